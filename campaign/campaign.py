@@ -215,6 +215,15 @@ def typed_fault(region, messages, typed):
     return f"row {row!r} typed {value[:40]!r}: not kept, reads {shown[0][:40]!r}"
 
 
+def probes_echo(case):
+    """Whether the line a case tries is an `echo`, whose text (a mutated example's comment) may
+    say "refused" without anything being refused."""
+    if "echo @@probe" not in case.lines:
+        return False
+    at = case.lines.index("echo @@probe") + 1
+    return at < len(case.lines) and case.lines[at].startswith("echo ")
+
+
 def classify(case, code, out, err):
     """The faults of one run: a list of (class, site)."""
     faults = []
@@ -240,7 +249,7 @@ def classify(case, code, out, err):
             why = typed_fault(region, messages, case.typed)
             if why:
                 faults.append((UNTYPED if "not kept" not in why else SILENT, why))
-        elif messages == 0 and "stopped at" not in region:
+        elif messages == 0 and "stopped at" not in region and not probes_echo(case):
             for line in region.splitlines():
                 if REFUSAL_RE.search(line) and not explained(line):
                     faults.append((SILENT, re.sub(r"-?\d[\d.e+-]*", "N", line.strip())[:160]))
@@ -265,10 +274,12 @@ def slice_of(cases, size):
     return chosen
 
 
-def load_excluded():
-    """Cases of the slice left out for now: faults found and not mended yet, one name a line
-    (campaign/slice-excluded.txt, each with the fault after a '#')."""
-    path = os.path.join(gen.HERE, "slice-excluded.txt")
+def load_names(file):
+    """The case names a list of the campaign's folder holds, one a line, each with a note after
+    a '#': slice-excluded.txt (cases of the slice left out for now, their faults not mended
+    yet) and slice-included.txt (a case of each fault class mended, kept in the slice so that
+    it stays mended)."""
+    path = os.path.join(gen.HERE, file)
     if not os.path.exists(path):
         return set()
     with open(path, encoding="utf-8") as f:
@@ -314,8 +325,12 @@ def main():
             json.dump(discovery, f, indent=1)
     all_cases = gen.generate(args.seed, families, discovery)
     if args.slice:
-        excluded = load_excluded()
-        all_cases = [c for c in slice_of(all_cases, args.slice) if c.name not in excluded]
+        excluded = load_names("slice-excluded.txt")
+        included = load_names("slice-included.txt")
+        chosen = slice_of(all_cases, args.slice)
+        names = {c.name for c in chosen}
+        chosen += [c for c in all_cases if c.name in included and c.name not in names]
+        all_cases = [c for c in chosen if c.name not in excluded]
     if args.match:
         all_cases = [c for c in all_cases if args.match in c.what]
     for case in all_cases:

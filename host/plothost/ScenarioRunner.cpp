@@ -15,6 +15,7 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/message/MessageManager.h"
 #include "plot/IPlotWrapperV2.h"
+#include "plot/PlotType.h"
 #include "plot/SettingRange.h"
 
 namespace {
@@ -224,6 +225,14 @@ int ScenarioRunner::ToInt(const std::string& text, const char* what, int min, in
     throw Error(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
                 std::to_string(max) + ", not '" + text + "'");
   return value;
+}
+
+int ScenarioRunner::ToPlotType(const std::string& text) {
+  const int type = ToInt(text, "TYPE", 0, 1000);
+  if (!IsPlotTypeBuilt(type))
+    throw Error("plot type " + text +
+                " is not one the module builds (1 to 8, 20, 21 and 23 to 26 are)");
+  return type;
 }
 
 int ScenarioRunner::ToSetting(const std::string& text, const char* what,

@@ -133,6 +133,9 @@ class ScenarioRunner {
   // Splits a line into words; double quotes group words. Throws on an unterminated quote.
   static Args Split(const std::string& line);
   static int ToInt(const std::string& text, const char* what, int min, int max);
+  // A plot type the module builds a kind for: asking it for another one is a programming error
+  // the module checks, so the host refuses such a TYPE first.
+  static int ToPlotType(const std::string& text);
   // A number for a stored setting, taken in the setting's one range (plot/SettingRanges.h), the
   // range its property row, the options sheet and the saved-file reader take it in.
   static int ToSetting(const std::string& text, const char* what, const SettingRange& range);
@@ -368,6 +371,12 @@ class ScenarioRunner {
   // The plot's view; null when it has none.
   CWnd* FindView(const std::string& name);
   CWnd& NeedView(const std::string& name);
+  // The view to point at: an eye plot maps a point only on a grid of two pixels or more each
+  // way, so pointing at a smaller one is refused, saying so.
+  CWnd& NeedPointableView(const std::string& name);
+  // The plot's own view takes its sub-views' controllers first (as its first paint on a screen
+  // does), so that every curve group is drawn and pointed at through its sub-view's camera.
+  static void PrepareSubViews(PlotHost::Plot& plot, CWnd& window);
   void Command(const Args& a);
   // The command targets the plot hands to the host with its edit menu (GetMenu), which the
   // host asks first for the commands of the plot's menus; the view (and through it the

@@ -219,6 +219,12 @@ void ScenarioRunner::Axis(const Args& a) {
     // Done through the plot's axis and grid controller.
   } else if (const auto axis = static_cast<short>(ToAxis(a[1], -32768, 32767));
              what == "title" && extra == 1) {
+    // A stacked or digital plot names its rows by their traces: the host may title its X axis
+    // only (asking for another is a caller's error the plot checks).
+    const PlotType type = w.GetPlotType();
+    if (axis != 0 && (type == kPTStackedPlot || type == kPTDigitalPlot))
+      throw Error("plot '" + a[0] +
+                  "' names its rows by their traces: only its X axis takes a title");
     w.SetAxisName(axis, CString(a[3].c_str()), true);
   } else if (what == "log" && extra == 0) {
     w.SetAxisLogScale(axis, true);
@@ -233,7 +239,8 @@ void ScenarioRunner::Axis(const Args& a) {
     w.SetAxisAutoScale(axis, true, true);
   } else if (what == "range" && extra == 4) {
     w.SetAxisRescaleInfo(axis, ToNumber(a[3], "MIN"), ToNumber(a[4], "MAX"),
-                         ToInt(a[5], "DIV1", 0, 1000), ToInt(a[6], "DIV2", 0, 1000));
+                         ToSetting(a[5], "DIV1", SettingRanges::kAxisDivisions),
+                         ToSetting(a[6], "DIV2", SettingRanges::kAxisDivisions));
   } else {
     throw Error("usage: " + m_verbs.at("axis").usage);
   }
@@ -513,6 +520,13 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
     m_out << ": refused (" << refused << "), source id -1\n";
     return;
   }
+  // An enum signal's values are the codes of its trace's enum type, which the owner gives: the
+  // plot draws them by that type's scheme and takes none without it.
+  const int plotType = plot.wrapper->GetPlotType();
+  const FakePlotOwner::Trace* owned = plot.report->owner.FindTrace(traceID);
+  if (kind == "enum" && (plotType == kPTDigitalPlot || plotType == kPTDataTable) &&
+      !(owned && owned->enumType))
+    throw Error("trace " + a[2] + " has no enum type: give it one with owner-enum first");
   const std::vector<int> values =
       kind == "char" ? ToValues(a.back(), 0, 255) : ToValues(a.back(), -1000000, 1000000);
   std::vector<double> x;
@@ -568,9 +582,17 @@ std::string ScenarioRunner::RefusedUpdate(PlotHost::Plot& plot, const std::strin
            " updates no digital signal: only a digital plot (24) and a data table (25) do";
   if (DocOf(plot, name).GetDisplayDataManager().GetAccumulateMode())
     return "the plot accumulates: a digital signal is updated with accumulation off";
-  const auto known = m_digitalItems.find({name, traceID, variation, item});
-  if (known != m_digitalItems.end() && known->second != kind)
-    return "item " + std::to_string(item) + " is a " + known->second + " signal, not " + kind;
+  // The plot knows an item by its number: an item of another trace or kind is not this one.
+  for (const auto& [key, held] : m_digitalItems) {
+    const auto& [plotName, heldTrace, heldVariation, heldItem] = key;
+    if (plotName != name || heldItem != item) continue;
+    if (heldTrace != traceID || heldVariation != variation)
+      return "item " + std::to_string(item) + " belongs to trace " + std::to_string(heldTrace) +
+             " variation " + std::to_string(heldVariation);
+    if (held != kind)
+      return "item " + std::to_string(item) + " is a " + held +
+             (held == "record" ? "" : " signal") + ": it takes no " + kind + " values";
+  }
   return "";
 }
 
@@ -822,6 +844,13 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   }
   const auto nx = static_cast<unsigned>(x.size());
   const auto ny = static_cast<unsigned>(y.size());
+  // A statistical eye draws one unit interval of its grid (the times' axis, rising): times that
+  // span less would leave an empty frame.
+  if (plot.wrapper->GetPlotType() == kPTPMFEyeDiagramPlot && !(nx >= 2 && x.back() - x[0] >= 1))
+    throw Error(
+        "a statistical eye draws one unit interval of its grid: its times must span at "
+        "least 1 UI (0 to 1), not " +
+        (nx == 0 ? std::string("none") : GridNumber(x[0]) + " to " + GridNumber(x.back())));
   // The owner knows the trace from then on, so the legend names it.
   FakePlotOwner::Trace& trace = HostTrace(plot, traceID);
   if (!names.empty() && !names[0].empty() && trace.primarySweepName.empty())

@@ -222,7 +222,7 @@ void ScenarioRunner::Coords(const Args& a) {
   IDisplayTypeManager& manager = ManagerOf(plot, a[0]);
   const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
   const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
-  CWnd& window = NeedView(a[0]);
+  CWnd& window = NeedPointableView(a[0]);
   auto* view = dynamic_cast<IPlotRefreshContext*>(&window);
   if (!view) throw Error("the view of plot '" + a[0] + "' has no read-out");
   // As the desktop's pointer does: a view reads positions out only once it is laid out.

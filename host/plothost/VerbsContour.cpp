@@ -253,6 +253,14 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
   const auto key = std::make_tuple(a[0], traceID, curveID);
   auto known = m_sourceIDs.find(key);
   const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
+  // The plot updates only a contour graph as one: the host checks what the curve holds first.
+  if (update && hostID != -1) {
+    auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+    const ICurveDataSource* held = doc ? doc->GetCurveForID(hostID) : nullptr;
+    if (held && !dynamic_cast<const IContourDataSource*>(held))
+      throw Error("trace " + a[1] + " curve " + a[2] +
+                  " holds other data than a contour graph: update it with the verb that added it");
+  }
   const rep::YAxis y1 = rep::kY1Axis;
   IPlotWrapperV2& w = *plot.wrapper;
   const long id =

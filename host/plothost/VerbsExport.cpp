@@ -44,7 +44,7 @@ void ScenarioRunner::AddExportVerbs() {
 void ScenarioRunner::Readout(const Args& a) {
   const int x = ToInt(a[1], "X", -kMaxWindowSide, kMaxWindowSide);
   const int y = ToInt(a[2], "Y", -kMaxWindowSide, kMaxWindowSide);
-  auto* view = dynamic_cast<BasePlotView*>(&NeedView(a[0]));
+  auto* view = dynamic_cast<BasePlotView*>(&NeedPointableView(a[0]));
   auto* doc = view ? dynamic_cast<PlotDoc*>(&view->GetPlotDoc()) : nullptr;
   if (!doc) throw Error("plot '" + a[0] + "' has no document of this module");
   // As the desktop's pointer does: a view reads positions out only once it is laid out.

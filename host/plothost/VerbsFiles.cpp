@@ -41,7 +41,7 @@ void ScenarioRunner::Save(const Args& a) {
 
 void ScenarioRunner::Load(const Args& a) {
   if (m_host.Find(a[0])) throw Error("a plot named '" + a[0] + "' exists already");
-  const int type = ToInt(a[1], "TYPE", 0, 1000);
+  const int type = ToPlotType(a[1]);
   const int width = ToInt(a[2], "WIDTH", 1, kMaxWindowSide);
   const int height = ToInt(a[3], "HEIGHT", 1, kMaxWindowSide);
   // Where the host saves (the output folder), else beside the scenario, which may bring its own.

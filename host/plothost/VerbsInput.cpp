@@ -15,7 +15,9 @@
 #include "plot/BasePlotView.h"
 #include "plot/BasicUIFSM.h"
 #include "plot/CursorManager.h"
+#include "plot/EyePlotAccess.h"
 #include "plot/IPlotWrapperV2.h"
+#include "plot/PlotDoc.h"
 #include "win32/WinInput.h"
 #include "win32/WinMessages.h"
 #include "win32/WinSystem.h"
@@ -131,6 +133,23 @@ CWnd& ScenarioRunner::NeedView(const std::string& name) {
   return *view;
 }
 
+CWnd& ScenarioRunner::NeedPointableView(const std::string& name) {
+  CWnd& window = NeedView(name);
+  // A window is on the screen, painted once, before it is pointed at.
+  PrepareSubViews(Need(name), window);
+  auto* view = dynamic_cast<BasePlotView*>(&window);
+  auto* doc = view ? dynamic_cast<PlotDoc*>(Need(name).wrapper.get()) : nullptr;
+  int width = 0, height = 0;
+  if (!doc || !EyePlotAccess::GetEyeGridPixels(*doc, *view, width, height)) return window;
+  // The grid as the next paint lays it out: a message loop paints before it takes input.
+  view->UpdateWindow();
+  EyePlotAccess::GetEyeGridPixels(*doc, *view, width, height);
+  if (width < 2 || height < 2)
+    throw Error("the eye's grid is " + std::to_string(width) + "x" + std::to_string(height) +
+                " pixel(s) in this window: too small to point at (it needs 2x2)");
+  return window;
+}
+
 std::vector<CCmdTarget*> ScenarioRunner::MenuTargetsOf(const std::string& name) {
   std::vector<CCmdTarget*> targets;
   PlotHost::Plot& plot = Need(name);
@@ -170,7 +189,7 @@ void ScenarioRunner::Mouse(const Args& a) {
     throw Error(what == "wheel" ? "a wheel turn needs its DELTA" : "only a wheel turn has a DELTA");
   const int x = ToInt(a[2], "X", -kMaxWindowSide, kMaxWindowSide);
   const int y = ToInt(a[3], "Y", -kMaxWindowSide, kMaxWindowSide);
-  CWnd& view = NeedView(a[0]);
+  CWnd& view = NeedPointableView(a[0]);
   // A message loop paints what is invalid before it takes the next input.
   view.UpdateWindow();
   const LPARAM at = MAKELPARAM(x, y);
@@ -240,7 +259,7 @@ void ScenarioRunner::Drag(const Args& a) {
   }
   if (a.size() != next) throw Error("drag takes nothing after its ending");
   BasicUIFSM& fsm = NeedStateMachine(a[0]);
-  CWnd& view = NeedView(a[0]);
+  CWnd& view = NeedPointableView(a[0]);
   view.UpdateWindow();
   if (GetQueuedMessageCount() != 0) throw Error("input is still queued before the drag");
   for (int i = 1; i <= steps; ++i) {

@@ -283,6 +283,7 @@ void ScenarioRunner::TraceError(const Args& a) {
 void ScenarioRunner::Tooltip(const Args& a) {
   const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
   const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
+  NeedPointableView(a[0]);
   std::unique_ptr<IPlotProbeHit> hit = NeedPlotView(a[0]).ProbeHit(x, y);
   std::vector<AString> lines;
   m_out << "tooltip " << a[0] << " " << x << " " << y << ":";

@@ -37,7 +37,7 @@ void ScenarioRunner::Create(const Args& a) {
 
 void ScenarioRunner::Init(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
-  const int type = ToInt(a[1], "TYPE", 0, 1000);
+  const int type = ToPlotType(a[1]);
   const int width = ToInt(a[2], "WIDTH", 1, kMaxWindowSide);
   const int height = ToInt(a[3], "HEIGHT", 1, kMaxWindowSide);
   // The module initialises a plot once (its view and managers are made for good); a host gives

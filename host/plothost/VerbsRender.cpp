@@ -56,9 +56,9 @@ class TempFile {
   std::string m_path;
 };
 
-// The plot's own view takes its sub-views' controllers first (as its first paint on a screen
-// does), so that every curve group is drawn through its sub-view's camera.
-void PrepareSubViews(PlotHost::Plot& plot, CWnd& window) {
+}  // namespace
+
+void ScenarioRunner::PrepareSubViews(PlotHost::Plot& plot, CWnd& window) {
   auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
   auto* view = dynamic_cast<IPlotView*>(&window);
   IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
@@ -70,8 +70,6 @@ void PrepareSubViews(PlotHost::Plot& plot, CWnd& window) {
   for (const ICurveGroup* group : groups)
     manager->GetOrCreateSubViewController(*view, group->GetSubViewID());
 }
-
-}  // namespace
 
 void ScenarioRunner::AddRenderVerbs() {
   Add("render", 2, 4, "render NAME FILE [highlight] | render NAME FILE.pdf FROM TO",

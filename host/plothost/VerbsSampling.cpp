@@ -10,6 +10,7 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ void ScenarioRunner::Sampling(const Args& a) {
   const double period = ToFinite(a[3], "PERIOD");
   const double start = ToFinite(a[4], "START");
   const int kind = ToInt(a[5], "KIND", -1000, 1000);
+  // An eye plot folds its curves at the unit interval its owner gives (eye-owner): its drawings
+  // take no sampling, and asking them to drop their probe data for one is a caller's error.
+  const PlotType type = plot.wrapper->GetPlotType();
+  if (type == kEyeDiagramPlot || type == kPTPMFEyeDiagramPlot)
+    throw Error("plot '" + a[0] + "' is an eye plot: it folds its curves at the unit interval " +
+                "eye-owner gives, and takes no sampling");
   auto known = m_sourceIDs.find(std::make_tuple(a[0], traceID, curveID));
   if (known == m_sourceIDs.end())
     throw Error("plot '" + a[0] + "' has no trace " + a[1] + " curve " + a[2]);

@@ -25,6 +25,7 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/ISourceDrawingMapper.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 #include "plot/PropertyTabType.h"
 
 namespace {
@@ -196,6 +197,12 @@ void ScenarioRunner::TcClear(const Args& a) {
 }
 
 void ScenarioRunner::TcAddEye(const Args& a) {
+  // Eye measurements belong to an eye diagram: asking another kind for them is a programming
+  // error the plot checks, so the host refuses it first.
+  const PlotType type = Need(a[0]).wrapper->GetPlotType();
+  if (type != kEyeDiagramPlot && type != kPTPMFEyeDiagramPlot)
+    throw Error("plot '" + a[0] +
+                "' is no eye diagram (type 5 or 26): it takes no eye measurements");
   PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   const std::size_t before = Need(a[0]).report->owner.GetCommandProcessor().GetUndoCount();
   AString error;

@@ -111,6 +111,7 @@ void ScenarioRunner::ContextMenu(const Args& a) {
   const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
   const std::string answer = a.size() > 3 ? a[3] : "cancel";
   const UINT choice = answer == "cancel" ? 0 : static_cast<UINT>(ToInt(answer, "ID", 1, 0xFFFF));
+  NeedPointableView(a[0]);
   BasePlotView& view = NeedPlotView(a[0]);
   std::ostringstream shown;
   bool asked = false;
@@ -238,6 +239,7 @@ void ScenarioRunner::HideShow(const Args& a, bool hide) {
 void ScenarioRunner::Probe(const Args& a) {
   const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
   const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
+  NeedPointableView(a[0]);
   const std::unique_ptr<IPlotProbeHit> hit = NeedPlotView(a[0]).ProbeHit(x, y);
   m_out << "probe " << a[0] << " " << x << " " << y << ": " << (hit ? HitTypeName(*hit) : "nothing")
         << "\n";
@@ -246,6 +248,7 @@ void ScenarioRunner::Probe(const Args& a) {
 void ScenarioRunner::Snap(const Args& a) {
   const int x = ToInt(a[1], "X", 0, kMaxWindowSide);
   const int y = ToInt(a[2], "Y", 0, kMaxWindowSide);
+  NeedPointableView(a[0]);
   BasePlotView& view = NeedPlotView(a[0]);
   const CPlotSnappedData record = view.Snap(x, y, view);
   m_out << "snap " << a[0] << " " << x << " " << y << ": kind " << record.m_kind;

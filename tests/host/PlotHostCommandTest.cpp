@@ -125,32 +125,28 @@ TEST(PlotHostCommand, ADamagedRegistryFileIsReportedOnce) {
   EXPECT_TRUE(fs::exists(out / "registry" / "registry.txt.damaged"));
 }
 
-// An internal check marks a fault: each scenario ends by listing the ones nobody listed yet,
-// and `check` fails a scenario on one that no expectation names.
-TEST(PlotHostCommand, AnInternalCheckIsListedAtTheEndAndFailsTheCheckUnlessExpected) {
+// An internal check marks a fault, and no scenario may fire one: a plot type no kind has (which
+// the module takes as its caller's error) is refused by the host with its reason, and `check`
+// passes only a scenario that names that error. (ScenarioCheckTest covers how `check` judges a
+// listed check.)
+TEST(PlotHostCommand, APlotTypeNoKindHasIsRefusedBeforeTheModuleChecksIt) {
   TempDir dir("plothost-checks");
-  const std::string body = "create P\ninit P 9 300 200\n# expect: init P type 9\n";
+  const std::string body = "create P\ninit P 9 300 200\n";
   WriteFile(dir / "plain.scn", body);
   const Result run =
       RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "plain.scn").string()});
-  EXPECT_EQ(run.exit, 0) << run.err;
-  EXPECT_NE(run.out.find("internal checks: 2 new\n  PlotDocPlotWrapperV2Impl.cpp: No display "
-                         "manager for this plot type\n  PlotDoc.cpp: !ACHAR(\"Unimplemented plot "
-                         "type\")\n"),
+  EXPECT_EQ(run.exit, 1) << run.err;
+  EXPECT_NE(run.err.find("plain.scn:2: error: plot type 9 is not one the module builds"),
             std::string::npos)
-      << run.out;
+      << run.err;
+  EXPECT_EQ(run.out.find("internal checks: 2 new"), std::string::npos) << run.out;
 
   const Result unexpected =
       RunPlothost(dir, {"check", "--out", (dir / "out").string(), (dir / "plain.scn").string()});
   EXPECT_EQ(unexpected.exit, 1);
-  EXPECT_NE(unexpected.out.find("an internal check fired that no expectation names: PlotDoc.cpp: "
-                                "!ACHAR(\"Unimplemented plot type\")"),
-            std::string::npos)
-      << unexpected.out;
 
-  WriteFile(dir / "expected.scn", body +
-                                      "# expect: No display manager for this plot type\n"
-                                      "# expect: Unimplemented plot type\n");
+  WriteFile(dir / "expected.scn",
+            body + "# expect: expected.scn:2: error: plot type 9 is not one the module builds\n");
   const Result expected =
       RunPlothost(dir, {"check", "--out", (dir / "out").string(), (dir / "expected.scn").string()});
   EXPECT_EQ(expected.exit, 0) << expected.out;

@@ -31,7 +31,7 @@ PropList& PropList::operator=(const PropList& other) {
   return *this;
 }
 
-Property& PropList::AddClone(const Property& row) { return Append(row.Clone()); }
+Property& PropList::AddClone(const Property& row) { return Append(row.Clone(), row.GetId()); }
 
 void PropList::Write(io::CBlock& parent, const AString& key) const {
   io::CBlockPtr list(key);
@@ -97,49 +97,52 @@ io::ReadError PropList::Read(const io::CBlock& parent, int mergeState, const ASt
 }
 
 template <class Row>
-Row& PropList::Append(std::unique_ptr<Row> row) {
+Row& PropList::Append(std::unique_ptr<Row> row, int id) {
+  row->SetId(id);
   Row& added = *row;
   m_rows.push_back(std::move(row));
   return added;
 }
 
-CheckboxProp& PropList::AddCheckboxProp(const AString& name, bool checked, PropFlags flags) {
-  return Append(std::make_unique<CheckboxProp>(name, checked, flags));
+CheckboxProp& PropList::AddCheckboxProp(const PropName& name, bool checked, PropFlags flags) {
+  return Append(std::make_unique<CheckboxProp>(name.label, checked, flags), name.id);
 }
 
-ColorProp& PropList::AddColorProp(const AString& name, long color, PropFlags flags) {
-  return Append(std::make_unique<ColorProp>(name, color, flags));
+ColorProp& PropList::AddColorProp(const PropName& name, long color, PropFlags flags) {
+  return Append(std::make_unique<ColorProp>(name.label, color, flags), name.id);
 }
 
-NumberProp& PropList::AddNumberProp(const AString& name, double value, bool integerValued,
+NumberProp& PropList::AddNumberProp(const PropName& name, double value, bool integerValued,
                                     Units::FullUnitType unit, PropFlags flags) {
-  return Append(std::make_unique<NumberProp>(name, value, integerValued, unit, flags));
+  return Append(std::make_unique<NumberProp>(name.label, value, integerValued, unit, flags),
+                name.id);
 }
 
-MenuProp& PropList::AddMenuProp(const AString& name, const std::vector<AString>& choices,
+MenuProp& PropList::AddMenuProp(const PropName& name, const std::vector<AString>& choices,
                                 const AString& current, PropFlags flags) {
-  return Append(std::make_unique<MenuProp>(name, choices, current, flags));
+  return Append(std::make_unique<MenuProp>(name.label, choices, current, flags), name.id);
 }
 
-TextProp& PropList::AddTextProp(const AString& name, const AString& text, PropFlags flags,
+TextProp& PropList::AddTextProp(const PropName& name, const AString& text, PropFlags flags,
                                 IPropEditClient* client) {
-  return Append(std::make_unique<TextProp>(name, text, flags, client));
+  return Append(std::make_unique<TextProp>(name.label, text, flags, client), name.id);
 }
 
-ValueProp& PropList::AddValueProp(const AString& name, const Value& value, PropFlags flags,
+ValueProp& PropList::AddValueProp(const PropName& name, const Value& value, PropFlags flags,
                                   IPropEditClient* client) {
-  return Append(std::make_unique<ValueProp>(name, value, flags, client));
+  return Append(std::make_unique<ValueProp>(name.label, value, flags, client), name.id);
 }
 
-ButtonProp& PropList::AddButtonProp(const AString& name, IButtonPropClient* client,
+ButtonProp& PropList::AddButtonProp(const PropName& name, IButtonPropClient* client,
                                     const AString& buttonText, PropFlags flags) {
-  return Append(std::make_unique<ButtonProp>(name, std::unique_ptr<IButtonPropClient>(client),
-                                             buttonText, flags));
+  return Append(std::make_unique<ButtonProp>(name.label, std::unique_ptr<IButtonPropClient>(client),
+                                             buttonText, flags),
+                name.id);
 }
 
-Property& PropList::AddProp(int kind, const AString& name, const AString& valueText,
+Property& PropList::AddProp(int kind, const PropName& name, const AString& valueText,
                             PropFlags flags) {
-  return Append(std::make_unique<Property>(kind, name, valueText, flags));
+  return Append(std::make_unique<Property>(kind, name.label, valueText, flags), name.id);
 }
 
 bool PropList::DoesPropExist(const AString& name) const { return FindProp(name) != nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 // An ordered list of property rows, as a server fills it for one tab. The list owns its rows
 // (and a button row its client). The undoable state is the host's; servers build lists with 1.
+// Each row is added under a PropName: the list gives the row the name's id and shows its label.
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "kxface/prop/PropFlag.h"
+#include "kxface/prop/PropName.h"
 #include "kxface/prop/Property.h"
 
 class ButtonProp;
@@ -35,21 +37,21 @@ class PropList {
 
   int GetUndoableState() const { return m_undoableState; }
 
-  CheckboxProp& AddCheckboxProp(const AString& name, bool checked, PropFlags flags);
-  ColorProp& AddColorProp(const AString& name, long color, PropFlags flags);
-  NumberProp& AddNumberProp(const AString& name, double value, bool integerValued,
+  CheckboxProp& AddCheckboxProp(const PropName& name, bool checked, PropFlags flags);
+  ColorProp& AddColorProp(const PropName& name, long color, PropFlags flags);
+  NumberProp& AddNumberProp(const PropName& name, double value, bool integerValued,
                             Units::FullUnitType unit, PropFlags flags);
-  MenuProp& AddMenuProp(const AString& name, const std::vector<AString>& choices,
+  MenuProp& AddMenuProp(const PropName& name, const std::vector<AString>& choices,
                         const AString& current, PropFlags flags);
-  TextProp& AddTextProp(const AString& name, const AString& text, PropFlags flags,
+  TextProp& AddTextProp(const PropName& name, const AString& text, PropFlags flags,
                         IPropEditClient* client = nullptr);
-  ValueProp& AddValueProp(const AString& name, const Value& value, PropFlags flags,
+  ValueProp& AddValueProp(const PropName& name, const Value& value, PropFlags flags,
                           IPropEditClient* client = nullptr);
   // The list takes the client (a null client makes a button that does nothing).
-  ButtonProp& AddButtonProp(const AString& name, IButtonPropClient* client,
+  ButtonProp& AddButtonProp(const PropName& name, IButtonPropClient* client,
                             const AString& buttonText, PropFlags flags);
   // A row of a kind given by number (kind 11: a heading without value).
-  Property& AddProp(int kind, const AString& name, const AString& valueText, PropFlags flags);
+  Property& AddProp(int kind, const PropName& name, const AString& valueText, PropFlags flags);
 
   // Appends a clone of the row.
   Property& AddClone(const Property& row);
@@ -73,7 +75,7 @@ class PropList {
 
  private:
   template <class Row>
-  Row& Append(std::unique_ptr<Row> row);
+  Row& Append(std::unique_ptr<Row> row, int id);
 
   int m_undoableState;
   std::vector<std::unique_ptr<Property>> m_rows;

@@ -11,6 +11,7 @@
 #include "plot/PlotApi.h"
 
 class IPlotDoc;
+class IPlotRefreshContext;
 
 struct EyePlotGrid {
   int numXBins = 0;
@@ -50,5 +51,11 @@ namespace EyePlotAccess {
 
 // False when the plot has no eye sub-view (it is no eye plot).
 PLOT_API bool GetEyePlotData(IPlotDoc& doc, EyePlotData& out);
+
+// The width and height in pixels of the eye's grid in the view (0 each without a grid); false
+// when the plot has no eye sub-view. The eye maps a point of its grid only when the grid is at
+// least two pixels each way: a host points at a grid smaller than that at its own fault.
+PLOT_API bool GetEyeGridPixels(IPlotDoc& doc, const IPlotRefreshContext& view, int& width,
+                               int& height);
 
 }  // namespace EyePlotAccess

@@ -1,4 +1,6 @@
 #pragma once
+#include "plot/PlotApi.h"
+
 // The plot type: the integer the host gives when it initialises a plot. Any int value may be
 // held; every type the module knows is named here, and the code compares by these names.
 enum PlotType : int {
@@ -19,3 +21,7 @@ enum PlotType : int {
   kPTPMFEyeDiagramPlot = 26,
   kPTNoPlotType = 99,  // what a plot without a display-type manager answers
 };
+
+// Whether the module builds a kind of plot for the type: InitPlot of any other type answers
+// false, and a host that asks for one anyway commits a programming error the module checks.
+PLOT_API bool IsPlotTypeBuilt(int plotType);

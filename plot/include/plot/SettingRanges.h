@@ -26,6 +26,8 @@ inline constexpr SettingRange kFieldWidth{0, 100, Msg::kNumberOutOfRange};
 inline constexpr SettingRange kPrecision{0, 100, Msg::kNumberOutOfRange};
 // The width the layout found for an axis's tick labels: at least one character.
 inline constexpr SettingRange kTickLabelWidth{1, 100, Msg::kNumberOutOfRange};
+// The division counts a host sends with an axis's range (major, then minor divisions).
+inline constexpr SettingRange kAxisDivisions{0, 1000, Msg::kDivisionsOutOfRange};
 // Minor divisions between two labelled ticks of a Cartesian axis.
 inline constexpr SettingRange kMinorTickDivisions{1, 20, Msg::kDivisionsOutOfRange};
 // The divisions of a polar chart's circle axis: majors around the circle, minors between two.

@@ -9,6 +9,18 @@
 #include "kxcore/diag/Assert.h"
 #include "plot/AttributeMessages.h"
 
+namespace {
+
+// (max - min) / divisor; a span of magnitudes near both ends of the double range overflows, so
+// it is taken on halves of the ends there.
+double SpanOver(double min, double max, double divisor) {
+  const double span = max - min;
+  if (std::isfinite(span)) return span / divisor;
+  return (max / 2 - min / 2) / divisor * 2;
+}
+
+}  // namespace
+
 PolarRhoAxisAttribute::PolarRhoAxisAttribute()
     : m_dataMin(0.0), m_dataMax(1.0), m_dataTickSpacing(0.2), m_dataUnits(Units::knone) {}
 
@@ -19,7 +31,10 @@ void PolarRhoAxisAttribute::SetDataRange(double min, double max, Units::FullUnit
   m_dataMin = min;
   m_dataMax = max;
   m_dataUnits = unit;
-  m_dataTickSpacing = (max - min) / std::max(divisions, 1);
+  m_dataTickSpacing = SpanOver(min, max, std::max(divisions, 1));
+  // A range wider than a double holds is divided in two at least.
+  if (std::isinf(m_dataTickSpacing) && std::isfinite(min) && std::isfinite(max))
+    m_dataTickSpacing = SpanOver(min, max, 2);
   SetManualDataRange(min, max);
   // A range without width has no spacing to offer the manual settings.
   if (std::isfinite(m_dataTickSpacing) && m_dataTickSpacing > 0.0)
@@ -90,7 +105,7 @@ int PolarRhoAxisAttribute::GetNumDivisions() const {
     GetTickSpacing(spacing);
   else
     spacing = m_dataTickSpacing;
-  const double count = (max - min) / spacing;
+  const double count = SpanOver(min, max, spacing);
   // A zero, negative or unreadable range or spacing (a damaged file, a user's 0) counts none.
   if (!std::isfinite(count) || !(spacing > 0.0) || !(count >= 0.0)) return 0;
   return count >= kMaxDivisions ? kMaxDivisions : static_cast<int>(count);
@@ -118,7 +133,7 @@ int PolarRhoAxisAttribute::RangeProblem(double min, double max, double spacing, 
   }
   // A spacing finer than the circles the grid draws is drawn without circles.
   if (!std::isfinite(spacing) || !(spacing > 0.0) || subnormal(spacing) ||
-      !((max - min) / spacing <= kMaxDivisions)) {
+      !(SpanOver(min, max, spacing) <= kMaxDivisions)) {
     args = {AString::Format(L"%g", spacing)};
     return AttributeMessages::kDivisionsOutOfRange;
   }

@@ -74,8 +74,12 @@ double CartesianViewWindowPolicy::GetViewWindowWidth(const LineAxisRenderAttribu
     const double w0 = axis == AXIS_X ? x0 : y0;
     const double w1 = axis == AXIS_X ? x1 : y1;
     const double min = det->m_dataMinUN, max = det->m_dataMaxUN;
-    const double span = (min + (max - min) * w1) - (min + (max - min) * w0);
+    const double span = DataUtil::ValueBetween(w1, min, max) - DataUtil::ValueBetween(w0, min, max);
     visible = Units::ConvertToSI(span, det->m_dataFut);
+    // Values that reach the ends of the double range show a window wider than a double holds:
+    // it is taken as the widest one.
+    if (std::isinf(visible) && std::isfinite(min) && std::isfinite(max))
+      visible = std::numeric_limits<double>::max();
   }
   if (attribute.GetViewWindowMode() == 0) result = visible;
   if (!std::isfinite(result)) {
@@ -249,20 +253,23 @@ bool CartesianViewWindowPolicy::TakeWindowWidth(EViewWindowMode mode, double wid
   if (!details || CanShowWindow(mode, widthSI, *details)) return true;
   double smallest = kNaN, largest = kNaN;
   if (!ShownWidths(mode, *details, smallest, largest)) smallest = largest = kNaN;
-  // The ends as the message shows them are widths the axis takes: rounded inwards.
-  const auto shown = [](double end, double inward) {
+  // The ends as the message shows them are widths the axis takes: rounded inwards, and further
+  // in, by growing nudges, while the width printed is not taken (a stepped window's widths near
+  // an end are taken and refused by turns, as its start jumps from step to step).
+  const auto shown = [&](double end, bool upward) {
     double text = end;
-    for (int i = 0; i < 100 && std::isfinite(end); ++i) {
+    for (int i = 0; i < 200 && std::isfinite(text) && text > 0; ++i) {
       const double read = std::wcstod(AString::Format(L"%g", text).c_str(), nullptr);
-      if (inward > 1 ? read >= end : read <= end) return read;
-      text *= inward;
+      if ((upward ? read >= end : read <= end) && CanShowWindow(mode, read, *details)) return read;
+      const double nudge = 1 + std::ldexp(1e-6, std::min(i, 40));
+      text = upward ? text * nudge : text / nudge;
     }
     return end;
   };
   PlotUtils::PostMessage(
       1, AttributeMessages::kNumberOutOfRange, -1,
-      {AString::Format(L"%g", widthSI), AString::Format(L"%g", shown(smallest, 1 + 1e-6)),
-       AString::Format(L"%g", shown(largest, 1 - 1e-6))},
+      {AString::Format(L"%g", widthSI), AString::Format(L"%g", shown(smallest, true)),
+       AString::Format(L"%g", shown(largest, false))},
       owner);
   return false;
 }

@@ -66,6 +66,19 @@ void ConstellationCurveDrawing::BuildDisplayList(IDraw3DDevice* device,
     return;
   }
 
+  // Each symbol instant start + k x period inside the samples, read from the samples there. A
+  // period longer than the samples' step gives at most one instant a sample; a start so far
+  // from the samples that the instants' count cannot step by one places none of them, and the
+  // curve is drawn as its samples.
+  const double first = std::floor((values.front() - start) / period) - 1.0;
+  const double last = std::ceil((values.back() - start) / period) + 1.0;
+  constexpr double kExactCount = 9007199254740992.0;  // 2^53
+  if (!(std::fabs(first) < kExactCount && std::fabs(last) < kExactCount &&
+        last - first <= static_cast<double>(values.size()) + 4.0)) {
+    CurveDrawing::BuildDisplayList(device, context);
+    return;
+  }
+
   vgl_DrawFun* recorder = vgl_DrawFunBegin();
   RecordDisplayList(recorder);
   recorder->PointSize(3);
@@ -75,9 +88,6 @@ void ConstellationCurveDrawing::BuildDisplayList(IDraw3DDevice* device,
   std::vector<double> keptX, keptY;
   // A probed point's sample, where it lies on one: what a marker placed on it attaches to.
   CurveProbe::IndexMap sampleOf;
-  // Each symbol instant start + k x period inside the samples, read from the samples there.
-  const double first = std::floor((values.front() - start) / period) - 1.0;
-  const double last = std::ceil((values.back() - start) / period) + 1.0;
   for (double k = first; k <= last; k += 1.0) {
     CurveSampleReader::Place place;
     if (!SymbolPlace(place, values, start + k * period)) continue;

@@ -32,7 +32,7 @@ CSmithContourGroup::~CSmithContourGroup() = default;
 
 void CSmithContourGroup::SetupContourBuilder() {
   BaseCurveBuilder* builder = GetCurveBuilderForEdit();
-  if (!KX_ASSERT_TEXT(builder != nullptr, "m_curveBuilder")) return;
+  if (!KX_ASSERT_TEXT(builder != nullptr, "builder")) return;
   builder->ClearColumnKinds();
   builder->AddColumnKind(kRealColumnKind);
   builder->AddColumnKind(kRealColumnKind);

@@ -72,7 +72,7 @@ ITreeStateCoordinator* DigitalDisplayTypeManager::GetTreeStateMediator() const {
 
 void DigitalDisplayTypeManager::DoCreateStockSources() {
   DigitalCurveMediator* mediator = GetDigitalMediator();
-  if (!KX_ASSERT_TEXT(mediator, "m_pCurveMediator")) return;
+  if (!KX_ASSERT_TEXT(mediator, "mediator")) return;
   IPlotDoc& doc = GetPlotDoc();
   mediator->CreateStockSources();
   DisplayTypeParts* parts = GetPartsForEdit();

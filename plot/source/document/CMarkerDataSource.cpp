@@ -153,8 +153,7 @@ bool CMarkerDataSource::UpdateForCommand(IVelmarCommand* command) {
   return true;
 }
 
-void CMarkerDataSource::AlignCurveDefinition(int plotType, IVelmarCommand* command) {
-  int wanted = m_curveDefinition;
+int CMarkerDataSource::CurveDefinitionFor(int plotType, int current) {
   switch (plotType) {
     case kPTCartesianPlot:
     case kPTConstellationPlot:
@@ -162,23 +161,27 @@ void CMarkerDataSource::AlignCurveDefinition(int plotType, IVelmarCommand* comma
     case kPTStackedPlot:
     case kPTNyquistPlot:
     case kPTDigitalPlot:
-      wanted = 0;
-      break;
+      return 0;
     case kPTPolarPlot:
     case kPTRadiationPatternPlot:
     case kPTSmithChartPlot:
     case kPTSmithContourPlot:
-      wanted = 1;
-      break;
+      return 1;
     case kEyeDiagramPlot:
-      if (m_curveDefinition != 0 && m_curveDefinition != 4) wanted = 0;
-      break;
+    case kPTPMFEyeDiagramPlot:
+      return current == 0 || current == 4 ? current : 0;
     case kPTBodePlot:
-      if (m_curveDefinition != 2 && m_curveDefinition != 3) wanted = 2;
-      break;
+      return current == 2 || current == 3 ? current : 2;
     default:
-      KX_FAIL("A curve definition is aligned only with a known plot type");
-      return;
+      return -1;
+  }
+}
+
+void CMarkerDataSource::AlignCurveDefinition(int plotType, IVelmarCommand* command) {
+  const int wanted = CurveDefinitionFor(plotType, m_curveDefinition);
+  if (wanted < 0) {
+    KX_FAIL("A curve definition is aligned only with a known plot type");
+    return;
   }
   if (wanted == m_curveDefinition) return;
   std::unique_ptr<CMarkerDataSource> changed(new CMarkerDataSource(*this));

@@ -16,6 +16,9 @@ class PLOT_API CMarkerDataSource
   static constexpr int kDefaultCurveDefinition = 5;
   // "" for a number outside the table.
   static AString GetCurveDefinitionName(int definition);
+  // The curve definition a marker of a plot type has, given the one it has now (a Bode or eye
+  // plot keeps either of its own two); -1 for a plot type without markers of its own.
+  static int CurveDefinitionFor(int plotType, int current);
 
   // The owner may be null (a marker read outside a plot).
   CMarkerDataSource(const long& id, PlotDisplayDataManager* owner);

@@ -39,6 +39,7 @@
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotAttributeSetterForTranslation.h"
+#include "plot/SettingRanges.h"
 #include "plot/XMarkerMgr.h"
 #include "properties/PlotV2Registry.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
@@ -578,7 +579,8 @@ bool PlotDisplayDataManager::ToggleAccumulateMode() {
 
 void PlotDisplayDataManager::SetAccumulateOption(bool on, int depth) {
   m_bAccumulate = on;
-  m_accumulateDepth = depth;
+  // A depth out of its range keeps the one held: every door refuses it first, with its message.
+  SettingRanges::kAccumulateDepth.Store(depth, m_accumulateDepth);
 }
 
 bool PlotDisplayDataManager::DoesSupportTraceCharacteristics(long kind) {

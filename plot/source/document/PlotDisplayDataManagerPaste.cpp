@@ -6,6 +6,7 @@
 #include <set>
 
 #include "datamodel/SavedNumberExchange.h"
+#include "document/CMarkerDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/UtilVelmarNameServer.h"
 #include "kxcore/command/VelmarCommand.h"
@@ -20,10 +21,12 @@
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IPlotOwner.h"
 #include "plot/IPlotTracePasteContext.h"
 #include "plot/ITracePasteContext.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -176,6 +179,14 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
   for (IPlotDataSource* source : read) pending.emplace_back(source);
   auto* pVelmarCmd = dynamic_cast<VelmarCommand*>(command);
   if (!KX_ASSERT(pVelmarCmd && "Pasted sources are added under a host command")) return result;
+  // A marker copied from another kind of plot is placed on this plot's curves as its own are.
+  const int plotType = m_plotOwner ? m_plotOwner->GetPlotType() : int{kPTNoPlotType};
+  for (std::unique_ptr<IPlotDataSource>& source : pending) {
+    auto* marker = dynamic_cast<IMarkerDataSource*>(source.get());
+    const int definition =
+        marker ? CMarkerDataSource::CurveDefinitionFor(plotType, marker->GetCurveDefinition()) : -1;
+    if (definition >= 0) marker->SetCurveDefinition(definition);
+  }
   for (std::unique_ptr<IPlotDataSource>& source : pending) {
     if (OnNewDataSource(source.get(), pVelmarCmd)) source.release();
   }

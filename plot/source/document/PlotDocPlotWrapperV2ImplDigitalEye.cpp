@@ -157,9 +157,8 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
     const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& values,
     Units::FullUnitType yUnit, rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, long tag,
     bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  if (RefusesDataKind(DataKind::kContour, traceID, curveID) ||
-      RefusesHeldKind(DataKind::kContour, traceID, curveID))
-    return -1;
+  if (RefusesDataKind(DataKind::kContour, traceID, curveID)) return -1;
+  // Updating a curve that holds another kind of data as a contour graph is the caller's fault.
   CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
   if (!KX_ASSERT(pcurve)) return -1;
   pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);

@@ -332,9 +332,18 @@ double NormalizedBetween(double value, double min, double max) {
 
 double ValueBetween(double n, double min, double max) {
   const double span = max - min;
-  if (std::isfinite(span)) return min + n * span;
-  const double half = n * (max / 2 - min / 2);
-  return min + half + half;
+  double value = 0;
+  if (std::isfinite(span)) {
+    value = min + n * span;
+  } else {
+    const double half = n * (max / 2 - min / 2);
+    value = min + half + half;
+  }
+  // A place past the ends of values that reach the ends of the double range (a window with a
+  // margin around them) lies beyond it: it is taken at the range's end.
+  if (std::isinf(value) && std::isfinite(n) && std::isfinite(min) && std::isfinite(max))
+    return std::copysign(std::numeric_limits<double>::max(), value);
+  return value;
 }
 
 double FractionOfSpan(double length, double min, double max) {

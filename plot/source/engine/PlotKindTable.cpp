@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/PlotKinds.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ const PlotKindMakers* FindPlotKind(int plotType) {
   it = InstalledKinds().find(plotType);
   return it != InstalledKinds().end() ? &it->second : nullptr;
 }
+
+bool IsPlotTypeBuilt(int plotType) { return FindPlotKind(plotType) != nullptr; }
 
 void InstallPlotKind(int plotType, const PlotKindMakers& makers) {
   if (makers.makeManager && makers.makeView) InstalledKinds()[plotType] = makers;

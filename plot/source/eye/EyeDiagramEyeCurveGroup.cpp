@@ -364,8 +364,7 @@ bool EyeDiagramEyeCurveGroup::GetPixelGridRect(CRect& rect, const IPlotRefreshCo
   const CScreen3DDevice* device = view.GetScreenDevice();
   if (rect.IsRectEmpty() || device == nullptr) return false;
   view.LogicalToScreenRect(device, rect);
-  // A grid a pixel or less across in a tiny window has no span to map points by.
-  return rect.right - rect.left > 1 && rect.bottom - rect.top > 1;
+  return true;
 }
 
 bool EyeDiagramEyeCurveGroup::IsPointInGroup(int x, int y, const IPlotRefreshContext& view,

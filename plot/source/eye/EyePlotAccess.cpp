@@ -38,18 +38,34 @@ EyePlotCurve CurveOf(const EyeCurveGroupData& group, long drawingID, const EyeCu
   return curve;
 }
 
-}  // namespace
-
-namespace EyePlotAccess {
-
-bool GetEyePlotData(IPlotDoc& doc, EyePlotData& out) {
-  out = EyePlotData();
+const EyeDiagramEyeCurveGroup* EyeGroupOf(IPlotDoc& doc) {
   IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
   const auto* holder =
       manager != nullptr
           ? dynamic_cast<const IEyeCurveGroupHolder*>(manager->GetCurveContainerForEdit())
           : nullptr;
-  const EyeDiagramEyeCurveGroup* group = holder != nullptr ? holder->GetEyeCurveGroup() : nullptr;
+  return holder != nullptr ? holder->GetEyeCurveGroup() : nullptr;
+}
+
+}  // namespace
+
+namespace EyePlotAccess {
+
+bool GetEyeGridPixels(IPlotDoc& doc, const IPlotRefreshContext& view, int& width, int& height) {
+  width = height = 0;
+  const EyeDiagramEyeCurveGroup* group = EyeGroupOf(doc);
+  if (group == nullptr) return false;
+  CRect grid;
+  if (group->GetPixelGridRect(grid, view) && !grid.IsRectEmpty()) {
+    width = grid.right - grid.left;
+    height = grid.bottom - grid.top;
+  }
+  return true;
+}
+
+bool GetEyePlotData(IPlotDoc& doc, EyePlotData& out) {
+  out = EyePlotData();
+  const EyeDiagramEyeCurveGroup* group = EyeGroupOf(doc);
   if (group == nullptr) return false;
   const EyeCurveGroupData& data = group->GetGroupData();
   for (const auto& [drawingID, detail] : data.GetCurveDetails())

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "eyedata/EyeDiagramMeasurementsHelper.h"
 #include "eyedata/EyeMeasurementData.h"
 #include "eyedata/EyeMeasurementType.h"
 
 namespace {
+
+// The most unit intervals a waveform measured for the host is folded into.
+constexpr double kMaxFolds = 1e6;
 
 void Collect(const EyeMeasurementData& data, EyeMeasureForHostResult& result) {
   result.results = eye::GetNamedResults(data.GetMeasurements());
@@ -47,6 +51,17 @@ bool MeasureEyeForHost(const EyeMeasureForHostInput& in, EyeMeasureForHostResult
   } else {
     if (in.x.size() != in.y.size()) {
       error = "the times and values differ in count";
+      return false;
+    }
+    // The waveform is folded once a unit interval: a unit interval so short against the
+    // waveform's span that the folds could not be counted (a denormal one) folds nothing.
+    const double folds = (in.x.back() - in.x.front()) / in.unitInterval;
+    if (!(in.unitInterval >= std::numeric_limits<double>::min())) {
+      error = "the unit interval is no positive number a division can take (a denormal one)";
+      return false;
+    }
+    if (!std::isfinite(folds) || folds > kMaxFolds) {
+      error = "the unit interval is too short for the waveform's span (more than 1e6 folds)";
       return false;
     }
     const std::vector<char> orders(in.x.size(), 1);

@@ -6,6 +6,7 @@
 #include "attributes/PolarLayoutAttribute.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "engine/CurveBuilder.h"
+#include "engine/DataUtil.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -340,7 +341,7 @@ bool PolarCurveGroup::GetRhoGridRadii(std::vector<double>& minor,
   minorDivs = std::max(minorDivs, 1);
   // A range or spacing that a user or a saved plot set to 0, a sliver or nothing readable
   // draws no circles.
-  const double n = (max - min) / spacing;
+  const double n = 1.0 / DataUtil::FractionOfSpan(spacing, min, max);
   if (!std::isfinite(n) || !(spacing > 0.0) || !(n > 0.0)) return false;
   if (n > kMaxRhoRadii) return false;
   // Majors so close that the minors between them would pass the limit are drawn without them.

@@ -8,10 +8,20 @@
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
 #include "properties/FixedTabPlotPropertyServer.h"
+#include "properties/PropRows.h"
 
 class CheckboxProp;
 class CTableRenderAttribute;
 class IMarkerLegendDataSource;
+
+// The row the marker and delta tables list beside their per-quantity rows ("Show X",
+// "Delta Y1", ...), which are named after the plot's quantities and known by them.
+enum class MarkerTableRow : int {
+  kShowPrimarySweep = kMarkerTableRowBlock + 1,
+};
+inline constexpr auto kMarkerTableRows = MakePropRows<MarkerTableRow>({
+    {MarkerTableRow::kShowPrimarySweep, L"Show Primary Sweep"},
+});
 
 class PLOT_API BaseMarkerTableProperty : public FixedTabPlotPropertyServer {
  public:
@@ -33,8 +43,8 @@ class PLOT_API BaseMarkerTableProperty : public FixedTabPlotPropertyServer {
   // plot's marker quantities.
   using TableRowApplier = std::function<bool(const Property& row, const CheckboxProp* checkbox,
                                              const std::vector<AString>& quantities)>;
-  // Applies the rows to the table's look (its font row under the given name) or, failing that,
-  // through the kind's applier; true when any row was taken. Needs the document.
+  // Applies the rows to the table's look (TableLookRow, its font row labelled as given) or,
+  // failing that, through the kind's applier; true when any row was taken. Needs the document.
   bool ApplyTableRows(CTableRenderAttribute& table, const Props& props, const wchar_t* fontRow,
                       const TableRowApplier& applyRow);
 

@@ -9,8 +9,21 @@
 #include "plot/PlotAttributeServer.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/ScrollerProps.h"
 #include "stacked/BodeCurveMediator.h"
+
+namespace {
+
+// The Bode plot's row.
+enum class BodeRow : int {
+  kGainInDB = kBodeRowBlock + 1,
+};
+constexpr auto kBodeRows = MakePropRows<BodeRow>({
+    {BodeRow::kGainInDB, L"GainIndB"},
+});
+
+}  // namespace
 
 BodeDisplayTypeProperty::BodeDisplayTypeProperty(IPlotDoc* doc, BodeCurveMediator* mediator)
     : MediatorTabProperty(doc, mediator, kBodeTab, L"BodeDisplayTypeProperty") {}
@@ -23,7 +36,7 @@ void BodeDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* c
   const BodeDisplayTypeAttribute* bode = nullptr;
   if (const IPlotDoc* doc = GetPlotDoc()) doc->GetDocAttribServer().GetAttribute(&bode, -1);
   if (bode == nullptr) return;
-  list.AddCheckboxProp(L"GainIndB", bode->GetShowGainInDB(), kEditable);
+  list.AddCheckboxProp(kBodeRows[BodeRow::kGainInDB], bode->GetShowGainInDB(), kEditable);
   ScrollerProps::AddScrollerProps(list, GetMediator(), context, listAll, true);
 }
 
@@ -40,7 +53,7 @@ bool BodeDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand* comman
   bool gainChanged = false;
   if (auto* bode = dynamic_cast<BodeDisplayTypeAttribute*>(&clone)) {
     for (const Property* row : props) {
-      if (row->PropertyName() != L"GainIndB") continue;
+      if (kBodeRows.Of(*row) != BodeRow::kGainInDB) continue;
       const auto* cp = dynamic_cast<const CheckboxProp*>(row);
       if (!KX_ASSERT_TEXT(cp, "cp")) continue;
       if (cp->IsChecked() == bode->GetShowGainInDB()) continue;

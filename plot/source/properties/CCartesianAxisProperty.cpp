@@ -32,7 +32,70 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/UnservedCheck.h"
+
+namespace {
+
+// The rows of an axis: its axis tab, then its scaling tab.
+enum class AxisRow : int {
+  kDisplayName = kCartesianAxisRowBlock + 1,
+  kSpecifyName,
+  kName,
+  kAxisColor,
+  kTextFont,
+  kWindow,
+  kWindowMode,
+  kWindowWidth,
+  kManualFormat,
+  kNumberFormat,
+  kFieldWidth,
+  kFieldPrecision,
+  kAxisScaling,
+  kSpecifyMin,
+  kMin,
+  kSpecifyMax,
+  kMax,
+  kSpecifySpacing,
+  kSpacing,
+  kMinorTickDivs,
+  kManualUnits,
+  kAutoUnits,
+  kUnits,
+  kInfinityVisualization,
+  kMapInfinityMode,
+  kMapInfinityTo,
+};
+constexpr auto kAxisRows = MakePropRows<AxisRow>({
+    {AxisRow::kDisplayName, L"Display Name"},
+    {AxisRow::kSpecifyName, L"Specify Name"},
+    {AxisRow::kName, L"Name"},
+    {AxisRow::kAxisColor, L"Axis Color"},
+    {AxisRow::kTextFont, L"Text Font"},
+    {AxisRow::kWindow, L"Window"},
+    {AxisRow::kWindowMode, L"Window Mode"},
+    {AxisRow::kWindowWidth, L"Window width"},
+    {AxisRow::kManualFormat, L"Manual Format"},
+    {AxisRow::kNumberFormat, L"Number Format"},
+    {AxisRow::kFieldWidth, L"Field Width"},
+    {AxisRow::kFieldPrecision, L"Field Precision"},
+    {AxisRow::kAxisScaling, L"Axis Scaling"},
+    {AxisRow::kSpecifyMin, L"Specify Min"},
+    {AxisRow::kMin, L"Min"},
+    {AxisRow::kSpecifyMax, L"Specify Max"},
+    {AxisRow::kMax, L"Max"},
+    {AxisRow::kSpecifySpacing, L"Specify Spacing"},
+    {AxisRow::kSpacing, L"Spacing"},
+    {AxisRow::kMinorTickDivs, L"Minor Tick Divs"},
+    {AxisRow::kManualUnits, L"Manual Units"},
+    {AxisRow::kAutoUnits, L"Auto Units"},
+    {AxisRow::kUnits, L"Units"},
+    {AxisRow::kInfinityVisualization, L"Infinity Visualization"},
+    {AxisRow::kMapInfinityMode, L"Map Infinity Mode"},
+    {AxisRow::kMapInfinityTo, L"Map Infinity To"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -62,7 +125,7 @@ const ICurveGroup* GroupOfDrawing(const IPlotDrawing* drawing) {
 
 PropFlags EditableWhen(bool editable) { return editable ? kEditable : kEditableReadOnly; }
 
-void AddHeading(PropList& list, const wchar_t* name) {
+void AddHeading(PropList& list, const PropName& name) {
   list.AddProp(kHeadingPropKind, name, AString(), kHeading);
 }
 
@@ -104,7 +167,7 @@ CCartesianAxisProperty::CCartesianAxisProperty(IPlotDoc* doc, CartesianLineAxisD
       m_isXAxis(isXAxis),
       m_showInfinityRows(showInfinityRows),
       m_showScalingMenu(showScalingMenu),
-      m_windowWidthRowName(L"Window width") {}
+      m_windowWidthRowName(kAxisRows.Label(AxisRow::kWindowWidth)) {}
 
 CCartesianAxisProperty::~CCartesianAxisProperty() = default;
 
@@ -187,38 +250,42 @@ void CCartesianAxisProperty::ListAxisTab(PropList& list, const LineAxisRenderAtt
   AString title;
   const bool manualTitle = attribute.GetManualTitle(title);
   if (!manualTitle) m_pAxisDataSource->GetAxisTitle(title, false);
-  list.AddCheckboxProp(L"Display Name", attribute.GetShowAxisTitle(), kEditable);
-  list.AddCheckboxProp(L"Specify Name", manualTitle, kEditable);
-  list.AddTextProp(L"Name", title, EditableWhen(manualTitle || listAll), nullptr);
-  list.AddColorProp(L"Axis Color", static_cast<long>(attribute.GetColor()), kEditable);
-  AddFontButtonProp(list, attribute.GetFontAttribute(), L"Text Font");
+  list.AddCheckboxProp(kAxisRows[AxisRow::kDisplayName], attribute.GetShowAxisTitle(), kEditable);
+  list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifyName], manualTitle, kEditable);
+  list.AddTextProp(kAxisRows[AxisRow::kName], title, EditableWhen(manualTitle || listAll), nullptr);
+  list.AddColorProp(kAxisRows[AxisRow::kAxisColor], static_cast<long>(attribute.GetColor()),
+                    kEditable);
+  AddFontButtonProp(list, attribute.GetFontAttribute(), kAxisRows[AxisRow::kTextFont]);
 
   const ICartesianCurveGroup* group = GetCartesianGroup();
   const bool applicable = group && CartesianViewWindowPolicy::IsViewWindowApplicable(
                                        attribute, *m_pAxisDataSource, *group);
   if (applicable || listAll) {
-    AddHeading(list, L"Window");
+    AddHeading(list, kAxisRows[AxisRow::kWindow]);
     const std::vector<AString> modes = WindowModeChoices();
     const auto mode = static_cast<std::size_t>(attribute.GetViewWindowMode());
-    list.AddMenuProp(L"Window Mode", modes, mode < modes.size() ? modes[mode] : modes[0],
-                     kEditable);
-    m_windowWidthRowName = AString::Format(L"%s (%s)", AString(L"Window width"), UnitString(unit));
-    list.AddNumberProp(
-        m_windowWidthRowName, Units::ConvertFromSI(GetDefaultWindowWidth(attribute), unit), false,
-        Units::knone, EditableWhen(attribute.GetViewWindowMode() != VWM_FULL_WND || listAll));
+    list.AddMenuProp(kAxisRows[AxisRow::kWindowMode], modes,
+                     mode < modes.size() ? modes[mode] : modes[0], kEditable);
+    m_windowWidthRowName = AString::Format(
+        L"%s (%s)", AString(kAxisRows.Label(AxisRow::kWindowWidth)), UnitString(unit));
+    list.AddNumberProp(PropName(static_cast<int>(AxisRow::kWindowWidth), m_windowWidthRowName),
+                       Units::ConvertFromSI(GetDefaultWindowWidth(attribute), unit), false,
+                       Units::knone,
+                       EditableWhen(attribute.GetViewWindowMode() != VWM_FULL_WND || listAll));
   }
 
-  AddHeading(list, L"Manual Format");
+  AddHeading(list, kAxisRows[AxisRow::kManualFormat]);
   ENumberFormat format = FORMAT_AUTO;
   attribute.GetManualNumberFormat(format);
   std::vector<AString> formats;
   GetNumberFormatNames(formats);
-  list.AddMenuProp(L"Number Format", formats, NumberFormatToString(format), kEditable);
+  list.AddMenuProp(kAxisRows[AxisRow::kNumberFormat], formats, NumberFormatToString(format),
+                   kEditable);
   int width = 0, precision = 0;
   attribute.GetManualNumberFormatFields(width, precision);
   const PropFlags fieldFlags = EditableWhen(format != FORMAT_AUTO || listAll);
-  AddIntNumberProp(list, width, L"Field Width", fieldFlags);
-  AddIntNumberProp(list, precision, L"Field Precision", fieldFlags);
+  AddIntNumberProp(list, width, kAxisRows[AxisRow::kFieldWidth], fieldFlags);
+  AddIntNumberProp(list, precision, kAxisRows[AxisRow::kFieldPrecision], fieldFlags);
 }
 
 void CCartesianAxisProperty::ListScalingTab(PropList& list,
@@ -227,30 +294,37 @@ void CCartesianAxisProperty::ListScalingTab(PropList& list,
   const Units::FullUnitType unit = m_pAxisDataSource->GetAxisUnits();
   const bool linear = attribute.GetAxisScale() != AXIS_LOGARTHMIC;
   if (m_showScalingMenu)
-    list.AddMenuProp(L"Axis Scaling", ScalingChoices(), linear ? L"Linear" : L"Log", kEditable);
+    list.AddMenuProp(kAxisRows[AxisRow::kAxisScaling], ScalingChoices(),
+                     linear ? L"Linear" : L"Log", kEditable);
   double min = 0.0, max = 0.0;
   bool autoMin = true, autoMax = true;
   attribute.GetManualDataRange(min, autoMin, max, autoMax);
-  list.AddCheckboxProp(L"Specify Min", !autoMin, kEditable);
-  list.AddNumberProp(L"Min", Units::ConvertFromSI(min, unit), false, Units::knone, kEditable);
-  list.AddCheckboxProp(L"Specify Max", !autoMax, kEditable);
-  list.AddNumberProp(L"Max", Units::ConvertFromSI(max, unit), false, Units::knone, kEditable);
+  list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifyMin], !autoMin, kEditable);
+  list.AddNumberProp(kAxisRows[AxisRow::kMin], Units::ConvertFromSI(min, unit), false, Units::knone,
+                     kEditable);
+  list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifyMax], !autoMax, kEditable);
+  list.AddNumberProp(kAxisRows[AxisRow::kMax], Units::ConvertFromSI(max, unit), false, Units::knone,
+                     kEditable);
   if (linear || listAll) {
     double spacing = 0.0;
     attribute.GetManualTickSpacing(spacing);
-    list.AddCheckboxProp(L"Specify Spacing", !attribute.GetAutoTickSpacingMode(), kEditable);
-    list.AddNumberProp(L"Spacing", Units::ConvertFromSI(spacing, unit), false, Units::knone,
-                       kEditable);
-    AddIntNumberProp(list, attribute.GetNumMinorDivisions(), L"Minor Tick Divs", kEditable);
+    list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifySpacing], !attribute.GetAutoTickSpacingMode(),
+                         kEditable);
+    list.AddNumberProp(kAxisRows[AxisRow::kSpacing], Units::ConvertFromSI(spacing, unit), false,
+                       Units::knone, kEditable);
+    AddIntNumberProp(list, attribute.GetNumMinorDivisions(), kAxisRows[AxisRow::kMinorTickDivs],
+                     kEditable);
   }
-  AddHeading(list, L"Manual Units");
-  list.AddCheckboxProp(L"Auto Units", attribute.GetAutoUnitsMode(), kEditable);
-  list.AddMenuProp(L"Units", Units::GetTypeChoices(Units::ConvertToUnitType(unit), true),
-                   UnitString(unit), EditableWhen(!attribute.GetAutoUnitsMode() || listAll));
+  AddHeading(list, kAxisRows[AxisRow::kManualUnits]);
+  list.AddCheckboxProp(kAxisRows[AxisRow::kAutoUnits], attribute.GetAutoUnitsMode(), kEditable);
+  list.AddMenuProp(kAxisRows[AxisRow::kUnits],
+                   Units::GetTypeChoices(Units::ConvertToUnitType(unit), true), UnitString(unit),
+                   EditableWhen(!attribute.GetAutoUnitsMode() || listAll));
   if (m_showInfinityRows) {
-    AddHeading(list, L"Infinity Visualization");
-    list.AddCheckboxProp(L"Map Infinity Mode", attribute.GetInfinityMappingMode(), kEditable);
-    list.AddNumberProp(L"Map Infinity To",
+    AddHeading(list, kAxisRows[AxisRow::kInfinityVisualization]);
+    list.AddCheckboxProp(kAxisRows[AxisRow::kMapInfinityMode], attribute.GetInfinityMappingMode(),
+                         kEditable);
+    list.AddNumberProp(kAxisRows[AxisRow::kMapInfinityTo],
                        Units::ConvertFromSI(attribute.GetInfinityMapValue(), unit), false,
                        Units::knone, EditableWhen(attribute.GetInfinityMappingMode() || listAll));
   }
@@ -297,30 +371,36 @@ bool CCartesianAxisProperty::ApplyWindowRows(LineAxisRenderAttribute& attribute,
   KX_ASSERT(viewWindowChoices.size() == 3);
   bool edited = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Window Mode") {
-      const auto* mp = dynamic_cast<const MenuProp*>(row);
-      if (!KX_ASSERT(mp)) continue;
-      const auto nIndex = static_cast<std::size_t>(mp->GetSelectedIndex());
-      if (!KX_ASSERT(nIndex < viewWindowChoices.size())) continue;
-      const AString& choice = viewWindowChoices[nIndex];
-      EViewWindowMode mode = VWM_FULL_WND;
-      if (choice == L"Continuous moving window") mode = VWM_CONT_MVNG_WND;
-      if (choice == L"Step moving window") mode = VWM_STEP_MVNG_WND;
-      // A window switched on starts from the width the user sees when none is stored.
-      if (attribute.GetViewWindowMode() == VWM_FULL_WND && mode != VWM_FULL_WND &&
-          !std::isfinite(attribute.GetViewWindowWidth()))
-        attribute.SetViewWindowWidth(GetDefaultWindowWidth(attribute));
-      attribute.SetViewWindowMode(mode);
-      record(kWindowModeBit);
-      edited = true;
-    } else if (name == m_windowWidthRowName) {
-      const auto* np = dynamic_cast<const NumberProp*>(row);
-      if (!KX_ASSERT(np)) continue;
-      attribute.SetViewWindowWidth(
-          np->GetUnits() == Units::knone ? ToSI(*np, ManualUnitsOf(attribute)) : np->GetNumber());
-      record(kWindowWidthBit);
-      edited = true;
+    switch (kAxisRows.Of(*row)) {
+      case AxisRow::kWindowMode: {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT(mp)) continue;
+        const auto nIndex = static_cast<std::size_t>(mp->GetSelectedIndex());
+        if (!KX_ASSERT(nIndex < viewWindowChoices.size())) continue;
+        const AString& choice = viewWindowChoices[nIndex];
+        EViewWindowMode mode = VWM_FULL_WND;
+        if (choice == L"Continuous moving window") mode = VWM_CONT_MVNG_WND;
+        if (choice == L"Step moving window") mode = VWM_STEP_MVNG_WND;
+        // A window switched on starts from the width the user sees when none is stored.
+        if (attribute.GetViewWindowMode() == VWM_FULL_WND && mode != VWM_FULL_WND &&
+            !std::isfinite(attribute.GetViewWindowWidth()))
+          attribute.SetViewWindowWidth(GetDefaultWindowWidth(attribute));
+        attribute.SetViewWindowMode(mode);
+        record(kWindowModeBit);
+        edited = true;
+        break;
+      }
+      case AxisRow::kWindowWidth: {
+        const auto* np = dynamic_cast<const NumberProp*>(row);
+        if (!KX_ASSERT(np)) continue;
+        attribute.SetViewWindowWidth(
+            np->GetUnits() == Units::knone ? ToSI(*np, ManualUnitsOf(attribute)) : np->GetNumber());
+        record(kWindowWidthBit);
+        edited = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   // A moving window the axis cannot show (no number, not above 0, too narrow or too wide for
@@ -351,7 +431,7 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
 
   // Units first: the numbers of the batch are typed in the unit chosen with them.
   for (const Property* row : props) {
-    if (row->PropertyName() != L"Units") continue;
+    if (kAxisRows.Of(*row) != AxisRow::kUnits) continue;
     const auto* mp = dynamic_cast<const MenuProp*>(row);
     if (!KX_ASSERT(mp)) continue;
     const std::vector<AString> choices =
@@ -365,126 +445,164 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
 
   const std::vector<AString> scalingOptions = ScalingChoices();
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
+    const AxisRow id = kAxisRows.Of(*row);
     const auto* cp = dynamic_cast<const CheckboxProp*>(row);
     const auto* np = dynamic_cast<const NumberProp*>(row);
     const auto* mp = dynamic_cast<const MenuProp*>(row);
     const auto* tp = dynamic_cast<const TextProp*>(row);
-    if (name == L"Display Name") {
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetShowAxisTitle(cp->IsChecked());
-      applied = true;
-    } else if (name == L"Specify Name") {
-      if (!KX_ASSERT(cp)) continue;
-      // Editing a title starts from the one the axis shows; an axis that shows none (no
-      // sweep name) starts from its own name, since an empty title names nothing.
-      AString title;
-      if (cp->IsChecked()) m_pAxisDataSource->GetAxisTitle(title, false);
-      if (cp->IsChecked() && title.empty()) title = m_pAxisDataSource->GetName();
-      attribute->SetManualTitle(title);
-      applied = true;
-    } else if (name == L"Name") {
-      if (!KX_ASSERT(tp)) continue;
-      // An empty specified title would read back as the axis's own title: refused, the title
-      // shown kept.
-      AString kept;
-      if (tp->GetText().empty() && attribute->GetManualTitle(kept)) {
-        PlotUtils::PostMessage(1, AttributeMessages::kEmptyNameRefused, -1, {kept},
-                               GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr);
-        continue;
+    switch (kAxisRows.Of(*row)) {
+      case AxisRow::kDisplayName: {
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetShowAxisTitle(cp->IsChecked());
+        applied = true;
+        break;
       }
-      attribute->SetManualTitle(tp->GetText());
-      applied = true;
-    } else if (name == L"Axis Color") {
-      const auto* colorRow = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT(colorRow)) continue;
-      attribute->SetColor(colorRow->GetColor());
-      applied = true;
-    } else if (name == L"Text Font") {
-      applied = ApplyFontButtonProp(attribute->GetFontAttributeForEdit(), *row) || applied;
-    } else if (name == L"Specify Min" || name == L"Specify Max") {
-      if (!KX_ASSERT(cp)) continue;
-      if (name == L"Specify Min")
-        attribute->SetAutoRangeMinMode(!cp->IsChecked());
-      else
-        attribute->SetAutoRangeMaxMode(!cp->IsChecked());
-      recordBit(kRangeModeBit);
-    } else if (name == L"Min" || name == L"Max") {
-      if (!KX_ASSERT(np)) continue;
-      if (name == L"Min") {
-        attribute->SetManualRangeMin(ToSI(*np, unit));
-        attribute->SetAutoRangeMinMode(false);
-      } else {
-        attribute->SetManualRangeMax(ToSI(*np, unit));
-        attribute->SetAutoRangeMaxMode(false);
+      case AxisRow::kSpecifyName: {
+        if (!KX_ASSERT(cp)) continue;
+        // Editing a title starts from the one the axis shows; an axis that shows none (no
+        // sweep name) starts from its own name, since an empty title names nothing.
+        AString title;
+        if (cp->IsChecked()) m_pAxisDataSource->GetAxisTitle(title, false);
+        if (cp->IsChecked() && title.empty()) title = m_pAxisDataSource->GetName();
+        attribute->SetManualTitle(title);
+        applied = true;
+        break;
       }
-      recordBit(kRangeBit);
-    } else if (name == L"Auto Units") {
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetAutoUnitsMode(cp->IsChecked());
-      recordBit(kUnitsModeBit);
-    } else if (name == L"Map Infinity To") {
-      if (!KX_ASSERT(np)) continue;
-      attribute->SetInfinityMapValue(ToSI(*np, unit));
-      recordBit(kInfinityValueBit);
-    } else if (name == L"Map Infinity Mode") {
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetInfinityMappingMode(cp->IsChecked());
-      recordBit(kInfinityModeBit);
-    } else if (name == L"Specify Spacing") {
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetAutoTickSpacingMode(!cp->IsChecked());
-      recordBit(kSpacingModeBit);
-    } else if (name == L"Spacing") {
-      if (!KX_ASSERT(np)) continue;
-      const double spacing = ToSI(*np, unit);
-      // The attribute takes a positive spacing only: any other refuses the edit here, with the
-      // axis check's message, before the attribute sees it.
-      if (!(std::isfinite(spacing) && spacing > 0.0)) {
-        const CartesianAxisType axis = m_pAxisDataSource->GetAxisType();
-        const IPlotDoc* doc = GetPlotDoc();
-        PlotUtils::PostMessage(
-            1, 45136, -1, {axis == AXIS_X ? AString(L"X") : AString::Format(L"Y%d", int(axis))},
-            doc ? doc->GetPlotOwner() : nullptr);
-        return false;
+      case AxisRow::kName: {
+        if (!KX_ASSERT(tp)) continue;
+        // An empty specified title would read back as the axis's own title: refused, the title
+        // shown kept.
+        AString kept;
+        if (tp->GetText().empty() && attribute->GetManualTitle(kept)) {
+          PlotUtils::PostMessage(1, AttributeMessages::kEmptyNameRefused, -1, {kept},
+                                 GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr);
+          continue;
+        }
+        attribute->SetManualTitle(tp->GetText());
+        applied = true;
+        break;
       }
-      attribute->SetManualTickSpacing(spacing);
-      attribute->SetAutoTickSpacingMode(false);
-      recordBit(kSpacingBit);
-    } else if (name == L"Minor Tick Divs") {
-      int divisions = 0;
-      if (!KX_ASSERT(np) ||
-          !GetSettingFromNumberProp(divisions, *np, SettingRanges::kMinorTickDivisions))
-        return false;
-      attribute->SetNumMinorDivisions(divisions);
-      applied = true;
-    } else if (name == L"Axis Scaling") {
-      if (!KX_ASSERT(mp)) continue;
-      const auto nIndex = static_cast<std::size_t>(mp->GetSelectedIndex());
-      if (!KX_ASSERT(scalingOptions.size() == 2) || !KX_ASSERT(nIndex < 2)) continue;
-      const ECartesianAxisScale scale =
-          scalingOptions[nIndex] == L"Linear" ? AXIS_LINEAR : AXIS_LOGARTHMIC;
-      if (scale != attribute->GetAxisScale()) {
-        attribute->SetAxisScale(scale);
-        recordBit(kScaleBit);
+      case AxisRow::kAxisColor: {
+        const auto* colorRow = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT(colorRow)) continue;
+        attribute->SetColor(colorRow->GetColor());
+        applied = true;
+        break;
       }
-      applied = true;
-    } else if (name == L"Number Format") {
-      if (!KX_ASSERT(mp)) continue;
-      attribute->SetManualNumberFormat(NumberFormatFromMenuIndex(mp->GetSelectedIndex()));
-      recordBit(kNumberFormatBit);
-    } else if (name == L"Field Width" || name == L"Field Precision") {
-      int value = 0;
-      const SettingRange& range =
-          name == L"Field Width" ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
-      if (!KX_ASSERT(np) || !GetSettingFromNumberProp(value, *np, range)) return false;
-      int width = 0, precision = 0;
-      attribute->GetManualNumberFormatFields(width, precision);
-      if (name == L"Field Width")
-        attribute->SetManualNumberFormatFields(value, precision);
-      else
-        attribute->SetManualNumberFormatFields(width, value);
-      recordBit(kNumberFormatBit);
+      case AxisRow::kTextFont: {
+        applied = ApplyFontButtonProp(attribute->GetFontAttributeForEdit(), *row) || applied;
+        break;
+      }
+      case AxisRow::kSpecifyMin:
+      case AxisRow::kSpecifyMax: {
+        if (!KX_ASSERT(cp)) continue;
+        if (id == AxisRow::kSpecifyMin)
+          attribute->SetAutoRangeMinMode(!cp->IsChecked());
+        else
+          attribute->SetAutoRangeMaxMode(!cp->IsChecked());
+        recordBit(kRangeModeBit);
+        break;
+      }
+      case AxisRow::kMin:
+      case AxisRow::kMax: {
+        if (!KX_ASSERT(np)) continue;
+        if (id == AxisRow::kMin) {
+          attribute->SetManualRangeMin(ToSI(*np, unit));
+          attribute->SetAutoRangeMinMode(false);
+        } else {
+          attribute->SetManualRangeMax(ToSI(*np, unit));
+          attribute->SetAutoRangeMaxMode(false);
+        }
+        recordBit(kRangeBit);
+        break;
+      }
+      case AxisRow::kAutoUnits: {
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetAutoUnitsMode(cp->IsChecked());
+        recordBit(kUnitsModeBit);
+        break;
+      }
+      case AxisRow::kMapInfinityTo: {
+        if (!KX_ASSERT(np)) continue;
+        attribute->SetInfinityMapValue(ToSI(*np, unit));
+        recordBit(kInfinityValueBit);
+        break;
+      }
+      case AxisRow::kMapInfinityMode: {
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetInfinityMappingMode(cp->IsChecked());
+        recordBit(kInfinityModeBit);
+        break;
+      }
+      case AxisRow::kSpecifySpacing: {
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetAutoTickSpacingMode(!cp->IsChecked());
+        recordBit(kSpacingModeBit);
+        break;
+      }
+      case AxisRow::kSpacing: {
+        if (!KX_ASSERT(np)) continue;
+        const double spacing = ToSI(*np, unit);
+        // The attribute takes a positive spacing only: any other refuses the edit here, with the
+        // axis check's message, before the attribute sees it.
+        if (!(std::isfinite(spacing) && spacing > 0.0)) {
+          const CartesianAxisType axis = m_pAxisDataSource->GetAxisType();
+          const IPlotDoc* doc = GetPlotDoc();
+          PlotUtils::PostMessage(
+              1, 45136, -1, {axis == AXIS_X ? AString(L"X") : AString::Format(L"Y%d", int(axis))},
+              doc ? doc->GetPlotOwner() : nullptr);
+          return false;
+        }
+        attribute->SetManualTickSpacing(spacing);
+        attribute->SetAutoTickSpacingMode(false);
+        recordBit(kSpacingBit);
+        break;
+      }
+      case AxisRow::kMinorTickDivs: {
+        int divisions = 0;
+        if (!KX_ASSERT(np) ||
+            !GetSettingFromNumberProp(divisions, *np, SettingRanges::kMinorTickDivisions))
+          return false;
+        attribute->SetNumMinorDivisions(divisions);
+        applied = true;
+        break;
+      }
+      case AxisRow::kAxisScaling: {
+        if (!KX_ASSERT(mp)) continue;
+        const auto nIndex = static_cast<std::size_t>(mp->GetSelectedIndex());
+        if (!KX_ASSERT(scalingOptions.size() == 2) || !KX_ASSERT(nIndex < 2)) continue;
+        const ECartesianAxisScale scale =
+            scalingOptions[nIndex] == L"Linear" ? AXIS_LINEAR : AXIS_LOGARTHMIC;
+        if (scale != attribute->GetAxisScale()) {
+          attribute->SetAxisScale(scale);
+          recordBit(kScaleBit);
+        }
+        applied = true;
+        break;
+      }
+      case AxisRow::kNumberFormat: {
+        if (!KX_ASSERT(mp)) continue;
+        attribute->SetManualNumberFormat(NumberFormatFromMenuIndex(mp->GetSelectedIndex()));
+        recordBit(kNumberFormatBit);
+        break;
+      }
+      case AxisRow::kFieldWidth:
+      case AxisRow::kFieldPrecision: {
+        int value = 0;
+        const SettingRange& range =
+            id == AxisRow::kFieldWidth ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
+        if (!KX_ASSERT(np) || !GetSettingFromNumberProp(value, *np, range)) return false;
+        int width = 0, precision = 0;
+        attribute->GetManualNumberFormatFields(width, precision);
+        if (id == AxisRow::kFieldWidth)
+          attribute->SetManualNumberFormatFields(value, precision);
+        else
+          attribute->SetManualNumberFormatFields(width, value);
+        recordBit(kNumberFormatBit);
+        break;
+      }
+      default:
+        break;
     }
   }
 

@@ -16,7 +16,40 @@
 #include "plot/PlotAttributeServer.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/UnservedCheck.h"
+
+namespace {
+
+// The rows of a Cartesian grid.
+enum class GridRow : int {
+  kMajorGrid = kCartesianGridRowBlock + 1,
+  kBorderColor,
+  kMajorLineColor,
+  kMajorLineStyle,
+  kShowMajorX,
+  kShowMajorY,
+  kMinorGrid,
+  kMinorLineColor,
+  kMinorLineStyle,
+  kShowMinorX,
+  kShowMinorY,
+};
+constexpr auto kGridRows = MakePropRows<GridRow>({
+    {GridRow::kMajorGrid, L"Major grid"},
+    {GridRow::kBorderColor, L"Grid border color"},
+    {GridRow::kMajorLineColor, L"Major grid line color"},
+    {GridRow::kMajorLineStyle, L"Major grid line style"},
+    {GridRow::kShowMajorX, L"Show major X grid"},
+    {GridRow::kShowMajorY, L"Show major Y grid"},
+    {GridRow::kMinorGrid, L"Minor grid"},
+    {GridRow::kMinorLineColor, L"Minor grid line color"},
+    {GridRow::kMinorLineStyle, L"Minor grid line style"},
+    {GridRow::kShowMinorX, L"Show minor X grid"},
+    {GridRow::kShowMinorY, L"Show minor Y grid"},
+});
+
+}  // namespace
 
 namespace {}  // namespace
 
@@ -34,21 +67,22 @@ void CCartesianGridProperty::ListProps(PropList& list, IDesignEditorInstance*, b
   const CartesianGridRenderAttribute* render = nullptr;
   if (!server.GetAttribute(&desc, id) || !desc || !server.GetAttribute(&render, id) || !render)
     return;
-  list.AddProp(kHeadingPropKind, L"Major grid", AString(), kHeading);
-  list.AddColorProp(L"Grid border color", static_cast<long>(render->GetBorderColor()), kEditable);
-  list.AddColorProp(L"Major grid line color", static_cast<long>(render->GetMajorGrid().GetColor()),
+  list.AddProp(kHeadingPropKind, kGridRows[GridRow::kMajorGrid], AString(), kHeading);
+  list.AddColorProp(kGridRows[GridRow::kBorderColor], static_cast<long>(render->GetBorderColor()),
                     kEditable);
-  AddLineStyleMenuProp(list, render->GetMajorGrid().GetStyle(), L"Major grid line style",
+  list.AddColorProp(kGridRows[GridRow::kMajorLineColor],
+                    static_cast<long>(render->GetMajorGrid().GetColor()), kEditable);
+  AddLineStyleMenuProp(list, render->GetMajorGrid().GetStyle(), kGridRows[GridRow::kMajorLineStyle],
                        kEditable);
-  list.AddCheckboxProp(L"Show major X grid", desc->GetShowXMajor(), kEditable);
-  list.AddCheckboxProp(L"Show major Y grid", desc->GetShowYMajor(), kEditable);
-  list.AddProp(kHeadingPropKind, L"Minor grid", AString(), kHeading);
-  list.AddColorProp(L"Minor grid line color", static_cast<long>(render->GetMinorGrid().GetColor()),
-                    kEditable);
-  AddLineStyleMenuProp(list, render->GetMinorGrid().GetStyle(), L"Minor grid line style",
+  list.AddCheckboxProp(kGridRows[GridRow::kShowMajorX], desc->GetShowXMajor(), kEditable);
+  list.AddCheckboxProp(kGridRows[GridRow::kShowMajorY], desc->GetShowYMajor(), kEditable);
+  list.AddProp(kHeadingPropKind, kGridRows[GridRow::kMinorGrid], AString(), kHeading);
+  list.AddColorProp(kGridRows[GridRow::kMinorLineColor],
+                    static_cast<long>(render->GetMinorGrid().GetColor()), kEditable);
+  AddLineStyleMenuProp(list, render->GetMinorGrid().GetStyle(), kGridRows[GridRow::kMinorLineStyle],
                        kEditable);
-  list.AddCheckboxProp(L"Show minor X grid", desc->GetShowXMinor(), kEditable);
-  list.AddCheckboxProp(L"Show minor Y grid", desc->GetShowYMinor(), kEditable);
+  list.AddCheckboxProp(kGridRows[GridRow::kShowMinorX], desc->GetShowXMinor(), kEditable);
+  list.AddCheckboxProp(kGridRows[GridRow::kShowMinorY], desc->GetShowYMinor(), kEditable);
 }
 
 int CCartesianGridProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
@@ -64,17 +98,17 @@ namespace {
 
 bool ApplyGridShows(CartesianGridDescAttribute& desc, const CPlotPropertyServer::Props& props) {
   struct Show {
-    const wchar_t* name;
+    GridRow id;
     void (CartesianGridDescAttribute::*set)(bool);
   };
-  static const Show kShows[] = {{L"Show major X grid", &CartesianGridDescAttribute::SetShowXMajor},
-                                {L"Show major Y grid", &CartesianGridDescAttribute::SetShowYMajor},
-                                {L"Show minor X grid", &CartesianGridDescAttribute::SetShowXMinor},
-                                {L"Show minor Y grid", &CartesianGridDescAttribute::SetShowYMinor}};
+  static const Show kShows[] = {{GridRow::kShowMajorX, &CartesianGridDescAttribute::SetShowXMajor},
+                                {GridRow::kShowMajorY, &CartesianGridDescAttribute::SetShowYMajor},
+                                {GridRow::kShowMinorX, &CartesianGridDescAttribute::SetShowXMinor},
+                                {GridRow::kShowMinorY, &CartesianGridDescAttribute::SetShowYMinor}};
   bool applied = false;
   for (const Property* row : props) {
     for (const Show& show : kShows) {
-      if (row->PropertyName() != show.name) continue;
+      if (kGridRows.Of(*row) != show.id) continue;
       const auto* cp = dynamic_cast<const CheckboxProp*>(row);
       if (!KX_ASSERT(cp)) continue;
       (desc.*show.set)(cp->IsChecked());
@@ -87,15 +121,15 @@ bool ApplyGridShows(CartesianGridDescAttribute& desc, const CPlotPropertyServer:
 bool ApplyGridLines(CartesianGridRenderAttribute& render, const CPlotPropertyServer::Props& props) {
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
+    const GridRow id = kGridRows.Of(*row);
     LineRenderAttribute* line = nullptr;
-    if (name == L"Major grid line color" || name == L"Major grid line style")
+    if (id == GridRow::kMajorLineColor || id == GridRow::kMajorLineStyle)
       line = &render.GetMajorGridForEdit();
-    else if (name == L"Minor grid line color" || name == L"Minor grid line style")
+    else if (id == GridRow::kMinorLineColor || id == GridRow::kMinorLineStyle)
       line = &render.GetMinorGridForEdit();
-    else if (name != L"Grid border color")
+    else if (id != GridRow::kBorderColor)
       continue;
-    if (name == L"Major grid line style" || name == L"Minor grid line style") {
+    if (id == GridRow::kMajorLineStyle || id == GridRow::kMinorLineStyle) {
       ELineStyle style = LINESTYLE_SOLID;
       const bool mp = CPlotPropertyServer::GetLineStyleFromMenuProp(style, *row);
       if (!KX_ASSERT(mp)) continue;

@@ -7,6 +7,21 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of a contour's level lines.
+enum class ContourCurveRow : int {
+  kLineStyle = kContourCurveRowBlock + 1,
+  kLineWidth,
+};
+constexpr auto kContourCurveRows = MakePropRows<ContourCurveRow>({
+    {ContourCurveRow::kLineStyle, L"Line Style"},
+    {ContourCurveRow::kLineWidth, L"Line Width"},
+});
+
+}  // namespace
 
 CContourCurveProperty::~CContourCurveProperty() = default;
 
@@ -22,8 +37,10 @@ void CContourCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bo
   if (!attribute) return;
   list.AddTextProp(GetNamePropName(), GetDrawingName(), kReadOnly);
   const LineRenderAttribute& line = attribute->GetLineRenderAttrib();
-  AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
-  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
+  AddLineStyleMenuProp(list, line.GetStyle(), kContourCurveRows[ContourCurveRow::kLineStyle],
+                       kEditable);
+  AddIntNumberProp(list, static_cast<int>(line.GetWidth()),
+                   kContourCurveRows[ContourCurveRow::kLineWidth], kEditable);
 }
 
 bool CContourCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
@@ -33,18 +50,24 @@ bool CContourCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props&
   LineRenderAttribute& line = attribute->GetLineRenderAttribForEdit();
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Line Width") {
-      // A width no line takes is refused with its message, and the whole edit with it.
-      unsigned width = 1;
-      if (!GetLineWidthFromNumberProp(width, *row)) return false;
-      line.SetWidth(width);
-      applied = true;
-    } else if (name == L"Line Style") {
-      ELineStyle style = LINESTYLE_SOLID;
-      if (!GetLineStyleFromMenuProp(style, *row)) continue;
-      line.SetStyle(style);
-      applied = true;
+    switch (kContourCurveRows.Of(*row)) {
+      case ContourCurveRow::kLineWidth: {
+        // A width no line takes is refused with its message, and the whole edit with it.
+        unsigned width = 1;
+        if (!GetLineWidthFromNumberProp(width, *row)) return false;
+        line.SetWidth(width);
+        applied = true;
+        break;
+      }
+      case ContourCurveRow::kLineStyle: {
+        ELineStyle style = LINESTYLE_SOLID;
+        if (!GetLineStyleFromMenuProp(style, *row)) continue;
+        line.SetStyle(style);
+        applied = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   return applied;

@@ -15,7 +15,28 @@
 #include "properties/ContourPropRows.h"
 #include "properties/EyeMaskImportBtnClient.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/TransparencyBtnClient.h"
+
+namespace {
+
+// The rows of a contour's mask.
+enum class ContourMaskRow : int {
+  kImportMask = kContourMaskRowBlock + 1,
+  kShowMask,
+  kMaskFillColor,
+  kMaskOutlineColor,
+  kMaskTransparency,
+};
+constexpr auto kContourMaskRows = MakePropRows<ContourMaskRow>({
+    {ContourMaskRow::kImportMask, L"Import Mask..."},
+    {ContourMaskRow::kShowMask, L"Show Mask"},
+    {ContourMaskRow::kMaskFillColor, L"Mask Fill Color"},
+    {ContourMaskRow::kMaskOutlineColor, L"Mask Outline Color"},
+    {ContourMaskRow::kMaskTransparency, L"Mask Trans"},
+});
+
+}  // namespace
 
 CContourProperty::CContourProperty(IPlotDoc* doc, IPlotDataSource* source, long traceID)
     : CPlotPropertyServer(doc, source, nullptr), m_traceID(traceID) {}
@@ -75,13 +96,15 @@ void CContourProperty::ListMaskProps(PropList& list) {
       !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, m_traceID) || !attribute)
     return;
   const EyeMaskAttribute& mask = attribute->GetMask();
-  list.AddButtonProp(L"Import Mask...", new EyeMaskImportBtnClient, AString(), kEditable);
-  list.AddCheckboxProp(L"Show Mask", mask.GetShowMask(), kEditable);
-  list.AddColorProp(L"Mask Fill Color", static_cast<long>(mask.GetMaskFillColor()), kEditable);
-  list.AddColorProp(L"Mask Outline Color", static_cast<long>(mask.GetMaskOutlineColor()),
-                    kEditable);
-  list.AddButtonProp(L"Mask Trans", new TransparencyBtnClient(mask.GetMaskTransparency()),
+  list.AddButtonProp(kContourMaskRows[ContourMaskRow::kImportMask], new EyeMaskImportBtnClient,
                      AString(), kEditable);
+  list.AddCheckboxProp(kContourMaskRows[ContourMaskRow::kShowMask], mask.GetShowMask(), kEditable);
+  list.AddColorProp(kContourMaskRows[ContourMaskRow::kMaskFillColor],
+                    static_cast<long>(mask.GetMaskFillColor()), kEditable);
+  list.AddColorProp(kContourMaskRows[ContourMaskRow::kMaskOutlineColor],
+                    static_cast<long>(mask.GetMaskOutlineColor()), kEditable);
+  list.AddButtonProp(kContourMaskRows[ContourMaskRow::kMaskTransparency],
+                     new TransparencyBtnClient(mask.GetMaskTransparency()), AString(), kEditable);
 }
 
 int CContourProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
@@ -114,38 +137,51 @@ bool CContourProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*, IPlotAt
 bool CContourProperty::ApplyMaskProps(const Props& props, EyeMaskAttribute& mask) {
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Show Mask") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      mask.SetShowMask(cp->IsChecked());
-      applied = true;
-    } else if (name == L"Mask Fill Color" || name == L"Mask Outline Color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      const bool fill = name == L"Mask Fill Color";
-      if (cp->GetColor() == (fill ? mask.GetMaskFillColor() : mask.GetMaskOutlineColor())) continue;
-      if (fill)
-        mask.SetMaskFillColor(cp->GetColor());
-      else
-        mask.SetMaskOutlineColor(cp->GetColor());
-      applied = true;
-    } else if (name == L"Import Mask...") {
-      const auto* button = dynamic_cast<const ButtonProp*>(row);
-      const auto* pClient = button != nullptr
-                                ? dynamic_cast<const EyeMaskImportBtnClient*>(button->GetClient())
-                                : nullptr;
-      if (!KX_ASSERT(pClient)) continue;
-      mask.GetMaskDefinitionForEdit() = pClient->GetMaskDefinition();
-      applied = true;
-    } else if (name == L"Mask Trans") {
-      const auto* button = dynamic_cast<const ButtonProp*>(row);
-      const auto* pClient = button != nullptr
-                                ? dynamic_cast<const TransparencyBtnClient*>(button->GetClient())
-                                : nullptr;
-      if (!KX_ASSERT(pClient)) continue;
-      mask.SetMaskTransparency(static_cast<float>(pClient->GetTransparency()));
-      applied = true;
+    const ContourMaskRow id = kContourMaskRows.Of(*row);
+    switch (id) {
+      case ContourMaskRow::kShowMask: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        mask.SetShowMask(cp->IsChecked());
+        applied = true;
+        break;
+      }
+      case ContourMaskRow::kMaskFillColor:
+      case ContourMaskRow::kMaskOutlineColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        const bool fill = id == ContourMaskRow::kMaskFillColor;
+        if (cp->GetColor() == (fill ? mask.GetMaskFillColor() : mask.GetMaskOutlineColor()))
+          continue;
+        if (fill)
+          mask.SetMaskFillColor(cp->GetColor());
+        else
+          mask.SetMaskOutlineColor(cp->GetColor());
+        applied = true;
+        break;
+      }
+      case ContourMaskRow::kImportMask: {
+        const auto* button = dynamic_cast<const ButtonProp*>(row);
+        const auto* pClient = button != nullptr
+                                  ? dynamic_cast<const EyeMaskImportBtnClient*>(button->GetClient())
+                                  : nullptr;
+        if (!KX_ASSERT(pClient)) continue;
+        mask.GetMaskDefinitionForEdit() = pClient->GetMaskDefinition();
+        applied = true;
+        break;
+      }
+      case ContourMaskRow::kMaskTransparency: {
+        const auto* button = dynamic_cast<const ButtonProp*>(row);
+        const auto* pClient = button != nullptr
+                                  ? dynamic_cast<const TransparencyBtnClient*>(button->GetClient())
+                                  : nullptr;
+        if (!KX_ASSERT(pClient)) continue;
+        mask.SetMaskTransparency(static_cast<float>(pClient->GetTransparency()));
+        applied = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   return applied;

@@ -16,6 +16,37 @@
 #include "plot/TraceType.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of a curve's attributes tab.
+enum class CurveRow : int {
+  kColor = kCurveRowBlock + 1,
+  kLineStyle,
+  kLineWidth,
+  kTraceType,
+  kShowSymbol,
+  kSymbolFrequency,
+  kSymbolStyle,
+  kFillSymbol,
+  kSymbolColor,
+  kShowArrows,
+};
+constexpr auto kCurveRows = MakePropRows<CurveRow>({
+    {CurveRow::kColor, L"Color"},
+    {CurveRow::kLineStyle, L"Line Style"},
+    {CurveRow::kLineWidth, L"Line Width"},
+    {CurveRow::kTraceType, L"Trace Type"},
+    {CurveRow::kShowSymbol, L"Show Symbol"},
+    {CurveRow::kSymbolFrequency, L"Symbol Frequency"},
+    {CurveRow::kSymbolStyle, L"Symbol Style"},
+    {CurveRow::kFillSymbol, L"Fill Symbol"},
+    {CurveRow::kSymbolColor, L"Symbol Color"},
+    {CurveRow::kShowArrows, L"Show Arrows"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -53,36 +84,41 @@ void CCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
 
   list.AddTextProp(GetNamePropName(), GetDrawingName(), kReadOnly);
   const LineRenderAttribute& line = attribute->GetLineRenderAttrib();
-  list.AddColorProp(L"Color", static_cast<long>(line.GetColor()), kEditable);
+  list.AddColorProp(kCurveRows[CurveRow::kColor], static_cast<long>(line.GetColor()), kEditable);
   const TraceType type = attribute->GetTraceType();
   if (HasLineRows(type)) {
-    AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
-    AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
+    AddLineStyleMenuProp(list, line.GetStyle(), kCurveRows[CurveRow::kLineStyle], kEditable);
+    AddIntNumberProp(list, static_cast<int>(line.GetWidth()), kCurveRows[CurveRow::kLineWidth],
+                     kEditable);
   }
   std::vector<AString> traceTypes;
   if (const auto* curve = dynamic_cast<const CurveDrawing*>(GetDrawing()))
     curve->GetAllowedTraceTypeNames(traceTypes);
   else
     GetTraceTypeNames(traceTypes);
-  list.AddMenuProp(L"Trace Type", traceTypes, TraceTypeToString(type), kEditable);
+  list.AddMenuProp(kCurveRows[CurveRow::kTraceType], traceTypes, TraceTypeToString(type),
+                   kEditable);
 
   if (TraceTypeShowsSymbols(type)) {
-    list.AddCheckboxProp(L"Show Symbol", attribute->GetShowcurveSymbols(), kEditable);
+    list.AddCheckboxProp(kCurveRows[CurveRow::kShowSymbol], attribute->GetShowcurveSymbols(),
+                         kEditable);
     if (HasFrequencyAndSymbolColorRows(type))
-      AddIntNumberProp(list, attribute->GetCurveSymbolFrequency(), L"Symbol Frequency", kEditable);
+      AddIntNumberProp(list, attribute->GetCurveSymbolFrequency(),
+                       kCurveRows[CurveRow::kSymbolFrequency], kEditable);
     ECurveSymbol symbol = attribute->GetCurveSymbol();
     m_hollow = HollowToSolidSymbol(symbol);
     AString shape;
     m_stylePosition = SymbolToStyleMenu(symbol, shape);
     std::vector<AString> shapes;
     GetSymbolStyleNames(shapes);
-    list.AddMenuProp(L"Symbol Style", shapes, shape, kEditable);
-    list.AddCheckboxProp(L"Fill Symbol", !m_hollow, kEditable);
+    list.AddMenuProp(kCurveRows[CurveRow::kSymbolStyle], shapes, shape, kEditable);
+    list.AddCheckboxProp(kCurveRows[CurveRow::kFillSymbol], !m_hollow, kEditable);
     if (HasFrequencyAndSymbolColorRows(type))
-      list.AddColorProp(L"Symbol Color", static_cast<long>(attribute->GetSymbolColor()), kEditable);
+      list.AddColorProp(kCurveRows[CurveRow::kSymbolColor],
+                        static_cast<long>(attribute->GetSymbolColor()), kEditable);
   }
   if (type == TRACE_CONTINUOUS)
-    list.AddCheckboxProp(L"Show Arrows", attribute->ShowArrows(), kEditable);
+    list.AddCheckboxProp(kCurveRows[CurveRow::kShowArrows], attribute->ShowArrows(), kEditable);
 }
 
 bool CCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
@@ -92,53 +128,76 @@ bool CCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
   LineRenderAttribute& line = attribute->GetLineRenderAttribForEdit();
   bool recognised = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      line.SetColor(cp->GetColor());
-    } else if (name == L"Line Style") {
-      ELineStyle style = LINESTYLE_SOLID;
-      if (GetLineStyleFromMenuProp(style, *row)) line.SetStyle(style);
-    } else if (name == L"Line Width") {
-      // A width no line takes refuses the whole edit, with its message.
-      unsigned width = 1;
-      if (!GetLineWidthFromNumberProp(width, *row)) return false;
-      line.SetWidth(width);
-    } else if (name == L"Trace Type") {
-      const auto* mp = dynamic_cast<const MenuProp*>(row);
-      if (!KX_ASSERT(mp)) continue;
-      attribute->SetTraceType(TraceTypeFromString(mp->GetSelectedText()));
-    } else if (name == L"Show Symbol") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetShowcurveSymbols(cp->IsChecked());
-    } else if (name == L"Symbol Frequency") {
-      const auto* np = dynamic_cast<const NumberProp*>(row);
-      if (!KX_ASSERT(np)) continue;
-      int frequency = 0;
-      if (!GetSettingFromNumberProp(frequency, *np, SettingRanges::kSymbolFrequency)) return false;
-      attribute->SetCurveSymbolFrequency(frequency);
-    } else if (name == L"Symbol Style") {
-      const auto* mp = dynamic_cast<const MenuProp*>(row);
-      if (!KX_ASSERT(mp)) continue;
-      m_stylePosition = mp->GetSelectedIndex();
-      attribute->SetCurveSymbol(StyleMenuToSymbol(m_stylePosition, m_hollow));
-    } else if (name == L"Fill Symbol") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      m_hollow = !cp->IsChecked();
-      attribute->SetCurveSymbol(StyleMenuToSymbol(m_stylePosition, m_hollow));
-    } else if (name == L"Symbol Color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetSymbolColor(cp->GetColor());
-    } else if (name == L"Show Arrows") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetShowArrows(cp->IsChecked());
-    } else {
-      continue;  // "Name" is read-only; unknown rows are ignored
+    switch (kCurveRows.Of(*row)) {
+      case CurveRow::kColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        line.SetColor(cp->GetColor());
+        break;
+      }
+      case CurveRow::kLineStyle: {
+        ELineStyle style = LINESTYLE_SOLID;
+        if (GetLineStyleFromMenuProp(style, *row)) line.SetStyle(style);
+        break;
+      }
+      case CurveRow::kLineWidth: {
+        // A width no line takes refuses the whole edit, with its message.
+        unsigned width = 1;
+        if (!GetLineWidthFromNumberProp(width, *row)) return false;
+        line.SetWidth(width);
+        break;
+      }
+      case CurveRow::kTraceType: {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT(mp)) continue;
+        attribute->SetTraceType(TraceTypeFromString(mp->GetSelectedText()));
+        break;
+      }
+      case CurveRow::kShowSymbol: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetShowcurveSymbols(cp->IsChecked());
+        break;
+      }
+      case CurveRow::kSymbolFrequency: {
+        const auto* np = dynamic_cast<const NumberProp*>(row);
+        if (!KX_ASSERT(np)) continue;
+        int frequency = 0;
+        if (!GetSettingFromNumberProp(frequency, *np, SettingRanges::kSymbolFrequency))
+          return false;
+        attribute->SetCurveSymbolFrequency(frequency);
+        break;
+      }
+      case CurveRow::kSymbolStyle: {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT(mp)) continue;
+        m_stylePosition = mp->GetSelectedIndex();
+        attribute->SetCurveSymbol(StyleMenuToSymbol(m_stylePosition, m_hollow));
+        break;
+      }
+      case CurveRow::kFillSymbol: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        m_hollow = !cp->IsChecked();
+        attribute->SetCurveSymbol(StyleMenuToSymbol(m_stylePosition, m_hollow));
+        break;
+      }
+      case CurveRow::kSymbolColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetSymbolColor(cp->GetColor());
+        break;
+      }
+      case CurveRow::kShowArrows: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetShowArrows(cp->IsChecked());
+        break;
+      }
+      default: {
+        continue;  // "Name" is read-only; unknown rows are ignored
+        break;
+      }
     }
     recognised = true;
   }

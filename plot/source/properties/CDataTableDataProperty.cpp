@@ -21,6 +21,41 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of a data table column.
+enum class DataColumnRow : int {
+  kUnits = kDataTableRowBlock + 1,
+  kDataRepresentation,
+  kNumberFormat,
+  kFieldWidth,
+  kFieldPrecision,
+  kComplexFormat,
+  kSpecifyMin,
+  kMin,
+  kSpecifyMax,
+  kMax,
+  kPareTo,
+  kPareToValue,
+};
+constexpr auto kDataColumnRows = MakePropRows<DataColumnRow>({
+    {DataColumnRow::kUnits, L"Units"},
+    {DataColumnRow::kDataRepresentation, L"Data Representation"},
+    {DataColumnRow::kNumberFormat, L"Number Format"},
+    {DataColumnRow::kFieldWidth, L"Field Width"},
+    {DataColumnRow::kFieldPrecision, L"Field Precision"},
+    {DataColumnRow::kComplexFormat, L"Complex Format"},
+    {DataColumnRow::kSpecifyMin, L"Specify Min"},
+    {DataColumnRow::kMin, L"Min"},
+    {DataColumnRow::kSpecifyMax, L"Specify Max"},
+    {DataColumnRow::kMax, L"Max"},
+    {DataColumnRow::kPareTo, L"Pare To"},
+    {DataColumnRow::kPareToValue, L"Pare To Value"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -133,40 +168,46 @@ void CDataTableDataProperty::ListProps(PropList& list, IDesignEditorInstance*, b
   const bool digital = IsDigitalValueType(facts.valueType);
 
   if (unit != Units::knone)
-    list.AddMenuProp(L"Units", DataColumnUnitChoices(unit), DataColumnUnitString(unit), kEditable);
+    list.AddMenuProp(kDataColumnRows[DataColumnRow::kUnits], DataColumnUnitChoices(unit),
+                     DataColumnUnitString(unit), kEditable);
   if (digital) {
     std::vector<AString> representations;
     GetDataRepresentationNames(representations, static_cast<val::ParameterType>(facts.valueType));
-    list.AddMenuProp(L"Data Representation", representations,
+    list.AddMenuProp(kDataColumnRows[DataColumnRow::kDataRepresentation], representations,
                      DataRepresentationToString(attribute->m_dataRepresentation), kEditable);
   } else {
-    list.AddMenuProp(L"Number Format", DataColumnNumberFormats(),
+    list.AddMenuProp(kDataColumnRows[DataColumnRow::kNumberFormat], DataColumnNumberFormats(),
                      NumberFormatToString(attribute->m_numberFormat), kEditable);
-    AddIntNumberProp(list, attribute->m_decimalFieldWidth, L"Field Width", kEditable);
-    AddIntNumberProp(list, attribute->m_decimalFieldPrecision, L"Field Precision", kEditable);
+    AddIntNumberProp(list, attribute->m_decimalFieldWidth,
+                     kDataColumnRows[DataColumnRow::kFieldWidth], kEditable);
+    AddIntNumberProp(list, attribute->m_decimalFieldPrecision,
+                     kDataColumnRows[DataColumnRow::kFieldPrecision], kEditable);
   }
   if (facts.valueType == val::kComplexParam)
-    list.AddMenuProp(L"Complex Format", MenuChoices(&GetComplexFormatNames),
+    list.AddMenuProp(kDataColumnRows[DataColumnRow::kComplexFormat],
+                     MenuChoices(&GetComplexFormatNames),
                      ComplexFormatToString(attribute->m_complexFormat), kEditable);
   const IPlotDoc* doc = GetPlotDoc();
   if (facts.valueType != val::kDoubleParam || (doc && doc->GetAccumulateMode())) return;
 
   const auto shown = [unit](double si) { return Units::ConvertFromSI(si, unit); };
-  list.AddCheckboxProp(L"Specify Min", attribute->m_specifyMin, kEditable);
-  list.AddNumberProp(L"Min",
+  list.AddCheckboxProp(kDataColumnRows[DataColumnRow::kSpecifyMin], attribute->m_specifyMin,
+                       kEditable);
+  list.AddNumberProp(kDataColumnRows[DataColumnRow::kMin],
                      shown(DataColumnShownLimit(attribute->m_minValue, attribute->m_minSpecified,
                                                 facts.rangeKnown, facts.min)),
                      false, Units::knone, kEditable);
-  list.AddCheckboxProp(L"Specify Max", attribute->m_specifyMax, kEditable);
-  list.AddNumberProp(L"Max",
+  list.AddCheckboxProp(kDataColumnRows[DataColumnRow::kSpecifyMax], attribute->m_specifyMax,
+                       kEditable);
+  list.AddNumberProp(kDataColumnRows[DataColumnRow::kMax],
                      shown(DataColumnShownLimit(attribute->m_maxValue, attribute->m_maxSpecified,
                                                 facts.rangeKnown, facts.max)),
                      false, Units::knone, kEditable);
-  list.AddMenuProp(L"Pare To", MenuChoices(&GetPareToModeNames),
+  list.AddMenuProp(kDataColumnRows[DataColumnRow::kPareTo], MenuChoices(&GetPareToModeNames),
                    PareToModeToString(attribute->m_pareToType), kEditable);
   if (attribute->m_pareToType == CDataTableDataAttribute::kParetoValue || listAll)
-    list.AddNumberProp(L"Pare To Value", shown(attribute->m_pareToValue.GetValue()), false,
-                       Units::knone, kEditable);
+    list.AddNumberProp(kDataColumnRows[DataColumnRow::kPareToValue],
+                       shown(attribute->m_pareToValue.GetValue()), false, Units::knone, kEditable);
 }
 
 bool CDataTableDataProperty::ApplyToAttributeWithCommand(IVelmarCommand*, IPlotAttribute& clone,
@@ -228,61 +269,85 @@ bool CDataTableDataProperty::ApplyToAttributeWithCommand(IVelmarCommand*, IPlotA
                          0.0};
 
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
+    const DataColumnRow id = kDataColumnRows.Of(*row);
     const auto* mp = dynamic_cast<const MenuProp*>(row);
     const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-    if (name == L"Units") {
-      if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-      const std::vector<AString> choices = DataColumnUnitChoices(unit);
-      const auto index = static_cast<std::size_t>(mp->GetSelectedIndex());
-      if (index >= choices.size()) continue;
-      const Units::FullUnitType chosen =
-          Units::GetFullUnitType(choices[index], kDataColumnUnitNameType);
-      if (chosen == unit) continue;
-      attribute->m_units = chosen;
-      flagFormat();
-    } else if (name == L"Number Format") {
-      if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-      const ENumberFormat format = NumberFormatFromMenuIndex(mp->GetSelectedIndex() + 1);
-      if (format == attribute->m_numberFormat) continue;
-      attribute->m_numberFormat = format;
-      formatEdited();
-    } else if (name == L"Field Width" || name == L"Field Precision") {
-      int number = 0;
-      const SettingRange& range =
-          name == L"Field Width" ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
-      if (!GetSettingFromNumberProp(number, *row, range)) continue;
-      int& stored = name == L"Field Width" ? attribute->m_decimalFieldWidth
-                                           : attribute->m_decimalFieldPrecision;
-      if (number == stored) continue;
-      stored = number;
-      formatEdited();
-    } else if (name == L"Complex Format") {
-      if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-      const int format = ComplexFormatFromMenuIndex(mp->GetSelectedIndex());
-      if (format == attribute->m_complexFormat) continue;
-      attribute->m_complexFormat = format;
-      flagFormat();
-    } else if (name == L"Specify Min" || name == L"Specify Max") {
-      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
-      specifyLimit(*cp, name == L"Specify Min" ? minLimit : maxLimit);
-    } else if (name == L"Min" || name == L"Max") {
-      setLimit(*row, name == L"Min" ? minLimit : maxLimit);
-    } else if (name == L"Pare To") {
-      if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-      const int type = PareToModeFromMenuIndex(mp->GetSelectedIndex());
-      if (type == attribute->m_pareToType) continue;
-      attribute->m_pareToType = type;
-      flagFilter();
-    } else if (name == L"Pare To Value") {
-      setLimit(*row, pareTo);
-    } else if (name == L"Data Representation") {
-      if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-      const DataRepresentationType representation =
-          GetDataRepresentationType(mp->GetSelectedText());
-      if (representation == attribute->m_dataRepresentation) continue;
-      attribute->m_dataRepresentation = representation;
-      flag(CDataTableCurveMediator::kTableChangedBit);
+    switch (kDataColumnRows.Of(*row)) {
+      case DataColumnRow::kUnits: {
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        const std::vector<AString> choices = DataColumnUnitChoices(unit);
+        const auto index = static_cast<std::size_t>(mp->GetSelectedIndex());
+        if (index >= choices.size()) continue;
+        const Units::FullUnitType chosen =
+            Units::GetFullUnitType(choices[index], kDataColumnUnitNameType);
+        if (chosen == unit) continue;
+        attribute->m_units = chosen;
+        flagFormat();
+        break;
+      }
+      case DataColumnRow::kNumberFormat: {
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        const ENumberFormat format = NumberFormatFromMenuIndex(mp->GetSelectedIndex() + 1);
+        if (format == attribute->m_numberFormat) continue;
+        attribute->m_numberFormat = format;
+        formatEdited();
+        break;
+      }
+      case DataColumnRow::kFieldWidth:
+      case DataColumnRow::kFieldPrecision: {
+        int number = 0;
+        const SettingRange& range = id == DataColumnRow::kFieldWidth ? SettingRanges::kFieldWidth
+                                                                     : SettingRanges::kPrecision;
+        if (!GetSettingFromNumberProp(number, *row, range)) continue;
+        int& stored = id == DataColumnRow::kFieldWidth ? attribute->m_decimalFieldWidth
+                                                       : attribute->m_decimalFieldPrecision;
+        if (number == stored) continue;
+        stored = number;
+        formatEdited();
+        break;
+      }
+      case DataColumnRow::kComplexFormat: {
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        const int format = ComplexFormatFromMenuIndex(mp->GetSelectedIndex());
+        if (format == attribute->m_complexFormat) continue;
+        attribute->m_complexFormat = format;
+        flagFormat();
+        break;
+      }
+      case DataColumnRow::kSpecifyMin:
+      case DataColumnRow::kSpecifyMax: {
+        if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+        specifyLimit(*cp, id == DataColumnRow::kSpecifyMin ? minLimit : maxLimit);
+        break;
+      }
+      case DataColumnRow::kMin:
+      case DataColumnRow::kMax: {
+        setLimit(*row, id == DataColumnRow::kMin ? minLimit : maxLimit);
+        break;
+      }
+      case DataColumnRow::kPareTo: {
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        const int type = PareToModeFromMenuIndex(mp->GetSelectedIndex());
+        if (type == attribute->m_pareToType) continue;
+        attribute->m_pareToType = type;
+        flagFilter();
+        break;
+      }
+      case DataColumnRow::kPareToValue: {
+        setLimit(*row, pareTo);
+        break;
+      }
+      case DataColumnRow::kDataRepresentation: {
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        const DataRepresentationType representation =
+            GetDataRepresentationType(mp->GetSelectedText());
+        if (representation == attribute->m_dataRepresentation) continue;
+        attribute->m_dataRepresentation = representation;
+        flag(CDataTableCurveMediator::kTableChangedBit);
+        break;
+      }
+      default:
+        break;
     }
   }
   if (formatFlagged && record) record->RecordEditedDataSource(GetDataSource(), ownerID);

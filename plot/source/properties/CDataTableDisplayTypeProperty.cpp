@@ -16,7 +16,36 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/CGotoPageButtonClient.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/TablePropUtil.h"
+
+namespace {
+
+// The rows of the data table's own tab.
+enum class DataTableRow : int {
+  kShowGlobalMinMax = kDataTableRowBlock + 1,
+  kShowLocalMinMax,
+  kShowPareTo,
+  kTranspose,
+  kNumDataPerPage,
+  kGotoPage,
+  kShowTraceName,
+  kShowSolutionName,
+  kShowVariationKey,
+};
+constexpr auto kDataTableRows = MakePropRows<DataTableRow>({
+    {DataTableRow::kShowGlobalMinMax, L"Show Global Min-Max"},
+    {DataTableRow::kShowLocalMinMax, L"Show Local Min-Max"},
+    {DataTableRow::kShowPareTo, L"Show Pare To"},
+    {DataTableRow::kTranspose, L"Transpose"},
+    {DataTableRow::kNumDataPerPage, L"Num Data Per Page"},
+    {DataTableRow::kGotoPage, L"Goto Page"},
+    {DataTableRow::kShowTraceName, L"Show Trace Name"},
+    {DataTableRow::kShowSolutionName, L"Show Solution Name"},
+    {DataTableRow::kShowVariationKey, L"Show Variation Key"},
+});
+
+}  // namespace
 
 CDataTableDisplayTypeProperty::CDataTableDisplayTypeProperty(IPlotDoc* doc)
     : DataTableTabProperty(doc, nullptr, nullptr, kDataTableTab) {}
@@ -42,20 +71,29 @@ void CDataTableDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInsta
   CDataTableCurveMediator* mediator = GetMediator();
 
   if (mediator && mediator->HasRealColumn())
-    list.AddCheckboxProp(L"Show Global Min-Max", attribute->m_showGlobalMinMax, kEditable);
+    list.AddCheckboxProp(kDataTableRows[DataTableRow::kShowGlobalMinMax],
+                         attribute->m_showGlobalMinMax, kEditable);
   if (mediator && mediator->IsRangeFilterActive())
-    list.AddCheckboxProp(L"Show Local Min-Max", attribute->m_showLocalMinMax, kEditable);
+    list.AddCheckboxProp(kDataTableRows[DataTableRow::kShowLocalMinMax],
+                         attribute->m_showLocalMinMax, kEditable);
   if (mediator && mediator->IsPareToActive())
-    list.AddCheckboxProp(L"Show Pare To", attribute->m_showPareTo, kEditable);
-  list.AddCheckboxProp(L"Transpose", attribute->m_transposeTable, kEditable);
-  AddIntNumberProp(list, attribute->m_numDataPerPage, L"Num Data Per Page", kEditable);
+    list.AddCheckboxProp(kDataTableRows[DataTableRow::kShowPareTo], attribute->m_showPareTo,
+                         kEditable);
+  list.AddCheckboxProp(kDataTableRows[DataTableRow::kTranspose], attribute->m_transposeTable,
+                       kEditable);
+  AddIntNumberProp(list, attribute->m_numDataPerPage, kDataTableRows[DataTableRow::kNumDataPerPage],
+                   kEditable);
   CDataTableDrawing* table = mediator ? mediator->GetDataTableDrawing() : nullptr;
   if (table && table->GetNumPages() > 1)
-    list.AddButtonProp(L"Goto Page", new CGotoPageButtonClient(table->GetCurrentPage(), table),
-                       AString(), kEditable);
-  list.AddCheckboxProp(L"Show Trace Name", attribute->m_showTraceName, kEditable);
-  list.AddCheckboxProp(L"Show Solution Name", attribute->m_showSolutionName, kEditable);
-  list.AddCheckboxProp(L"Show Variation Key", attribute->m_showVariationName, kEditable);
+    list.AddButtonProp(kDataTableRows[DataTableRow::kGotoPage],
+                       new CGotoPageButtonClient(table->GetCurrentPage(), table), AString(),
+                       kEditable);
+  list.AddCheckboxProp(kDataTableRows[DataTableRow::kShowTraceName], attribute->m_showTraceName,
+                       kEditable);
+  list.AddCheckboxProp(kDataTableRows[DataTableRow::kShowSolutionName],
+                       attribute->m_showSolutionName, kEditable);
+  list.AddCheckboxProp(kDataTableRows[DataTableRow::kShowVariationKey],
+                       attribute->m_showVariationName, kEditable);
   TablePropUtil::AddTableLookProps(list, attribute->m_tableRenderAttribute, true);
 }
 
@@ -73,24 +111,34 @@ bool CDataTableDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand*,
   };
   bool tableRowApplied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
+    const DataTableRow id = kDataTableRows.Of(*row);
     const auto* cp = dynamic_cast<const CheckboxProp*>(row);
     bool* changedOnly = nullptr;  // a flag stored only when it changes
     bool* stored = nullptr;       // a flag stored as it comes
-    if (name == L"Show Global Min-Max")
-      changedOnly = &attribute->m_showGlobalMinMax;
-    else if (name == L"Show Local Min-Max")
-      changedOnly = &attribute->m_showLocalMinMax;
-    else if (name == L"Show Pare To")
-      changedOnly = &attribute->m_showPareTo;
-    else if (name == L"Show Trace Name")
-      stored = &attribute->m_showTraceName;
-    else if (name == L"Show Solution Name")
-      stored = &attribute->m_showSolutionName;
-    else if (name == L"Show Variation Key")
-      stored = &attribute->m_showVariationName;
+    switch (id) {
+      case DataTableRow::kShowGlobalMinMax:
+        changedOnly = &attribute->m_showGlobalMinMax;
+        break;
+      case DataTableRow::kShowLocalMinMax:
+        changedOnly = &attribute->m_showLocalMinMax;
+        break;
+      case DataTableRow::kShowPareTo:
+        changedOnly = &attribute->m_showPareTo;
+        break;
+      case DataTableRow::kShowTraceName:
+        stored = &attribute->m_showTraceName;
+        break;
+      case DataTableRow::kShowSolutionName:
+        stored = &attribute->m_showSolutionName;
+        break;
+      case DataTableRow::kShowVariationKey:
+        stored = &attribute->m_showVariationName;
+        break;
+      default:
+        break;
+    }
 
-    if (name == L"Transpose") {
+    if (id == DataTableRow::kTranspose) {
       if (!KX_ASSERT_TEXT(cp, "cp") || cp->IsChecked() == attribute->m_transposeTable) continue;
       attribute->m_transposeTable = cp->IsChecked();
       flag(CDataTableCurveMediator::kRowsPerPageChangedBit);
@@ -101,7 +149,7 @@ bool CDataTableDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand*,
       if (changedOnly && cp->IsChecked() == *changedOnly) continue;
       *(changedOnly ? changedOnly : stored) = cp->IsChecked();
       tableRowApplied = true;
-    } else if (name == L"Num Data Per Page") {
+    } else if (id == DataTableRow::kNumDataPerPage) {
       // A page holds at least the extra rows (marks and characteristics) beside its data.
       CDataTableCurveMediator* mediator = GetMediator();
       CDataTableDrawing* table = mediator ? mediator->GetDataTableDrawing() : nullptr;

@@ -12,6 +12,23 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of a delta marker.
+enum class DeltaMarkerRow : int {
+  kName = kDeltaMarkerRowBlock + 1,
+  kFirstMarker,
+  kSecondMarker,
+};
+constexpr auto kDeltaMarkerRows = MakePropRows<DeltaMarkerRow>({
+    {DeltaMarkerRow::kName, L"Name"},
+    {DeltaMarkerRow::kFirstMarker, L"First Marker"},
+    {DeltaMarkerRow::kSecondMarker, L"Second Marker"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -28,15 +45,18 @@ CDeltaMarkerProperty::~CDeltaMarkerProperty() = default;
 void CDeltaMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
   const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(GetDataSource());
   if (!delta || !GetPlotDoc()) return;
-  list.AddTextProp(L"Name", delta->GetName(), kNotApplicableOrReadOnly);
+  list.AddTextProp(kDeltaMarkerRows[DeltaMarkerRow::kName], delta->GetName(),
+                   kNotApplicableOrReadOnly);
   long first = 0;
   long second = 0;
   delta->GetMarkerIDs(first, second);
   const IMarkerMgr& markers = GetPlotDoc()->GetDataModel().GetMarkerMgr();
   std::vector<AString> names;
   markers.GetMarkers(names);
-  list.AddMenuProp(L"First Marker", names, markers.GetMarkerNameByID(first), kEditable);
-  list.AddMenuProp(L"Second Marker", names, markers.GetMarkerNameByID(second), kEditable);
+  list.AddMenuProp(kDeltaMarkerRows[DeltaMarkerRow::kFirstMarker], names,
+                   markers.GetMarkerNameByID(first), kEditable);
+  list.AddMenuProp(kDeltaMarkerRows[DeltaMarkerRow::kSecondMarker], names,
+                   markers.GetMarkerNameByID(second), kEditable);
 }
 
 bool CDeltaMarkerProperty::ApplyToDataSourceClone(bool& checkNames, IPlotDataSource& clone,
@@ -50,9 +70,9 @@ bool CDeltaMarkerProperty::ApplyToDataSourceClone(bool& checkNames, IPlotDataSou
   delta->GetMarkerIDs(first, second);
   bool met = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    const bool isFirst = name == L"First Marker";
-    if (!isFirst && name != L"Second Marker") continue;
+    const DeltaMarkerRow id = kDeltaMarkerRows.Of(*row);
+    const bool isFirst = id == DeltaMarkerRow::kFirstMarker;
+    if (!isFirst && id != DeltaMarkerRow::kSecondMarker) continue;
     const auto* mp = dynamic_cast<const MenuProp*>(row);
     if (!KX_ASSERT(mp)) continue;
     (isFirst ? first : second) = markers.GetMarkerIDByName(mp->GetSelectedText());

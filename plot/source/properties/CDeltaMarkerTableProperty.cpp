@@ -37,6 +37,9 @@ const DeltaColumnRows kDeltaColumnRows[] = {
 // One per-quantity row: its column and the name its flag is kept under.
 using DeltaRow = std::pair<DeltaColumn, AString>;
 
+// The delta table's label of its body font row (TableLookRow::kBodyFont).
+const wchar_t* const kDeltaTableFont = L"Table Font";
+
 // The name that stands for every Y quantity of a Cartesian plot.
 const wchar_t* const kAllY = L"Y";
 
@@ -116,14 +119,15 @@ void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*
       DeltaMarkerAttributes::Find(GetPlotDoc(), GetLegendSource());
   if (!attribute) return;
   if (MarkerTableServers::OffersPrimarySweep(*GetPlotDoc()))
-    list.AddCheckboxProp(L"Show Primary Sweep", attribute->GetShowDeltaPrimarySweep(), kEditable);
+    list.AddCheckboxProp(kMarkerTableRows[MarkerTableRow::kShowPrimarySweep],
+                         attribute->GetShowDeltaPrimarySweep(), kEditable);
   std::vector<AString> quantities;
   const int kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
   for (const auto& [column, quantity] : ListedDeltaRows(kind, quantities)) {
     const DeltaColumnRows& rows = kDeltaColumnRows[column];
     list.AddCheckboxProp(rows.prefix + quantity, (attribute->*rows.isShown)(quantity), kEditable);
   }
-  AddTableLookProps(list, attribute->GetTableAttribute(), L"Table Font");
+  AddTableLookProps(list, attribute->GetTableAttribute(), kDeltaTableFont);
 }
 
 bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
@@ -132,11 +136,11 @@ bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Pr
   if (!KX_ASSERT(attribute && "the delta-marker table server edits a delta-marker attribute") ||
       !GetPlotDoc())
     return false;
-  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props, L"Table Font",
+  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props, kDeltaTableFont,
                         [attribute](const Property& row, const CheckboxProp* cp,
                                     const std::vector<AString>& quantities) {
                           DeltaRow deltaRow;
-                          if (row.PropertyName() == L"Show Primary Sweep") {
+                          if (kMarkerTableRows.Of(row) == MarkerTableRow::kShowPrimarySweep) {
                             if (!KX_ASSERT(cp)) return false;
                             attribute->SetShowDeltaPrimarySweep(cp->IsChecked());
                             return true;

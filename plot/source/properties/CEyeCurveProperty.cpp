@@ -17,6 +17,29 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/EyeCloudPropUtil.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of an eye curve (its cloud's are EyeCloudRow).
+enum class EyeCurveRow : int {
+  kViewType = kEyeCurveRowBlock + 1,
+  kHistogramColor,
+  kLine,
+  kLineStyle,
+  kLineWidth,
+  kLineColor,
+};
+constexpr auto kEyeCurveRows = MakePropRows<EyeCurveRow>({
+    {EyeCurveRow::kViewType, L"View Type"},
+    {EyeCurveRow::kHistogramColor, L"Histogram Color"},
+    {EyeCurveRow::kLine, L"Line"},
+    {EyeCurveRow::kLineStyle, L"Line Style"},
+    {EyeCurveRow::kLineWidth, L"Line Width"},
+    {EyeCurveRow::kLineColor, L"Line Color"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -41,21 +64,29 @@ T* CurveAttributeForEdit(IPlotDoc* doc, const IPlotDataSource* source) {
 bool ApplyLineRows(LineRenderAttribute& line, const CPlotPropertyServer::Props& props) {
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Line Style") {
-      ELineStyle style = LINESTYLE_SOLID;
-      if (!CPlotPropertyServer::GetLineStyleFromMenuProp(style, *row)) continue;
-      line.SetStyle(style);
-    } else if (name == L"Line Width") {
-      unsigned width = 0;
-      if (!CPlotPropertyServer::GetLineWidthFromNumberProp(width, *row)) continue;
-      line.SetWidth(width);
-    } else if (name == L"Line Color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
-      line.SetColor(cp->GetColor());
-    } else {
-      continue;
+    switch (kEyeCurveRows.Of(*row)) {
+      case EyeCurveRow::kLineStyle: {
+        ELineStyle style = LINESTYLE_SOLID;
+        if (!CPlotPropertyServer::GetLineStyleFromMenuProp(style, *row)) continue;
+        line.SetStyle(style);
+        break;
+      }
+      case EyeCurveRow::kLineWidth: {
+        unsigned width = 0;
+        if (!CPlotPropertyServer::GetLineWidthFromNumberProp(width, *row)) continue;
+        line.SetWidth(width);
+        break;
+      }
+      case EyeCurveRow::kLineColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+        line.SetColor(cp->GetColor());
+        break;
+      }
+      default: {
+        continue;
+        break;
+      }
     }
     applied = true;
   }
@@ -86,16 +117,19 @@ void CEyeCurveProperty::ListProps(PropList& list, IDesignEditorInstance*, bool l
     const AString current = viewType >= 0 && viewType < static_cast<int>(viewTypes.size())
                                 ? viewTypes[viewType]
                                 : AString();
-    list.AddMenuProp(L"View Type", viewTypes, current, kEditable);
-    list.AddColorProp(L"Histogram Color", static_cast<long>(eye->GetHistogramColor()), kEditable);
+    list.AddMenuProp(kEyeCurveRows[EyeCurveRow::kViewType], viewTypes, current, kEditable);
+    list.AddColorProp(kEyeCurveRows[EyeCurveRow::kHistogramColor],
+                      static_cast<long>(eye->GetHistogramColor()), kEditable);
     const bool readOnly = viewType == EyeCurveAttribute::kLine && !listAll;
     EyeCloudPropUtil::AddCloudProps(list, eye->GetCloudRenderAttribute(), readOnly, listAll, true);
   }
   const LineRenderAttribute& line = render->GetLineRenderAttrib();
-  list.AddProp(11, L"Line", AString(), kHeading);
-  AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
-  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
-  list.AddColorProp(L"Line Color", static_cast<long>(line.GetColor()), kEditable);
+  list.AddProp(11, kEyeCurveRows[EyeCurveRow::kLine], AString(), kHeading);
+  AddLineStyleMenuProp(list, line.GetStyle(), kEyeCurveRows[EyeCurveRow::kLineStyle], kEditable);
+  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), kEyeCurveRows[EyeCurveRow::kLineWidth],
+                   kEditable);
+  list.AddColorProp(kEyeCurveRows[EyeCurveRow::kLineColor], static_cast<long>(line.GetColor()),
+                    kEditable);
 }
 
 int CEyeCurveProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
@@ -112,20 +146,26 @@ bool CEyeCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pro
   if (auto* eye = dynamic_cast<EyeCurveAttribute*>(&clone)) {
     bool applied = false;
     for (const Property* row : props) {
-      const AString& name = row->PropertyName();
-      if (name == L"Histogram Color") {
-        const auto* cp = dynamic_cast<const ColorProp*>(row);
-        if (cp == nullptr) continue;
-        eye->SetHistogramColor(cp->GetColor());
-        applied = true;
-      } else if (name == L"View Type") {
-        const auto* mp = dynamic_cast<const MenuProp*>(row);
-        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-        if (mp->GetMenuValue() == eye->GetViewType()) continue;
-        eye->SetViewType(mp->GetMenuValue());
-        if (record != nullptr)
-          record->RecordEditedDataSourceWithFlag(kViewTypeFlag, DrawingID(), ownerID);
-        applied = true;
+      switch (kEyeCurveRows.Of(*row)) {
+        case EyeCurveRow::kHistogramColor: {
+          const auto* cp = dynamic_cast<const ColorProp*>(row);
+          if (cp == nullptr) continue;
+          eye->SetHistogramColor(cp->GetColor());
+          applied = true;
+          break;
+        }
+        case EyeCurveRow::kViewType: {
+          const auto* mp = dynamic_cast<const MenuProp*>(row);
+          if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+          if (mp->GetMenuValue() == eye->GetViewType()) continue;
+          eye->SetViewType(mp->GetMenuValue());
+          if (record != nullptr)
+            record->RecordEditedDataSourceWithFlag(kViewTypeFlag, DrawingID(), ownerID);
+          applied = true;
+          break;
+        }
+        default:
+          break;
       }
     }
     const bool cloud = EyeCloudPropUtil::ApplyCloudProps(

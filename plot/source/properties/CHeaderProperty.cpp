@@ -13,6 +13,27 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of the plot's header.
+enum class HeaderRow : int {
+  kTitleFont = kHeaderRowBlock + 1,
+  kSubTitleFont,
+  kSubTitle,
+  kCompanyName,
+  kShowDesignName,
+};
+constexpr auto kHeaderRows = MakePropRows<HeaderRow>({
+    {HeaderRow::kTitleFont, L"Title Font"},
+    {HeaderRow::kSubTitleFont, L"Sub Title Font"},
+    {HeaderRow::kSubTitle, L"Sub Title"},
+    {HeaderRow::kCompanyName, L"Company Name"},
+    {HeaderRow::kShowDesignName, L"Show Design Name"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -39,11 +60,13 @@ void CHeaderProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
       !attribute)
     return;
   const CPlotHeaderData& data = m_pHeaderSource->GetHeaderData();
-  AddFontButtonProp(list, attribute->GetTitleFontAttribute(), L"Title Font");
-  AddFontButtonProp(list, attribute->GetSubtitleFontAttribute(), L"Sub Title Font");
-  list.AddProp(kHeadingKind, L"Sub Title", AString(), kReadOnly);
-  list.AddTextProp(L"Company Name", data.GetCompanyName(), kEditable);
-  list.AddCheckboxProp(L"Show Design Name", data.GetShowDesignName(), kEditable);
+  AddFontButtonProp(list, attribute->GetTitleFontAttribute(), kHeaderRows[HeaderRow::kTitleFont]);
+  AddFontButtonProp(list, attribute->GetSubtitleFontAttribute(),
+                    kHeaderRows[HeaderRow::kSubTitleFont]);
+  list.AddProp(kHeadingKind, kHeaderRows[HeaderRow::kSubTitle], AString(), kReadOnly);
+  list.AddTextProp(kHeaderRows[HeaderRow::kCompanyName], data.GetCompanyName(), kEditable);
+  list.AddCheckboxProp(kHeaderRows[HeaderRow::kShowDesignName], data.GetShowDesignName(),
+                       kEditable);
 }
 
 bool CHeaderProperty::ApplyPropChanges(PropChanges& propChanges, IVelmarCommand* command,
@@ -66,21 +89,32 @@ bool CHeaderProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tab
     command->AddObjectToUndo(&data);
   }
 
-  const AString& name = prop.PropertyName();
-  if (name == L"Title Font" || name == L"Sub Title Font") {
-    const auto* button = dynamic_cast<const ButtonProp*>(&prop);
-    const auto* pClient =
-        button ? dynamic_cast<const CFontButtonClient*>(button->GetClient()) : nullptr;
-    if (KX_ASSERT(pClient))
-      SetFontFromButton(name == L"Title Font" ? attribute->GetTitleFontAttributeForEdit()
-                                              : attribute->GetSubtitleFontAttributeForEdit(),
-                        *pClient);
-  } else if (name == L"Show Design Name") {
-    const auto* cp = dynamic_cast<const CheckboxProp*>(&prop);
-    if (KX_ASSERT(cp)) data.SetShowDesignName(cp->IsChecked());
-  } else if (name == L"Company Name") {
-    if (const auto* text = dynamic_cast<const TextProp*>(&prop))
-      data.SetCompanyName(text->GetText());
+  const HeaderRow id = kHeaderRows.Of(prop);
+  switch (id) {
+    case HeaderRow::kTitleFont:
+    case HeaderRow::kSubTitleFont: {
+      const auto* button = dynamic_cast<const ButtonProp*>(&prop);
+      const auto* pClient =
+          button ? dynamic_cast<const CFontButtonClient*>(button->GetClient()) : nullptr;
+      if (KX_ASSERT(pClient))
+        SetFontFromButton(id == HeaderRow::kTitleFont
+                              ? attribute->GetTitleFontAttributeForEdit()
+                              : attribute->GetSubtitleFontAttributeForEdit(),
+                          *pClient);
+      break;
+    }
+    case HeaderRow::kShowDesignName: {
+      const auto* cp = dynamic_cast<const CheckboxProp*>(&prop);
+      if (KX_ASSERT(cp)) data.SetShowDesignName(cp->IsChecked());
+      break;
+    }
+    case HeaderRow::kCompanyName: {
+      if (const auto* text = dynamic_cast<const TextProp*>(&prop))
+        data.SetCompanyName(text->GetText());
+      break;
+    }
+    default:
+      break;
   }
   GetPlotDoc()->RefreshOutput(*m_pHeaderSource, true);
   return true;

@@ -16,6 +16,8 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+#include "properties/TableLookRows.h"
 #include "tables/LegendDrawing.h"
 
 namespace {
@@ -23,18 +25,32 @@ namespace {
 // The legend drawing's change flag of a new dock mode.
 constexpr std::size_t kLegendDockedBit = 5;
 
+// The legend's own rows; its table's look is TableLookRow's.
+enum class LegendRow : int {
+  kDockMode = kLegendRowBlock + 1,
+  kShowTraceName,
+  kShowSolutionName,
+  kShowVariationKey,
+};
+constexpr auto kLegendRows = MakePropRows<LegendRow>({
+    {LegendRow::kDockMode, L"DockMode"},
+    {LegendRow::kShowTraceName, L"Show Trace Name"},
+    {LegendRow::kShowSolutionName, L"Show Solution Name"},
+    {LegendRow::kShowVariationKey, L"Show Variation Key"},
+});
+
 // The three name switches of a legend's label.
 struct LegendNameRow {
-  const wchar_t* name;
+  LegendRow id;
   bool (LegendRenderAttribute::*get)() const;
   void (LegendRenderAttribute::*set)(bool);
 };
 const LegendNameRow kLegendNameRows[] = {
-    {L"Show Trace Name", &LegendRenderAttribute::GetShowTraceName,
+    {LegendRow::kShowTraceName, &LegendRenderAttribute::GetShowTraceName,
      &LegendRenderAttribute::SetShowTraceName},
-    {L"Show Solution Name", &LegendRenderAttribute::GetShowSolutionName,
+    {LegendRow::kShowSolutionName, &LegendRenderAttribute::GetShowSolutionName,
      &LegendRenderAttribute::SetShowSolutionName},
-    {L"Show Variation Key", &LegendRenderAttribute::GetShowVariationKey,
+    {LegendRow::kShowVariationKey, &LegendRenderAttribute::GetShowVariationKey,
      &LegendRenderAttribute::SetShowVariationKey},
 };
 
@@ -76,12 +92,13 @@ void CLegendProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
     GetDockModeNames(names);
     const int mode = attribute->GetDockMode();
     const bool known = mode >= 0 && mode < static_cast<int>(names.size());
-    list.AddMenuProp(L"DockMode", menu.choices,
+    list.AddMenuProp(kLegendRows[LegendRow::kDockMode], menu.choices,
                      known ? names[static_cast<std::size_t>(mode)] : AString(), kEditable);
   }
   for (const LegendNameRow& row : kLegendNameRows)
-    list.AddCheckboxProp(row.name, (attribute->*row.get)(), kEditable);
-  AddTableLookProps(list, attribute->GetTableAttribute(), L"Font");
+    list.AddCheckboxProp(kLegendRows[row.id], (attribute->*row.get)(), kEditable);
+  AddTableLookProps(list, attribute->GetTableAttribute(),
+                    kTableLookRows.Label(TableLookRow::kBodyFont));
 }
 
 int CLegendProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
@@ -97,9 +114,11 @@ bool CLegendProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props
   if (!KX_ASSERT(legend && "the legend server edits the legend's render attribute")) return false;
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (ApplyTableLookProp(legend->GetTableAttributeForEdit(), *row, L"Font", applied)) continue;
-    if (name == L"DockMode") {
+    if (ApplyTableLookProp(legend->GetTableAttributeForEdit(), *row,
+                           kTableLookRows.Label(TableLookRow::kBodyFont), applied))
+      continue;
+    const LegendRow id = kLegendRows.Of(*row);
+    if (id == LegendRow::kDockMode) {
       const auto* mp = dynamic_cast<const MenuProp*>(row);
       if (!KX_ASSERT(mp)) continue;
       const std::map<int, int> menuDockModeMap = BuildDockModeMenu().menuDockModeMap;
@@ -117,7 +136,7 @@ bool CLegendProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props
       continue;
     }
     for (const LegendNameRow& nameRow : kLegendNameRows) {
-      if (name != nameRow.name) continue;
+      if (id != nameRow.id) continue;
       const auto* cp = dynamic_cast<const CheckboxProp*>(row);
       if (!KX_ASSERT(cp)) break;
       (legend->*nameRow.set)(cp->IsChecked());

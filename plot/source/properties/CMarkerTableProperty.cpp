@@ -12,6 +12,7 @@
 #include "plot/IPlotDoc.h"
 #include "properties/MarkerTableServerSupport.h"
 #include "properties/PropRowFlags.h"
+#include "properties/TableLookRows.h"
 
 namespace {
 
@@ -56,12 +57,14 @@ void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, boo
   const CMarkerRenderAttribute* attribute = MarkerAttributes::Find(GetPlotDoc(), GetLegendSource());
   if (!attribute) return;
   if (MarkerTableServers::OffersPrimarySweep(*GetPlotDoc()))
-    list.AddCheckboxProp(L"Show Primary Sweep", attribute->GetShowPrimarySweep(), kEditable);
+    list.AddCheckboxProp(kMarkerTableRows[MarkerTableRow::kShowPrimarySweep],
+                         attribute->GetShowPrimarySweep(), kEditable);
   std::vector<AString> quantities;
   const int kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
   for (const AString& quantity : ListedMarkerQuantities(kind, quantities))
     list.AddCheckboxProp(kShowPrefix + quantity, attribute->IsColumnShown(quantity), kEditable);
-  AddTableLookProps(list, attribute->GetTableAttribute(), L"Font");
+  AddTableLookProps(list, attribute->GetTableAttribute(),
+                    kTableLookRows.Label(TableLookRow::kBodyFont));
 }
 
 bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
@@ -70,17 +73,17 @@ bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& 
   if (!KX_ASSERT(attribute && "the marker table server edits a marker render attribute") ||
       !GetPlotDoc())
     return false;
-  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props, L"Font",
+  return ApplyTableRows(attribute->GetTableAttributeForEdit(), props,
+                        kTableLookRows.Label(TableLookRow::kBodyFont),
                         [attribute](const Property& row, const CheckboxProp* cp,
                                     const std::vector<AString>& quantities) {
-                          const AString& name = row.PropertyName();
-                          if (name == L"Show Primary Sweep") {
+                          if (kMarkerTableRows.Of(row) == MarkerTableRow::kShowPrimarySweep) {
                             if (!KX_ASSERT(cp)) return false;
                             attribute->SetShowPrimarySweep(cp->IsChecked());
                             return true;
                           }
                           for (const AString& quantity : quantities) {
-                            if (name != kShowPrefix + quantity) continue;
+                            if (row.PropertyName() != kShowPrefix + quantity) continue;
                             if (!KX_ASSERT(cp)) return false;
                             attribute->SetColumnShown(cp->IsChecked(), quantity);
                             return true;

@@ -12,6 +12,29 @@
 #include "plot/SettingRanges.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of the plot's general tab.
+enum class MiscPlotRow : int {
+  kBackColor = kMiscPlotRowBlock + 1,
+  kPlotAreaColor,
+  kNumberFormat,
+  kFieldWidth,
+  kPrecision,
+  kUseScientificNotation,
+};
+constexpr auto kMiscPlotRows = MakePropRows<MiscPlotRow>({
+    {MiscPlotRow::kBackColor, L"Back Color"},
+    {MiscPlotRow::kPlotAreaColor, L"Plot Area Color"},
+    {MiscPlotRow::kNumberFormat, L"Marker/Other Number Format"},
+    {MiscPlotRow::kFieldWidth, L"Field Width"},
+    {MiscPlotRow::kPrecision, L"Precision"},
+    {MiscPlotRow::kUseScientificNotation, L"Use Scientific Notation"},
+});
+
+}  // namespace
 
 namespace {
 // The plot-wide settings' owner id.
@@ -34,14 +57,18 @@ void CMiscPlotProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) 
   if (!GetPlotDoc() || !GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, kPlotWide) ||
       !attribute)
     return;
-  list.AddColorProp(L"Back Color", static_cast<long>(attribute->GetBackgroundColor()), kEditable);
-  list.AddColorProp(L"Plot Area Color", static_cast<long>(attribute->GetContrastColor()),
-                    kEditable);
-  list.AddProp(kHeadingPropKind, L"Marker/Other Number Format", AString(), MakePropFlags(8));
-  AddIntNumberProp(list, attribute->GetFieldWidth(), L"Field Width", kEditable);
-  AddIntNumberProp(list, attribute->GetPrecision(), L"Precision", kEditable);
-  list.AddCheckboxProp(L"Use Scientific Notation", attribute->GetUseScientificNotation(),
-                       kEditable);
+  list.AddColorProp(kMiscPlotRows[MiscPlotRow::kBackColor],
+                    static_cast<long>(attribute->GetBackgroundColor()), kEditable);
+  list.AddColorProp(kMiscPlotRows[MiscPlotRow::kPlotAreaColor],
+                    static_cast<long>(attribute->GetContrastColor()), kEditable);
+  list.AddProp(kHeadingPropKind, kMiscPlotRows[MiscPlotRow::kNumberFormat], AString(),
+               MakePropFlags(8));
+  AddIntNumberProp(list, attribute->GetFieldWidth(), kMiscPlotRows[MiscPlotRow::kFieldWidth],
+                   kEditable);
+  AddIntNumberProp(list, attribute->GetPrecision(), kMiscPlotRows[MiscPlotRow::kPrecision],
+                   kEditable);
+  list.AddCheckboxProp(kMiscPlotRows[MiscPlotRow::kUseScientificNotation],
+                       attribute->GetUseScientificNotation(), kEditable);
 }
 
 int CMiscPlotProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
@@ -58,31 +85,42 @@ bool CMiscPlotProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pro
   };
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Back Color" || name == L"Plot Area Color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      if (name == L"Back Color")
-        attribute->SetBackgroundColor(cp->GetColor());
-      else
-        attribute->SetContrastColor(cp->GetColor());
-    } else if (name == L"Field Width" || name == L"Precision") {
-      int value = 0;
-      const SettingRange& range =
-          name == L"Field Width" ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
-      if (!GetSettingFromNumberProp(value, *row, range)) continue;
-      if (name == L"Field Width")
-        attribute->SetFieldWidth(value);
-      else
-        attribute->SetPrecision(value);
-      numberFormatChanged();
-    } else if (name == L"Use Scientific Notation") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetUseScientificNotation(cp->IsChecked());
-      numberFormatChanged();
-    } else {
-      continue;
+    const MiscPlotRow id = kMiscPlotRows.Of(*row);
+    switch (id) {
+      case MiscPlotRow::kBackColor:
+      case MiscPlotRow::kPlotAreaColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        if (id == MiscPlotRow::kBackColor)
+          attribute->SetBackgroundColor(cp->GetColor());
+        else
+          attribute->SetContrastColor(cp->GetColor());
+        break;
+      }
+      case MiscPlotRow::kFieldWidth:
+      case MiscPlotRow::kPrecision: {
+        int value = 0;
+        const SettingRange& range =
+            id == MiscPlotRow::kFieldWidth ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
+        if (!GetSettingFromNumberProp(value, *row, range)) continue;
+        if (id == MiscPlotRow::kFieldWidth)
+          attribute->SetFieldWidth(value);
+        else
+          attribute->SetPrecision(value);
+        numberFormatChanged();
+        break;
+      }
+      case MiscPlotRow::kUseScientificNotation: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetUseScientificNotation(cp->IsChecked());
+        numberFormatChanged();
+        break;
+      }
+      default: {
+        continue;
+        break;
+      }
     }
     applied = true;
   }

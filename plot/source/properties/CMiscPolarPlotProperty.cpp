@@ -11,6 +11,7 @@
 #include "plot/PolarPlotRenderAttribute.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 
 namespace {
 
@@ -19,23 +20,37 @@ constexpr long kPolarPlotWide = -1;
 // Tells undo and redo that the Smith chart's impedance or admittance lines changed.
 constexpr std::size_t kSmithGridsChanged = 2;
 
-// The rows of the tab: name, whether only a Smith chart lists it, the flag it shows and sets,
+// The polar plot tab's rows.
+enum class PolarSwitch : int {
+  kShowImpedanceGrid = kMiscPolarRowBlock + 1,
+  kShowAdmittanceGrid,
+  kShowCircleGrid,
+  kShowAngleLines,
+};
+constexpr auto kPolarSwitches = MakePropRows<PolarSwitch>({
+    {PolarSwitch::kShowImpedanceGrid, L"Show Imp. Grid"},
+    {PolarSwitch::kShowAdmittanceGrid, L"Show Adm. Grid"},
+    {PolarSwitch::kShowCircleGrid, L"Show Cir. Grid"},
+    {PolarSwitch::kShowAngleLines, L"Show Angle Lines"},
+});
+
+// The rows of the tab: id, whether only a Smith chart lists it, the flag it shows and sets,
 // and whether switching it records the Smith grid flag.
 struct PolarSwitchRow {
-  const wchar_t* name;
+  PolarSwitch id;
   bool smithOnly;
   bool (PolarPlotRenderAttribute::*get)() const;
   void (PolarPlotRenderAttribute::*set)(bool);
 };
 
 constexpr PolarSwitchRow kPolarSwitchRows[] = {
-    {L"Show Imp. Grid", true, &PolarPlotRenderAttribute::GetShowImpedanceGrid,
+    {PolarSwitch::kShowImpedanceGrid, true, &PolarPlotRenderAttribute::GetShowImpedanceGrid,
      &PolarPlotRenderAttribute::SetShowImpedanceGrid},
-    {L"Show Adm. Grid", true, &PolarPlotRenderAttribute::GetShowAdmittanceGrid,
+    {PolarSwitch::kShowAdmittanceGrid, true, &PolarPlotRenderAttribute::GetShowAdmittanceGrid,
      &PolarPlotRenderAttribute::SetShowAdmittanceGrid},
-    {L"Show Cir. Grid", false, &PolarPlotRenderAttribute::GetShowCircleGrid,
+    {PolarSwitch::kShowCircleGrid, false, &PolarPlotRenderAttribute::GetShowCircleGrid,
      &PolarPlotRenderAttribute::SetShowCircleGrid},
-    {L"Show Angle Lines", false, &PolarPlotRenderAttribute::GetShowAngleGrid,
+    {PolarSwitch::kShowAngleLines, false, &PolarPlotRenderAttribute::GetShowAngleGrid,
      &PolarPlotRenderAttribute::SetShowAngleGrid},
 };
 
@@ -84,7 +99,8 @@ void CMiscPolarPlotProperty::ListProps(PropList& list, IDesignEditorInstance*, b
     return;
   const bool smith = GetPolarPlotType() == kPTSmithChartPlot;
   for (const PolarSwitchRow& row : kPolarSwitchRows)
-    if (smith || !row.smithOnly) list.AddCheckboxProp(row.name, (attribute->*row.get)(), kEditable);
+    if (smith || !row.smithOnly)
+      list.AddCheckboxProp(kPolarSwitches[row.id], (attribute->*row.get)(), kEditable);
 }
 
 int CMiscPolarPlotProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
@@ -99,7 +115,7 @@ bool CMiscPolarPlotProperty::ApplyToAttribute(IPlotAttribute& clone, const Props
   bool applied = false;
   for (const Property* prop : props) {
     for (const PolarSwitchRow& row : kPolarSwitchRows) {
-      if (prop->PropertyName() != row.name) continue;
+      if (kPolarSwitches.Of(*prop) != row.id) continue;
       const auto* cp = dynamic_cast<const CheckboxProp*>(prop);
       if (!KX_ASSERT(cp)) break;
       (attribute->*row.set)(cp->IsChecked());

@@ -15,6 +15,33 @@
 #include "plot/PlotAttributeServer.h"
 #include "properties/CNoteButtonClient.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of a note.
+enum class NoteRow : int {
+  kName = kNoteRowBlock + 1,
+  kNoteText,
+  kNoteFont,
+  kBackColor,
+  kBackgroundVisibility,
+  kBorderColor,
+  kBorderVisibility,
+  kBorderWidth,
+};
+constexpr auto kNoteRows = MakePropRows<NoteRow>({
+    {NoteRow::kName, L"Name"},
+    {NoteRow::kNoteText, L"Note Text"},
+    {NoteRow::kNoteFont, L"Note Font"},
+    {NoteRow::kBackColor, L"Back Color"},
+    {NoteRow::kBackgroundVisibility, L"Background Visibility"},
+    {NoteRow::kBorderColor, L"Border Color"},
+    {NoteRow::kBorderVisibility, L"Border Visibility"},
+    {NoteRow::kBorderWidth, L"Border Width"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -39,15 +66,19 @@ void CNoteProperty::ListProps(PropList& list, IDesignEditorInstance*, bool) {
       !attribute)
     return;
   const OverlayRenderAttribute& overlay = attribute->GetOverlayAttribute();
-  list.AddTextProp(L"Name", m_pNoteSource->GetName(), kReadOnly);
-  list.AddButtonProp(L"Note Text", new CNoteButtonClient(m_pNoteSource->GetText().GetString()),
-                     AString(), kEditable);
-  AddFontButtonProp(list, attribute->GetFontAttribute(), L"Note Font");
-  list.AddColorProp(L"Back Color", static_cast<long>(overlay.GetBackgroundColor()), kEditable);
-  list.AddCheckboxProp(L"Background Visibility", overlay.GetShowBackground(), kEditable);
-  list.AddColorProp(L"Border Color", static_cast<long>(overlay.GetBorderColor()), kEditable);
-  list.AddCheckboxProp(L"Border Visibility", overlay.GetShowBorder(), kEditable);
-  AddIntNumberProp(list, overlay.GetBorderLineWidth(), L"Border Width", kEditable);
+  list.AddTextProp(kNoteRows[NoteRow::kName], m_pNoteSource->GetName(), kReadOnly);
+  list.AddButtonProp(kNoteRows[NoteRow::kNoteText],
+                     new CNoteButtonClient(m_pNoteSource->GetText().GetString()), AString(),
+                     kEditable);
+  AddFontButtonProp(list, attribute->GetFontAttribute(), kNoteRows[NoteRow::kNoteFont]);
+  list.AddColorProp(kNoteRows[NoteRow::kBackColor], static_cast<long>(overlay.GetBackgroundColor()),
+                    kEditable);
+  list.AddCheckboxProp(kNoteRows[NoteRow::kBackgroundVisibility], overlay.GetShowBackground(),
+                       kEditable);
+  list.AddColorProp(kNoteRows[NoteRow::kBorderColor], static_cast<long>(overlay.GetBorderColor()),
+                    kEditable);
+  list.AddCheckboxProp(kNoteRows[NoteRow::kBorderVisibility], overlay.GetShowBorder(), kEditable);
+  AddIntNumberProp(list, overlay.GetBorderLineWidth(), kNoteRows[NoteRow::kBorderWidth], kEditable);
 }
 
 bool CNoteProperty::ApplyPropChanges(PropChanges& propChanges, IVelmarCommand* command,
@@ -66,7 +97,7 @@ bool CNoteProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tabTy
   if (!attribute || tabType != kNoteTab) return false;
   // A border width no line takes is refused, with its message, before anything is changed.
   unsigned borderWidth = 1;
-  if (prop.PropertyName() == L"Border Width") {
+  if (kNoteRows.Of(prop) == NoteRow::kBorderWidth) {
     const auto* np = dynamic_cast<const NumberProp*>(&prop);
     if (!KX_ASSERT(np) || !GetLineWidthFromNumberProp(borderWidth, *np)) return false;
   }
@@ -77,31 +108,46 @@ bool CNoteProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tabTy
     command->AddObjectToUndo(&overlay);
   }
 
-  const AString& name = prop.PropertyName();
-  if (name == L"Note Font") {
-    const auto* pClient = ClientOf<CFontButtonClient>(prop);
-    // Note texts are drawn level and plain: the font button's own reader clears the rest.
-    if (KX_ASSERT(pClient)) ApplyFontButtonProp(attribute->GetFontAttributeForEdit(), prop);
-  } else if (name == L"Note Text") {
-    const auto* pClient = ClientOf<CNoteButtonClient>(prop);
-    if (KX_ASSERT(pClient)) text.SetString(pClient->GetNoteText());
-  } else if (name == L"Back Color" || name == L"Border Color") {
-    if (const auto* color = dynamic_cast<const ColorProp*>(&prop)) {
-      if (name == L"Back Color")
-        overlay.SetBackgroundColor(color->GetColor());
-      else
-        overlay.SetBorderColor(color->GetColor());
+  const NoteRow id = kNoteRows.Of(prop);
+  switch (id) {
+    case NoteRow::kNoteFont: {
+      const auto* pClient = ClientOf<CFontButtonClient>(prop);
+      // Note texts are drawn level and plain: the font button's own reader clears the rest.
+      if (KX_ASSERT(pClient)) ApplyFontButtonProp(attribute->GetFontAttributeForEdit(), prop);
+      break;
     }
-  } else if (name == L"Background Visibility" || name == L"Border Visibility") {
-    const auto* cp = dynamic_cast<const CheckboxProp*>(&prop);
-    if (KX_ASSERT(cp)) {
-      if (name == L"Background Visibility")
-        overlay.SetShowBackground(cp->IsChecked());
-      else
-        overlay.SetShowBorder(cp->IsChecked());
+    case NoteRow::kNoteText: {
+      const auto* pClient = ClientOf<CNoteButtonClient>(prop);
+      if (KX_ASSERT(pClient)) text.SetString(pClient->GetNoteText());
+      break;
     }
-  } else if (name == L"Border Width") {
-    overlay.SetBorderLineWidth(static_cast<int>(borderWidth));
+    case NoteRow::kBackColor:
+    case NoteRow::kBorderColor: {
+      if (const auto* color = dynamic_cast<const ColorProp*>(&prop)) {
+        if (id == NoteRow::kBackColor)
+          overlay.SetBackgroundColor(color->GetColor());
+        else
+          overlay.SetBorderColor(color->GetColor());
+      }
+      break;
+    }
+    case NoteRow::kBackgroundVisibility:
+    case NoteRow::kBorderVisibility: {
+      const auto* cp = dynamic_cast<const CheckboxProp*>(&prop);
+      if (KX_ASSERT(cp)) {
+        if (id == NoteRow::kBackgroundVisibility)
+          overlay.SetShowBackground(cp->IsChecked());
+        else
+          overlay.SetShowBorder(cp->IsChecked());
+      }
+      break;
+    }
+    case NoteRow::kBorderWidth: {
+      overlay.SetBorderLineWidth(static_cast<int>(borderWidth));
+      break;
+    }
+    default:
+      break;
   }
   GetPlotDoc()->RefreshOutput(*m_pNoteSource, true);
   return true;

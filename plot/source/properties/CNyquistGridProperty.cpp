@@ -10,6 +10,23 @@
 #include "plot/PlotAttributeServer.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of the Nyquist grid's extent lines.
+enum class NyquistGridRow : int {
+  kNyquistGrid = kNyquistGridRowBlock + 1,
+  kLineColor,
+  kLineStyle,
+};
+constexpr auto kNyquistGridRows = MakePropRows<NyquistGridRow>({
+    {NyquistGridRow::kNyquistGrid, L"Nyquist grid"},
+    {NyquistGridRow::kLineColor, L"Line color"},
+    {NyquistGridRow::kLineStyle, L"Line style"},
+});
+
+}  // namespace
 
 CNyquistGridProperty::CNyquistGridProperty(IPlotDoc* doc, CartesianGridDataSource* source,
                                            const IPlotDrawing* drawing)
@@ -24,9 +41,12 @@ void CNyquistGridProperty::ListProps(PropList& list, IDesignEditorInstance* cont
       !render)
     return;
   const LineRenderAttribute& line = render->GetGridLine();
-  list.AddProp(kHeadingPropKind, L"Nyquist grid", AString(), kHeading);
-  list.AddColorProp(L"Line color", static_cast<long>(line.GetColor()), kEditable);
-  AddLineStyleMenuProp(list, line.GetStyle(), L"Line style", kEditable);
+  list.AddProp(kHeadingPropKind, kNyquistGridRows[NyquistGridRow::kNyquistGrid], AString(),
+               kHeading);
+  list.AddColorProp(kNyquistGridRows[NyquistGridRow::kLineColor],
+                    static_cast<long>(line.GetColor()), kEditable);
+  AddLineStyleMenuProp(list, line.GetStyle(), kNyquistGridRows[NyquistGridRow::kLineStyle],
+                       kEditable);
   CCartesianGridProperty::ListProps(list, context, listAll);
 }
 
@@ -45,18 +65,24 @@ bool CNyquistGridProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& 
   LineRenderAttribute& line = render->GetGridLineForEdit();
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Line color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      line.SetColor(cp->GetColor());
-      applied = true;
-    } else if (name == L"Line style") {
-      ELineStyle style = LINESTYLE_SOLID;
-      const bool mp = GetLineStyleFromMenuProp(style, *row);
-      if (!KX_ASSERT(mp)) continue;
-      line.SetStyle(style);
-      applied = true;
+    switch (kNyquistGridRows.Of(*row)) {
+      case NyquistGridRow::kLineColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        line.SetColor(cp->GetColor());
+        applied = true;
+        break;
+      }
+      case NyquistGridRow::kLineStyle: {
+        ELineStyle style = LINESTYLE_SOLID;
+        const bool mp = GetLineStyleFromMenuProp(style, *row);
+        if (!KX_ASSERT(mp)) continue;
+        line.SetStyle(style);
+        applied = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   return applied;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kxface/prop/PropFlag.h"
+#include "kxface/prop/PropName.h"
 #include "plot/ELineStyle.h"
 #include "plot/IPlotPropertyServer.h"
 #include "plot/PlotApi.h"
@@ -74,12 +75,12 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
 
   // --- Recurring rows
   // A font button (button text empty, flags 256) over a copy of the font and its colour.
-  static void AddFontButtonProp(PropList& list, const FontAttribute& font, const AString& name);
+  static void AddFontButtonProp(PropList& list, const FontAttribute& font, const PropName& name);
   // From a font button row: the font with escapement, orientation, underline and strike-out
   // cleared, and the colour; false (nothing changed) for another row.
   static bool ApplyFontButtonProp(FontAttribute& font, const Property& row);
   // An integer-valued number row without unit.
-  static void AddIntNumberProp(PropList& list, int value, const AString& name, PropFlags flags);
+  static void AddIntNumberProp(PropList& list, int value, const PropName& name, PropFlags flags);
   // The number of a number row truncated toward zero; false for another row.
   static bool GetIntFromNumberProp(int& value, const Property& row);
   // The setting of a number row, truncated toward zero, when its range takes it; false for
@@ -92,13 +93,14 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   // given, "Back Color", "Border Color", "Border Width", "Grid Color", "Grid Line Width".
   static void AddTableLookProps(PropList& list, const CTableRenderAttribute& table,
                                 const AString& fontName);
-  // One row of those six, by exact name, into the table; false for a row of another name. A
-  // row of the wrong kind fails its check and changes nothing; applied tells whether the row
-  // changed the table (a width only when the line width's range takes it).
+  // One row of those six (TableLookRow), by id, into the table (a row without id by its label,
+  // the font row by the name given); false for another row. A row of the wrong kind fails its
+  // check and changes nothing; applied tells whether the row changed the table (a width only
+  // when the line width's range takes it).
   static bool ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
                                  const AString& fontName, bool& applied);
   // A menu of the nine line style names.
-  static void AddLineStyleMenuProp(PropList& list, ELineStyle style, const AString& name,
+  static void AddLineStyleMenuProp(PropList& list, ELineStyle style, const PropName& name,
                                    PropFlags flags);
   // The line style at the menu's selected position; false for another row.
   static bool GetLineStyleFromMenuProp(ELineStyle& style, const Property& row);

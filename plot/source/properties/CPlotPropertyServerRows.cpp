@@ -16,9 +16,10 @@
 #include "properties/CPlotPropertyServer.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "properties/TableLookRows.h"
 
 void CPlotPropertyServer::AddFontButtonProp(PropList& list, const FontAttribute& font,
-                                            const AString& name) {
+                                            const PropName& name) {
   const COLORREF color = font.GetColor();
   list.AddButtonProp(name,
                      new CFontButtonClient(font.GetLogFont(), GetRValue(color), GetGValue(color),
@@ -42,7 +43,7 @@ bool CPlotPropertyServer::ApplyFontButtonProp(FontAttribute& font, const Propert
   return true;
 }
 
-void CPlotPropertyServer::AddIntNumberProp(PropList& list, int value, const AString& name,
+void CPlotPropertyServer::AddIntNumberProp(PropList& list, int value, const PropName& name,
                                            PropFlags flags) {
   list.AddNumberProp(name, static_cast<double>(value), true, Units::knone, flags);
 }
@@ -74,29 +75,29 @@ namespace {
 
 // The colour rows of a table's look, with where each goes.
 struct TableColorRow {
-  const wchar_t* name;
+  TableLookRow id;
   COLORREF (CTableRenderAttribute::*get)() const;
   void (CTableRenderAttribute::*set)(COLORREF);
 };
 const TableColorRow kTableColorRows[] = {
-    {L"Back Color", &CTableRenderAttribute::GetBackgroundColor,
+    {TableLookRow::kBackColor, &CTableRenderAttribute::GetBackgroundColor,
      &CTableRenderAttribute::SetBackgroundColor},
-    {L"Border Color", &CTableRenderAttribute::GetBorderLineColor,
+    {TableLookRow::kBorderColor, &CTableRenderAttribute::GetBorderLineColor,
      &CTableRenderAttribute::SetBorderLineColor},
-    {L"Grid Color", &CTableRenderAttribute::GetGridLineColor,
+    {TableLookRow::kGridColor, &CTableRenderAttribute::GetGridLineColor,
      &CTableRenderAttribute::SetGridLineColor},
 };
 
 // The width rows of a table's look.
 struct TableWidthRow {
-  const wchar_t* name;
+  TableLookRow id;
   int (CTableRenderAttribute::*get)() const;
   void (CTableRenderAttribute::*set)(int);
 };
 const TableWidthRow kTableWidthRows[] = {
-    {L"Border Width", &CTableRenderAttribute::GetBorderLineWidth,
+    {TableLookRow::kBorderWidth, &CTableRenderAttribute::GetBorderLineWidth,
      &CTableRenderAttribute::SetBorderLineWidth},
-    {L"Grid Line Width", &CTableRenderAttribute::GetGridLineWidth,
+    {TableLookRow::kGridLineWidth, &CTableRenderAttribute::GetGridLineWidth,
      &CTableRenderAttribute::SetGridLineWidth},
 };
 
@@ -105,12 +106,13 @@ const TableWidthRow kTableWidthRows[] = {
 void CPlotPropertyServer::AddTableLookProps(PropList& list, const CTableRenderAttribute& table,
                                             const AString& fontName) {
   const auto addColor = [&](const TableColorRow& row) {
-    list.AddColorProp(row.name, static_cast<long>((table.*row.get)()), kEditable);
+    list.AddColorProp(kTableLookRows[row.id], static_cast<long>((table.*row.get)()), kEditable);
   };
   const auto addWidth = [&](const TableWidthRow& row) {
-    AddIntNumberProp(list, (table.*row.get)(), row.name, kEditable);
+    AddIntNumberProp(list, (table.*row.get)(), kTableLookRows[row.id], kEditable);
   };
-  AddFontButtonProp(list, table.GetFontAttribute(), fontName);
+  AddFontButtonProp(list, table.GetFontAttribute(),
+                    PropName(static_cast<int>(TableLookRow::kBodyFont), fontName));
   addColor(kTableColorRows[0]);
   addColor(kTableColorRows[1]);
   addWidth(kTableWidthRows[0]);
@@ -120,14 +122,20 @@ void CPlotPropertyServer::AddTableLookProps(PropList& list, const CTableRenderAt
 
 bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const Property& row,
                                              const AString& fontName, bool& applied) {
-  const AString& name = row.PropertyName();
-  if (name == fontName) {
+  TableLookRow id = kTableLookRows.Of(row);
+  // Each table labels its body font as it names it: a row made from a label alone is the font
+  // row by that label only.
+  if (row.GetId() == kNoPropId)
+    id = row.PropertyName() == fontName  ? TableLookRow::kBodyFont
+         : id == TableLookRow::kBodyFont ? static_cast<TableLookRow>(kNoPropId)
+                                         : id;
+  if (id == TableLookRow::kBodyFont) {
     const bool pClient = ApplyFontButtonProp(table.GetFontAttributeForEdit(), row);
     applied = KX_ASSERT(pClient) || applied;
     return true;
   }
   for (const TableColorRow& colorRow : kTableColorRows) {
-    if (name != colorRow.name) continue;
+    if (id != colorRow.id) continue;
     const auto* cp = dynamic_cast<const ColorProp*>(&row);
     if (KX_ASSERT(cp)) {
       (table.*colorRow.set)(cp->GetColor());
@@ -136,7 +144,7 @@ bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const
     return true;
   }
   for (const TableWidthRow& widthRow : kTableWidthRows) {
-    if (name != widthRow.name) continue;
+    if (id != widthRow.id) continue;
     const auto* np = dynamic_cast<const NumberProp*>(&row);
     int width = 0;
     if (KX_ASSERT(np) && GetSettingFromNumberProp(width, *np, SettingRanges::kLineWidth)) {
@@ -149,7 +157,7 @@ bool CPlotPropertyServer::ApplyTableLookProp(CTableRenderAttribute& table, const
 }
 
 void CPlotPropertyServer::AddLineStyleMenuProp(PropList& list, ELineStyle style,
-                                               const AString& name, PropFlags flags) {
+                                               const PropName& name, PropFlags flags) {
   std::vector<AString> names;
   GetLineStyleNames(names);
   list.AddMenuProp(name, names, LineStyleToString(style), flags);

@@ -13,6 +13,33 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/CPolarRhoAxisProperty.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of a polar plot's circle axis.
+enum class CircleAxisRow : int {
+  kCircleAxis = kPolarCircleRowBlock + 1,
+  kFont,
+  kLineColor,
+  kLineWidth,
+  kMajorDivs,
+  kMinorDivs,
+  kFieldWidth,
+  kFieldPrecision,
+};
+constexpr auto kCircleAxisRows = MakePropRows<CircleAxisRow>({
+    {CircleAxisRow::kCircleAxis, L"Circle axis"},
+    {CircleAxisRow::kFont, L"Font"},
+    {CircleAxisRow::kLineColor, L"Line Color"},
+    {CircleAxisRow::kLineWidth, L"Line Width"},
+    {CircleAxisRow::kMajorDivs, L"Major Divs."},
+    {CircleAxisRow::kMinorDivs, L"Minor Divs."},
+    {CircleAxisRow::kFieldWidth, L"Field Width"},
+    {CircleAxisRow::kFieldPrecision, L"Field Precision"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -32,17 +59,21 @@ void CPolarCircleAxisProperty::ListProps(PropList& list, IDesignEditorInstance*,
   if (GetPlotDoc() == nullptr || GetDataSource() == nullptr ||
       !GetPlotDoc()->GetDocAttribServer().GetAttribute(&axis, GetDataSource()->GetID()) || !axis)
     return;
-  list.AddProp(kHeadingPropKind, L"Circle axis", AString(), kHeading);
-  AddFontButtonProp(list, axis->GetFontAttribute(), L"Font");
+  list.AddProp(kHeadingPropKind, kCircleAxisRows[CircleAxisRow::kCircleAxis], AString(), kHeading);
+  AddFontButtonProp(list, axis->GetFontAttribute(), kCircleAxisRows[CircleAxisRow::kFont]);
   const LineRenderAttribute& line = axis->GetLineRenderAttribute();
-  list.AddColorProp(L"Line Color", static_cast<long>(line.GetColor()), kEditable);
-  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
-  AddIntNumberProp(list, axis->GetMajorDivCount(), L"Major Divs.", kReadOnly);
-  AddIntNumberProp(list, axis->GetMinorDivCount(), L"Minor Divs.", kEditable);
+  list.AddColorProp(kCircleAxisRows[CircleAxisRow::kLineColor], static_cast<long>(line.GetColor()),
+                    kEditable);
+  AddIntNumberProp(list, static_cast<int>(line.GetWidth()),
+                   kCircleAxisRows[CircleAxisRow::kLineWidth], kEditable);
+  AddIntNumberProp(list, axis->GetMajorDivCount(), kCircleAxisRows[CircleAxisRow::kMajorDivs],
+                   kReadOnly);
+  AddIntNumberProp(list, axis->GetMinorDivCount(), kCircleAxisRows[CircleAxisRow::kMinorDivs],
+                   kEditable);
   int width = 0, precision = 0;
   axis->GetDecimalFieldParams(width, precision);
-  AddIntNumberProp(list, width, L"Field Width", kEditable);
-  AddIntNumberProp(list, precision, L"Field Precision", kEditable);
+  AddIntNumberProp(list, width, kCircleAxisRows[CircleAxisRow::kFieldWidth], kEditable);
+  AddIntNumberProp(list, precision, kCircleAxisRows[CircleAxisRow::kFieldPrecision], kEditable);
   CPolarRhoAxisProperty().GetProps(list, GetPlotDoc(), listAll);
 }
 
@@ -61,42 +92,58 @@ bool CPolarCircleAxisProperty::ApplyToAttribute(IPlotAttribute& clone, const Pro
                                                          GetPlotDoc());
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
+    const CircleAxisRow id = kCircleAxisRows.Of(*row);
     int number = 0;
-    if (name == L"Font") {
-      if (!ApplyFontButtonProp(axis->GetFontAttributeForEdit(), *row)) continue;
-    } else if (name == L"Line Color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      axis->GetLineRenderAttributeForEdit().SetColor(cp->GetColor());
-    } else if (name == L"Line Width") {
-      unsigned width = 1;
-      if (!GetLineWidthFromNumberProp(width, *row)) return false;
-      axis->GetLineRenderAttributeForEdit().SetWidth(width);
-    } else if (name == L"Major Divs.") {
-      if (!GetSettingFromNumberProp(number, *row, SettingRanges::kCircleMajorDivisions))
-        return false;
-      axis->SetMajorDivCount(number);
-    } else if (name == L"Minor Divs.") {
-      if (!GetSettingFromNumberProp(number, *row, SettingRanges::kCircleMinorDivisions))
-        return false;
-      axis->SetMinorDivCount(number);
-    } else if (name == L"Field Width" || name == L"Field Precision") {
-      const SettingRange& range =
-          name == L"Field Width" ? SettingRanges::kFieldWidth : SettingRanges::kPrecision;
-      if (!GetSettingFromNumberProp(number, *row, range)) return false;
-      int width = 0, precision = 0;
-      axis->GetDecimalFieldParams(width, precision);
-      if (name == L"Field Width")
-        width = number;
-      else
-        precision = number;
-      axis->SetDecimalFieldParams(width, precision);
-      if (record != nullptr && GetDataSource() != nullptr)
-        record->RecordEditedDataSourceWithFlag(kCircleLabelFormatChanged, GetDataSource()->GetID(),
-                                               ownerID);
-    } else {
-      continue;
+    switch (kCircleAxisRows.Of(*row)) {
+      case CircleAxisRow::kFont: {
+        if (!ApplyFontButtonProp(axis->GetFontAttributeForEdit(), *row)) continue;
+        break;
+      }
+      case CircleAxisRow::kLineColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        axis->GetLineRenderAttributeForEdit().SetColor(cp->GetColor());
+        break;
+      }
+      case CircleAxisRow::kLineWidth: {
+        unsigned width = 1;
+        if (!GetLineWidthFromNumberProp(width, *row)) return false;
+        axis->GetLineRenderAttributeForEdit().SetWidth(width);
+        break;
+      }
+      case CircleAxisRow::kMajorDivs: {
+        if (!GetSettingFromNumberProp(number, *row, SettingRanges::kCircleMajorDivisions))
+          return false;
+        axis->SetMajorDivCount(number);
+        break;
+      }
+      case CircleAxisRow::kMinorDivs: {
+        if (!GetSettingFromNumberProp(number, *row, SettingRanges::kCircleMinorDivisions))
+          return false;
+        axis->SetMinorDivCount(number);
+        break;
+      }
+      case CircleAxisRow::kFieldWidth:
+      case CircleAxisRow::kFieldPrecision: {
+        const SettingRange& range = id == CircleAxisRow::kFieldWidth ? SettingRanges::kFieldWidth
+                                                                     : SettingRanges::kPrecision;
+        if (!GetSettingFromNumberProp(number, *row, range)) return false;
+        int width = 0, precision = 0;
+        axis->GetDecimalFieldParams(width, precision);
+        if (id == CircleAxisRow::kFieldWidth)
+          width = number;
+        else
+          precision = number;
+        axis->SetDecimalFieldParams(width, precision);
+        if (record != nullptr && GetDataSource() != nullptr)
+          record->RecordEditedDataSourceWithFlag(kCircleLabelFormatChanged,
+                                                 GetDataSource()->GetID(), ownerID);
+        break;
+      }
+      default: {
+        continue;
+        break;
+      }
     }
     applied = true;
   }

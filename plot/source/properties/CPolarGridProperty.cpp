@@ -16,26 +16,80 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/CPolarRhoAxisProperty.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 
 namespace {
 
 constexpr long kGridPlotWide = -1;
 
+// The rows of a polar grid: the label switch, then a heading a shown grid and its families'
+// rows (the rho axis's rows follow, RhoAxisRow).
+enum class PolarGridRow : int {
+  kShowGridLabels = kPolarGridRowBlock + 1,
+  kCircleGrid,
+  kAngleLine,
+  kImpedanceGrid,
+  kAdmittanceGrid,
+  kCircleFont,
+  kCircleColor,
+  kCircleStyle,
+  kAngleColor,
+  kAngleStyle,
+  kRFont,
+  kRColor,
+  kRStyle,
+  kXFont,
+  kXColor,
+  kXStyle,
+  kGFont,
+  kGColor,
+  kGStyle,
+  kBFont,
+  kBColor,
+  kBStyle,
+};
+constexpr auto kPolarGridRows = MakePropRows<PolarGridRow>({
+    {PolarGridRow::kShowGridLabels, L"Show Grid Labels"},
+    {PolarGridRow::kCircleGrid, L"Circle grid"},
+    {PolarGridRow::kAngleLine, L"Angle line"},
+    {PolarGridRow::kImpedanceGrid, L"Impedance grid"},
+    {PolarGridRow::kAdmittanceGrid, L"Admittance grid"},
+    {PolarGridRow::kCircleFont, L"Cic Lab. Font"},
+    {PolarGridRow::kCircleColor, L"Cic Grid Color"},
+    {PolarGridRow::kCircleStyle, L"Cic Grid Style"},
+    {PolarGridRow::kAngleColor, L"Angle Line Color"},
+    {PolarGridRow::kAngleStyle, L"Angle Line Style"},
+    {PolarGridRow::kRFont, L"R Grid Font"},
+    {PolarGridRow::kRColor, L"R Grid Color"},
+    {PolarGridRow::kRStyle, L"R Grid Style"},
+    {PolarGridRow::kXFont, L"X grid Font"},
+    {PolarGridRow::kXColor, L"X Grid Color"},
+    {PolarGridRow::kXStyle, L"X Grid Style"},
+    {PolarGridRow::kGFont, L"G Grid Font"},
+    {PolarGridRow::kGColor, L"G Grid Color"},
+    {PolarGridRow::kGStyle, L"G Grid Style"},
+    {PolarGridRow::kBFont, L"B Grid Font"},
+    {PolarGridRow::kBColor, L"B Grid Color"},
+    {PolarGridRow::kBStyle, L"B Grid Style"},
+});
+// A family without a font row.
+constexpr auto kNoFontRow = static_cast<PolarGridRow>(kNoPropId);
+
 // One grid family's rows: an optional label font, then the line's colour and style.
 struct PolarGridRows {
-  const wchar_t* font;  // null: no font row
-  const wchar_t* color;
-  const wchar_t* style;
+  PolarGridRow font;  // kNoFontRow: none
+  PolarGridRow color;
+  PolarGridRow style;
 };
 
 // Circle grid, angle lines, then the Smith chart's R, X, G and B grids.
 constexpr PolarGridRows kPolarGridFamilies[] = {
-    {L"Cic Lab. Font", L"Cic Grid Color", L"Cic Grid Style"},
-    {nullptr, L"Angle Line Color", L"Angle Line Style"},
-    {L"R Grid Font", L"R Grid Color", L"R Grid Style"},
-    {L"X grid Font", L"X Grid Color", L"X Grid Style"},
-    {L"G Grid Font", L"G Grid Color", L"G Grid Style"},
-    {L"B Grid Font", L"B Grid Color", L"B Grid Style"},
+    {PolarGridRow::kCircleFont, PolarGridRow::kCircleColor, PolarGridRow::kCircleStyle},
+    {kNoFontRow, PolarGridRow::kAngleColor, PolarGridRow::kAngleStyle},
+    {PolarGridRow::kRFont, PolarGridRow::kRColor, PolarGridRow::kRStyle},
+    {PolarGridRow::kXFont, PolarGridRow::kXColor, PolarGridRow::kXStyle},
+    {PolarGridRow::kGFont, PolarGridRow::kGColor, PolarGridRow::kGStyle},
+    {PolarGridRow::kBFont, PolarGridRow::kBColor, PolarGridRow::kBStyle},
 };
 
 // The label font of family f of kPolarGridFamilies (the angle lines have none: the circle
@@ -75,15 +129,15 @@ auto& PolarGridLine(Grid& grid, std::size_t f) {
 }
 
 struct PolarGridBlock {
-  const wchar_t* heading;
+  PolarGridRow heading;
   std::size_t first, count;  // families of kPolarGridFamilies
 };
 
 const PolarGridBlock kPolarGridBlocks[] = {
-    {L"Circle grid", 0, 1},
-    {L"Angle line", 1, 1},
-    {L"Impedance grid", 2, 2},
-    {L"Admittance grid", 4, 2},
+    {PolarGridRow::kCircleGrid, 0, 1},
+    {PolarGridRow::kAngleLine, 1, 1},
+    {PolarGridRow::kImpedanceGrid, 2, 2},
+    {PolarGridRow::kAdmittanceGrid, 4, 2},
 };
 
 }  // namespace
@@ -99,7 +153,8 @@ void CPolarGridProperty::ListProps(PropList& list, IDesignEditorInstance*, bool 
   if (GetPlotDoc() == nullptr || GetDataSource() == nullptr ||
       !GetPlotDoc()->GetDocAttribServer().GetAttribute(&grid, GetDataSource()->GetID()) || !grid)
     return;
-  list.AddCheckboxProp(L"Show Grid Labels", grid->GetShowGridLabels(), kEditable);
+  list.AddCheckboxProp(kPolarGridRows[PolarGridRow::kShowGridLabels], grid->GetShowGridLabels(),
+                       kEditable);
   const PolarPlotRenderAttribute* pPPRA = nullptr;
   GetPlotDoc()->GetDocAttribServer().GetAttribute(&pPPRA, kGridPlotWide);
   if (KX_ASSERT(pPPRA)) {
@@ -110,13 +165,15 @@ void CPolarGridProperty::ListProps(PropList& list, IDesignEditorInstance*, bool 
     for (std::size_t b = 0; b < std::size(kPolarGridBlocks); ++b) {
       if (!shown[b]) continue;
       const PolarGridBlock& block = kPolarGridBlocks[b];
-      list.AddProp(kHeadingPropKind, block.heading, AString(), kHeading);
+      list.AddProp(kHeadingPropKind, kPolarGridRows[block.heading], AString(), kHeading);
       for (std::size_t f = block.first; f < block.first + block.count; ++f) {
         const PolarGridRows& rows = kPolarGridFamilies[f];
-        if (rows.font != nullptr) AddFontButtonProp(list, PolarGridFont(*grid, f), rows.font);
+        if (rows.font != kNoFontRow)
+          AddFontButtonProp(list, PolarGridFont(*grid, f), kPolarGridRows[rows.font]);
         const LineRenderAttribute& line = PolarGridLine(*grid, f);
-        list.AddColorProp(rows.color, static_cast<long>(line.GetColor()), kEditable);
-        AddLineStyleMenuProp(list, line.GetStyle(), rows.style, kEditable);
+        list.AddColorProp(kPolarGridRows[rows.color], static_cast<long>(line.GetColor()),
+                          kEditable);
+        AddLineStyleMenuProp(list, line.GetStyle(), kPolarGridRows[rows.style], kEditable);
       }
     }
   }
@@ -137,8 +194,8 @@ bool CPolarGridProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pr
                                                          GetPlotDoc());
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Show Grid Labels") {
+    const PolarGridRow id = kPolarGridRows.Of(*row);
+    if (id == PolarGridRow::kShowGridLabels) {
       const auto* cp = dynamic_cast<const CheckboxProp*>(row);
       if (!KX_ASSERT(cp)) continue;
       grid->SetShowGridLabels(cp->IsChecked());
@@ -147,14 +204,14 @@ bool CPolarGridProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pr
     }
     for (std::size_t f = 0; f < std::size(kPolarGridFamilies); ++f) {
       const PolarGridRows& rows = kPolarGridFamilies[f];
-      if (rows.font != nullptr && name == rows.font) {
+      if (rows.font != kNoFontRow && id == rows.font) {
         applied |= ApplyFontButtonProp(PolarGridFont(*grid, f), *row);
-      } else if (name == rows.color) {
+      } else if (id == rows.color) {
         const auto* cp = dynamic_cast<const ColorProp*>(row);
         if (!KX_ASSERT(cp)) break;
         PolarGridLine(*grid, f).SetColor(cp->GetColor());
         applied = true;
-      } else if (name == rows.style) {
+      } else if (id == rows.style) {
         ELineStyle style = LINESTYLE_SOLID;
         if (!GetLineStyleFromMenuProp(style, *row)) break;
         PolarGridLine(*grid, f).SetStyle(style);

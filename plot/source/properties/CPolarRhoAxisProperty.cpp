@@ -21,6 +21,35 @@
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarGridDataSource.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of a polar plot's rho axis.
+enum class RhoAxisRow : int {
+  kRhoValueSettings = kPolarRhoRowBlock + 1,
+  kAutoScale,
+  kMinScale,
+  kMaxScale,
+  kRho,
+  kSpacing,
+  kManualUnits,
+  kAutoUnits,
+  kUnits,
+};
+constexpr auto kRhoAxisRows = MakePropRows<RhoAxisRow>({
+    {RhoAxisRow::kRhoValueSettings, L"Rho value settings"},
+    {RhoAxisRow::kAutoScale, L"Auto Scale"},
+    {RhoAxisRow::kMinScale, L"Min Scale"},
+    {RhoAxisRow::kMaxScale, L"Max Scale"},
+    {RhoAxisRow::kRho, L"Rho"},
+    {RhoAxisRow::kSpacing, L"Spacing"},
+    {RhoAxisRow::kManualUnits, L"Manual Units"},
+    {RhoAxisRow::kAutoUnits, L"Auto Units"},
+    {RhoAxisRow::kUnits, L"Units"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -65,29 +94,31 @@ void CPolarRhoAxisProperty::GetProps(PropList& list, IPlotDoc* doc, bool listAll
   const PolarCurveGroup* group = GetPolarCurveGroup(doc);
   const PolarRhoAxisAttribute* rho = group != nullptr ? group->GetRhoAxisAttribute() : nullptr;
   if (rho == nullptr) return;
-  list.AddProp(kHeadingPropKind, L"Rho value settings", AString(), kHeading);
+  list.AddProp(kHeadingPropKind, kRhoAxisRows[RhoAxisRow::kRhoValueSettings], AString(), kHeading);
   double min = 0.0, max = 1.0;
-  list.AddCheckboxProp(L"Auto Scale", !rho->GetRhoRange(min, max), kEditable);
+  list.AddCheckboxProp(kRhoAxisRows[RhoAxisRow::kAutoScale], !rho->GetRhoRange(min, max),
+                       kEditable);
   Units::FullUnitType unit = Units::knone;
   const bool manualUnits = rho->GetDisplayUnits(unit);
   const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
   const long plotType =
       KX_ASSERT_TEXT(manager != nullptr, "iDispTypeMgr") ? manager->GetPlotType() : 0;
   if (plotType == kPTRadiationPatternPlot) {
-    list.AddNumberProp(L"Min Scale", Units::ConvertFromSI(min, unit), false, Units::knone,
-                       kEditable);
-    list.AddNumberProp(L"Max Scale", Units::ConvertFromSI(max, unit), false, Units::knone,
-                       kEditable);
+    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kMinScale], Units::ConvertFromSI(min, unit), false,
+                       Units::knone, kEditable);
+    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kMaxScale], Units::ConvertFromSI(max, unit), false,
+                       Units::knone, kEditable);
   } else {
-    list.AddNumberProp(L"Rho", Units::ConvertFromSI(max, unit), false, Units::knone, kEditable);
+    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kRho], Units::ConvertFromSI(max, unit), false,
+                       Units::knone, kEditable);
   }
   double spacing = 0.0;
   rho->GetTickSpacing(spacing);
-  list.AddNumberProp(L"Spacing", Units::ConvertFromSI(spacing, unit), false, Units::knone,
-                     kEditable);
-  list.AddProp(kHeadingPropKind, L"Manual Units", AString(), kHeading);
-  list.AddCheckboxProp(L"Auto Units", !manualUnits, kEditable);
-  list.AddMenuProp(L"Units", RhoUnitChoices(unit), RhoUnitName(unit),
+  list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kSpacing], Units::ConvertFromSI(spacing, unit), false,
+                     Units::knone, kEditable);
+  list.AddProp(kHeadingPropKind, kRhoAxisRows[RhoAxisRow::kManualUnits], AString(), kHeading);
+  list.AddCheckboxProp(kRhoAxisRows[RhoAxisRow::kAutoUnits], !manualUnits, kEditable);
+  list.AddMenuProp(kRhoAxisRows[RhoAxisRow::kUnits], RhoUnitChoices(unit), RhoUnitName(unit),
                    manualUnits || listAll ? kEditable : kEditableReadOnly);
 }
 
@@ -108,48 +139,63 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
   rho->GetDisplayUnits(unit);
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
+    const RhoAxisRow id = kRhoAxisRows.Of(*row);
     double number = 0.0;
-    if (name == L"Auto Scale") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      rho->SetAutoMode(cp->IsChecked());
-      if (cp->IsChecked()) recordFlag(kRhoAutoScaleOn);
-    } else if (name == L"Min Scale" || name == L"Max Scale" || name == L"Rho") {
-      if (!RhoNumber(number, *row)) continue;
-      rho->SetAutoMode(false);
-      double min = 0.0, max = 1.0;
-      rho->GetRhoRange(min, max);
-      if (name == L"Min Scale")
-        min = Units::ConvertToSI(number, unit);
-      else
-        max = Units::ConvertToSI(number, unit);
-      rho->SetManualDataRange(min, max);
-      recordFlag(kRhoRangeChanged);
-    } else if (name == L"Spacing") {
-      if (!RhoNumber(number, *row)) continue;
-      const double spacing = Units::ConvertToSI(number, unit);
-      // The axis takes no spacing of 0 or less: refused here with the range's message.
-      if (!(spacing > 0.0) || !std::isfinite(spacing)) {
-        PlotUtils::PostMessage(1, AttributeMessages::kDivisionsOutOfRange, -1,
-                               {AString::Format(L"%g", spacing)}, nullptr);
-        return false;
+    switch (kRhoAxisRows.Of(*row)) {
+      case RhoAxisRow::kAutoScale: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        rho->SetAutoMode(cp->IsChecked());
+        if (cp->IsChecked()) recordFlag(kRhoAutoScaleOn);
+        break;
       }
-      rho->SetAutoMode(false);
-      rho->SetManualTickSpacing(spacing);
-    } else if (name == L"Auto Units") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      rho->SetUseDataUnits(cp->IsChecked());
-    } else if (name == L"Units") {
-      const auto* mp = dynamic_cast<const MenuProp*>(row);
-      if (!KX_ASSERT(mp)) continue;
-      const std::vector<AString> choices = RhoUnitChoices(unit);
-      const int index = mp->GetSelectedIndex();
-      if (index < 0 || index >= static_cast<int>(choices.size())) continue;
-      rho->SetManualUnits(Units::GetFullUnitType(choices[index], kRhoUnitNameType));
-    } else {
-      continue;
+      case RhoAxisRow::kMinScale:
+      case RhoAxisRow::kMaxScale:
+      case RhoAxisRow::kRho: {
+        if (!RhoNumber(number, *row)) continue;
+        rho->SetAutoMode(false);
+        double min = 0.0, max = 1.0;
+        rho->GetRhoRange(min, max);
+        if (id == RhoAxisRow::kMinScale)
+          min = Units::ConvertToSI(number, unit);
+        else
+          max = Units::ConvertToSI(number, unit);
+        rho->SetManualDataRange(min, max);
+        recordFlag(kRhoRangeChanged);
+        break;
+      }
+      case RhoAxisRow::kSpacing: {
+        if (!RhoNumber(number, *row)) continue;
+        const double spacing = Units::ConvertToSI(number, unit);
+        // The axis takes no spacing of 0 or less: refused here with the range's message.
+        if (!(spacing > 0.0) || !std::isfinite(spacing)) {
+          PlotUtils::PostMessage(1, AttributeMessages::kDivisionsOutOfRange, -1,
+                                 {AString::Format(L"%g", spacing)}, nullptr);
+          return false;
+        }
+        rho->SetAutoMode(false);
+        rho->SetManualTickSpacing(spacing);
+        break;
+      }
+      case RhoAxisRow::kAutoUnits: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        rho->SetUseDataUnits(cp->IsChecked());
+        break;
+      }
+      case RhoAxisRow::kUnits: {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT(mp)) continue;
+        const std::vector<AString> choices = RhoUnitChoices(unit);
+        const int index = mp->GetSelectedIndex();
+        if (index < 0 || index >= static_cast<int>(choices.size())) continue;
+        rho->SetManualUnits(Units::GetFullUnitType(choices[index], kRhoUnitNameType));
+        break;
+      }
+      default: {
+        continue;
+        break;
+      }
     }
     applied = true;
   }

@@ -23,35 +23,86 @@
 #include "plot/PlotType.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/UnservedCheck.h"
+
+namespace {
+
+// The rows of an x-marker: those all x-markers share, then the selected one's.
+enum class XMarkerRow : int {
+  kGlobal = kXMarkerRowBlock + 1,
+  kSnap,
+  kXMarkerDelta,
+  kShowDeltaX,
+  kDelXLineColor,
+  kDelXLineStyle,
+  kDelXLineWidth,
+  kDelXFont,
+  kSelected,
+  kName,
+  kMakeCurrent,
+  kShowIntersections,
+  kLockDrag,
+  kMakeReference,
+  kXValue,
+  kBoxBackground,
+  kFont,
+  kLineColor,
+  kLineWidth,
+  kLineStyle,
+};
+constexpr auto kXMarkerRows = MakePropRows<XMarkerRow>({
+    {XMarkerRow::kGlobal, L"Global"},
+    {XMarkerRow::kSnap, L"Snap"},
+    {XMarkerRow::kXMarkerDelta, L"X Marker Delta"},
+    {XMarkerRow::kShowDeltaX, L"Show Delta X"},
+    {XMarkerRow::kDelXLineColor, L"DelX Line Color"},
+    {XMarkerRow::kDelXLineStyle, L"DelX Line Style"},
+    {XMarkerRow::kDelXLineWidth, L"DelX Line Width"},
+    {XMarkerRow::kDelXFont, L"DelX Font"},
+    {XMarkerRow::kSelected, L"Selected"},
+    {XMarkerRow::kName, L"Name"},
+    {XMarkerRow::kMakeCurrent, L"Make Current"},
+    {XMarkerRow::kShowIntersections, L"Show Intersections"},
+    {XMarkerRow::kLockDrag, L"Lock Drag"},
+    {XMarkerRow::kMakeReference, L"Make Reference"},
+    {XMarkerRow::kXValue, L"XValue"},
+    {XMarkerRow::kBoxBackground, L"Box Background"},
+    {XMarkerRow::kFont, L"Font"},
+    {XMarkerRow::kLineColor, L"Line Color"},
+    {XMarkerRow::kLineWidth, L"Line Width"},
+    {XMarkerRow::kLineStyle, L"Line Style"},
+});
+
+}  // namespace
 
 namespace {
 // The settings all x-markers share are kept plot-wide.
 constexpr long kPlotWide = -1;
 // Digital waveform plots keep one current x-marker instead of a reference.
 
-void AddHeading(PropList& list, const wchar_t* name) {
+void AddHeading(PropList& list, const PropName& name) {
   list.AddProp(kHeadingPropKind, name, AString(), kHeading);
 }
 
 // The line rows of the marker line and of the delta line: colour, width and style. A line is
 // as wide as GetLineWidthFromNumberProp takes; another width is refused with its message.
-bool ApplyLineRow(LineRenderAttribute& line, const Property& row, const AString& colorName,
-                  const AString& widthName, const AString& styleName) {
-  const AString& name = row.PropertyName();
-  if (name == colorName) {
+bool ApplyLineRow(LineRenderAttribute& line, const Property& row, XMarkerRow colorRow,
+                  XMarkerRow widthRow, XMarkerRow styleRow) {
+  const XMarkerRow id = kXMarkerRows.Of(row);
+  if (id == colorRow) {
     const auto* cp = dynamic_cast<const ColorProp*>(&row);
     if (!cp) return false;
     line.SetColor(cp->GetColor());
     return true;
   }
-  if (name == widthName) {
+  if (id == widthRow) {
     unsigned width = 1;
     if (!CPlotPropertyServer::GetLineWidthFromNumberProp(width, row)) return false;
     line.SetWidth(width);
     return true;
   }
-  if (name == styleName) {
+  if (id == styleRow) {
     ELineStyle style = LINESTYLE_SOLID;
     if (!CPlotPropertyServer::GetLineStyleFromMenuProp(style, row)) return false;
     line.SetStyle(style);
@@ -87,42 +138,50 @@ void CXMarkerProperty::ListProps(PropList& list, IDesignEditorInstance*, bool li
       !server.GetAttribute(&own, m_pXMarkerSource->GetID()) || !own)
     return;
 
-  AddHeading(list, L"Global");
-  list.AddCheckboxProp(L"Snap", global->GetSnapToV(), kEditable);
-  AddHeading(list, L"X Marker Delta");
-  list.AddCheckboxProp(L"Show Delta X", global->GetShow(), kEditable);
+  AddHeading(list, kXMarkerRows[XMarkerRow::kGlobal]);
+  list.AddCheckboxProp(kXMarkerRows[XMarkerRow::kSnap], global->GetSnapToV(), kEditable);
+  AddHeading(list, kXMarkerRows[XMarkerRow::kXMarkerDelta]);
+  list.AddCheckboxProp(kXMarkerRows[XMarkerRow::kShowDeltaX], global->GetShow(), kEditable);
   if (global->GetShow() || listAll) {
     const LineRenderAttribute& line = global->GetLine();
-    list.AddColorProp(L"DelX Line Color", static_cast<long>(line.GetColor()), kEditable);
-    AddLineStyleMenuProp(list, line.GetStyle(), L"DelX Line Style", kEditable);
-    AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"DelX Line Width", kEditable);
-    AddFontButtonProp(list, global->GetFont(), L"DelX Font");
+    list.AddColorProp(kXMarkerRows[XMarkerRow::kDelXLineColor], static_cast<long>(line.GetColor()),
+                      kEditable);
+    AddLineStyleMenuProp(list, line.GetStyle(), kXMarkerRows[XMarkerRow::kDelXLineStyle],
+                         kEditable);
+    AddIntNumberProp(list, static_cast<int>(line.GetWidth()),
+                     kXMarkerRows[XMarkerRow::kDelXLineWidth], kEditable);
+    AddFontButtonProp(list, global->GetFont(), kXMarkerRows[XMarkerRow::kDelXFont]);
   }
 
-  AddHeading(list, L"Selected");
-  list.AddTextProp(L"Name", m_pXMarkerSource->GetName(), kHeading, nullptr);
+  AddHeading(list, kXMarkerRows[XMarkerRow::kSelected]);
+  list.AddTextProp(kXMarkerRows[XMarkerRow::kName], m_pXMarkerSource->GetName(), kHeading, nullptr);
   const IDisplayTypeManager* manager = doc->GetDisplayTypeManager();
   const bool digital = manager && manager->GetPlotType() == kPTDigitalPlot;
   const IXMarkerMgr& xMarkers = doc->GetDataModel().GetXMarkerMgr();
   if (digital)
-    list.AddCheckboxProp(L"Make Current", xMarkers.IsXMarkerCurrent(*m_pXMarkerSource), kEditable);
+    list.AddCheckboxProp(kXMarkerRows[XMarkerRow::kMakeCurrent],
+                         xMarkers.IsXMarkerCurrent(*m_pXMarkerSource), kEditable);
   else
-    list.AddCheckboxProp(L"Show Intersections", own->GetShowCurveIntersectionsOnScreen(),
-                         kEditable);
-  list.AddCheckboxProp(L"Lock Drag", own->GetMarkerIsLocked(), kEditable);
+    list.AddCheckboxProp(kXMarkerRows[XMarkerRow::kShowIntersections],
+                         own->GetShowCurveIntersectionsOnScreen(), kEditable);
+  list.AddCheckboxProp(kXMarkerRows[XMarkerRow::kLockDrag], own->GetMarkerIsLocked(), kEditable);
   if (!digital)
-    list.AddCheckboxProp(L"Make Reference", xMarkers.IsXMarkerReference(*m_pXMarkerSource),
-                         kEditable);
+    list.AddCheckboxProp(kXMarkerRows[XMarkerRow::kMakeReference],
+                         xMarkers.IsXMarkerReference(*m_pXMarkerSource), kEditable);
   // The position as drawn: the stored one clamped into the X range, in the X axis's unit.
   const Value shown = m_pXMarkerDrawing ? m_pXMarkerDrawing->GetDisplayedXValue()
                                         : Value(m_pXMarkerSource->GetXValue(), Units::knone);
-  list.AddNumberProp(L"XValue", shown.GetValue(), false, shown.GetUnits(), kEditable);
-  list.AddColorProp(L"Box Background", static_cast<long>(own->GetCursorBoxBg()), kEditable);
-  AddFontButtonProp(list, own->GetFont(), L"Font");
+  list.AddNumberProp(kXMarkerRows[XMarkerRow::kXValue], shown.GetValue(), false, shown.GetUnits(),
+                     kEditable);
+  list.AddColorProp(kXMarkerRows[XMarkerRow::kBoxBackground],
+                    static_cast<long>(own->GetCursorBoxBg()), kEditable);
+  AddFontButtonProp(list, own->GetFont(), kXMarkerRows[XMarkerRow::kFont]);
   const LineRenderAttribute& line = own->GetCursorOutline();
-  list.AddColorProp(L"Line Color", static_cast<long>(line.GetColor()), kEditable);
-  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width", kEditable);
-  AddLineStyleMenuProp(list, line.GetStyle(), L"Line Style", kEditable);
+  list.AddColorProp(kXMarkerRows[XMarkerRow::kLineColor], static_cast<long>(line.GetColor()),
+                    kEditable);
+  AddIntNumberProp(list, static_cast<int>(line.GetWidth()), kXMarkerRows[XMarkerRow::kLineWidth],
+                   kEditable);
+  AddLineStyleMenuProp(list, line.GetStyle(), kXMarkerRows[XMarkerRow::kLineStyle], kEditable);
 }
 
 int CXMarkerProperty::GetAttributesForEdit(std::vector<MUndoableObject*>& attributes) {
@@ -138,7 +197,7 @@ bool CXMarkerProperty::ApplyToDataSourceClone(bool&, IPlotDataSource& clone, con
   auto* xMarker = dynamic_cast<CartesianXMarkerDataSource*>(&clone);
   if (!xMarker) return false;
   for (const Property* row : props) {
-    if (row->PropertyName() != L"XValue") continue;
+    if (kXMarkerRows.Of(*row) != XMarkerRow::kXValue) continue;
     const auto* np = dynamic_cast<const NumberProp*>(row);
     if (!KX_ASSERT(np)) return false;
     xMarker->SetXValue(np->GetNumber());
@@ -177,37 +236,54 @@ bool CXMarkerProperty::ApplyMarkerProps(IVelmarCommand* command,
   IPlotDoc* doc = GetPlotDoc();
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
+    const XMarkerRow id = kXMarkerRows.Of(*row);
     bool checked = false;
-    if (name == L"Font") {
-      applied = ApplyFontButtonProp(attribute.GetFontForEdit(), *row) || applied;
-    } else if (name == L"Line Color" || name == L"Box Background") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      if (name == L"Box Background")
-        attribute.SetCursorBoxBg(cp->GetColor());
-      else
-        attribute.GetCursorOutlineForEdit().SetColor(cp->GetColor());
-      applied = true;
-    } else if (name == L"Line Width" || name == L"Line Style") {
-      applied = ApplyLineRow(attribute.GetCursorOutlineForEdit(), *row, L"Line Color",
-                             L"Line Width", L"Line Style") ||
-                applied;
-    } else if (name == L"Show Intersections" || name == L"Lock Drag") {
-      if (!CheckedOf(*row, checked)) continue;
-      if (name == L"Lock Drag")
-        attribute.SetMarkerIsLocked(checked);
-      else
-        attribute.SetShowCurveIntersectionsOnScreen(checked);
-      applied = true;
-    } else if (name == L"Make Reference" || name == L"Make Current") {
-      if (!CheckedOf(*row, checked) || !doc || !m_pXMarkerSource) continue;
-      IXMarkerMgr& xMarkers = doc->GetDataModel().GetXMarkerMgrForEdit();
-      if (name == L"Make Reference")
-        xMarkers.SetXMarkerReference(command, *m_pXMarkerSource, checked);
-      else
-        xMarkers.SetXMarkerCurrent(command, *m_pXMarkerSource, checked);
-      applied = true;
+    switch (kXMarkerRows.Of(*row)) {
+      case XMarkerRow::kFont: {
+        applied = ApplyFontButtonProp(attribute.GetFontForEdit(), *row) || applied;
+        break;
+      }
+      case XMarkerRow::kLineColor:
+      case XMarkerRow::kBoxBackground: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        if (id == XMarkerRow::kBoxBackground)
+          attribute.SetCursorBoxBg(cp->GetColor());
+        else
+          attribute.GetCursorOutlineForEdit().SetColor(cp->GetColor());
+        applied = true;
+        break;
+      }
+      case XMarkerRow::kLineWidth:
+      case XMarkerRow::kLineStyle: {
+        applied = ApplyLineRow(attribute.GetCursorOutlineForEdit(), *row, XMarkerRow::kLineColor,
+                               XMarkerRow::kLineWidth, XMarkerRow::kLineStyle) ||
+                  applied;
+        break;
+      }
+      case XMarkerRow::kShowIntersections:
+      case XMarkerRow::kLockDrag: {
+        if (!CheckedOf(*row, checked)) continue;
+        if (id == XMarkerRow::kLockDrag)
+          attribute.SetMarkerIsLocked(checked);
+        else
+          attribute.SetShowCurveIntersectionsOnScreen(checked);
+        applied = true;
+        break;
+      }
+      case XMarkerRow::kMakeReference:
+      case XMarkerRow::kMakeCurrent: {
+        if (!CheckedOf(*row, checked) || !doc || !m_pXMarkerSource) continue;
+        IXMarkerMgr& xMarkers = doc->GetDataModel().GetXMarkerMgrForEdit();
+        if (id == XMarkerRow::kMakeReference)
+          xMarkers.SetXMarkerReference(command, *m_pXMarkerSource, checked);
+        else
+          xMarkers.SetXMarkerCurrent(command, *m_pXMarkerSource, checked);
+        applied = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   return applied;
@@ -217,21 +293,29 @@ bool CXMarkerProperty::ApplyGlobalProps(CartesianXMarkerGlobalRenderAttribute& a
                                         const Props& props) {
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
+    const XMarkerRow id = kXMarkerRows.Of(*row);
     bool checked = false;
-    if (name == L"Snap" || name == L"Show Delta X") {
-      if (!CheckedOf(*row, checked)) continue;
-      if (name == L"Snap")
-        attribute.SetSnapToV(checked);
-      else
-        attribute.SetShow(checked);
-      applied = true;
-    } else if (name == L"DelX Font") {
-      applied = ApplyFontButtonProp(attribute.GetFontForEdit(), *row) || applied;
-    } else {
-      applied = ApplyLineRow(attribute.GetLineForEdit(), *row, L"DelX Line Color",
-                             L"DelX Line Width", L"DelX Line Style") ||
-                applied;
+    switch (kXMarkerRows.Of(*row)) {
+      case XMarkerRow::kSnap:
+      case XMarkerRow::kShowDeltaX: {
+        if (!CheckedOf(*row, checked)) continue;
+        if (id == XMarkerRow::kSnap)
+          attribute.SetSnapToV(checked);
+        else
+          attribute.SetShow(checked);
+        applied = true;
+        break;
+      }
+      case XMarkerRow::kDelXFont: {
+        applied = ApplyFontButtonProp(attribute.GetFontForEdit(), *row) || applied;
+        break;
+      }
+      default: {
+        applied = ApplyLineRow(attribute.GetLineForEdit(), *row, XMarkerRow::kDelXLineColor,
+                               XMarkerRow::kDelXLineWidth, XMarkerRow::kDelXLineStyle) ||
+                  applied;
+        break;
+      }
     }
   }
   return applied;

@@ -12,10 +12,17 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "properties/DigitalRowPropUtil.h"
+#include "properties/PropRows.h"
 
 namespace {
 
-const wchar_t* const kEnumSchemeRow = L"Enum Display Scheme";
+// The row a digital enum signal lists beside the digital rows (DigitalRowPropUtil's).
+enum class DigitalCurveRow : int {
+  kEnumDisplayScheme = kDigitalCurveRowBlock + 1,
+};
+constexpr auto kDigitalCurveRows = MakePropRows<DigitalCurveRow>({
+    {DigitalCurveRow::kEnumDisplayScheme, L"Enum Display Scheme"},
+});
 
 }  // namespace
 
@@ -42,7 +49,7 @@ void DigitalCurveProperty::AddEnumSchemeRow(PropList& list) {
       doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, source->GetID());
   if (!KX_ASSERT_TEXT(traceFound, "traceFound")) return;
   list.AddButtonProp(
-      kEnumSchemeRow,
+      kDigitalCurveRows[DigitalCurveRow::kEnumDisplayScheme],
       new CEnumDisplaySchemeButtonClient(doc->GetPlotOwner(), traceID, &doc->GetDataModel()),
       AString(), MakePropFlags(256));
 }
@@ -51,7 +58,7 @@ bool DigitalCurveProperty::ApplyEnumSchemeRows(IVelmarCommand* command, const Pr
                                                CPlotVelmarCommandInfo* record, long ownerID) {
   bool applied = false;
   for (const Property* row : props) {
-    if (row->PropertyName() != kEnumSchemeRow) continue;
+    if (kDigitalCurveRows.Of(*row) != DigitalCurveRow::kEnumDisplayScheme) continue;
     const auto* button = dynamic_cast<const ButtonProp*>(row);
     const auto* client =
         button ? dynamic_cast<const CEnumDisplaySchemeButtonClient*>(button->GetClient()) : nullptr;

@@ -20,11 +20,34 @@
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/ScrollerProps.h"
 #include "properties/StackLayoutPropUtil.h"
 #include "properties/UnservedCheck.h"
 
 namespace {
+
+// The digital plot's own rows (the scroll bar's are ScrollerRow, the stack layout's StackRow).
+enum class DigitalPlotRow : int {
+  kLiteralForeground = kDigitalPlotRowBlock + 1,
+  kLines,
+  kLineVisibility,
+  kLineColor,
+  kLineStyle,
+  kBorder,
+  kBorderVisibility,
+  kBorderColor,
+};
+constexpr auto kDigitalPlotRows = MakePropRows<DigitalPlotRow>({
+    {DigitalPlotRow::kLiteralForeground, L"Literal Forground"},
+    {DigitalPlotRow::kLines, L"Lines"},
+    {DigitalPlotRow::kLineVisibility, L"Line Visibility"},
+    {DigitalPlotRow::kLineColor, L"Line Color"},
+    {DigitalPlotRow::kLineStyle, L"Line Style"},
+    {DigitalPlotRow::kBorder, L"Border"},
+    {DigitalPlotRow::kBorderVisibility, L"Border Visibility"},
+    {DigitalPlotRow::kBorderColor, L"Border Color"},
+});
 
 constexpr int kNumStackKinds = 4;  // DigitalTraceType 0 to 3
 
@@ -42,11 +65,20 @@ AString TraceStackHeightRowName(int kind) {
 constexpr int kAnalogStack = -1;
 constexpr int kNotAStackRow = -2;
 
-// The row kind a height row sets: a trace type, the analog stack, or none.
-int StackKindOfRow(const AString& name) {
-  if (name == StackHeightRowName(L"Analog")) return kAnalogStack;
+// The height rows' ids: the analog stack's, then one a trace type, after the plot's own rows.
+constexpr int kStackHeightRowIds = kDigitalPlotRowBlock + 100;
+int StackHeightRowId(int kind) { return kStackHeightRowIds + 1 + kind; }
+
+// The row kind a height row sets (a trace type, the analog stack, or none), from its id; a row
+// made from a label alone is known by the label the kind's row is listed with.
+int StackKindOfRow(const Property& row) {
+  if (row.GetId() != kNoPropId) {
+    const int kind = row.GetId() - kStackHeightRowIds - 1;
+    return kind >= kAnalogStack && kind < kNumStackKinds ? kind : kNotAStackRow;
+  }
+  if (row.PropertyName() == StackHeightRowName(L"Analog")) return kAnalogStack;
   for (int kind = 0; kind < kNumStackKinds; ++kind)
-    if (name == TraceStackHeightRowName(kind)) return kind;
+    if (row.PropertyName() == TraceStackHeightRowName(kind)) return kind;
   return kNotAStackRow;
 }
 
@@ -73,7 +105,7 @@ bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
       applied = true;
       continue;
     }
-    const int kind = StackKindOfRow(row->PropertyName());
+    const int kind = StackKindOfRow(*row);
     if (kind == kNotAStackRow) continue;
     int height = 0;
     if (!CPlotPropertyServer::GetSettingFromNumberProp(height, *row, SettingRanges::kStackHeight))
@@ -91,9 +123,9 @@ bool ApplyDigitalLayoutRows(CDigitalLayoutModeAttribute& layout,
 bool ApplyGridDescRows(CartesianGridDescAttribute& desc, const CPlotPropertyServer::Props& props) {
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    const bool lines = name == L"Line Visibility";
-    if (!lines && name != L"Border Visibility") continue;
+    const DigitalPlotRow id = kDigitalPlotRows.Of(*row);
+    const bool lines = id == DigitalPlotRow::kLineVisibility;
+    if (!lines && id != DigitalPlotRow::kBorderVisibility) continue;
     const auto* cp = dynamic_cast<const CheckboxProp*>(row);
     if (!KX_ASSERT_TEXT(cp, "cp")) continue;
     if (lines)
@@ -109,8 +141,8 @@ bool ApplyGridRenderRows(CartesianGridRenderAttribute& render,
                          const CPlotPropertyServer::Props& props) {
   bool applied = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Line Style") {
+    const DigitalPlotRow id = kDigitalPlotRows.Of(*row);
+    if (id == DigitalPlotRow::kLineStyle) {
       ELineStyle style = LINESTYLE_SOLID;
       if (!KX_ASSERT_TEXT(CPlotPropertyServer::GetLineStyleFromMenuProp(style, *row), "mp"))
         continue;
@@ -118,8 +150,8 @@ bool ApplyGridRenderRows(CartesianGridRenderAttribute& render,
       applied = true;
       continue;
     }
-    const bool line = name == L"Line Color";
-    if (!line && name != L"Border Color") continue;
+    const bool line = id == DigitalPlotRow::kLineColor;
+    if (!line && id != DigitalPlotRow::kBorderColor) continue;
     const auto* cp = dynamic_cast<const ColorProp*>(row);
     if (!KX_ASSERT_TEXT(cp, "cp")) continue;
     if (line)
@@ -201,7 +233,7 @@ bool DigitalDisplayTypeProperty::ApplyToDigitalTabAttribute(IVelmarCommand* comm
   bool applied = false;
   if (auto* digital = dynamic_cast<DigitalDisplayTypeAttribute*>(&clone)) {
     for (const Property* row : props) {
-      if (row->PropertyName() != L"Literal Forground") continue;
+      if (kDigitalPlotRows.Of(*row) != DigitalPlotRow::kLiteralForeground) continue;
       const auto* cp = dynamic_cast<const ColorProp*>(row);
       if (!KX_ASSERT_TEXT(cp, "cp")) continue;
       digital->SetLiteralFGColor(cp->GetColor());
@@ -231,8 +263,8 @@ void DigitalDisplayTypeProperty::ListDigitalRows(PropList& list, IDesignEditorIn
     const DigitalDisplayTypeAttribute* digital = nullptr;
     doc->GetDocAttribServer().GetAttribute(&digital, -1);
     if (KX_ASSERT_TEXT(digital, "pDDTA"))
-      list.AddColorProp(L"Literal Forground", static_cast<long>(digital->GetLiteralFGColor()),
-                        kEditable);
+      list.AddColorProp(kDigitalPlotRows[DigitalPlotRow::kLiteralForeground],
+                        static_cast<long>(digital->GetLiteralFGColor()), kEditable);
   }
   ScrollerProps::AddScrollerProps(list, GetMediator(), context, listAll, true);
   // Read as the plot inherits it: listing makes no attribute of the plot's own.
@@ -240,14 +272,21 @@ void DigitalDisplayTypeProperty::ListDigitalRows(PropList& list, IDesignEditorIn
   if (const IPlotDoc* doc = LayoutDoc(GetMediator(), GetPlotDoc()))
     doc->GetDocAttribServer().GetAttribute(&layout, -1);
   if (layout == nullptr) return;
-  list.AddProp(kHeadingPropKind, L"Stack Layout", AString(), kHeading);
-  list.AddCheckboxProp(L"Auto Fit Stacks", layout->GetAutoFitMode(), kEditable);
+  list.AddProp(kHeadingPropKind,
+               StackLayoutPropUtil::kStackRows[StackLayoutPropUtil::StackRow::kStackLayout],
+               AString(), kHeading);
+  list.AddCheckboxProp(
+      StackLayoutPropUtil::kStackRows[StackLayoutPropUtil::StackRow::kAutoFitStacks],
+      layout->GetAutoFitMode(), kEditable);
   if (layout->GetAutoFitMode() && !listAll) return;
   const int analog = layout->GetAnalogStackHeight();
   KX_ASSERT_TEXT(analog > 0, "stackHt > 0");
-  AddIntNumberProp(list, analog, StackHeightRowName(L"Analog"), kEditable);
+  AddIntNumberProp(list, analog,
+                   PropName(StackHeightRowId(kAnalogStack), StackHeightRowName(L"Analog")),
+                   kEditable);
   for (int kind = 0; kind < kNumStackKinds; ++kind)
-    AddIntNumberProp(list, layout->GetStackHeight(kind), TraceStackHeightRowName(kind), kEditable);
+    AddIntNumberProp(list, layout->GetStackHeight(kind),
+                     PropName(StackHeightRowId(kind), TraceStackHeightRowName(kind)), kEditable);
 }
 
 void DigitalDisplayTypeProperty::ListGridRows(PropList& list) {
@@ -260,13 +299,18 @@ void DigitalDisplayTypeProperty::ListGridRows(PropList& list) {
   const CartesianGridRenderAttribute* render = nullptr;
   server.GetAttribute(&render, grid->GetID());
   if (render == nullptr) return;
-  list.AddProp(kHeadingPropKind, L"Lines", AString(), kHeading);
-  list.AddCheckboxProp(L"Line Visibility", desc->GetShowXMajor(), kEditable);
-  list.AddColorProp(L"Line Color", static_cast<long>(render->GetMajorGrid().GetColor()), kEditable);
-  AddLineStyleMenuProp(list, render->GetMajorGrid().GetStyle(), L"Line Style", kEditable);
-  list.AddProp(kHeadingPropKind, L"Border", AString(), kHeading);
-  list.AddCheckboxProp(L"Border Visibility", desc->GetShowBorder(), kEditable);
-  list.AddColorProp(L"Border Color", static_cast<long>(render->GetBorderColor()), kEditable);
+  list.AddProp(kHeadingPropKind, kDigitalPlotRows[DigitalPlotRow::kLines], AString(), kHeading);
+  list.AddCheckboxProp(kDigitalPlotRows[DigitalPlotRow::kLineVisibility], desc->GetShowXMajor(),
+                       kEditable);
+  list.AddColorProp(kDigitalPlotRows[DigitalPlotRow::kLineColor],
+                    static_cast<long>(render->GetMajorGrid().GetColor()), kEditable);
+  AddLineStyleMenuProp(list, render->GetMajorGrid().GetStyle(),
+                       kDigitalPlotRows[DigitalPlotRow::kLineStyle], kEditable);
+  list.AddProp(kHeadingPropKind, kDigitalPlotRows[DigitalPlotRow::kBorder], AString(), kHeading);
+  list.AddCheckboxProp(kDigitalPlotRows[DigitalPlotRow::kBorderVisibility], desc->GetShowBorder(),
+                       kEditable);
+  list.AddColorProp(kDigitalPlotRows[DigitalPlotRow::kBorderColor],
+                    static_cast<long>(render->GetBorderColor()), kEditable);
 }
 
 IPlotDataSource* DigitalDisplayTypeProperty::GridSource() const {

@@ -17,6 +17,33 @@
 #include "properties/CPlotPropertyServer.h"
 #include "properties/PlotEnumNames.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
+
+namespace {
+
+// The rows of a digital row (its enum display scheme's is the curve server's).
+enum class DigitalRow : int {
+  kName = kDigitalRowBlock + 1,
+  kTraceType,
+  kDataRepresentation,
+  kColor,
+  kLineWidth,
+  kSymbolStyle,
+  kFillSymbol,
+  kSymbolColor,
+};
+constexpr auto kDigitalRows = MakePropRows<DigitalRow>({
+    {DigitalRow::kName, L"Name"},
+    {DigitalRow::kTraceType, L"Trace Type"},
+    {DigitalRow::kDataRepresentation, L"Data Representation"},
+    {DigitalRow::kColor, L"Color"},
+    {DigitalRow::kLineWidth, L"Line Width"},
+    {DigitalRow::kSymbolStyle, L"Symbol Style"},
+    {DigitalRow::kFillSymbol, L"Fill Symbol"},
+    {DigitalRow::kSymbolColor, L"Symbol Color"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -48,7 +75,7 @@ bool DigitalRowPropUtil::AddHeadRows(PropList& list, IPlotDoc* doc, const CurveD
   render = SourceAttribute<CurveRenderAttribute>(doc, drawing);
   digital = SourceAttribute<CurveDigitalAttribute>(doc, drawing);
   if (render == nullptr || digital == nullptr) return false;
-  list.AddTextProp(L"Name", name, kReadOnly);
+  list.AddTextProp(kDigitalRows[DigitalRow::kName], name, kReadOnly);
 
   std::vector<AString> traceTypes;
   std::vector<AString> representations;
@@ -61,8 +88,9 @@ bool DigitalRowPropUtil::AddHeadRows(PropList& list, IPlotDoc* doc, const CurveD
   }
   const int traceType = digital->GetDigitalTraceType(drawing);
   KX_ASSERT_TEXT(traceType < NPIU_DIGITAL_TRACE_TYPE_SIZE, "index < NPIU_DIGITAL_TRACE_TYPE_SIZE");
-  list.AddMenuProp(L"Trace Type", traceTypes, DigitalTraceTypeToString(traceType), kEditable);
-  list.AddMenuProp(L"Data Representation", representations,
+  list.AddMenuProp(kDigitalRows[DigitalRow::kTraceType], traceTypes,
+                   DigitalTraceTypeToString(traceType), kEditable);
+  list.AddMenuProp(kDigitalRows[DigitalRow::kDataRepresentation], representations,
                    DataRepresentationToString(digital->GetDataRepresentation(drawing)), kEditable);
   return true;
 }
@@ -71,9 +99,11 @@ void DigitalRowPropUtil::AddLineRows(PropList& list, const CurveRenderAttribute&
                                      const CurveDigitalAttribute& digital,
                                      const CurveDrawing& drawing, bool withColor) {
   const LineRenderAttribute& line = render.GetLineRenderAttrib();
-  if (withColor) list.AddColorProp(L"Color", static_cast<long>(line.GetColor()), kEditable);
-  CPlotPropertyServer::AddIntNumberProp(list, static_cast<int>(line.GetWidth()), L"Line Width",
-                                        kEditable);
+  if (withColor)
+    list.AddColorProp(kDigitalRows[DigitalRow::kColor], static_cast<long>(line.GetColor()),
+                      kEditable);
+  CPlotPropertyServer::AddIntNumberProp(list, static_cast<int>(line.GetWidth()),
+                                        kDigitalRows[DigitalRow::kLineWidth], kEditable);
   if (digital.GetDigitalTraceType(drawing) != kDTT_EVENT) return;
   ECurveSymbol symbol = render.GetCurveSymbol();
   const bool hollow = HollowToSolidSymbol(symbol);
@@ -81,9 +111,10 @@ void DigitalRowPropUtil::AddLineRows(PropList& list, const CurveRenderAttribute&
   SymbolToStyleMenu(symbol, style);
   std::vector<AString> styles;
   GetSymbolStyleNames(styles);
-  list.AddMenuProp(L"Symbol Style", styles, style, kEditable);
-  list.AddCheckboxProp(L"Fill Symbol", !hollow, kEditable);
-  list.AddColorProp(L"Symbol Color", static_cast<long>(render.GetSymbolColor()), kEditable);
+  list.AddMenuProp(kDigitalRows[DigitalRow::kSymbolStyle], styles, style, kEditable);
+  list.AddCheckboxProp(kDigitalRows[DigitalRow::kFillSymbol], !hollow, kEditable);
+  list.AddColorProp(kDigitalRows[DigitalRow::kSymbolColor],
+                    static_cast<long>(render.GetSymbolColor()), kEditable);
 }
 
 int DigitalRowPropUtil::AppendAttributesForEdit(std::vector<MUndoableObject*>& attributes,
@@ -103,30 +134,42 @@ bool DigitalRowPropUtil::ApplyRenderRows(CurveRenderAttribute& render,
   int style = 0;
   bool fill = true;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Color" || name == L"Symbol Color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
-      if (name == L"Color")
-        line.SetColor(cp->GetColor());
-      else
-        render.SetSymbolColor(cp->GetColor());
-    } else if (name == L"Line Width") {
-      unsigned width = 0;
-      if (!CPlotPropertyServer::GetLineWidthFromNumberProp(width, *row)) continue;
-      line.SetWidth(width);
-    } else if (name == L"Symbol Style") {
-      const auto* mp = dynamic_cast<const MenuProp*>(row);
-      if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-      style = mp->GetMenuValue();
-      styleGiven = true;
-    } else if (name == L"Fill Symbol") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT_TEXT(cp, "cp")) continue;
-      fill = cp->IsChecked();
-      fillGiven = true;
-    } else {
-      continue;
+    const DigitalRow id = kDigitalRows.Of(*row);
+    switch (id) {
+      case DigitalRow::kColor:
+      case DigitalRow::kSymbolColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+        if (id == DigitalRow::kColor)
+          line.SetColor(cp->GetColor());
+        else
+          render.SetSymbolColor(cp->GetColor());
+        break;
+      }
+      case DigitalRow::kLineWidth: {
+        unsigned width = 0;
+        if (!CPlotPropertyServer::GetLineWidthFromNumberProp(width, *row)) continue;
+        line.SetWidth(width);
+        break;
+      }
+      case DigitalRow::kSymbolStyle: {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        style = mp->GetMenuValue();
+        styleGiven = true;
+        break;
+      }
+      case DigitalRow::kFillSymbol: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT_TEXT(cp, "cp")) continue;
+        fill = cp->IsChecked();
+        fillGiven = true;
+        break;
+      }
+      default: {
+        continue;
+        break;
+      }
     }
     found = true;
   }
@@ -149,16 +192,21 @@ bool DigitalRowPropUtil::ApplyDigitalRows(CurveDigitalAttribute& digital,
   const long sourceID = source != nullptr ? source->GetID() : -1;
   bool found = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name != L"Trace Type" && name != L"Data Representation") continue;
+    const DigitalRow id = kDigitalRows.Of(*row);
+    if (id != DigitalRow::kTraceType && id != DigitalRow::kDataRepresentation) continue;
     const auto* mp = dynamic_cast<const MenuProp*>(row);
     if (!KX_ASSERT_TEXT(mp, "mp")) continue;
     unsigned flag = kTraceTypeFlag;
-    if (name == L"Trace Type") {
-      digital.SetDigitalTraceType(DigitalTraceTypeFromString(mp->GetSelectedText()), drawing);
-    } else {
-      digital.SetDataRepresentation(GetDataRepresentationType(mp->GetSelectedText()), drawing);
-      flag = kRepresentationFlag;
+    switch (kDigitalRows.Of(*row)) {
+      case DigitalRow::kTraceType: {
+        digital.SetDigitalTraceType(DigitalTraceTypeFromString(mp->GetSelectedText()), drawing);
+        break;
+      }
+      default: {
+        digital.SetDataRepresentation(GetDataRepresentationType(mp->GetSelectedText()), drawing);
+        flag = kRepresentationFlag;
+        break;
+      }
     }
     if (record != nullptr) record->RecordEditedDataSourceWithFlag(flag, sourceID, ownerID);
     found = true;

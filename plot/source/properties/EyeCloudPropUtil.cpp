@@ -14,7 +14,30 @@
 #include "plot/SettingRanges.h"
 #include "properties/CPlotPropertyServer.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/TransparencyBtnClient.h"
+
+namespace {
+
+// The rows of an eye cloud, listed by the eye and by its curves.
+enum class EyeCloudRow : int {
+  kCloud = kEyeCloudRowBlock + 1,
+  kTransparency,
+  kColormapType,
+  kNumColors,
+  kColorSpectrum,
+  kColorMapColor,
+};
+constexpr auto kEyeCloudRows = MakePropRows<EyeCloudRow>({
+    {EyeCloudRow::kCloud, L"Cloud"},
+    {EyeCloudRow::kTransparency, L"Transparency"},
+    {EyeCloudRow::kColormapType, L"Colormap Type"},
+    {EyeCloudRow::kNumColors, L"Num. Colors"},
+    {EyeCloudRow::kColorSpectrum, L"Color Spectrum"},
+    {EyeCloudRow::kColorMapColor, L"Color Map Color"},
+});
+
+}  // namespace
 
 namespace {
 
@@ -55,10 +78,10 @@ void EyeCloudPropUtil::AddCloudProps(PropList& list, const EyeCloudRenderAttribu
     c = spectrum ? kEditable : kReadOnly;
   }
 
-  list.AddProp(11, L"Cloud", AString(), kHeading);
+  list.AddProp(11, kEyeCloudRows[EyeCloudRow::kCloud], AString(), kHeading);
   if (withTransparency)
-    list.AddButtonProp(L"Transparency", new TransparencyBtnClient(cloud.GetCloudTransparency()),
-                       AString(), a);
+    list.AddButtonProp(kEyeCloudRows[EyeCloudRow::kTransparency],
+                       new TransparencyBtnClient(cloud.GetCloudTransparency()), AString(), a);
   const std::vector<AString> types = CloudMapTypeNames();
   AString current = map.GetColorMapTypeName();
   if (current == kUniformName) {
@@ -66,12 +89,15 @@ void EyeCloudPropUtil::AddCloudProps(PropList& list, const EyeCloudRenderAttribu
     CColorMapSettings::GetColorMapTypeNames(all);
     current = NameAt(all, CColorMapSettings::kSpectrum);
   }
-  list.AddMenuProp(L"Colormap Type", types, current, a);
-  CPlotPropertyServer::AddIntNumberProp(list, cloud.GetNumColors(), L"Num. Colors", b);
+  list.AddMenuProp(kEyeCloudRows[EyeCloudRow::kColormapType], types, current, a);
+  CPlotPropertyServer::AddIntNumberProp(list, cloud.GetNumColors(),
+                                        kEyeCloudRows[EyeCloudRow::kNumColors], b);
   std::vector<AString> spectra;
   CColorMapSettings::GetColorSpectrumNames(spectra);
-  list.AddMenuProp(L"Color Spectrum", spectra, map.GetColorSpectrumName(), c);
-  list.AddColorProp(L"Color Map Color", static_cast<long>(MapColor(map)), b);
+  list.AddMenuProp(kEyeCloudRows[EyeCloudRow::kColorSpectrum], spectra, map.GetColorSpectrumName(),
+                   c);
+  list.AddColorProp(kEyeCloudRows[EyeCloudRow::kColorMapColor], static_cast<long>(MapColor(map)),
+                    b);
 }
 
 bool EyeCloudPropUtil::ApplyCloudProps(const std::vector<Property*>& props,
@@ -80,57 +106,70 @@ bool EyeCloudPropUtil::ApplyCloudProps(const std::vector<Property*>& props,
   CColorMapSettings& map = cloud.GetColorMapSettingsForEdit();
   bool changed = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Color Map Color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (cp == nullptr) continue;
-      const COLORREF color = cp->GetColor();
-      if (color == MapColor(map)) continue;
-      if (map.GetColorMapType() == CColorMapSettings::kRamp)
-        map.SetRampColor(color);
-      else
-        map.SetUniformColor(color);
-      RecordFlag(record, kCloudColorFlag, id, ownerID);
-      changed = true;
-    } else if (name == L"Colormap Type") {
-      const auto* mp = dynamic_cast<const MenuProp*>(row);
-      if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-      std::vector<AString> all;
-      CColorMapSettings::GetColorMapTypeNames(all);
-      const int position = mp->GetMenuValue();
-      if (NameAt(all, position) == map.GetColorMapTypeName()) continue;
-      map.SetColorMapType(position);
-      RecordFlag(record, kColorMapTypeFlag, id, ownerID);
-      changed = true;
-    } else if (name == L"Num. Colors") {
-      const auto* np = dynamic_cast<const NumberProp*>(row);
-      if (!KX_ASSERT_TEXT(np, "np")) continue;
-      int number = 0;
-      if (!CPlotPropertyServer::GetSettingFromNumberProp(number, *np, SettingRanges::kCloudColors))
-        continue;
-      if (number == cloud.GetNumColors()) continue;
-      cloud.SetNumColors(number);
-      RecordFlag(record, kNumColorsFlag, id, ownerID);
-      changed = true;
-    } else if (name == L"Color Spectrum") {
-      const auto* mp = dynamic_cast<const MenuProp*>(row);
-      if (!KX_ASSERT_TEXT(mp, "mp")) continue;
-      std::vector<AString> spectra;
-      CColorMapSettings::GetColorSpectrumNames(spectra);
-      const int position = mp->GetMenuValue();
-      if (NameAt(spectra, position) == map.GetColorSpectrumName()) continue;
-      map.SetColorSpectrum(position);
-      RecordFlag(record, kColorSpectrumFlag, id, ownerID);
-      changed = true;
-    } else if (name == L"Transparency") {
-      const auto* bp = dynamic_cast<const ButtonProp*>(row);
-      if (bp == nullptr) continue;
-      const auto* pClient = dynamic_cast<const TransparencyBtnClient*>(bp->GetClient());
-      if (!KX_ASSERT_TEXT(pClient, "pClient")) continue;
-      const auto transparency = static_cast<float>(pClient->GetTransparency());
-      if (transparency == cloud.GetCloudTransparency()) continue;
-      cloud.SetCloudTransparency(transparency);
-      changed = true;
+    switch (kEyeCloudRows.Of(*row)) {
+      case EyeCloudRow::kColorMapColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (cp == nullptr) continue;
+        const COLORREF color = cp->GetColor();
+        if (color == MapColor(map)) continue;
+        if (map.GetColorMapType() == CColorMapSettings::kRamp)
+          map.SetRampColor(color);
+        else
+          map.SetUniformColor(color);
+        RecordFlag(record, kCloudColorFlag, id, ownerID);
+        changed = true;
+        break;
+      }
+      case EyeCloudRow::kColormapType: {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        std::vector<AString> all;
+        CColorMapSettings::GetColorMapTypeNames(all);
+        const int position = mp->GetMenuValue();
+        if (NameAt(all, position) == map.GetColorMapTypeName()) continue;
+        map.SetColorMapType(position);
+        RecordFlag(record, kColorMapTypeFlag, id, ownerID);
+        changed = true;
+        break;
+      }
+      case EyeCloudRow::kNumColors: {
+        const auto* np = dynamic_cast<const NumberProp*>(row);
+        if (!KX_ASSERT_TEXT(np, "np")) continue;
+        int number = 0;
+        if (!CPlotPropertyServer::GetSettingFromNumberProp(number, *np,
+                                                           SettingRanges::kCloudColors))
+          continue;
+        if (number == cloud.GetNumColors()) continue;
+        cloud.SetNumColors(number);
+        RecordFlag(record, kNumColorsFlag, id, ownerID);
+        changed = true;
+        break;
+      }
+      case EyeCloudRow::kColorSpectrum: {
+        const auto* mp = dynamic_cast<const MenuProp*>(row);
+        if (!KX_ASSERT_TEXT(mp, "mp")) continue;
+        std::vector<AString> spectra;
+        CColorMapSettings::GetColorSpectrumNames(spectra);
+        const int position = mp->GetMenuValue();
+        if (NameAt(spectra, position) == map.GetColorSpectrumName()) continue;
+        map.SetColorSpectrum(position);
+        RecordFlag(record, kColorSpectrumFlag, id, ownerID);
+        changed = true;
+        break;
+      }
+      case EyeCloudRow::kTransparency: {
+        const auto* bp = dynamic_cast<const ButtonProp*>(row);
+        if (bp == nullptr) continue;
+        const auto* pClient = dynamic_cast<const TransparencyBtnClient*>(bp->GetClient());
+        if (!KX_ASSERT_TEXT(pClient, "pClient")) continue;
+        const auto transparency = static_cast<float>(pClient->GetTransparency());
+        if (transparency == cloud.GetCloudTransparency()) continue;
+        cloud.SetCloudTransparency(transparency);
+        changed = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   return changed;

@@ -27,11 +27,80 @@
 #include "properties/EyeCloudPropUtil.h"
 #include "properties/EyeMaskEditBtnClient.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/ScrollerProps.h"
 #include "properties/TransparencyBtnClient.h"
 #include "properties/UnservedCheck.h"
 
 namespace {
+
+// The eye's rows, by tab: eye, histogram, mask and the PMF eye's filter.
+enum class EyeRow : int {
+  kFrontPanelEye = kEyeRowBlock + 1,
+  kCompositeCloud,
+  kShowCompositeAlways,
+  kCompositeTransparency,
+  kRectangularPlot,
+  kEyeRange,
+  kOverlay,
+  kCutShiftColor,
+  kMaxCutShiftCount,
+  kShowHistogram,
+  kFillMode,
+  kLineNormalization,
+  kHistogramTransparency,
+  kHistogramColor,
+  kHistogramSampling,
+  kSamplerYValue,
+  kSamplerColor,
+  kSamplerStyle,
+  kSamplerWidth,
+  kShowMask,
+  kMaskFillColor,
+  kMaskOutlineColor,
+  kMaskTransparency,
+  kMask,
+  kMaskXOffset,
+  kMaskYOffset,
+  kFilterFunction,
+  kFilterCondition,
+  kFilteredCurve,
+  kFilteredVariation,
+  kFilteredValue,
+};
+constexpr auto kEyeRows = MakePropRows<EyeRow>({
+    {EyeRow::kFrontPanelEye, L"Front Panel Eye"},
+    {EyeRow::kCompositeCloud, L"Composite Cloud"},
+    {EyeRow::kShowCompositeAlways, L"Show Composite Always"},
+    {EyeRow::kCompositeTransparency, L"Composite Transparency"},
+    {EyeRow::kRectangularPlot, L"Rectangular Plot"},
+    {EyeRow::kEyeRange, L"Eye range"},
+    {EyeRow::kOverlay, L"Overlay"},
+    {EyeRow::kCutShiftColor, L"CutShift Clr"},
+    {EyeRow::kMaxCutShiftCount, L"Max CutShift count"},
+    {EyeRow::kShowHistogram, L"Show Histogram"},
+    {EyeRow::kFillMode, L"Fill Mode"},
+    {EyeRow::kLineNormalization, L"Line Normalization"},
+    {EyeRow::kHistogramTransparency, L"Transparency"},
+    {EyeRow::kHistogramColor, L"Color"},
+    {EyeRow::kHistogramSampling, L"Histogram Sampling"},
+    {EyeRow::kSamplerYValue, L"Y Value"},
+    {EyeRow::kSamplerColor, L"Sampler Color"},
+    {EyeRow::kSamplerStyle, L"Sampler Style"},
+    {EyeRow::kSamplerWidth, L"Sampler Width"},
+    {EyeRow::kShowMask, L"Show Mask"},
+    {EyeRow::kMaskFillColor, L"Mask Fill Color"},
+    {EyeRow::kMaskOutlineColor, L"Mask Outline Color"},
+    {EyeRow::kMaskTransparency, L"Mask Trans"},
+    {EyeRow::kMask, L"Mask"},
+    {EyeRow::kMaskXOffset, L"X Offset"},
+    {EyeRow::kMaskYOffset, L"Y Offset"},
+    {EyeRow::kFilterFunction, L"Function"},
+    {EyeRow::kFilterCondition, L"Condition"},
+    {EyeRow::kFilteredCurve, L"Filtered Curve"},
+    {EyeRow::kFilteredVariation, L"Variation"},
+    {EyeRow::kFilteredValue, L"Value"},
+});
 
 const EyeDisplayTypeAttribute* EyeSettings(IPlotDoc* doc) {
   const EyeDisplayTypeAttribute* eye = nullptr;
@@ -41,12 +110,12 @@ const EyeDisplayTypeAttribute* EyeSettings(IPlotDoc* doc) {
 
 bool IsZero(double value) { return std::fabs(value) < std::numeric_limits<double>::min(); }
 
-void AddNamedMenu(PropList& list, const AString& name, const std::vector<AString>& names,
+void AddNamedMenu(PropList& list, const PropName& name, const std::vector<AString>& names,
                   int position) {
   list.AddMenuProp(name, names, EyeCloudPropUtil::NameAt(names, position), kEditable);
 }
 
-void AddTransparencyButton(PropList& list, const AString& name, double transparency) {
+void AddTransparencyButton(PropList& list, const PropName& name, double transparency) {
   list.AddButtonProp(name, new TransparencyBtnClient(transparency), AString(), kEditable);
 }
 
@@ -54,7 +123,7 @@ void SetOwnerFlag(CPlotVelmarCommandInfo* record, long ownerID, unsigned flag) {
   if (record != nullptr) record->SetOwnerChangeFlag(ownerID, flag);
 }
 
-// The typed rows of a tab: each finds its row by exact name and checks its kind, the way the
+// The typed rows of a tab: each finds its row by id and checks its kind, the way the
 // tables of the tabs say. A row of the wrong kind answers null (after its check where there is
 // one).
 const CheckboxProp* CheckRow(const Property& row) {
@@ -169,56 +238,64 @@ void EyeDisplayTypeProperty::ListProps(PropList& list, IDesignEditorInstance* co
 
 void EyeDisplayTypeProperty::ListEyeRows(PropList& list, const EyeDisplayTypeAttribute& eye,
                                          IDesignEditorInstance* context, bool listAll) {
-  list.AddCheckboxProp(L"Front Panel Eye", eye.GetFrontPanelEye(), kEditable);
+  list.AddCheckboxProp(kEyeRows[EyeRow::kFrontPanelEye], eye.GetFrontPanelEye(), kEditable);
   if (m_bPMF) {
-    list.AddProp(11, L"Composite Cloud", AString(), kHeading);
-    list.AddCheckboxProp(L"Show Composite Always", eye.GetShowComp(), kEditable);
-    AddTransparencyButton(list, L"Composite Transparency", eye.GetCompDeEmphTrans());
+    list.AddProp(11, kEyeRows[EyeRow::kCompositeCloud], AString(), kHeading);
+    list.AddCheckboxProp(kEyeRows[EyeRow::kShowCompositeAlways], eye.GetShowComp(), kEditable);
+    AddTransparencyButton(list, kEyeRows[EyeRow::kCompositeTransparency], eye.GetCompDeEmphTrans());
     EyeCloudPropUtil::AddCloudProps(list, eye.GetCloudRenderAttribute(), false, listAll, true);
     return;
   }
   const bool rectangular = eye.GetShowFullWave();
-  list.AddCheckboxProp(L"Rectangular Plot", rectangular, kEditable);
+  list.AddCheckboxProp(kEyeRows[EyeRow::kRectangularPlot], rectangular, kEditable);
   if (rectangular) {
     std::vector<AString> ranges;
     EyeDisplayTypeAttribute::GetEyeRangeModeNames(ranges);
-    AddNamedMenu(list, L"Eye range", ranges, eye.GetEyeRangeMode());
+    AddNamedMenu(list, kEyeRows[EyeRow::kEyeRange], ranges, eye.GetEyeRangeMode());
   }
-  list.AddProp(11, L"Overlay", AString(), kHeading);
-  list.AddColorProp(L"CutShift Clr", static_cast<long>(eye.GetUISepLineColor()), kEditable);
-  AddIntNumberProp(list, eye.GetOverlayUICount(), L"Max CutShift count", kEditable);
+  list.AddProp(11, kEyeRows[EyeRow::kOverlay], AString(), kHeading);
+  list.AddColorProp(kEyeRows[EyeRow::kCutShiftColor], static_cast<long>(eye.GetUISepLineColor()),
+                    kEditable);
+  AddIntNumberProp(list, eye.GetOverlayUICount(), kEyeRows[EyeRow::kMaxCutShiftCount], kEditable);
   if (rectangular) ScrollerProps::AddScrollerProps(list, GetMediator(), context, listAll, true);
 }
 
 void EyeDisplayTypeProperty::ListHistogramRows(PropList& list, const EyeDisplayTypeAttribute& eye) {
   const EyeHistogramAttribute& histogram = eye.GetHistogramAttribute();
-  list.AddCheckboxProp(L"Show Histogram", histogram.GetShowHistogram(), kEditable);
-  list.AddCheckboxProp(L"Fill Mode", histogram.GetFillHistogram(), kEditable);
-  list.AddCheckboxProp(L"Line Normalization", histogram.GetLineNormalization(), kEditable);
-  AddTransparencyButton(list, L"Transparency", histogram.GetTransparency());
+  list.AddCheckboxProp(kEyeRows[EyeRow::kShowHistogram], histogram.GetShowHistogram(), kEditable);
+  list.AddCheckboxProp(kEyeRows[EyeRow::kFillMode], histogram.GetFillHistogram(), kEditable);
+  list.AddCheckboxProp(kEyeRows[EyeRow::kLineNormalization], histogram.GetLineNormalization(),
+                       kEditable);
+  AddTransparencyButton(list, kEyeRows[EyeRow::kHistogramTransparency],
+                        histogram.GetTransparency());
   if (m_bPMF)
-    list.AddColorProp(L"Color", static_cast<long>(histogram.GetHistogramColor()), kEditable);
-  list.AddProp(11, L"Histogram Sampling", AString(), kEditableReadOnly);
+    list.AddColorProp(kEyeRows[EyeRow::kHistogramColor],
+                      static_cast<long>(histogram.GetHistogramColor()), kEditable);
+  list.AddProp(11, kEyeRows[EyeRow::kHistogramSampling], AString(), kEditableReadOnly);
   Units::FullUnitType unit = Units::knone;
   if (EyeGroup() != nullptr) {
     const CartesianAxisDetails* pAxDet = GetMediator()->GetEyeAxisDetails(AXIS_Y1);
     if (KX_ASSERT_TEXT(pAxDet, "pAxDet")) unit = pAxDet->m_dataFut;
   }
-  list.AddNumberProp(L"Y Value", histogram.GetSamplerYValue(), false, unit, kEditable);
+  list.AddNumberProp(kEyeRows[EyeRow::kSamplerYValue], histogram.GetSamplerYValue(), false, unit,
+                     kEditable);
   const LineRenderAttribute& sampler = histogram.GetSamplerLine();
-  list.AddColorProp(L"Sampler Color", static_cast<long>(sampler.GetColor()), kEditable);
-  AddLineStyleMenuProp(list, sampler.GetStyle(), L"Sampler Style", kEditable);
-  AddIntNumberProp(list, static_cast<int>(sampler.GetWidth()), L"Sampler Width", kEditable);
+  list.AddColorProp(kEyeRows[EyeRow::kSamplerColor], static_cast<long>(sampler.GetColor()),
+                    kEditable);
+  AddLineStyleMenuProp(list, sampler.GetStyle(), kEyeRows[EyeRow::kSamplerStyle], kEditable);
+  AddIntNumberProp(list, static_cast<int>(sampler.GetWidth()), kEyeRows[EyeRow::kSamplerWidth],
+                   kEditable);
 }
 
 void EyeDisplayTypeProperty::ListMaskRows(PropList& list, const EyeDisplayTypeAttribute& eye,
                                           IDesignEditorInstance* context) {
   const EyeMaskAttribute& mask = eye.GetMaskAttribute();
-  list.AddCheckboxProp(L"Show Mask", mask.GetShowMask(), kEditable);
-  list.AddColorProp(L"Mask Fill Color", static_cast<long>(mask.GetMaskFillColor()), kEditable);
-  list.AddColorProp(L"Mask Outline Color", static_cast<long>(mask.GetMaskOutlineColor()),
+  list.AddCheckboxProp(kEyeRows[EyeRow::kShowMask], mask.GetShowMask(), kEditable);
+  list.AddColorProp(kEyeRows[EyeRow::kMaskFillColor], static_cast<long>(mask.GetMaskFillColor()),
                     kEditable);
-  AddTransparencyButton(list, L"Mask Trans", mask.GetMaskTransparency());
+  list.AddColorProp(kEyeRows[EyeRow::kMaskOutlineColor],
+                    static_cast<long>(mask.GetMaskOutlineColor()), kEditable);
+  AddTransparencyButton(list, kEyeRows[EyeRow::kMaskTransparency], mask.GetMaskTransparency());
   // The mask button keeps the host's design, which only a listing context gives; listed without
   // one (as when asked whether a row exists), the other rows are still there.
   if (KX_ASSERT_TEXT(context, "pIDesignEditorInstance")) {
@@ -229,13 +306,14 @@ void EyeDisplayTypeProperty::ListMaskRows(PropList& list, const EyeDisplayTypeAt
       if (KX_ASSERT_TEXT(pXDet != 0 && pYDet != 0, "pXDet != 0 && pYDet != 0"))
         definition.SetUnits(pXDet->m_dataFut, pYDet->m_dataFut);
     }
-    list.AddButtonProp(L"Mask", new EyeMaskEditBtnClient(context->GetIDesign(), definition),
-                       AString(), kEditable);
+    list.AddButtonProp(kEyeRows[EyeRow::kMask],
+                       new EyeMaskEditBtnClient(context->GetIDesign(), definition), AString(),
+                       kEditable);
   }
   Value x, y;
   GetShownMaskOffsets(mask, x, y);
-  list.AddNumberProp(L"X Offset", x.GetValue(), false, x.GetUnits(), kEditable);
-  list.AddNumberProp(L"Y Offset", y.GetValue(), false, y.GetUnits(), kEditable);
+  list.AddNumberProp(kEyeRows[EyeRow::kMaskXOffset], x.GetValue(), false, x.GetUnits(), kEditable);
+  list.AddNumberProp(kEyeRows[EyeRow::kMaskYOffset], y.GetValue(), false, y.GetUnits(), kEditable);
 }
 
 void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list, const EyeDisplayTypeAttribute& eye) {
@@ -245,8 +323,8 @@ void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list, const EyeDisplayT
   EyeDisplayTypeAttribute::GetFilterConditionNames(conditions);
   const int function = eye.GetFilterFunction();
   const int condition = eye.GetFilterCondition();
-  AddNamedMenu(list, L"Function", functions, function);
-  AddNamedMenu(list, L"Condition", conditions, condition);
+  AddNamedMenu(list, kEyeRows[EyeRow::kFilterFunction], functions, function);
+  AddNamedMenu(list, kEyeRows[EyeRow::kFilterCondition], conditions, condition);
   if (function == 0) return;
   if (!KX_ASSERT_TEXT(EyeGroup(), "pEyeGrp")) return;
   double value = 0.0;
@@ -256,16 +334,17 @@ void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list, const EyeDisplayT
   if (!GetMediator()->GetFilteredCurveDrawingID(condition, function, value, curve, hasAxis, axis) ||
       curve == nullptr)
     return;
-  list.AddProp(11, L"Filtered Curve", AString(), kHeading);
+  list.AddProp(11, kEyeRows[EyeRow::kFilteredCurve], AString(), kHeading);
   AString variation;
   CurveUtil::GetCurveTooltipParts(GetPlotDoc(), *curve, nullptr, nullptr, &variation);
   AString label;
   if (const ICurveDataSource* source = curve->GetCurveDataSource())
     label = CurveUtil::GetCurveLabel(GetPlotDoc(), *source);
-  list.AddTextProp(L"Variation", label + L"[ " + variation + L" ]", kReadOnly);
+  list.AddTextProp(kEyeRows[EyeRow::kFilteredVariation], label + L"[ " + variation + L" ]",
+                   kReadOnly);
   const AString shown =
       hasAxis ? GetMediator()->GetEyeAxisValueText(axis, value) : AString::Format(L"%g", value);
-  list.AddTextProp(L"Value", shown, kReadOnly);
+  list.AddTextProp(kEyeRows[EyeRow::kFilteredValue], shown, kReadOnly);
 }
 
 bool EyeDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand* command,
@@ -295,40 +374,57 @@ bool EyeDisplayTypeProperty::ApplyEyeRows(IVelmarCommand* command, IPlotAttribut
   bool cloud = false;
   if (auto* eye = dynamic_cast<EyeDisplayTypeAttribute*>(&clone)) {
     for (const Property* row : props) {
-      const AString& name = row->PropertyName();
-      if (name == L"Front Panel Eye") {
-        if (ApplyCheck(*row, eye->GetFrontPanelEye(),
-                       [&](bool on) { eye->SetFrontPanelEye(on); })) {
-          SetOwnerFlag(record, ownerID, kFrontPanelFlag);
-          rows = true;
+      switch (kEyeRows.Of(*row)) {
+        case EyeRow::kFrontPanelEye: {
+          if (ApplyCheck(*row, eye->GetFrontPanelEye(),
+                         [&](bool on) { eye->SetFrontPanelEye(on); })) {
+            SetOwnerFlag(record, ownerID, kFrontPanelFlag);
+            rows = true;
+          }
+          break;
         }
-      } else if (name == L"Show Composite Always") {
-        rows |= ApplyCheck(*row, eye->GetShowComp(), [&](bool on) { eye->SetShowComp(on); });
-      } else if (name == L"Composite Transparency") {
-        double transparency = 0.0;
-        if (!TransparencyOf(*row, transparency)) continue;
-        eye->SetCompDeEmphTrans(static_cast<float>(transparency));
-        rows = true;
-      } else if (name == L"Rectangular Plot") {
-        if (ApplyCheck(*row, eye->GetShowFullWave(), [&](bool on) { eye->SetShowFullWave(on); })) {
-          SetOwnerFlag(record, ownerID, kRectangularPlotFlag);
-          rows = true;
+        case EyeRow::kShowCompositeAlways: {
+          rows |= ApplyCheck(*row, eye->GetShowComp(), [&](bool on) { eye->SetShowComp(on); });
+          break;
         }
-      } else if (name == L"Eye range") {
-        const MenuProp* mp = MenuRow(*row);
-        if (mp == nullptr || mp->GetMenuValue() == eye->GetEyeRangeMode()) continue;
-        eye->SetEyeRangeMode(mp->GetMenuValue());
-        rows = true;
-      } else if (name == L"CutShift Clr") {
-        rows |= ApplyColor(*row, eye->GetUISepLineColor(),
-                           [&](COLORREF c) { eye->SetUISepLineColor(c); });
-      } else if (name == L"Max CutShift count") {
-        const NumberProp* pNp = NumberRow(*row);
-        int count = 0;
-        if (pNp == nullptr) continue;
-        if (!GetSettingFromNumberProp(count, *pNp, SettingRanges::kOverlayCount)) continue;
-        eye->SetOverlayUICount(count);
-        rows = true;
+        case EyeRow::kCompositeTransparency: {
+          double transparency = 0.0;
+          if (!TransparencyOf(*row, transparency)) continue;
+          eye->SetCompDeEmphTrans(static_cast<float>(transparency));
+          rows = true;
+          break;
+        }
+        case EyeRow::kRectangularPlot: {
+          if (ApplyCheck(*row, eye->GetShowFullWave(),
+                         [&](bool on) { eye->SetShowFullWave(on); })) {
+            SetOwnerFlag(record, ownerID, kRectangularPlotFlag);
+            rows = true;
+          }
+          break;
+        }
+        case EyeRow::kEyeRange: {
+          const MenuProp* mp = MenuRow(*row);
+          if (mp == nullptr || mp->GetMenuValue() == eye->GetEyeRangeMode()) continue;
+          eye->SetEyeRangeMode(mp->GetMenuValue());
+          rows = true;
+          break;
+        }
+        case EyeRow::kCutShiftColor: {
+          rows |= ApplyColor(*row, eye->GetUISepLineColor(),
+                             [&](COLORREF c) { eye->SetUISepLineColor(c); });
+          break;
+        }
+        case EyeRow::kMaxCutShiftCount: {
+          const NumberProp* pNp = NumberRow(*row);
+          int count = 0;
+          if (pNp == nullptr) continue;
+          if (!GetSettingFromNumberProp(count, *pNp, SettingRanges::kOverlayCount)) continue;
+          eye->SetOverlayUICount(count);
+          rows = true;
+          break;
+        }
+        default:
+          break;
       }
     }
     cloud = EyeCloudPropUtil::ApplyCloudProps(props, eye->GetCloudRenderAttributeForEdit(), -1,
@@ -345,44 +441,64 @@ bool EyeDisplayTypeProperty::ApplyHistogramRows(EyeDisplayTypeAttribute& eye, co
   LineRenderAttribute& sampler = histogram.GetSamplerLineForEdit();
   bool changed = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Show Histogram") {
-      if (ApplyCheck(*row, histogram.GetShowHistogram(),
-                     [&](bool on) { histogram.SetShowHistogram(on); })) {
-        SetOwnerFlag(record, ownerID, kHistogramShownFlag);
-        changed = true;
+    switch (kEyeRows.Of(*row)) {
+      case EyeRow::kShowHistogram: {
+        if (ApplyCheck(*row, histogram.GetShowHistogram(),
+                       [&](bool on) { histogram.SetShowHistogram(on); })) {
+          SetOwnerFlag(record, ownerID, kHistogramShownFlag);
+          changed = true;
+        }
+        break;
       }
-    } else if (name == L"Fill Mode") {
-      changed |= ApplyCheck(*row, histogram.GetFillHistogram(),
-                            [&](bool on) { histogram.SetFillHistogram(on); });
-    } else if (name == L"Line Normalization") {
-      changed |= ApplyCheck(*row, histogram.GetLineNormalization(),
-                            [&](bool on) { histogram.SetLineNormalization(on); });
-    } else if (name == L"Transparency") {
-      double transparency = 0.0;
-      if (!TransparencyOf(*row, transparency)) continue;
-      histogram.SetTransparency(static_cast<float>(transparency));
-      changed = true;
-    } else if (name == L"Color") {
-      changed |= ApplyColor(*row, histogram.GetHistogramColor(),
-                            [&](COLORREF c) { histogram.SetHistogramColor(c); });
-    } else if (name == L"Y Value") {
-      const NumberProp* pNp = NumberRow(*row);
-      if (pNp == nullptr) continue;
-      histogram.SetSamplerYValue(pNp->GetNumber());
-      changed = true;
-    } else if (name == L"Sampler Color") {
-      changed |= ApplyColor(*row, sampler.GetColor(), [&](COLORREF c) { sampler.SetColor(c); });
-    } else if (name == L"Sampler Style") {
-      ELineStyle style = LINESTYLE_SOLID;
-      if (!GetLineStyleFromMenuProp(style, *row)) continue;
-      sampler.SetStyle(style);
-      changed = true;
-    } else if (name == L"Sampler Width") {
-      unsigned width = 0;
-      if (!GetLineWidthFromNumberProp(width, *row)) continue;
-      sampler.SetWidth(width);
-      changed = true;
+      case EyeRow::kFillMode: {
+        changed |= ApplyCheck(*row, histogram.GetFillHistogram(),
+                              [&](bool on) { histogram.SetFillHistogram(on); });
+        break;
+      }
+      case EyeRow::kLineNormalization: {
+        changed |= ApplyCheck(*row, histogram.GetLineNormalization(),
+                              [&](bool on) { histogram.SetLineNormalization(on); });
+        break;
+      }
+      case EyeRow::kHistogramTransparency: {
+        double transparency = 0.0;
+        if (!TransparencyOf(*row, transparency)) continue;
+        histogram.SetTransparency(static_cast<float>(transparency));
+        changed = true;
+        break;
+      }
+      case EyeRow::kHistogramColor: {
+        changed |= ApplyColor(*row, histogram.GetHistogramColor(),
+                              [&](COLORREF c) { histogram.SetHistogramColor(c); });
+        break;
+      }
+      case EyeRow::kSamplerYValue: {
+        const NumberProp* pNp = NumberRow(*row);
+        if (pNp == nullptr) continue;
+        histogram.SetSamplerYValue(pNp->GetNumber());
+        changed = true;
+        break;
+      }
+      case EyeRow::kSamplerColor: {
+        changed |= ApplyColor(*row, sampler.GetColor(), [&](COLORREF c) { sampler.SetColor(c); });
+        break;
+      }
+      case EyeRow::kSamplerStyle: {
+        ELineStyle style = LINESTYLE_SOLID;
+        if (!GetLineStyleFromMenuProp(style, *row)) continue;
+        sampler.SetStyle(style);
+        changed = true;
+        break;
+      }
+      case EyeRow::kSamplerWidth: {
+        unsigned width = 0;
+        if (!GetLineWidthFromNumberProp(width, *row)) continue;
+        sampler.SetWidth(width);
+        changed = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   return changed;
@@ -393,43 +509,59 @@ bool EyeDisplayTypeProperty::ApplyMaskRows(EyeDisplayTypeAttribute& eye, const P
   EyeMaskAttribute& mask = eye.GetMaskAttributeForEdit();
   bool changed = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Show Mask") {
-      if (ApplyCheck(*row, mask.GetShowMask(), [&](bool on) { mask.SetShowMask(on); })) {
-        SetOwnerFlag(record, ownerID, kMaskShownFlag);
-        changed = true;
+    switch (kEyeRows.Of(*row)) {
+      case EyeRow::kShowMask: {
+        if (ApplyCheck(*row, mask.GetShowMask(), [&](bool on) { mask.SetShowMask(on); })) {
+          SetOwnerFlag(record, ownerID, kMaskShownFlag);
+          changed = true;
+        }
+        break;
       }
-    } else if (name == L"Mask Fill Color") {
-      changed |=
-          ApplyColor(*row, mask.GetMaskFillColor(), [&](COLORREF c) { mask.SetMaskFillColor(c); });
-    } else if (name == L"Mask Outline Color") {
-      changed |= ApplyColor(*row, mask.GetMaskOutlineColor(),
-                            [&](COLORREF c) { mask.SetMaskOutlineColor(c); });
-    } else if (name == L"Mask Trans") {
-      double transparency = 0.0;
-      if (!TransparencyOf(*row, transparency)) continue;
-      mask.SetMaskTransparency(static_cast<float>(transparency));
-      changed = true;
-    } else if (name == L"Mask") {
-      const auto* bp = dynamic_cast<const ButtonProp*>(row);
-      if (bp == nullptr) continue;
-      const auto* pClient = dynamic_cast<const EyeMaskEditBtnClient*>(bp->GetClient());
-      if (!KX_ASSERT_TEXT(pClient, "pClient")) continue;
-      mask.GetMaskDefinitionForEdit() = pClient->GetMaskDefinition();
-      SetOwnerFlag(record, ownerID, kMaskDefinitionFlag);
-      changed = true;
-    } else if (name == L"X Offset" || name == L"Y Offset") {
-      const NumberProp* pNp = NumberRow(*row);
-      if (pNp == nullptr) continue;
-      const Value offset(pNp->GetNumber(), pNp->GetUnits());
-      // A zero offset stays as it is, whatever unit its row shows it in.
-      const Value& current = name == L"X Offset" ? mask.GetXOffset() : mask.GetYOffset();
-      if (IsZero(offset.GetValue()) && IsZero(current.GetValue())) continue;
-      if (name == L"X Offset")
-        mask.SetXOffset(offset);
-      else
-        mask.SetYOffset(offset);
-      changed = true;
+      case EyeRow::kMaskFillColor: {
+        changed |= ApplyColor(*row, mask.GetMaskFillColor(),
+                              [&](COLORREF c) { mask.SetMaskFillColor(c); });
+        break;
+      }
+      case EyeRow::kMaskOutlineColor: {
+        changed |= ApplyColor(*row, mask.GetMaskOutlineColor(),
+                              [&](COLORREF c) { mask.SetMaskOutlineColor(c); });
+        break;
+      }
+      case EyeRow::kMaskTransparency: {
+        double transparency = 0.0;
+        if (!TransparencyOf(*row, transparency)) continue;
+        mask.SetMaskTransparency(static_cast<float>(transparency));
+        changed = true;
+        break;
+      }
+      case EyeRow::kMask: {
+        const auto* bp = dynamic_cast<const ButtonProp*>(row);
+        if (bp == nullptr) continue;
+        const auto* pClient = dynamic_cast<const EyeMaskEditBtnClient*>(bp->GetClient());
+        if (!KX_ASSERT_TEXT(pClient, "pClient")) continue;
+        mask.GetMaskDefinitionForEdit() = pClient->GetMaskDefinition();
+        SetOwnerFlag(record, ownerID, kMaskDefinitionFlag);
+        changed = true;
+        break;
+      }
+      case EyeRow::kMaskXOffset:
+      case EyeRow::kMaskYOffset: {
+        const bool isX = kEyeRows.Of(*row) == EyeRow::kMaskXOffset;
+        const NumberProp* pNp = NumberRow(*row);
+        if (pNp == nullptr) continue;
+        const Value offset(pNp->GetNumber(), pNp->GetUnits());
+        // A zero offset stays as it is, whatever unit its row shows it in.
+        const Value& current = isX ? mask.GetXOffset() : mask.GetYOffset();
+        if (IsZero(offset.GetValue()) && IsZero(current.GetValue())) continue;
+        if (isX)
+          mask.SetXOffset(offset);
+        else
+          mask.SetYOffset(offset);
+        changed = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   return changed;
@@ -441,11 +573,11 @@ bool EyeDisplayTypeProperty::ApplyEyeFilterRows(EyeDisplayTypeAttribute& eye, co
   int condition = eye.GetFilterCondition();
   bool changed = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name != L"Function" && name != L"Condition") continue;
+    const EyeRow id = kEyeRows.Of(*row);
+    if (id != EyeRow::kFilterFunction && id != EyeRow::kFilterCondition) continue;
     const MenuProp* mp = MenuRow(*row);
     if (mp == nullptr) continue;
-    int& value = name == L"Function" ? function : condition;
+    int& value = id == EyeRow::kFilterFunction ? function : condition;
     if (mp->GetMenuValue() == value) continue;
     value = mp->GetMenuValue();
     changed = true;

@@ -23,7 +23,32 @@
 #include "plot/PlotAttributeServer.h"
 #include "properties/AppendAttributeForEdit.h"
 #include "properties/PropRowFlags.h"
+#include "properties/PropRows.h"
 #include "properties/TransparencyBtnClient.h"
+
+namespace {
+
+// The rows of the X scroll bar, listed by the plots that show one.
+enum class ScrollerRow : int {
+  kXScrollbar = kScrollerRowBlock + 1,
+  kShowXScrollbar,
+  kBackgroundColor,
+  kThumbColor,
+  kThumbTransparency,
+  kThumbStart,
+  kThumbWidth,
+};
+constexpr auto kScrollerRows = MakePropRows<ScrollerRow>({
+    {ScrollerRow::kXScrollbar, L"X Scrollbar"},
+    {ScrollerRow::kShowXScrollbar, L"Show X Scrollbar"},
+    {ScrollerRow::kBackgroundColor, L"Background color"},
+    {ScrollerRow::kThumbColor, L"Thumb color"},
+    {ScrollerRow::kThumbTransparency, L"Thumb trans"},
+    {ScrollerRow::kThumbStart, L"Thumb start"},
+    {ScrollerRow::kThumbWidth, L"Thumb width"},
+});
+
+}  // namespace
 
 namespace ScrollerProps {
 
@@ -77,8 +102,10 @@ void AddWindowProps(PropList& list, BaseCartesianCurveMediator& mediator, IPlotD
   const PropFlags flags = axis && axis->GetAxisScale() != AXIS_LINEAR ? kLogWindow : kEditable;
   const double startX = group->NormalizedToSI(AXIS_X, start);
   const double endX = group->NormalizedToSI(AXIS_X, end);
-  list.AddNumberProp(L"Thumb start", startX, false, pXDet->m_niceFut, flags);
-  list.AddNumberProp(L"Thumb width", endX - startX, false, pXDet->m_niceFut, flags);
+  list.AddNumberProp(kScrollerRows[ScrollerRow::kThumbStart], startX, false, pXDet->m_niceFut,
+                     flags);
+  list.AddNumberProp(kScrollerRows[ScrollerRow::kThumbWidth], endX - startX, false,
+                     pXDet->m_niceFut, flags);
 }
 
 // A window edit: the start moves the window keeping its width, the width keeps the start. The
@@ -91,7 +118,7 @@ bool ApplyWindowRow(BaseCartesianCurveMediator& mediator, ICartesianCurveGroup& 
   GetWindow(mediator, view, start, end);
   double newStart = start;
   double newEnd = end;
-  if (row.PropertyName() == L"Thumb start") {
+  if (kScrollerRows.Of(row) == ScrollerRow::kThumbStart) {
     newStart = group.SIToNormalized(AXIS_X, pNp->GetNumber());
     newEnd = newStart + (end - start);
   } else {
@@ -110,14 +137,19 @@ void AddScrollerProps(PropList& list, BaseCartesianCurveMediator* mediator, IDes
                       bool listAll, bool heading) {
   const CartesianHorizScrollerRenderAttribute* attribute = GetScrollerAttribute(mediator);
   if (!attribute) return;
-  if (heading) list.AddProp(kHeadingPropKind, L"X Scrollbar", AString(), MakePropFlags(8));
-  list.AddCheckboxProp(L"Show X Scrollbar", attribute->GetVisibility(), kEditable);
+  if (heading)
+    list.AddProp(kHeadingPropKind, kScrollerRows[ScrollerRow::kXScrollbar], AString(),
+                 MakePropFlags(8));
+  list.AddCheckboxProp(kScrollerRows[ScrollerRow::kShowXScrollbar], attribute->GetVisibility(),
+                       kEditable);
   if (!attribute->GetVisibility() && !listAll) return;
-  list.AddColorProp(L"Background color", static_cast<long>(attribute->GetBackgroundColor()),
-                    kEditable);
-  list.AddColorProp(L"Thumb color", static_cast<long>(attribute->GetThumbColor()), kEditable);
-  list.AddButtonProp(L"Thumb trans", new TransparencyBtnClient(attribute->GetThumbTransparency()),
-                     AString(), kEditable);
+  list.AddColorProp(kScrollerRows[ScrollerRow::kBackgroundColor],
+                    static_cast<long>(attribute->GetBackgroundColor()), kEditable);
+  list.AddColorProp(kScrollerRows[ScrollerRow::kThumbColor],
+                    static_cast<long>(attribute->GetThumbColor()), kEditable);
+  list.AddButtonProp(kScrollerRows[ScrollerRow::kThumbTransparency],
+                     new TransparencyBtnClient(attribute->GetThumbTransparency()), AString(),
+                     kEditable);
   IPlotDoc* doc = DocOf(mediator);
   const IPlotRefreshContext* view = doc ? ActiveViewOf(*doc) : nullptr;
   if (!view) return;
@@ -136,34 +168,46 @@ bool ApplyScrollerProps(IVelmarCommand*, BaseCartesianCurveMediator* mediator,
 
   bool changed = false;
   for (const Property* row : props) {
-    const AString& name = row->PropertyName();
-    if (name == L"Show X Scrollbar") {
-      const auto* cp = dynamic_cast<const CheckboxProp*>(row);
-      if (!KX_ASSERT(cp)) continue;
-      attribute->SetVisibility(cp->IsChecked());
-      if (record) record->SetOwnerChangeFlag(ownerID, kScrollerShownFlag);
-      changed = true;
-    } else if (name == L"Background color" || name == L"Thumb color") {
-      const auto* cp = dynamic_cast<const ColorProp*>(row);
-      if (!cp) continue;
-      const bool background = name == L"Background color";
-      const COLORREF old =
-          background ? attribute->GetBackgroundColor() : attribute->GetThumbColor();
-      if (cp->GetColor() == old) continue;
-      if (background)
-        attribute->SetBackgroundColor(cp->GetColor());
-      else
-        attribute->SetThumbColor(cp->GetColor());
-      changed = true;
-    } else if (name == L"Thumb trans") {
-      const auto* button = dynamic_cast<const ButtonProp*>(row);
-      if (!button) continue;
-      const auto* pClient = dynamic_cast<const TransparencyBtnClient*>(button->GetClient());
-      if (!KX_ASSERT(pClient)) continue;
-      attribute->SetThumbTransparency(static_cast<float>(pClient->GetTransparency()));
-      changed = true;
-    } else if (name == L"Thumb start" || name == L"Thumb width") {
-      if (group && ApplyWindowRow(*mediator, *group, *pActiveView, *row)) changed = true;
+    switch (kScrollerRows.Of(*row)) {
+      case ScrollerRow::kShowXScrollbar: {
+        const auto* cp = dynamic_cast<const CheckboxProp*>(row);
+        if (!KX_ASSERT(cp)) continue;
+        attribute->SetVisibility(cp->IsChecked());
+        if (record) record->SetOwnerChangeFlag(ownerID, kScrollerShownFlag);
+        changed = true;
+        break;
+      }
+      case ScrollerRow::kBackgroundColor:
+      case ScrollerRow::kThumbColor: {
+        const auto* cp = dynamic_cast<const ColorProp*>(row);
+        if (!cp) continue;
+        const bool background = kScrollerRows.Of(*row) == ScrollerRow::kBackgroundColor;
+        const COLORREF old =
+            background ? attribute->GetBackgroundColor() : attribute->GetThumbColor();
+        if (cp->GetColor() == old) continue;
+        if (background)
+          attribute->SetBackgroundColor(cp->GetColor());
+        else
+          attribute->SetThumbColor(cp->GetColor());
+        changed = true;
+        break;
+      }
+      case ScrollerRow::kThumbTransparency: {
+        const auto* button = dynamic_cast<const ButtonProp*>(row);
+        if (!button) continue;
+        const auto* pClient = dynamic_cast<const TransparencyBtnClient*>(button->GetClient());
+        if (!KX_ASSERT(pClient)) continue;
+        attribute->SetThumbTransparency(static_cast<float>(pClient->GetTransparency()));
+        changed = true;
+        break;
+      }
+      case ScrollerRow::kThumbStart:
+      case ScrollerRow::kThumbWidth: {
+        if (group && ApplyWindowRow(*mediator, *group, *pActiveView, *row)) changed = true;
+        break;
+      }
+      default:
+        break;
     }
   }
   return changed;

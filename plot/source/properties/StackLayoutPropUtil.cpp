@@ -28,7 +28,7 @@ StackedLayoutModeAttribute* GetStackedLayoutModeAttributeForEdit(IPlotDoc* doc) 
 }
 
 bool ReadAutoFitRow(const Property& row, bool& autoFit) {
-  if (row.PropertyName() != L"Auto Fit Stacks") return false;
+  if (kStackRows.Of(row) != StackRow::kAutoFitStacks) return false;
   const auto* cp = dynamic_cast<const CheckboxProp*>(&row);
   if (!KX_ASSERT_TEXT(cp, "cp")) return false;
   autoFit = cp->IsChecked();
@@ -58,12 +58,13 @@ void AddStackLayoutProps(PropList& list, BaseStackedCurveMediator* mediator, IDe
   if (!KX_ASSERT_TEXT(stored, "pSLMA")) return;
   std::unique_ptr<StackedLayoutModeAttribute> pSLMA(stored->CloneAttribute());
   SynchronizeStackHeight(*pSLMA, mediator);
-  if (heading) list.AddProp(kHeadingPropKind, L"Stack Layout", AString(), kHeading);
-  list.AddCheckboxProp(L"Auto Fit Stacks", pSLMA->GetAutoFitMode(), kEditable);
+  if (heading)
+    list.AddProp(kHeadingPropKind, kStackRows[StackRow::kStackLayout], AString(), kHeading);
+  list.AddCheckboxProp(kStackRows[StackRow::kAutoFitStacks], pSLMA->GetAutoFitMode(), kEditable);
   if (pSLMA->GetAutoFitMode() && !listAll) return;
   const int stackHt = pSLMA->GetStackHeightInPixels();
   KX_ASSERT_TEXT(stackHt > 0, "stackHt > 0");
-  list.AddNumberProp(L"Stack Height", stackHt, true, Units::knone, kEditable);
+  list.AddNumberProp(kStackRows[StackRow::kStackHeight], stackHt, true, Units::knone, kEditable);
 }
 
 bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& props,
@@ -80,7 +81,7 @@ bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& 
       attribute->SetAutoFitMode(autoFit);
       if (record != nullptr) record->SetOwnerChangeFlag(ownerID, kAutoFitChangedBit);
       applied = true;
-    } else if (row->PropertyName() == L"Stack Height") {
+    } else if (kStackRows.Of(*row) == StackRow::kStackHeight) {
       const auto* np = dynamic_cast<const NumberProp*>(row);
       if (!KX_ASSERT_TEXT(np, "np")) continue;
       attribute->SetStackHeightInPixels(static_cast<int>(np->GetNumber()));

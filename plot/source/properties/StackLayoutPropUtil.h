@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plot/PlotApi.h"
+#include "properties/PropRows.h"
 
 class BaseStackedCurveMediator;
 class CPlotVelmarCommandInfo;
@@ -17,6 +18,19 @@ class PropList;
 class StackedLayoutModeAttribute;
 
 namespace StackLayoutPropUtil {
+
+// The stack layout's rows, listed by the stacked kinds (the digital kind lists a height a kind
+// of row in place of the one height).
+enum class StackRow : int {
+  kStackLayout = kStackRowBlock + 1,
+  kAutoFitStacks,
+  kStackHeight,
+};
+inline constexpr auto kStackRows = MakePropRows<StackRow>({
+    {StackRow::kStackLayout, L"Stack Layout"},
+    {StackRow::kAutoFitStacks, L"Auto Fit Stacks"},
+    {StackRow::kStackHeight, L"Stack Height"},
+});
 
 // The owner change flags: auto-fit switched, height edited.
 inline constexpr unsigned kAutoFitChangedBit = 4;

@@ -237,10 +237,10 @@ TEST_F(ContourTraceTest, UpdateMakesRefillsOrRefusesAnotherKind) {
   const std::vector<double> y{5, 6, 7};
   m_plot->AddTrace(L"t1", L"y", L"t2", 3, kX.begin(), y.begin(), Units::knone, kY2,
                    TRACE_CONTINUOUS, 0, false, 6, 1, false, nullptr);
-  // A contour graph for a curve that holds sampled values is refused with a message before the
-  // curve is reached.
+  // Updating a curve that holds sampled values as a contour graph is the caller's fault: the
+  // module checks it (the host refuses it before it gets here).
   EXPECT_EQ(Update(6, 1), -1);
-  EXPECT_EQ(0u, diag::AssertSink::Count());
+  EXPECT_TRUE(diag::AssertSink::Has("pcurve"));
 }
 
 TEST_F(ContourTraceTest, AccumulateModeKeepsEarlierContoursUpToItsDepth) {

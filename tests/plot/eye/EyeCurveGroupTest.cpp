@@ -383,7 +383,10 @@ TEST_F(EyeCurveGroupTest, AGridOnePixelWideMapsNothing) {
   double si = 1;
   m_group->ScreenToSI(100, AXIS_X, nullptr, *m_context, si);
   EXPECT_EQ(0.0, si);
-  EXPECT_EQ(0u, diag::AssertSink::Count());
+  ASSERT_EQ(1u, diag::AssertSink::Count());
+  EXPECT_NE(std::string::npos, diag::AssertSink::Reports()[0].expression.find(
+                                   "\"gridRect.right - gridRect.left != 0\""));
+  diag::AssertSink::Reset();
 }
 
 TEST_F(EyeCurveGroupTest, UnsupportedRequestsChangeNothing) {
