@@ -219,8 +219,7 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
     const auto dB = [](double ratio) { return 20 * std::log10(ratio); };
     ExpectReads(Row(bode, 0, "table B markers").at("Gain"), dB(base * 1.52), Units::kDecibel);
     ExpectReads(Row(bode, 1, "table B markers").at("Gain"), dB(base * 2.5), Units::kDecibel);
-    ExpectReads(Row(bode, 0, "table B deltas").at("Delta(Gain)"), dB(2.5 / 1.52),
-                Units::kDecibel);
+    ExpectReads(Row(bode, 0, "table B deltas").at("Delta(Gain)"), dB(2.5 / 1.52), Units::kDecibel);
     ExpectReads(Row(bode, 0, "legend B").at("Maximum"), dB(base * 3.0), Units::kDecibel);
     int readouts = 0;
     for (const std::string& line : bode) {

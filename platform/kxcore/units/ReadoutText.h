@@ -29,8 +29,8 @@ class ReadoutText {
   static constexpr int kMostExtraDecimals = 3;
 
   // A number as it stands (no unit): fixed, with more decimals where the precision's drop
-  // digits ("0.02211", "0.0002500" at precision 4), or scientific ("2.5000E-05") where even those keep
-  // fewer significant digits than the precision, or where the fixed form is longer than
+  // digits ("0.02211", "0.0002500" at precision 4), or scientific ("2.5000E-05") where even those
+  // keep fewer significant digits than the precision, or where the fixed form is longer than
   // LongestFixed(precision). NaN reads kNoValue; infinities "inf", "-inf".
   static AString Number(double number, const Style& style);
   // The SI value in `unit`. With writeUnit the unit's text follows, and a unit qualified by

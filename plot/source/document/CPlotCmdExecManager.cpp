@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cartesian/GroupCurveDrawingMapper.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "document/CAddDeltaMarkerCmd.h"
@@ -12,7 +13,6 @@
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CEditMarkerCmd.h"
 #include "document/CMarkerDataSource.h"
-#include "cartesian/GroupCurveDrawingMapper.h"
 #include "engine/CPlotDataSourceValidator.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "kxcore/command/ScriptArgInfo.h"

@@ -331,18 +331,17 @@ void CDeltaMarkerLegendDrawing::PutValueAt(int column, int row, const std::optio
 
 void CDeltaMarkerLegendDrawing::PutSlopes(const AString& name, int row, const Value& x1,
                                           const Value& x2, const Value& y1, const Value& y2,
-                                          bool usable,
-                                          const CDeltaMarkerRenderAttribute& attribute, long id) {
+                                          bool usable, const CDeltaMarkerRenderAttribute& attribute,
+                                          long id) {
   // A slope is the Y unit per X unit of the values' display units (mV/us), its inverse the X
   // unit per Y unit.
   if (attribute.IsSlopeColumnShown(name)) {
-    PutValue(FormatSlopeTitle(name), row,
-             usable ? Slope(x1, x2, y1, y2) : std::optional<Value>(), id, QuotientUnit(y1, x1));
+    PutValue(FormatSlopeTitle(name), row, usable ? Slope(x1, x2, y1, y2) : std::optional<Value>(),
+             id, QuotientUnit(y1, x1));
   }
   if (attribute.IsInvertSlopeColumnShown(name)) {
     PutValue(FormatInvSlopeTitle(name), row,
-             usable ? InvSlope(x1, x2, y1, y2) : std::optional<Value>(), id,
-             QuotientUnit(x1, y1));
+             usable ? InvSlope(x1, x2, y1, y2) : std::optional<Value>(), id, QuotientUnit(x1, y1));
   }
 }
 
