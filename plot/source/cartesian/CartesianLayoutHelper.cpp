@@ -53,19 +53,6 @@ IPlotView* ViewOf(const IPlotRefreshContext& context) {
 }
 
 // The tick spacing and label format of one axis for the camera ends lo .. hi (normalised).
-// The spacing of labels no closer than `least`: the axis's nice spacing times 1, 2 or 5 times a
-// power of ten, so that every label stands at a nice value the axis reports (0.2 V on an axis of
-// 0.1 V ticks, not 0.125 V).
-double NiceMultiple(double nice, double least) {
-  if (!(least > nice) || !std::isfinite(least)) return nice;
-  for (double decade = 1; std::isfinite(nice * decade); decade *= 10) {
-    for (const double factor : {1.0, 2.0, 5.0}) {
-      if (nice * decade * factor >= least * (1 - 1e-9)) return nice * decade * factor;
-    }
-  }
-  return least;
-}
-
 void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& services,
                        CartesianAxisType axis, double lo, double hi, int length,
                        double minLabelDistance, bool isX) {
@@ -82,8 +69,7 @@ void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& ser
   if (std::isfinite(a) && std::isfinite(b) && a < b) {
     AxisDisplayPolicy::GetLinearNiceAxisValues2(visible, unit, a, b, 1.0,
                                                 AxisDisplayPolicy::MANUAL_UNITS);
-    if (std::isfinite(visible.tickSpacing) && visible.tickSpacing > 0)
-      spacing = NiceMultiple(visible.tickSpacing, spacing);
+    if (std::isfinite(visible.tickSpacing)) spacing = std::max(spacing, visible.tickSpacing);
   }
   KX_ASSERT(pAxDet->m_niceFormat != FORMAT_AUTO);
   ENumberFormat format = pAxDet->m_niceFormat;
