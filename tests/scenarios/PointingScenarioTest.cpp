@@ -18,6 +18,8 @@
 
 #include "GoldenImage.h"
 #include "InProcessRectangularTest.h"
+#include "interaction/PlotRectTracker.h"
+#include "mfc/gdi/CDC.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotSnappedData.h"
 #include "plot/ICurveDataSource.h"
@@ -41,6 +43,8 @@ constexpr int kHeight = 300;
 constexpr int kStep = 3;
 constexpr int kEyeStep = 11;
 constexpr int kSmithStep = 7;
+// A move's tracker: a solid line, hatched inside.
+constexpr UINT kMoveTrackStyle = 33;
 
 struct HitCase {
   const char* name;
@@ -279,8 +283,9 @@ const HitCase kCases[] = {
     {"stacked-marker-grid", 21, kRealCurves + kMarkerOnCartesian, "Marker: m1", "Cartesian Grid"},
     {"nyquist-marker-grid", 23, kComplexCurve + "add-marker P m1 \"Trace 1 : Cartesian\" 6.2832\n",
      "Marker: m1", "Cartesian Grid"},
-    {"digital-marker-table-tick", 24, kTwoRealCurves + kMarkerOnCartesian, "MarkerLegend",
-     "X Axis"},
+    {"digital-marker-table-tick", 24,
+     kTwoRealCurves + kMarkerOnCartesian + "render P placed.png\ndrag P 200 45 200 240 4\n",
+     "MarkerLegend", "X Axis"},
     {"polar-marker-table-grid", 2, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
     {"pattern-marker-table-grid", 3, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
     {"smith-marker-table-grid", 4,
@@ -408,6 +413,23 @@ TEST_F(PointingTest, AStatisticalEyesCloudIsPickedAsItsTrace) {
   }
 }
 
+// The colour keys are drawn over everything: a note moved where one hides it whole is refused
+// with a message and stays; moved beside it, it goes.
+TEST_F(PointingTest, ANoteIsNotMovedWhereAColourKeyHidesItWhole) {
+  ASSERT_TRUE(Run("create P\ninit P 7 400 300\n" + kContour +
+                  "add-note P \"N\" 3000 3000\nrender P key.png\nmessages\n"
+                  "drag P 125 95 330 95 4\nmessages\nrender P key-refused.png\n"))
+      << m_log.str();
+  EXPECT_NE(m_log.str().find("message 45186 severity 1 group 15 [Note1:N]"), std::string::npos)
+      << m_log.str();
+  const std::vector<IProbeHitProvider*> note = ProvidersOf("Note");
+  EXPECT_TRUE(Ask(note, 125, 95)) << "the note left its place";
+  EXPECT_FALSE(Ask(note, 330, 95)) << "the note went under the colour key";
+  ASSERT_TRUE(Run("drag P 125 95 250 95 4\nmessages\nrender P key-beside.png\n")) << m_log.str();
+  EXPECT_EQ(m_log.str().find("message 45186"), std::string::npos) << m_log.str();
+  EXPECT_TRUE(Ask(note, 250, 95)) << "the note did not move beside the colour key";
+}
+
 // --- Every pixel of a box's outline answers as the box, and no pixel around it does
 
 struct BoxCase {
@@ -458,7 +480,7 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
   // text's box bounds its pixels.
   bool FindDrawnArea(const golden::Image& before, const golden::Image& after,
                      const std::vector<IProbeHitProvider*>& items, const BoxCase& c, Mask& changed,
-                     Mask& area) {
+                     Mask& area, RECT& frame) {
     // Room for a frame's shadow; a text's pixels lie where it answers.
     const int kRoom = c.framed ? 12 : kStep;
     int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
@@ -493,7 +515,6 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
       for (long y = box.top; y <= box.bottom; ++y)
         for (long x = box.left; x <= box.right; ++x) At(area, x, y) = 1;
     };
-    RECT frame;
     if (!bound(frame, [](int, int) { return true; })) return false;
     if (c.framed) {
       for (frame.top = 0; frame.top < kHeight; ++frame.top) {
@@ -515,6 +536,31 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
     }
     fill(frame);
     return frame.right - frame.left > 4 && frame.bottom - frame.top > 4;
+  }
+  // A press on the middle of the frame's top edge, ended by Escape, starts the tracker that
+  // moves or resizes the box: drawn, it lies on the frame's pixels (a drawn rectangle leaves
+  // out its right column and bottom row).
+  void ExpectTrackerOverFrame(const RECT& frame, const char* name) {
+    const long x = (frame.left + frame.right) / 2;
+    std::ostringstream drag;
+    drag << "drag P " << x << " " << frame.top << " " << x << " " << frame.top << " 1 esc\n";
+    ASSERT_TRUE(Run(drag.str())) << name << "\n" << m_log.str();
+    const std::string log = m_log.str();
+    const std::size_t at = log.find(", tracker ");
+    ASSERT_NE(at, std::string::npos) << name << ": no tracker\n" << log;
+    CRect tracked;
+    std::istringstream(log.substr(at + 10)) >> tracked.left >> tracked.top >> tracked.right >>
+        tracked.bottom;
+    PlotRectTracker tracker(&tracked, kMoveTrackStyle);
+    CDC dc;
+    tracker.DrawTrackerRect(&tracker.m_rect, nullptr, &dc, nullptr);
+    std::ostringstream expected;
+    expected << "DrawDragRect " << frame.left << " " << frame.top << " " << frame.right + 1 << " "
+             << frame.bottom + 1 << " ";
+    ASSERT_FALSE(dc.GetCallLog().empty()) << name;
+    EXPECT_EQ(dc.GetCallLog().back().rfind(expected.str(), 0), 0u)
+        << name << ": the tracker is drawn at " << dc.GetCallLog().back() << ", the frame is "
+        << expected.str();
   }
 };
 
@@ -548,7 +594,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
   const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
   Mask drawn, area;
-  ASSERT_TRUE(FindDrawnArea(before, after, items, c, drawn, area))
+  RECT frame{};
+  ASSERT_TRUE(FindDrawnArea(before, after, items, c, drawn, area, frame))
       << c.name << ": no " << c.item << " drawn";
   // The pixels of the box beside one outside it, and those outside beside one of the box.
   Mask line = drawn;  // drawn outside the box
@@ -558,11 +605,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       if (At(area, x, y) && Neighbour(area, x, y, true)) outline.push_back(POINT{x, y});
-      // An x-marker's tag still answers the row below its bottom edge on some kinds (a fault
-      // left open): that row is not pressed yet.
-      const bool belowTag = c.fromRow > 0 && y > 0 && At(area, x, y - 1) && !At(area, x, y);
-      if (c.framed && !belowTag && !At(area, x, y) && Neighbour(area, x, y, false) &&
-          !At(line, x, y) && !Neighbour(line, x, y, false))
+      if (c.framed && !At(area, x, y) && Neighbour(area, x, y, false) && !At(line, x, y) &&
+          !Neighbour(line, x, y, false))
         ring.push_back(POINT{x, y});
     }
   int missed = 0;
@@ -591,8 +635,11 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   EXPECT_EQ(taken, 0) << c.name << ": " << taken << " of the " << ring.size()
                       << " pixels around the " << c.item << " answer as it, first at " << first;
   // An x-marker's tag takes a row of its own below the graph: hiding it lays the plot out
-  // again, so around it only that it does not answer is checked.
+  // again, so around it only that it does not answer is checked. It is not moved by a tracker.
   if (c.fromRow > 0) return;
+  // A note's frame is drawn along its rectangle; a table's or a legend's is drawn a row off it
+  // on some kinds, which the tracker does not follow.
+  if (c.item == "Note") ExpectTrackerOverFrame(frame, c.name);
   ASSERT_TRUE(Run("hide P" + ids + "\nrender P box-hidden.png\n")) << c.name << "\n" << m_log.str();
   int changed = 0;
   first.clear();
@@ -608,6 +655,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
                         << " answer otherwise than with it hidden, first at " << first;
 }
 
+// Makes the x-marker just added the current one.
+const std::string kCurrent = "xmarker-state P MX1 current\n";
 const std::string kNoteOver = "add-note P \"A note over the grid lines\" 3000 3000\n";
 const BoxCase kBoxCases[] = {
     {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
@@ -665,17 +714,24 @@ const BoxCase kBoxCases[] = {
     {"constellation-legend", 6, kTwoRealCurves + kFloating, "", "Legend"},
     {"bode-legend", 20, kComplexCurve + kFloating, "", "Legend"},
     {"nyquist-legend", 23, kComplexCurve + kFloating, "", "Legend"},
-    // An x-marker's tag on every kind that shows x-markers.
-    {"rect-xmarker-tag", 1, kTwoRealCurves, "add-xmarker P 20\n", "Cartesian X Cursor", true,
-     kTagRows},
-    {"bode-xmarker-tag", 20, kComplexCurve, "add-xmarker P 12\n", "Cartesian X Cursor", true,
-     kTagRows},
-    {"stacked-xmarker-tag", 21, kTwoRealCurves, "add-xmarker P 20\n", "Cartesian X Cursor", true,
-     kTagRows},
+    // An x-marker's tag on every kind that shows x-markers, the current one (a two-pixel outline)
+    // and one that is not (a one-pixel outline; a new x-marker is current on the digital plot
+    // only).
+    {"rect-xmarker-tag", 1, kTwoRealCurves, "add-xmarker P 20\n" + kCurrent, "Cartesian X Cursor",
+     true, kTagRows},
+    {"bode-xmarker-tag", 20, kComplexCurve, "add-xmarker P 12\n" + kCurrent, "Cartesian X Cursor",
+     true, kTagRows},
+    {"stacked-xmarker-tag", 21, kTwoRealCurves, "add-xmarker P 20\n" + kCurrent,
+     "Cartesian X Cursor", true, kTagRows},
     {"digital-xmarker-tag", 24, kTwoRealCurves, "add-xmarker P 30\n", "Cartesian X Cursor", true,
      kTagRows},
-    // A tag of an x-marker that is not the current one, drawn with a thinner outline.
     {"rect-xmarker-tag-not-current", 1, kTwoRealCurves + "add-xmarker P 8\n",
+     "add-xmarker P 30\nxmarker-state P MX2 not-current\n", "Cartesian X Cursor", true, kTagRows},
+    {"bode-xmarker-tag-not-current", 20, kComplexCurve, "add-xmarker P 12\n", "Cartesian X Cursor",
+     true, kTagRows},
+    {"stacked-xmarker-tag-not-current", 21, kTwoRealCurves, "add-xmarker P 20\n",
+     "Cartesian X Cursor", true, kTagRows},
+    {"digital-xmarker-tag-not-current", 24, kTwoRealCurves + "add-xmarker P 8\n",
      "add-xmarker P 30\nxmarker-state P MX2 not-current\n", "Cartesian X Cursor", true, kTagRows},
     // The delta-marker table beside the marker table.
     {"rect-delta-table", 1,

@@ -144,6 +144,14 @@ class GfxProbe3D::ScreenMapping {
     for (int i = 0; i < 4; ++i) m_viewport[i] = df.Viewport()[i];
     m_height = static_cast<double>(height);
   }
+  // What places the points: whether it projects, the camera's product, the viewport and the
+  // height.
+  std::vector<double> Key() const {
+    std::vector<double> key{m_projects ? 1.0 : 0.0, m_height};
+    key.insert(key.end(), m_toClip.m.begin(), m_toClip.m.end());
+    key.insert(key.end(), std::begin(m_viewport), std::end(m_viewport));
+    return key;
+  }
   // Device pixels, x right and y down, on the screen plane; NaN when the point has no image.
   Pos operator()(const Pos& p) const {
     if (!m_projects) return {p.x, p.y, 0.0};
@@ -170,11 +178,13 @@ GfxProbe3D::GfxProbe3D() = default;
 GfxProbe3D::~GfxProbe3D() = default;
 
 void GfxProbe3D::Vertices(long partID, const std::map<long, Pos>& vertices) {
+  m_placed.valid = false;
   for (const auto& [id, p] : vertices)
     m_entities.push_back({.part = partID, .id = id, .kind = kGfxProbeVertex, .points = {p}});
 }
 
 void GfxProbe3D::Edges(long partID, const std::map<long, CPolyline>& edges) {
+  m_placed.valid = false;
   for (const auto& [id, line] : edges) {
     m_entities.push_back(
         {.part = partID, .id = id, .kind = kGfxProbeEdge, .points = line.GetPoints()});
@@ -183,6 +193,7 @@ void GfxProbe3D::Edges(long partID, const std::map<long, CPolyline>& edges) {
 
 void GfxProbe3D::Triangles(long partID, const std::vector<long>& ids,
                            const std::vector<double>& coords) {
+  m_placed.valid = false;
   for (std::size_t i = 0; i < ids.size() && 9 * i + 8 < coords.size(); ++i) {
     const double* c = &coords[9 * i];
     m_entities.push_back({.part = partID,
@@ -198,10 +209,14 @@ void GfxProbe3D::MarkDelete(long partID) {
 }
 
 void GfxProbe3D::DeleteMarkedEntities(IProgressMonitor*) {
+  m_placed.valid = false;
   std::erase_if(m_entities, [](const Entity& e) { return e.marked; });
 }
 
-void GfxProbe3D::CleanUp() { m_entities.clear(); }
+void GfxProbe3D::CleanUp() {
+  m_entities.clear();
+  m_placed.valid = false;
+}
 
 void GfxProbe3D::GetVertices(long partID, std::vector<Pos>& out) const {
   out.clear();
@@ -234,19 +249,56 @@ bool GfxProbe3D::RayInterrogate(EGfxProbeEntityType kind, const Pos& from, const
   return Collect(kind, from, to, true, tolerance, nullptr, out);
 }
 
+const GfxProbe3D::Placed& GfxProbe3D::PlaceOnScreen(const ScreenMapping& screen) const {
+  std::vector<double> key = screen.Key();
+  if (m_placed.valid && m_placed.mapping == key) return m_placed;
+  m_placed.points.clear();
+  m_placed.boxes.clear();
+  for (const Entity& e : m_entities) {
+    const double inf = std::numeric_limits<double>::infinity();
+    double box[4] = {inf, inf, -inf, -inf};
+    for (const Pos& p : e.points) {
+      const Pos& at = m_placed.points.emplace_back(screen(p));
+      // A point without an image (NaN) leaves the box open: the entity is always measured.
+      if (std::isnan(at.x) || std::isnan(at.y)) {
+        box[0] = box[1] = -inf;
+        box[2] = box[3] = inf;
+      }
+      box[0] = std::min(box[0], at.x), box[1] = std::min(box[1], at.y);
+      box[2] = std::max(box[2], at.x), box[3] = std::max(box[3], at.y);
+    }
+    m_placed.boxes.insert(m_placed.boxes.end(), std::begin(box), std::end(box));
+  }
+  m_placed.mapping = std::move(key);
+  m_placed.valid = true;
+  return m_placed;
+}
+
 bool GfxProbe3D::Collect(int kind, const Pos& from, const Pos& to, bool isRay, double tolerance,
                          const ScreenMapping* screen, std::list<ProbeInfo>& out) const {
   out.clear();
-  // Screen probes measure on the screen plane; world probes in space.
-  auto place = [screen](const Pos& p) { return screen != nullptr ? (*screen)(p) : p; };
+  // Screen probes measure on the screen plane, where the points are placed once for every
+  // probe under the same camera; world probes in space.
+  const Placed* onScreen = screen != nullptr ? &PlaceOnScreen(*screen) : nullptr;
   const Probe probe = screen != nullptr ? MakeProbe({from.x, from.y, 0.0}, {to.x, to.y, 0.0}, isRay)
                                         : MakeProbe(from, to, isRay);
   std::vector<ProbeInfo> found;
   std::vector<Pos> placed;
-  for (const Entity& e : m_entities) {
+  std::size_t first = 0;  // the entity's first point among the placed ones
+  for (std::size_t k = 0; k < m_entities.size(); first += m_entities[k].points.size(), ++k) {
+    const Entity& e = m_entities[k];
     if (kind >= 0 && e.kind != kind) continue;
-    placed.resize(e.points.size());
-    std::transform(e.points.begin(), e.points.end(), placed.begin(), place);
+    if (onScreen != nullptr) {
+      // A point further than the tolerance from the entity's box is further from the entity.
+      const double* box = &onScreen->boxes[4 * k];
+      if (!isRay && (probe.a.x < box[0] - tolerance || probe.a.y < box[1] - tolerance ||
+                     probe.a.x > box[2] + tolerance || probe.a.y > box[3] + tolerance))
+        continue;
+      const auto begin = onScreen->points.begin() + static_cast<std::ptrdiff_t>(first);
+      placed.assign(begin, begin + static_cast<std::ptrdiff_t>(e.points.size()));
+    } else {
+      placed = e.points;
+    }
     double best = std::numeric_limits<double>::infinity();
     Pos at;
     if (e.kind == kGfxProbeVertex) {

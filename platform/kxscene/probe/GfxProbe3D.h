@@ -63,11 +63,23 @@ class GfxProbe3D {
   };
 
   class ScreenMapping;
+  // The entities' points as the last screen probe placed them, with each entity's box on the
+  // screen: probes one after another under the same camera (a hover, a press on each pixel
+  // of an edge) place every point once, and a point probe skips the entities whose box lies
+  // beyond its reach. Any change of the entities or of the camera places them again.
+  struct Placed {
+    std::vector<Pos> points;      // the entities' points in turn
+    std::vector<double> boxes;    // four an entity: least x, least y, greatest x, greatest y
+    std::vector<double> mapping;  // the camera they were placed through
+    bool valid = false;
+  };
   // Every entity (of `kind`, or all with kind < 0) within the tolerance of the point or of
   // the segment from `from` to `to`: on the screen through `screen`, in space without it.
   bool Collect(int kind, const Pos& from, const Pos& to, bool isRay, double tolerance,
                const ScreenMapping* screen, std::list<ProbeInfo>& out) const;
+  const Placed& PlaceOnScreen(const ScreenMapping& screen) const;
 
   std::vector<Entity> m_entities;
   int m_tolerance = 0;
+  mutable Placed m_placed;
 };

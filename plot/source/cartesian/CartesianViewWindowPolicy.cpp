@@ -249,20 +249,23 @@ bool CartesianViewWindowPolicy::TakeWindowWidth(EViewWindowMode mode, double wid
   if (!details || CanShowWindow(mode, widthSI, *details)) return true;
   double smallest = kNaN, largest = kNaN;
   if (!ShownWidths(mode, *details, smallest, largest)) smallest = largest = kNaN;
-  // The ends as the message shows them are widths the axis takes: rounded inwards.
-  const auto shown = [](double end, double inward) {
+  // The ends as the message shows them are widths the axis takes: rounded inwards, and further
+  // in, by growing nudges, while the width printed is not taken (a stepped window's widths near
+  // an end are taken and refused by turns, as its start jumps from step to step).
+  const auto shown = [&](double end, bool upward) {
     double text = end;
-    for (int i = 0; i < 100 && std::isfinite(end); ++i) {
+    for (int i = 0; i < 200 && std::isfinite(text) && text > 0; ++i) {
       const double read = std::wcstod(AString::Format(L"%g", text).c_str(), nullptr);
-      if (inward > 1 ? read >= end : read <= end) return read;
-      text *= inward;
+      if ((upward ? read >= end : read <= end) && CanShowWindow(mode, read, *details)) return read;
+      const double nudge = 1 + std::ldexp(1e-6, std::min(i, 40));
+      text = upward ? text * nudge : text / nudge;
     }
     return end;
   };
   PlotUtils::PostMessage(
       1, AttributeMessages::kNumberOutOfRange, -1,
-      {AString::Format(L"%g", widthSI), AString::Format(L"%g", shown(smallest, 1 + 1e-6)),
-       AString::Format(L"%g", shown(largest, 1 - 1e-6))},
+      {AString::Format(L"%g", widthSI), AString::Format(L"%g", shown(smallest, true)),
+       AString::Format(L"%g", shown(largest, false))},
       owner);
   return false;
 }

@@ -382,12 +382,13 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   // 12. Probe parts.
   if (probe != nullptr) {
     probe->AddLineSegment(kLinePart, X, boxTop, X, lineTop);
-    // The outline along device row `top` lies on the pixel row whose lower edge that row is,
-    // which a press there names as top + 1; the current marker's outline, two pixels wide,
-    // reaches one further out on the left, the top and the right: the box's whole border is the
-    // tag's.
+    // An outline along device row r lies on the pixel row whose lower edge r is, which a press
+    // there names as r + 1: the box answers from bottom + 1 to top + 1. The current marker's
+    // outline, two pixels wide, reaches one further out on every side: the box's whole border
+    // is the tag's, and not one pixel around it.
     const int reach = current ? 1 : 0;
-    probe->AddRectReturnID(kBoxPart, CRect(left - reach, bottom, right + reach, top + 1 + reach));
+    probe->AddRectReturnID(kBoxPart,
+                           CRect(left - reach, bottom + 1 - reach, right + reach, top + 1 + reach));
   }
 }
 

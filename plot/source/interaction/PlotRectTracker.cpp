@@ -6,6 +6,7 @@
 #include "kxcore/diag/Assert.h"
 #include "mfc/wnd/CWnd.h"
 #include "plot/ICoordinateMapper.h"
+#include "probes/ProbeHitUtil.h"
 #include "probes/ZeroCheck.h"
 
 namespace {
@@ -80,6 +81,14 @@ void PlotRectTracker::SetSizeConstraints(const RECT& rect, const IDraw3DDevice* 
 
 bool PlotRectTracker::TrackHandle(int handle, CWnd* wnd, CPoint point, CWnd* clipTo) {
   return CRectTracker2::TrackHandle(handle, wnd, point, clipTo) == TRUE;
+}
+
+void PlotRectTracker::DrawTrackerRect(const RECT* rect, CWnd* clipTo, CDC* dc, CWnd* wnd) {
+  if (!rect) return;
+  CRect box(*rect);
+  box.NormalizeRect();
+  const RECT drawn = ProbeHitUtil::OutlinePixelRect(box);
+  CRectTracker2::DrawTrackerRect(&drawn, clipTo, dc, wnd);
 }
 
 void PlotRectTracker::AdjustRect(int handle, RECT* rect) {

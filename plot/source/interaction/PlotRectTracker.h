@@ -28,6 +28,11 @@ class PLOT_API PlotRectTracker : public CRectTracker2 {
                           CWnd* wnd);
   bool TrackHandle(int handle, CWnd* wnd, CPoint point, CWnd* clipTo);
 
+  // Draws the tracker over the pixels where the item's frame is drawn (the pixels its outline
+  // answers on): the rectangle follows the item's rectangle in client pixels as the view maps
+  // it, whose top and bottom name the pixel row below the one each horizontal edge is drawn on
+  // and whose right names the column its right edge is drawn on.
+  void DrawTrackerRect(const RECT* rect, CWnd* clipTo, CDC* dc, CWnd* wnd) override;
   void AdjustRect(int handle, RECT* rect) override;
   void OnChangedRect(const CRect& oldRect) override;
 

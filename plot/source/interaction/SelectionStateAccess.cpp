@@ -1,13 +1,35 @@
 #include "interaction/SelectionStateAccess.h"
 
+#include "datamodel/PlotMessagePoster.h"
+#include "engine/RectManipulatorMixin.h"
 #include "interaction/SelectionMode.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/view/CView3D.h"
+#include "plot/BasePlotDrawing.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
 #include "plot/ISelectionManager.h"
 #include "plot/ISourceDrawingMapper.h"
 #include "probes/IRectDrawingManipulator.h"
+#include "probes/ProbeHitUtil.h"
+
+namespace {
+
+// A box moved where a colour key, drawn over everything, hides it whole is refused; argument:
+// the box's name.
+constexpr int kHiddenByColorKey = 45186;
+
+// Whether one colour key covers every pixel of a box drawn on the tracked rectangle.
+bool HiddenByColorKey(IPlotView& view, const CRect& tracked) {
+  const CView3D* window = view.GetView3D();
+  if (window == nullptr) return false;
+  const RECT drawn = ProbeHitUtil::OutlinePixelRect(tracked);
+  const IColorKey* key = window->GetColorKeyHit(CPoint(drawn.left, drawn.top));
+  return key != nullptr && key == window->GetColorKeyHit(CPoint(drawn.right - 1, drawn.bottom - 1));
+}
+
+}  // namespace
 
 namespace selection_state {
 
@@ -61,6 +83,14 @@ void StoreRect(IRectDrawingManipulator& manipulator, IPlotView& view, CScreen3DD
   IPlotRefreshContext* context = RefreshContextOf(view);
   if (!context) return;
   tracked.NormalizeRect();
+  if (HiddenByColorKey(view, tracked)) {
+    const auto* mixin = dynamic_cast<const RectManipulatorMixin*>(&manipulator);
+    const BasePlotDrawing* drawing = mixin ? mixin->GetManipulatedDrawing() : nullptr;
+    PlotUtils::PostMessage(1, kHiddenByColorKey, -1, {drawing ? drawing->GetName() : AString()},
+                           view.GetPlotDoc().GetPlotOwner());
+    RepaintView(view);
+    return;
+  }
   context->ScreenToLogicalRect(device, tracked);
   manipulator.SetRect(context, device, tracked, true, sizeChanged);
   RepaintView(view);

@@ -366,11 +366,11 @@ TEST(CartesianViewWindowPolicyTest, ContinuousAndStepWindows) {
   }
 }
 
-// The narrowest and the widest width that the refusal of a continuous window names are widths
-// the axis takes: each end is rounded inwards, over data ranges whose ends print rounded either
-// way.
+// The narrowest and the widest width that the refusal of a continuous or a stepped window names
+// are widths the axis takes: each end is rounded inwards, over data ranges whose ends print
+// rounded either way.
 TEST(CartesianViewWindowPolicyTest, TheRefusalNamesWidthsTheAxisTakes) {
-  for (const EViewWindowMode mode : {VWM_CONT_MVNG_WND}) {
+  for (const EViewWindowMode mode : {VWM_CONT_MVNG_WND, VWM_STEP_MVNG_WND}) {
     for (const double dataMax : {49.0, 50.0, 1.3, 7.77, 1000.1, 3e5, 2.5e-3}) {
       CartesianAxisDetails details;
       details.m_dataFut = Units::knone;

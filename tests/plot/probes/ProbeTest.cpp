@@ -102,6 +102,20 @@ TEST_F(ProbeTest, ScreenProbesSeeStoredPointsThroughTheDevicesCamera) {
     EXPECT_NEAR(out.front().pos.x, 0.25, 1e-6);
     EXPECT_NEAR(out.front().pos.y, 0.75, 1e-6);
   }
+  {
+    // Another camera (a zoom out) places the points anew: world 0..2 on the same half.
+    VKIViewportContext viewport(screen.GetDrawFun(), 100, 0, 100, 100);
+    VKIOrthoTransformationContext camera(screen.GetDrawFun(), 0, 2, 0, 2, -1, 1);
+    EXPECT_FALSE(probe.ProbeScreenCoordinates(&screen, 151, 76, 2, out));
+    ASSERT_TRUE(probe.ProbeScreenCoordinates(&screen, 126, 88, 2, out));
+    EXPECT_EQ(out.front().ids, (std::vector<long>{1, v}));
+    // A point stored between two probes under the same camera answers.
+    const long added = probe.AddVertices(3, {1.5}, {1.5}, 0);
+    ASSERT_TRUE(probe.ProbeScreenCoordinates(&screen, 176, 26, 2, out));
+    EXPECT_EQ(out.front().ids, (std::vector<long>{3, added}));
+    probe.RemoveProbeDataForPart(3);
+    EXPECT_FALSE(probe.ProbeScreenCoordinates(&screen, 176, 26, 2, out));
+  }
   // With the cameras gone the stored values are pixels again; a point comes before a nearer
   // line, as a curve point lies on its line.
   ASSERT_TRUE(probe.ProbeScreenCoordinates(&screen, 0, 1, 1, out));
