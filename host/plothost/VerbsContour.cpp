@@ -263,6 +263,13 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
   }
   const rep::YAxis y1 = rep::kY1Axis;
   IPlotWrapperV2& w = *plot.wrapper;
+  // Named before the data comes: the plot titles its X axis by the sweep as the grid comes. A
+  // trace the plot then refuses is no trace of the report.
+  const bool traceKnown = plot.report->owner.FindTrace(traceID) != nullptr;
+  if (!xColumn.empty()) {
+    FakePlotOwner::Trace& trace = HostTraceFromColumn(plot, traceID, valueColumn);
+    if (trace.primarySweepName.empty()) trace.NameSweep(AString::FromUtf8(xColumn));
+  }
   const long id =
       update ? w.UpdateContourGraph(hostID, L"", yName, valueName, grid.x, grid.y, grid.values,
                                     Units::knone, y1, Units::knone, TRACE_CONTINUOUS, 0, inPlace,
@@ -272,9 +279,9 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
                                  curveID, false, nullptr);
   if (id != -1) {
     m_sourceIDs[key] = id;
-    FakePlotOwner::Trace& trace = HostTraceFromColumn(plot, traceID, valueColumn);
-    if (!xColumn.empty() && trace.primarySweepName.empty())
-      trace.NameSweep(AString::FromUtf8(xColumn));
+    HostTraceFromColumn(plot, traceID, valueColumn);
+  } else if (!traceKnown) {
+    plot.report->owner.RemoveTrace(traceID);
   }
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID
         << (inPlace ? " in-place" : "") << ", " << grid.x.size() << "x" << grid.y.size() << ", "

@@ -77,7 +77,7 @@ void AddDocumentResources(ResourceModule& res) {
   res.AddString(45305, "Command execution error, see details in message window");
   // The error texts of scripted marker commands refused for a value or a curve (%1: as given).
   res.AddString(45306, "The value \"%1\" is not a finite number");
-  res.AddString(45307, "The plot has no curve \"%1\"");
+  res.AddString(45307, "The plot has no curve \"%1\" (it has %2)");
 
   // The "Add Note" dialog: a resizable multi-line text; Return makes a new line.
   res.AddDialog(45200,

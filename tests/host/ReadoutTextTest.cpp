@@ -1,5 +1,6 @@
 // The texts a user reads off a plot, as the host prints them: marker and delta tables, x-marker
-// tags, legend characteristics and coordinates on the kinds that show them, for values from
+// tags, legend characteristics, coordinates and the read-out bar on the kinds that show them
+// (rectangular, stacked, Bode, polar and Smith charts), for values from
 // 1e-30 to 1e300. Each text, parsed back with its unit, is the value the samples give to the
 // digits it shows, keeps four significant digits (or all the value has) and is no longer than a
 // dozen characters. Digital x-markers read the value held since the last sample at any width.
@@ -150,7 +151,18 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
       << "add-delta-marker R a \"" << e << " : Cartesian\" 5.2e-5 b \"" << e
       << " : Cartesian\" 1.5e-4\ntc-add R Maximum full\nadd-xmarker R X1 1.37e-4\n"
       << "echo case rect " << k << "\ntable R markers\ntable R deltas\nlegend R\ntags R\n"
-      << "coords R 320 240\ndestroy R\n";
+      << "coords R 320 240\nreadout R 320 240\ndestroy R\n";
+    s << "create S\ninit S 21 640 480\n"
+      << "add-trace S 1 1 real Continuous unit V csv m.csv time " << e << "\n"
+      << "add-delta-marker S a \"" << e << " : Cartesian\" 5.2e-5 b \"" << e
+      << " : Cartesian\" 1.5e-4\ntc-add S Maximum full\nadd-xmarker S X1 1.37e-4\n"
+      << "echo case stacked " << k << "\ntable S markers\ntable S deltas\nlegend S\ntags S\n"
+      << "readout S 320 240\ndestroy S\n";
+    s << "create B\ninit B 20 640 480\n"
+      << "add-trace B 1 1 complex Continuous unit V csv m.csv time " << re << " " << im << "\n"
+      << "add-delta-marker B a \"Trace 1 : Magnitude\" 5.2e-5 b \"Trace 1 : Magnitude\" 1.5e-4\n"
+      << "tc-add B Maximum full\necho case bode " << k << "\ntable B markers\ntable B deltas\n"
+      << "legend B\nreadout B 320 150\nreadout B 320 400\ndestroy B\n";
     for (const int type : {2, 4, 20}) {
       const char* view = type == 20 ? "Magnitude" : "Polar";
       s << "create P\ninit P " << type << " 640 480\n"
@@ -170,28 +182,55 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
   for (std::size_t k = 0; k < std::size(kExponents); ++k) {
     const double base = Base(kExponents[k]);
     SCOPED_TRACE("1e" + std::to_string(kExponents[k]));
-    const std::vector<std::string>& rect = cases.at("rect " + std::to_string(k));
-    auto markers = Row(rect, 0, "table R markers");
-    ExpectReads(markers["X"], 5.2e-5, Units::kSecond);
-    ExpectReads(markers["Y"], base * 1.52, Units::kVolt);
-    markers = Row(rect, 1, "table R markers");
-    ExpectReads(markers["Y"], base * 2.5, Units::kVolt);
-    auto deltas = Row(rect, 0, "table R deltas");
-    ExpectReads(deltas["Delta(X)"], 9.8e-5, Units::kSecond);
-    ExpectReads(deltas["Delta(Y)"], base * 0.98, Units::kVolt);
-    ExpectReads(Row(rect, 0, "legend R")["Maximum"], base * 3.0, Units::kVolt);
-    bool tagged = false;
-    for (const std::string& line : rect) {
-      if (line.find("X1 / ") == std::string::npos) continue;
-      const std::vector<std::string> tag = Quoted(line, '\'');
-      ASSERT_EQ(tag.size(), 1u) << line;
-      ExpectReads(tag[0], base * 2.37, Units::kVolt, true);
-      tagged = true;
+    // The rectangular and the stacked plot show the same read-outs of the same samples.
+    for (const char* kind : {"rect", "stacked"}) {
+      SCOPED_TRACE(kind);
+      const std::vector<std::string>& lines = cases.at(kind + (" " + std::to_string(k)));
+      const std::string plot = kind == std::string("rect") ? "R" : "S";
+      auto markers = Row(lines, 0, "table " + plot + " markers");
+      ExpectReads(markers["X"], 5.2e-5, Units::kSecond);
+      ExpectReads(markers["Y"], base * 1.52, Units::kVolt);
+      markers = Row(lines, 1, "table " + plot + " markers");
+      ExpectReads(markers["Y"], base * 2.5, Units::kVolt);
+      const auto deltas = Row(lines, 0, "table " + plot + " deltas");
+      ExpectReads(deltas.at("Delta(X)"), 9.8e-5, Units::kSecond);
+      ExpectReads(deltas.at("Delta(Y)"), base * 0.98, Units::kVolt);
+      ExpectReads(Row(lines, 0, "legend " + plot).at("Maximum"), base * 3.0, Units::kVolt);
+      bool tagged = false;
+      for (const std::string& line : lines) {
+        if (line.find("X1 / ") == std::string::npos) continue;
+        const std::vector<std::string> tag = Quoted(line, '\'');
+        ASSERT_EQ(tag.size(), 1u) << line;
+        ExpectReads(tag[0], base * 2.37, Units::kVolt, true);
+        tagged = true;
+      }
+      EXPECT_TRUE(tagged);
+      // Coordinates and the read-out bar's values, in the axes' units, which their panes name.
+      for (const std::string& line : lines) {
+        if (line.rfind("  X: ", 0) == 0 || line.rfind("  Y1: ", 0) == 0)
+          ExpectReads(line.substr(line.find(':') + 2), nan, Units::knone);
+        if (line.rfind("  45123 ", 0) == 0 || line.rfind("  45125 ", 0) == 0)
+          ExpectReads(Quoted(line).at(0), nan, Units::knone);
+      }
     }
-    EXPECT_TRUE(tagged);
-    for (const std::string& line : rect)
-      if (line.rfind("  X: ", 0) == 0 || line.rfind("  Y1: ", 0) == 0)
-        ExpectReads(line.substr(line.find(':') + 2), nan, Units::knone);
+    // The Bode plot's gain in dB, never scaled by the trace's unit: markers, their difference,
+    // the legend's largest gain and the read-out bar over each half.
+    const std::vector<std::string>& bode = cases.at("bode " + std::to_string(k));
+    const auto dB = [](double ratio) { return 20 * std::log10(ratio); };
+    ExpectReads(Row(bode, 0, "table B markers").at("Gain"), dB(base * 1.52), Units::kDecibel);
+    ExpectReads(Row(bode, 1, "table B markers").at("Gain"), dB(base * 2.5), Units::kDecibel);
+    ExpectReads(Row(bode, 0, "table B deltas").at("Delta(Gain)"), dB(2.5 / 1.52), Units::kDecibel);
+    ExpectReads(Row(bode, 0, "legend B").at("Maximum"), dB(base * 3.0), Units::kDecibel);
+    int readouts = 0;
+    for (const std::string& line : bode) {
+      if (line.rfind("  45123 ", 0) != 0 && line.rfind("  45125 ", 0) != 0 &&
+          line.rfind("  45127 ", 0) != 0)
+        continue;
+      const std::string text = Quoted(line).at(0);
+      if (text != "-") ++readouts;
+      if (text != "-") ExpectReads(text, nan, Units::knone);
+    }
+    EXPECT_EQ(readouts, 4);  // X twice, the gain over its half, the phase over its own
     for (const int type : {2, 4, 20}) {
       const std::vector<std::string>& lines =
           cases.at("type " + std::to_string(type) + " " + std::to_string(k));

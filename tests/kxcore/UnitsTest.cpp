@@ -404,12 +404,15 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
     const wchar_t* text;
   };
   const Case cases[] = {
-      {2.5e-4, Units::knone, false, L"2.5000E-04"},   // four decimals keep one digit
-      {52e-6, Units::kSecond, false, L"5.2000E-05"},  // coordinates in the axis unit
-      {52e-6, Units::kSecond, true, L"52.0000us"},    // the prefix where a unit is written
-      {1e-4, Units::knone, false, L"0.0001"},         // all the value has
-      {0.05, Units::knone, false, L"0.0500"},         //
-      {3e-18, Units::kVolt, true, L"3.0000E-18V"},    // below the smallest prefix
+      {2.5e-4, Units::knone, false, L"0.0002500"},         // four decimals would keep one digit
+      {-0.0432137, Units::kDecibel, true, L"-0.04321dB"},  // a dB value takes no prefix
+      {0.0221, Units::knone, false, L"0.0221"},            // all the value has
+      {2.5e-5, Units::knone, false, L"2.5000E-05"},        // more than three zeros
+      {52e-6, Units::kSecond, false, L"5.2000E-05"},       // coordinates in the axis unit
+      {52e-6, Units::kSecond, true, L"52.0000us"},         // the prefix where a unit is written
+      {1e-4, Units::knone, false, L"0.0001"},              // all the value has
+      {0.05, Units::knone, false, L"0.0500"},              //
+      {3e-18, Units::kVolt, true, L"3.0000E-18V"},         // below the smallest prefix
       {1.23456e-20, Units::kPicoampere, true, L"1.2346E-20A"},  // below aA: in A
       {3e180, Units::kVolt, true, L"3.0000E+180V"},             // beyond the largest
       {9.9e15, Units::knone, false, L"9.9000E+15"},             // no sixteen digits

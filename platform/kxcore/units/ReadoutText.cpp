@@ -53,6 +53,10 @@ int ReadoutText::SignificantDigits(const AString& text) {
 }
 
 AString ReadoutText::Number(double number, const Style& style) {
+  return NumberWithin(number, style, kMostExtraDecimals);
+}
+
+AString ReadoutText::NumberWithin(double number, const Style& style, int mostExtraDecimals) {
   if (std::isnan(number)) return AString(kNoValue);
   if (std::isinf(number)) return AString(number < 0 ? L"-inf" : L"inf");
   const int decimals = std::clamp(style.precision, 0, kMostDigits - 1);
@@ -63,8 +67,16 @@ AString ReadoutText::Number(double number, const Style& style) {
   const AString fixed = Fixed(number, std::clamp(style.precision, 0, kMostDigits + 3));
   const std::size_t length = fixed.size() - (std::signbit(number) ? 1 : 0);
   if (length > LongestFixed(style.precision)) return scientific;
-  if (FixedLosesDigits(fixed, number, std::max(decimals, 1))) return scientific;
-  return fixed;
+  const int digits = std::max(decimals, 1);
+  if (!FixedLosesDigits(fixed, number, digits)) return fixed;
+  // A value below 1 keeps the precision's significant digits in the fixed form with a few more
+  // decimals (-0.04321dB, not -4.3214E-02dB), as long as no more than three zeros follow the
+  // point.
+  for (int more = 1; more <= mostExtraDecimals && decimals + more < kMostDigits; ++more) {
+    const AString longer = Fixed(number, decimals + more);
+    if (SignificantDigits(longer) >= digits) return longer;
+  }
+  return scientific;
 }
 
 AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& style, bool writeUnit) {
@@ -80,7 +92,8 @@ AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& styl
       std::isfinite(si)) {
     const Units::FullUnitType prefixed = Units::GetScaleUnits(unit, si, si);
     const UnitDefinition* p = Units::GetUnitDef(prefixed);
-    const AString number = Number(p ? p->ConvertFromSI(si) : si, style);
+    // A prefix brings the number to 1 .. 1000: one below 1 is beyond the smallest prefix.
+    const AString number = NumberWithin(p ? p->ConvertFromSI(si) : si, style, 0);
     if (!HasExponent(number)) return number + UnitText(prefixed);
     // Beyond the family's smallest or largest prefix the number takes the scientific form in
     // the family's unit without a prefix, as the axis writes it (1.0000E-17V, not 1.0000E-08nV

@@ -2,7 +2,8 @@
 // The text of every value a user reads off a plot (marker and delta tables, x-marker tags,
 // legends, the read-out bar, coordinates, tooltips, characteristics). A text keeps at least the
 // display's significant digits (or all the value has) in the unit shown: the fixed form where it
-// can, else the unit's engineering prefix (with the unit written), else the scientific form. The
+// can (with up to three more decimals than the display's for a value below 1: 0.02211), else the
+// unit's engineering prefix (with the unit written), else the scientific form. The
 // number is never longer than about a dozen characters at the default precision, and a value
 // that is not there reads kNoValue.
 #include "kxcore/string/AString.h"
@@ -24,10 +25,13 @@ class ReadoutText {
   // The most significant digits a text shows, whatever the precision asks: a double holds no
   // more.
   static constexpr int kMostDigits = 17;
+  // The most decimals the fixed form adds to the display's to keep a small value's digits.
+  static constexpr int kMostExtraDecimals = 3;
 
-  // A number as it stands (no unit): fixed, or scientific ("2.5000E-04") where the fixed form
-  // keeps fewer significant digits than the precision and drops some the scientific form keeps,
-  // or is longer than LongestFixed(precision). NaN reads kNoValue; infinities "inf", "-inf".
+  // A number as it stands (no unit): fixed, with more decimals where the precision's drop
+  // digits ("0.02211", "0.0002500" at precision 4), or scientific ("2.5000E-05") where even those
+  // keep fewer significant digits than the precision, or where the fixed form is longer than
+  // LongestFixed(precision). NaN reads kNoValue; infinities "inf", "-inf".
   static AString Number(double number, const Style& style);
   // The SI value in `unit`. With writeUnit the unit's text follows, and a unit qualified by
   // engineering prefixes may take the prefix that brings the number to 1 .. 1000 (52.0000us, not
@@ -42,4 +46,8 @@ class ReadoutText {
   // The significant digits a number's text keeps: its digits from the first that is not zero,
   // up to the exponent.
   static int SignificantDigits(const AString& text);
+
+ private:
+  // Number, the fixed form taking at most mostExtraDecimals more decimals than the precision.
+  static AString NumberWithin(double number, const Style& style, int mostExtraDecimals);
 };

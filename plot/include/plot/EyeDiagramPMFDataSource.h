@@ -26,6 +26,10 @@ class PLOT_API EyeDiagramPMFDataSource : public BaseEyeDiagramDataSource, public
                   const double* probabilities, unsigned pCount, Units::FullUnitType yUnit,
                   long value, IProgressMonitor* monitor);
 
+  // The name of the grid's X values, which titles the X axis: the sweep's name the owner gives
+  // ("x" until one is given).
+  void SetXName(const AString& name) { m_xName = name; }
+
   // The host's curve id of the trace, saved as "CurveID"; id::invalidID until it is given.
   long GetCurveID() const { return m_curveID; }
   void SetCurveID(long curveID) { m_curveID = curveID; }

@@ -285,6 +285,9 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   bool RefusesHeldKind(DataKind kind, long traceID, long curveID) const;
   // The trace's name as messages give it.
   AString TraceNameForMessage(long traceID) const;
+  // The name of a grid's X values (a contour graph's, a probability grid's): the trace's sweep
+  // as the owner names it, "x" where it names none.
+  AString GridSweepName(long traceID) const;
 
   // Trace updates and accumulation. The request record is defined in the private header
   // document/PlotDocPlotWrapperV2ImplTraceFill.h.

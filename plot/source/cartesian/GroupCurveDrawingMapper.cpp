@@ -24,10 +24,16 @@ long GroupCurveDrawingMapper::CheckCurve(long curveDrawingID) const {
 }
 
 long GroupCurveDrawingMapper::GetCurveDrawingID(long curveSourceID, long curveDefinition) const {
+  const ICurveGroup* group = GetCurveGroup(curveSourceID, curveDefinition);
+  const ICurveDrawing* curve = group ? group->GetCurveDrawingForSource(curveSourceID) : nullptr;
+  return curve ? curve->GetDrawingID() : id::invalidID;
+}
+
+const ICurveGroup* GroupCurveDrawingMapper::GetCurveGroup(long curveSourceID,
+                                                          long curveDefinition) const {
   for (const DefinedGroup& entry : GetDefinedGroups()) {
     if (!entry.anyDefinition && entry.definition != curveDefinition) continue;
-    if (const ICurveDrawing* curve = entry.group->GetCurveDrawingForSource(curveSourceID))
-      return curve->GetDrawingID();
+    if (entry.group->GetCurveDrawingForSource(curveSourceID) != nullptr) return entry.group;
   }
-  return id::invalidID;
+  return nullptr;
 }

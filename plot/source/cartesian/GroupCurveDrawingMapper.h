@@ -15,6 +15,8 @@ class PLOT_API GroupCurveDrawingMapper : public ICurveDrawingMapper {
   unsigned GetCurveDefinitions(std::vector<long>& out, long curveSourceID) const override;
   long CheckCurve(long curveDrawingID) const override;
   long GetCurveDrawingID(long curveSourceID, long curveDefinition) const override;
+  // The group that shows the source under the definition, or null.
+  const ICurveGroup* GetCurveGroup(long curveSourceID, long curveDefinition) const;
 
  protected:
   struct DefinedGroup {

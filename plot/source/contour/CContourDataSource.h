@@ -24,6 +24,10 @@ class PLOT_API CContourDataSource : public IContourDataSource {
                       const std::vector<double>& values, Units::FullUnitType yUnit,
                       Units::FullUnitType valueUnit, long hostValue, IProgressMonitor* monitor);
 
+  // The name of the grid's X values, which titles the X axis: the sweep's name the owner gives
+  // ("x" until one is given).
+  void SetXName(const AString& name) { m_xName = name; }
+
   // --- ICurveDataSource
   AString GetTraceName() const override { return m_curveName; }
   Units::FullUnitType GetYUnits() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cartesian/GroupCurveDrawingMapper.h"
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "document/CAddDeltaMarkerCmd.h"
@@ -68,10 +69,17 @@ bool ValueFromText(const AString& text, Value& value) {
   return value.SetValueText(text);
 }
 
-// The unit of the plot's X axis (the one the host or the user gave it, not the prefix its
-// labels take); knone where the plot has no X axis of its own to ask (polar and Smith charts
-// read angles and magnitudes).
-Units::FullUnitType XAxisUnit(const PlotDisplayDataManager& dataMgr) {
+// The unit of the X axis that shows the curve under the view (the one the host or the user
+// gave it, not the prefix its labels take): a Bode plot's or a stacked plot's pane, or the
+// plot's one X axis; knone where the plot has no X axis of its own to ask (polar and Smith
+// charts read angles and magnitudes).
+Units::FullUnitType XAxisUnit(const PlotDisplayDataManager& dataMgr, const ICurveManager& curves,
+                              long curve, long definition) {
+  const auto* mapper = dynamic_cast<const GroupCurveDrawingMapper*>(curves.GetCurveContainer());
+  const auto* shown = dynamic_cast<const ICartesianCurveGroup*>(
+      mapper ? mapper->GetCurveGroup(curve, definition) : nullptr);
+  if (const CartesianAxisDetails* x = shown ? shown->GetShownAxisDetails(AXIS_X) : nullptr)
+    return x->m_dataFut;
   const auto& docs = dataMgr.GetManagedPlotDocs();
   const IPlotDoc* doc = docs.empty() ? nullptr : docs.front();
   auto* manager = doc ? const_cast<IDisplayTypeManager*>(doc->GetDisplayTypeManager()) : nullptr;
@@ -82,6 +90,35 @@ Units::FullUnitType XAxisUnit(const PlotDisplayDataManager& dataMgr) {
   const auto* group = dynamic_cast<const ICartesianCurveGroup*>(controller);
   const CartesianAxisDetails* x = group ? group->GetShownAxisDetails(AXIS_X) : nullptr;
   return x ? x->m_dataFut : Units::knone;
+}
+
+// Whether the views of a curve are an eye diagram's: its eye, and the overlay of the whole
+// waveform under a transient eye, draw no markers.
+bool IsEyeCurve(const std::vector<long>& views) {
+  return std::find(views.begin(), views.end(), EyeDiagramCurveMediator::kEyeSubViewKey) !=
+         views.end();
+}
+
+// The positions a marker may take on the plot's curves, as a script names them ("Trace 1 :
+// Magnitude, Trace 1 : Phase"; a curve of no particular view by its name), or "none".
+AString MarkerPositions(const ICurveManager& curves) {
+  std::vector<long> ids;
+  curves.GetAllCurveSourceIDs(ids);
+  AString list;
+  const auto add = [&list](const AString& position) {
+    if (!list.empty()) list += L", ";
+    list += position;
+  };
+  for (const long id : ids) {
+    std::vector<long> views;
+    curves.GetCurveDefinitions(views, id);
+    if (IsEyeCurve(views)) continue;
+    const AString name = curves.GetCurveName(id);
+    if (views.empty()) add(name);
+    for (const long view : views)
+      add(name + L" : " + CMarkerDataSource::GetCurveDefinitionName(static_cast<int>(view)));
+  }
+  return list.empty() ? AString(L"none") : list;
 }
 
 }  // namespace
@@ -169,9 +206,12 @@ std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& err
   };
   auto refuseCurve = [&]() {
     const AString curve = Trim(position);
-    Post(1, 45114, curve);
+    const ICurveManager* curves = m_dataMgr.GetCurveManager();
+    const AString known = curves ? MarkerPositions(*curves) : AString(L"none");
+    PlotUtils::PostMessage(1, 45114, -1, {curve, known}, nullptr);
     error = LoadModuleString(45307);
     error.Replace(L"%1", curve);
+    error.Replace(L"%2", known);
     return nullptr;
   };
   auto marker = std::make_unique<CMarkerDataSource>(invalid, &m_dataMgr);
@@ -190,14 +230,14 @@ std::unique_ptr<CMarkerDataSource> CPlotCmdExecManager::BuildMarker(AString& err
     if (curves->GetCurveDefinitions(views, curve) != 0 &&
         std::find(views.begin(), views.end(), long{definition}) == views.end())
       return refuseCurve();
-    // An eye diagram draws its eye without places for markers: a marker there would be kept
-    // and never shown.
-    if (definition == EyeDiagramCurveMediator::kEyeSubViewKey) return refuseCurve();
+    // An eye diagram draws its eye without places for markers, nor any in its overlay of the
+    // whole waveform: a marker there would be kept and never shown.
+    if (IsEyeCurve(views)) return refuseCurve();
     if (!ValueFromText(value, primary)) return refuseValue(value);
     // A number typed without a unit is in the unit the X axis shows (110 after the axis was
     // given nanoseconds is 110 ns), as characteristic ranges are read.
     if (primary.GetUnits() == kNoUnit) {
-      const Units::FullUnitType shown = XAxisUnit(m_dataMgr);
+      const Units::FullUnitType shown = XAxisUnit(m_dataMgr, *curves, curve, definition);
       if (Units::GetUnitDef(shown) && Units::ConvertToSI(1.0, shown) != 1.0)
         primary = Value(Units::ConvertToSI(primary.GetValue(), shown), shown);
     }

@@ -180,6 +180,12 @@ AString PlotDocPlotWrapperV2Impl::TraceNameForMessage(long traceID) const {
   return trace;
 }
 
+AString PlotDocPlotWrapperV2Impl::GridSweepName(long traceID) const {
+  const IPlotOwner* owner = m_document.GetPlotOwner();
+  const AString sweep = owner ? owner->GetPrimarySweepName(traceID) : AString();
+  return sweep.empty() ? AString(L"x") : sweep;
+}
+
 // A polar chart draws a curve's points, joined or not, and sticks from its centre; no bars,
 // steps, histograms or digital levels, which need an axis to stand on. A figure type draws
 // figures only, and figures need one. No kind draws a phase plane.

@@ -130,6 +130,7 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
 
   if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(id)) cca->SetYAxis(yAxis);
   contour->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
+  contour->SetXName(GridSweepName(traceID));
   LinkDataSource(contour, refresh);
   return id;
 }
@@ -162,6 +163,7 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
   CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
   if (!KX_ASSERT(pcurve)) return -1;
   pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
+  pcurve->SetXName(GridSweepName(traceID));
   if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(pcurve->GetID()))
     cca->SetYAxis(yAxis);
   LinkDataSource(pcurve, refresh);
@@ -217,6 +219,7 @@ long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AStrin
   }
   pmf->SetPMFData(text1, yName, text2, FirstOf(x, xCount), xCount, FirstOf(y, yCount), yCount,
                   FirstOf(probabilities, pCount), pCount, yUnit, tag, monitor);
+  pmf->SetXName(GridSweepName(traceID));
   LinkDataSource(pmf, false);
   return id;
 }
@@ -247,6 +250,7 @@ long PlotDocPlotWrapperV2Impl::UpdateEyePMFTrace(long, const AString& text1, con
   if (!KX_ASSERT(pPMFCurve)) return -1;
   pPMFCurve->SetPMFData(text1, yName, text2, FirstOf(x, xCount), xCount, FirstOf(y, yCount), yCount,
                         FirstOf(probabilities, pCount), pCount, yUnit, tag, monitor);
+  pPMFCurve->SetXName(GridSweepName(traceID));
   LinkDataSource(pPMFCurve, false);
   return id;
 }

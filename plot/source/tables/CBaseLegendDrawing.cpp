@@ -162,8 +162,11 @@ AString CBaseLegendDrawing::ValueCellText(const Value* value) const {
   return PlotUtils::ReadoutValueText(*value, GetPlotDoc(), true);
 }
 
-void CBaseLegendDrawing::AddValueTextCell(int column, int row, const Value* value, long id) {
-  const AddCellResult added = AddTextCell(column, row, ValueCellText(value), id);
+void CBaseLegendDrawing::AddValueTextCell(int column, int row, const Value* value, long id,
+                                          const AString& unit) {
+  AString text = ValueCellText(value);
+  if (value != nullptr && text != ReadoutText::kNoValue) text += unit;
+  const AddCellResult added = AddTextCell(column, row, text, id);
   if (!added.filed || value == nullptr) return;
   if (auto* cell = dynamic_cast<CTableTextCell*>(GetCell(added.column, added.row)))
     cell->SetExportValue(*value);

@@ -63,8 +63,10 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   // with its unit, in the prefix of its family that keeps its digits (5.0119kHz, not 0.0050 in
   // MHz), else scientific (1.6000E+09); "no value" without a value.
   AString ValueCellText(const Value* value) const;
-  // A text cell of ValueCellText that exports the value itself (none: "not available").
-  void AddValueTextCell(int column, int row, const Value* value, long id);
+  // A text cell of ValueCellText that exports the value itself (none: "not available"); `unit`
+  // follows the text of a value (a slope's "V/s", which no unit of the value writes).
+  void AddValueTextCell(int column, int row, const Value* value, long id,
+                        const AString& unit = AString());
 
   // --- The named drawing.
   AString GetName() const override { return L"MarkerLegend"; }

@@ -12,6 +12,7 @@
 #include "attributes/CSmithDeltaMarkerRenderAttribute.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "plot/BasePlotDataSource.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -168,6 +169,17 @@ std::optional<Value> CDeltaMarkerLegendDrawing::InvSlope(const Value& x1, const 
   return Quotient(x1, x2, y1, y2);
 }
 
+AString CDeltaMarkerLegendDrawing::QuotientUnit(const Value& numerator, const Value& denominator) {
+  const auto text = [](const Value& v) {
+    const UnitDefinition* d = Units::GetUnitDef(v.GetUnits());
+    return d ? d->GetUnitString() : AString();
+  };
+  const AString over = text(denominator);
+  const AString unit = text(numerator);
+  if (over.empty()) return unit;
+  return unit + L"/" + over;
+}
+
 bool CDeltaMarkerLegendDrawing::SameUnits(const Value& x1, const Value& x2, const Value& y1,
                                           const Value& y2) {
   const bool xs =
@@ -304,14 +316,33 @@ void CDeltaMarkerLegendDrawing::RebuildContents() {
 }
 
 void CDeltaMarkerLegendDrawing::PutValue(const AString& title, int row,
-                                         const std::optional<Value>& value, long id) {
-  PutValueAt(FindColumnByHeaderText(title), row, value, id);
+                                         const std::optional<Value>& value, long id,
+                                         const AString& unit) {
+  const int column = FindColumnByHeaderText(title);
+  if (column < 0) return;
+  AddValueTextCell(column, row, value ? &*value : nullptr, id, unit);
 }
 
 void CDeltaMarkerLegendDrawing::PutValueAt(int column, int row, const std::optional<Value>& value,
                                            long id) {
   if (column < 0) return;
   AddValueTextCell(column, row, value ? &*value : nullptr, id);
+}
+
+void CDeltaMarkerLegendDrawing::PutSlopes(const AString& name, int row, const Value& x1,
+                                          const Value& x2, const Value& y1, const Value& y2,
+                                          bool usable, const CDeltaMarkerRenderAttribute& attribute,
+                                          long id) {
+  // A slope is the Y unit per X unit of the values' display units (mV/us), its inverse the X
+  // unit per Y unit.
+  if (attribute.IsSlopeColumnShown(name)) {
+    PutValue(FormatSlopeTitle(name), row, usable ? Slope(x1, x2, y1, y2) : std::optional<Value>(),
+             id, QuotientUnit(y1, x1));
+  }
+  if (attribute.IsInvertSlopeColumnShown(name)) {
+    PutValue(FormatInvSlopeTitle(name), row,
+             usable ? InvSlope(x1, x2, y1, y2) : std::optional<Value>(), id, QuotientUnit(x1, y1));
+  }
 }
 
 void CDeltaMarkerLegendDrawing::FillAttachedRow(const Pair& pair, int row,
@@ -365,14 +396,8 @@ void CDeltaMarkerLegendDrawing::FillAttachedRow(const Pair& pair, int row,
     const bool usable = comparable && k < v1.size();
     const Value y1 = usable ? ScaleByCurve(v1[k], *c1) : Value();
     const Value y2 = usable ? ScaleByCurve(v2[k], *c2) : Value();
-    if (attribute.IsSlopeColumnShown(name)) {
-      PutValue(FormatSlopeTitle(name), row,
-               usable ? Slope(v1[0], v2[0], y1, y2) : std::optional<Value>(), id);
-    }
-    if (attribute.IsInvertSlopeColumnShown(name)) {
-      PutValue(FormatInvSlopeTitle(name), row,
-               usable ? InvSlope(v1[0], v2[0], y1, y2) : std::optional<Value>(), id);
-    }
+    PutSlopes(name, row, usable ? v1[0] : Value(), usable ? v2[0] : Value(), y1, y2, usable,
+              attribute, id);
   }
 }
 
@@ -391,12 +416,7 @@ void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
   const Value y2 = pair.second->GetSecondarySweepValue();
   if (attribute.IsDeltaColumnShown(names.front().m_name))
     PutValue(FormatDeltaTitle(names.front().m_name), row, Delta(x1, x2), id);
-  if (kind == 0) {
-    if (attribute.IsSlopeColumnShown(L"Y"))
-      PutValue(FormatSlopeTitle(L"Y"), row, Slope(x1, x2, y1, y2), id);
-    if (attribute.IsInvertSlopeColumnShown(L"Y"))
-      PutValue(FormatInvSlopeTitle(L"Y"), row, InvSlope(x1, x2, y1, y2), id);
-  }
+  if (kind == 0) PutSlopes(L"Y", row, x1, x2, y1, y2, true, attribute, id);
   const AString second = kind == 0 ? AString(L"Y") : names.size() > 1 ? names[1].m_name : AString();
   if (!second.IsEmpty() && attribute.IsDeltaColumnShown(second))
     PutValue(FormatDeltaTitle(second), row, Delta(y1, y2), id);

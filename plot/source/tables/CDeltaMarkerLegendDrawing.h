@@ -41,6 +41,9 @@ class PLOT_API CDeltaMarkerLegendDrawing : public CBaseLegendDrawing {
   // (x2 - x1) / (y2 - y1) without unit; none when a pair's units differ or y2 - y1 is zero.
   static std::optional<Value> InvSlope(const Value& x1, const Value& x2, const Value& y1,
                                        const Value& y2);
+  // The unit of such a quotient, numerator's display unit per denominator's: "V/s", "/s"
+  // without a numerator unit, "V" without a denominator unit, empty without either.
+  static AString QuotientUnit(const Value& numerator, const Value& denominator);
 
   // The table the data dump reads: over exactly the given delta markers of the legend, in the
   // legend's look.
@@ -83,8 +86,13 @@ class PLOT_API CDeltaMarkerLegendDrawing : public CBaseLegendDrawing {
   void CollectPairs(std::vector<Pair>& pairs) const;
   void FillAttachedRow(const Pair& pair, int row, const CDeltaMarkerRenderAttribute& attribute);
   void FillFreeRow(const Pair& pair, int row, const CDeltaMarkerRenderAttribute& attribute);
-  // The value's text without units into the column with the title, or the centred "N/A";
-  // nothing when no column has the title.
-  void PutValue(const AString& title, int row, const std::optional<Value>& value, long id);
+  // The value's text with its unit (or `unit` after a number without one) into the column
+  // with the title, or "no value"; nothing when no column has the title.
+  void PutValue(const AString& title, int row, const std::optional<Value>& value, long id,
+                const AString& unit = AString());
   void PutValueAt(int column, int row, const std::optional<Value>& value, long id);
+  // Slope(name) and InvSlope(name), as the attribute shows them, each in its unit.
+  void PutSlopes(const AString& name, int row, const Value& x1, const Value& x2, const Value& y1,
+                 const Value& y2, bool usable, const CDeltaMarkerRenderAttribute& attribute,
+                 long id);
 };

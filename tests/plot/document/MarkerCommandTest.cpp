@@ -74,7 +74,7 @@ TEST_F(MarkerPlotTest, AMisspeltPositionIsAnUnknownCurveNotAFreeMarkerAtZero) {
     Messages().Clear();
     AString error;
     EXPECT_EQ(Markers().AddMarker(error, L"", position, L"4"), 514) << AString(position).ToUtf8();
-    EXPECT_EQ(error, L"The plot has no curve \"" + AString(position) + L"\"");
+    EXPECT_EQ(error, L"The plot has no curve \"" + AString(position) + L"\" (it has Trace1)");
     ASSERT_EQ(Messages().GetMessageIDs(), std::vector<int>{45114});
     EXPECT_EQ(Messages().GetLastMessage()->GetArg(0), AString(position));
   }
@@ -138,9 +138,11 @@ TEST_F(MarkerPlotTest, ACurveWhoseNameHasAColonIsFoundThroughBlanksAroundIt) {
 TEST_F(MarkerPlotTest, AMarkerOnNoCurveOfThePlotIsRefused) {
   AString error;
   EXPECT_EQ(Markers().AddMarker(error, L"m1", L"Nothing : Cartesian", L"2"), 514);
-  EXPECT_EQ(error, L"The plot has no curve \"Nothing : Cartesian\"");
+  // The refusal lists the curves a marker may stand on (this kind's curve has no views).
+  EXPECT_EQ(error, L"The plot has no curve \"Nothing : Cartesian\" (it has Trace1)");
   EXPECT_EQ(Messages().GetMessageIDs(), std::vector<int>{45114});
-  EXPECT_EQ(Messages().GetLastMessage()->GetArgs(), std::vector<AString>{L"Nothing : Cartesian"});
+  EXPECT_EQ(Messages().GetLastMessage()->GetArgs(),
+            (std::vector<AString>{L"Nothing : Cartesian", L"Trace1"}));
   EXPECT_TRUE(m_mgr->GetSourceList().empty());
   // A marker on a curve id the plot does not have: the validator's message gives the id.
   Messages().Clear();

@@ -635,6 +635,41 @@ TEST_F(MarkerTableTest, YValuesAreShownDividedByTheCurvesScaleFactor) {
   EXPECT_EQ(Cell(deltas, L"Slope(Y)", 0), L"1.75");
 }
 
+// A slope is the Y unit per X unit of the values as shown, its inverse the X unit per Y unit;
+// a side without a unit leaves its part out ("/s"; "V" over a unitless sweep).
+TEST_F(MarkerTableTest, SlopesReadInTheYUnitPerXUnit) {
+  NumberFormat(4, 2);
+  struct Case {
+    Units::FullUnitType x, y;
+    const wchar_t* slope;
+    const wchar_t* inverse;
+  };
+  const Case cases[] = {
+      {Units::kMicrosecond, Units::kMillivolt, L"2.00mV/us", L"0.50us/mV"},
+      {Units::kSecond, kNone, L"2.00/s", L"0.50s"},
+      {kNone, Units::kVolt, L"2.00V", L"0.50/V"},
+      {kNone, kNone, L"2.00", L"0.50"},
+  };
+  // A curve and a delta marker (a row) a case.
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const AString curve = AString::Format(L"Trace%zu", i + 1);
+    if (i > 0) AddCurve(static_cast<long>(i + 1), curve.c_str(), L"Time");
+    const double x = Units::ConvertToSI(1.0, c.x), y = Units::ConvertToSI(1.0, c.y);
+    Values(curve.c_str(), 1, {V(1 * x, c.x), V(1 * y, c.y)});
+    Values(curve.c_str(), 3, {V(3 * x, c.x), V(5 * y, c.y)});
+    const AString first = AString::Format(L"a%zu", i), second = AString::Format(L"b%zu", i);
+    AddDelta(first.c_str(), curve + L" : Cartesian", L"1", second.c_str(), curve + L" : Cartesian",
+             L"3");
+  }
+  CDeltaMarkerLegendDrawing& deltas = DeltaTable();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Cell(deltas, L"Slope(Y)", static_cast<int>(i)), cases[i].slope);
+    EXPECT_EQ(Cell(deltas, L"InvSlope(Y)", static_cast<int>(i)), cases[i].inverse);
+  }
+}
+
 TEST_F(MarkerTableTest, OtherCoordinateKindsShowEveryShownNameAtTheCurvesIndices) {
   TableKindManager::s_kind = 4;
   TableKindManager::s_names = {L"X", L"Gain", L"Phase"};
