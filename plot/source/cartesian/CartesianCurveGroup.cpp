@@ -43,7 +43,8 @@ bool IsAxis(int axis) { return axis >= AXIS_X && axis <= AXIS_Y4; }
 CartesianCurveGroup::CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotDoc* doc,
                                          IViewSubViewProvider* subViewOwner, long subViewID,
                                          int groupTag, const AString& name)
-    : SingleSubViewCurveGroup(subViewID, subViewOwner),
+    : m_subViewID(subViewID),
+      m_pSubViewOwner(subViewOwner),
       m_name(name),
       m_pDoc(doc),
       m_pManager(manager),
@@ -63,7 +64,8 @@ CartesianCurveGroup::CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotD
                                          BaseCurveBuilder& builder,
                                          IViewSubViewProvider* subViewOwner, long subViewID,
                                          int groupTag, const AString& name)
-    : SingleSubViewCurveGroup(subViewID, subViewOwner),
+    : m_subViewID(subViewID),
+      m_pSubViewOwner(subViewOwner),
       m_name(name),
       m_pDoc(doc),
       m_pManager(manager),
@@ -73,12 +75,27 @@ CartesianCurveGroup::CartesianCurveGroup(BaseDisplayTypeManager* manager, IPlotD
       m_data(this, this, doc) {}
 
 CartesianCurveGroup::~CartesianCurveGroup() {
-  for (auto& axisSource : m_axisDs) ReleaseStockSource(m_pManager, axisSource);
-  ReleaseStockSource(m_pManager, m_pGridDS);
-  ReleaseStockSource(m_pManager, m_pRangeMaskDS);
+  for (auto& axisSource : m_axisDs)
+    CartesianCurveGroupUtil::ReleaseStockSource(m_pManager, axisSource);
+  CartesianCurveGroupUtil::ReleaseStockSource(m_pManager, m_pGridDS);
+  CartesianCurveGroupUtil::ReleaseStockSource(m_pManager, m_pRangeMaskDS);
   m_pProbe.reset();
   KX_ASSERT(m_pCurveBuilder);
   m_ownedBuilder.reset();
+}
+
+IPlotSubViewRenderController* CartesianCurveGroup::GetSubViewRenderController(
+    const IPlotRefreshContext& view) const {
+  return CartesianCurveGroupUtil::FindSubViewController(m_pSubViewOwner, m_subViewID, view);
+}
+
+IPlotSubViewRenderController* CartesianCurveGroup::GetSubViewRenderController() const {
+  return CartesianCurveGroupUtil::FindOnlySubViewController(m_pSubViewOwner, m_subViewID);
+}
+
+void CartesianCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& y1,
+                                        const IPlotRefreshContext& view) const {
+  CartesianCurveGroupUtil::GetViewWindow(GetSubViewRenderController(view), x0, x1, y0, y1);
 }
 
 AString CartesianCurveGroup::GetStockSourceName(const AString& itemName) const {

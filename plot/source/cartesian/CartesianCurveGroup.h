@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "cartesian/CartesianCurveGroupData.h"
+#include "cartesian/ICartesianCurveGroupImpl.h"
 #include "cartesian/ICartesianGroupDisplayPolicy.h"
-#include "cartesian/SingleSubViewCurveGroup.h"
 #include "engine/CurveSampleReader.h"
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/string/AString.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianAxisValueService.h"
+#include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveGroup.h"
 #include "plot/IPlotSnapEngine.h"
 #include "plot/IProbeHitProvider.h"
@@ -38,7 +39,8 @@ class IPlotDoc;
 class IViewSubViewProvider;
 class Value;
 
-class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
+class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
+                                     public ICartesianCurveGroupImpl,
                                      public ICartesianAxisGridController,
                                      public ICartesianYAxisOverrider,
                                      public ICartesianGroupDisplayPolicy {
@@ -60,6 +62,13 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   CartesianCurveGroup& operator=(const CartesianCurveGroup&) = delete;
 
   // --- ICurveGroup
+  long GetSubViewID() const override { return m_subViewID; }
+  IPlotSubViewRenderController* GetSubViewRenderController(
+      const IPlotRefreshContext& view) const override;
+  // The current camera of the group's controller in the view; the whole unit square while the
+  // view has no controller yet (before its first paint).
+  void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
+                     const IPlotRefreshContext& view) const override;
   const CurveProbe* GetCurveProbe() const override;
   CurveProbe* GetCurveProbeForEdit() override;
   bool Synchronize(IVelmarCommand* command) override;
@@ -116,6 +125,11 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   const LineAxisRenderAttribute* GetAxisAttribute(CartesianAxisType axis) const override;
   LineAxisRenderAttribute* GetAxisAttributeForEdit(CartesianAxisType axis) override;
   void RebuildCurves(CurvesByAxis& curves) override;
+
+  // --- ICartesianCurveGroupImpl: axes kept as the data fill them.
+  void AdjustAxisRange(double&, double&) override {}
+  void AdjustAxisDetails(CartesianAxisDetails&) override {}
+  IPlotSubViewRenderController* GetSubViewRenderController() const override;
 
   // --- ICartesianAxisValueService (each asserts that the aggregates are valid)
   const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const override;
@@ -292,6 +306,8 @@ class PLOT_API CartesianCurveGroup : public SingleSubViewCurveGroup,
   // The screen's width in pixels.
   static int GetScreenWidth();
 
+  const long m_subViewID;
+  IViewSubViewProvider* const m_pSubViewOwner;
   AString m_name;
   IPlotDoc* m_pDoc;
   BaseDisplayTypeManager* m_pManager;

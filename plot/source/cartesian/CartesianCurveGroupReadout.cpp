@@ -284,7 +284,7 @@ bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefre
                                         std::vector<double>& majors) const {
   KX_ASSERT(m_validity.AreAxisAggregatesValid() && "m_validity.AreAxisAggregatesValid()");
   double w0 = 0.0, w1 = 1.0;
-  GetAxisViewWindow(axis, view, w0, w1);
+  CartesianCurveGroupUtil::GetAxisViewWindow(*this, axis, view, w0, w1);
   minors.clear();
   majors.clear();
   if (!IsAxisIndex(axis)) return KX_FAIL("Ticks are given for axes X to Y4");

@@ -567,4 +567,23 @@ IPlotSubViewRenderController* FindOnlySubViewController(const IViewSubViewProvid
   return svList.empty() ? nullptr : svList.front();
 }
 
+void GetViewWindow(const IPlotSubViewRenderController* controller, float& x0, float& x1, float& y0,
+                   float& y1) {
+  x0 = 0.0f;
+  x1 = 1.0f;
+  y0 = 0.0f;
+  y1 = 1.0f;
+  if (controller == nullptr) return;
+  float z0 = 0.0f, z1 = 1.0f;
+  controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+}
+
+void GetAxisViewWindow(const ICurveGroup& group, CartesianAxisType axis,
+                       const IPlotRefreshContext& view, double& w0, double& w1) {
+  float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+  group.GetViewWindow(x0, x1, y0, y1, view);
+  w0 = axis == AXIS_X ? x0 : y0;
+  w1 = axis == AXIS_X ? x1 : y1;
+}
+
 }  // namespace CartesianCurveGroupUtil

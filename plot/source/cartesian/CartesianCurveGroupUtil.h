@@ -2,15 +2,19 @@
 // Fills the axis details of a Cartesian curve group: resets a record for an axis, merges the
 // names, units and data ranges of the axis's curves into it, applies the axis's settings
 // (LineAxisRenderAttribute) and overrides, and computes the nice range, tick spacing,
-// logarithmic ends and label format.
+// logarithmic ends and label format. Also what the Cartesian and eye groups share about the
+// one sub-view each lives in: its controllers, its camera window and the release of the stock
+// sources they own.
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/PlotUtils.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Units.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianAxisType.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 
 class BaseCurveBuilder;
@@ -24,6 +28,7 @@ class CartesianAxisOverride;
 class CartesianCurveGroupLayoutAttribute;
 class ICartesianAxisGridController;
 class ICartesianCurveGroup;
+class ICurveGroup;
 class IPlotDoc;
 class IPlotRefreshContext;
 class ISubViewRenderController;
@@ -124,5 +129,20 @@ PLOT_API IPlotSubViewRenderController* FindSubViewController(IViewSubViewProvide
                                                              const IPlotRefreshContext& view);
 PLOT_API IPlotSubViewRenderController* FindOnlySubViewController(
     const IViewSubViewProvider* provider, long subViewID);
+// The controller's current camera window; the whole unit square without a controller (a view
+// before its first paint).
+PLOT_API void GetViewWindow(const IPlotSubViewRenderController* controller, float& x0, float& x1,
+                            float& y0, float& y1);
+// The group's camera window along the axis in the view: X's for the X axis, Y's for the others.
+PLOT_API void GetAxisViewWindow(const ICurveGroup& group, CartesianAxisType axis,
+                                const IPlotRefreshContext& view, double& w0, double& w1);
+// A stock source a group owns, unlinked before it is deleted so that the manager drops its
+// drawings first; nothing for a source not made.
+template <class Source>
+void ReleaseStockSource(IDisplayTypeManager* manager, std::unique_ptr<Source>& source) {
+  if (!source) return;
+  if (manager != nullptr) manager->UnlinkDataSource(*source);
+  source.reset();
+}
 
 }  // namespace CartesianCurveGroupUtil

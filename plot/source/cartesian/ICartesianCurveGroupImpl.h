@@ -1,17 +1,23 @@
 #pragma once
-// The hooks a Cartesian curve group's data calls while it fills axis details, and the group's
-// single sub-view controller.
+// The hooks a Cartesian group's data (CartesianCurveGroupData, EyeCurveGroupData) calls while it
+// fills axis details: the axis settings it reads, the group's own changes to a range and a
+// record, the kind's axis title and the group's single sub-view controller. A face beside
+// ICartesianCurveGroup, not a layer under it, so that a curve group stands on ICartesianCurveGroup
+// itself. Its name stays as the host's modules bind it.
 #include "kxcore/string/AString.h"
 #include "plot/CartesianAxisType.h"
-#include "plot/ICartesianCurveGroup.h"
 #include "plot/PlotApi.h"
 
 class CartesianAxisDetails;
 class IPlotSubViewRenderController;
+class LineAxisRenderAttribute;
 
-class PLOT_API ICartesianCurveGroupImpl : public ICartesianCurveGroup {
+class PLOT_API ICartesianCurveGroupImpl {
  public:
-  ~ICartesianCurveGroupImpl() override;
+  virtual ~ICartesianCurveGroupImpl();
+  // The settings of an axis; null when the group keeps none. The same operation as
+  // ICartesianCurveGroup's, which a group overrides once for both.
+  virtual const LineAxisRenderAttribute* GetAxisAttribute(CartesianAxisType axis) const = 0;
   // Called for every filled axis with its current range ends, which it may change.
   virtual void AdjustAxisRange(double& currentMin, double& currentMax) = 0;
   // Called right after with the whole record.
@@ -21,5 +27,4 @@ class PLOT_API ICartesianCurveGroupImpl : public ICartesianCurveGroup {
   virtual AString GetAxisTitleDefault(CartesianAxisType) const { return AString(); }
   // The only controller of the group's sub-view; null when there is none.
   virtual IPlotSubViewRenderController* GetSubViewRenderController() const = 0;
-  using ICurveGroup::GetSubViewRenderController;
 };

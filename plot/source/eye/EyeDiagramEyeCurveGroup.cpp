@@ -66,19 +66,35 @@ AString EyeStockName(const AString& item) {
 EyeDiagramEyeCurveGroup::EyeDiagramEyeCurveGroup(IDisplayTypeManager* manager,
                                                  IViewSubViewProvider* subViews, IPlotDoc* doc,
                                                  long subViewID)
-    : SingleSubViewCurveGroup(subViewID, subViews),
+    : m_subViewID(subViewID),
+      m_pSubViewOwner(subViews),
       m_pDoc(doc),
       m_pManager(manager),
       m_pProbe(std::make_unique<CurveProbe>()),
       m_data(this, doc) {}
 
 EyeDiagramEyeCurveGroup::~EyeDiagramEyeCurveGroup() {
-  for (auto& axisSource : m_axisDs) ReleaseStockSource(m_pManager, axisSource);
-  ReleaseStockSource(m_pManager, m_pGridDS);
-  ReleaseStockSource(m_pManager, m_pHistDS);
-  ReleaseStockSource(m_pManager, m_pMaskDS);
+  for (auto& axisSource : m_axisDs)
+    CartesianCurveGroupUtil::ReleaseStockSource(m_pManager, axisSource);
+  CartesianCurveGroupUtil::ReleaseStockSource(m_pManager, m_pGridDS);
+  CartesianCurveGroupUtil::ReleaseStockSource(m_pManager, m_pHistDS);
+  CartesianCurveGroupUtil::ReleaseStockSource(m_pManager, m_pMaskDS);
   m_pCompositeDS.reset();
   m_pProbe.reset();
+}
+
+IPlotSubViewRenderController* EyeDiagramEyeCurveGroup::GetSubViewRenderController(
+    const IPlotRefreshContext& view) const {
+  return CartesianCurveGroupUtil::FindSubViewController(m_pSubViewOwner, m_subViewID, view);
+}
+
+IPlotSubViewRenderController* EyeDiagramEyeCurveGroup::GetSubViewRenderController() const {
+  return CartesianCurveGroupUtil::FindOnlySubViewController(m_pSubViewOwner, m_subViewID);
+}
+
+void EyeDiagramEyeCurveGroup::GetViewWindow(float& x0, float& x1, float& y0, float& y1,
+                                            const IPlotRefreshContext& view) const {
+  CartesianCurveGroupUtil::GetViewWindow(GetSubViewRenderController(view), x0, x1, y0, y1);
 }
 
 // --- Stock sources
@@ -504,7 +520,7 @@ bool EyeDiagramEyeCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotR
   const BasePlotView* pView = m_pDoc != nullptr ? m_pDoc->GetView(view.GetViewID()) : nullptr;
   KX_ASSERT(pView);
   double w0 = 0.0, w1 = 1.0;
-  GetAxisViewWindow(axis, view, w0, w1);
+  CartesianCurveGroupUtil::GetAxisViewWindow(*this, axis, view, w0, w1);
   minors.clear();
   majors.clear();
   double stepSI = 0;

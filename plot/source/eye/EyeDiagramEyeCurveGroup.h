@@ -12,11 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/SingleSubViewCurveGroup.h"
+#include "cartesian/ICartesianCurveGroupImpl.h"
 #include "eye/EyeCurveGroupData.h"
 #include "mfc/core/CRect.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/ICartesianAxisValueService.h"
+#include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveGroup.h"
 #include "plot/PlotApi.h"
 
@@ -35,7 +36,8 @@ class IProgressMonitor;
 class IViewSubViewProvider;
 class Value;
 
-class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
+class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroup,
+                                         public ICartesianCurveGroupImpl,
                                          public ICartesianAxisGridController {
  public:
   static constexpr int kNumAxes = 5;
@@ -60,6 +62,13 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
   void Invalidate();
 
   // --- ICurveGroup
+  long GetSubViewID() const override { return m_subViewID; }
+  IPlotSubViewRenderController* GetSubViewRenderController(
+      const IPlotRefreshContext& view) const override;
+  // The current camera of the group's controller in the view; the whole unit square while the
+  // view has no controller yet (before its first paint).
+  void GetViewWindow(float& x0, float& x1, float& y0, float& y1,
+                     const IPlotRefreshContext& view) const override;
   const CurveProbe* GetCurveProbe() const override { return m_pProbe.get(); }
   CurveProbe* GetCurveProbeForEdit() override { return m_pProbe.get(); }
   // Invalidating change flags, the unit-interval mode of the measurements, then the curves.
@@ -107,6 +116,11 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
   int GetCurveYAxis(const ICurveDrawing&) const override { return AXIS_Y1; }
   const LineAxisRenderAttribute* GetAxisAttribute(CartesianAxisType axis) const override;
   LineAxisRenderAttribute* GetAxisAttributeForEdit(CartesianAxisType axis) override;
+
+  // --- ICartesianCurveGroupImpl: axes kept as the data fill them.
+  void AdjustAxisRange(double&, double&) override {}
+  void AdjustAxisDetails(CartesianAxisDetails&) override {}
+  IPlotSubViewRenderController* GetSubViewRenderController() const override;
 
   // --- ICartesianAxisValueService (each checks that the axis details are synchronised).
   // Screens are the grid rectangle's pixels (y down). Normalised positions convert to and from
@@ -196,6 +210,8 @@ class PLOT_API EyeDiagramEyeCurveGroup : public SingleSubViewCurveGroup,
   double FromNormalized(CartesianAxisType axis, bool si, double normalized) const;
   double ToNormalized(CartesianAxisType axis, bool si, double value) const;
 
+  const long m_subViewID;
+  IViewSubViewProvider* const m_pSubViewOwner;
   IPlotDoc* m_pDoc;
   IDisplayTypeManager* m_pManager;
   bool m_bAxisSynchronized = false;
