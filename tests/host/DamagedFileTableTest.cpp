@@ -3,8 +3,8 @@
 // keeping the value (it saves it back as given) or repairing it with message 45181 naming the
 // key, paints with no internal check and saves back a file of as many lines as the undamaged
 // plot gives. The optimised plothost runs all of a kind's cases in one process; the sanitizer
-// build's own table (tests/scenarios/DamagedFileScenarioTest.cpp) runs the keys that size
-// counts, ids and widths under the sanitizers.
+// build's own table (tests/scenarios/DamagedFileScenarioTest.cpp) runs every key the file
+// holds, once each, under the sanitizers.
 //
 // The walk of every item damages one item at a time: every number, colour and flag, keyed or a
 // list's entry, at each of support::kItemDamageValues; every item's line deleted (a list then
@@ -12,16 +12,16 @@
 // gets its traces back as a host gives them once a project's results are there, paints and
 // saves twice: no internal check, the two saves the same bytes, as many lines as the undamaged
 // plot saves, the value kept or repaired with 45181 naming it, and the file saved loads again
-// with no message and saves the same bytes. It is a few tens of thousands of loads, about half
-// an hour of CPU, and runs when asked:
+// with no message and saves the same bytes. CI walks every 500th case (a different share per
+// kind), leaving out the keys of support::kNotYetRepairedWhole; the whole walk is a few tens of
+// thousands of loads, about half an hour of CPU, and runs when asked, with every key:
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
-// runs every case; a stride N runs every Nth case of each kind (a different share per kind).
+// A stride N runs every Nth case of each kind (a different share per kind).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -33,29 +33,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-// Saved results of the layout, which the plot lays out anew at every load and paint, so that the
-// value in the file is not used: the places of what the layout places (a place the user set is
-// kept, or repaired with the message), the tick labels' number formats per axis, the x-marker
-// tags' places and the eye's plot ratios. A value out of its key's range is still repaired with
-// the message; one in it may come back as laid out.
-bool LaidOutAnew(const std::string& key) {
-  static const std::set<std::string> kKeys = {"Left",
-                                              "Top",
-                                              "Right",
-                                              "Bottom",
-                                              "TextBoxHeight",
-                                              "TextBoxMaxY",
-                                              "LineMaxYXInGrid",
-                                              "LineMaxYXOutOfGrid",
-                                              "CartesianPlotRatio",
-                                              "HistogramPlotRatio"};
-  auto endsWith = [&key](const char* tail) {
-    const std::size_t n = std::char_traits<char>::length(tail);
-    return key.size() > n && key.compare(key.size() - n, n, tail) == 0;
-  };
-  return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
-}
 
 struct NumberCase {
   std::string key;  // empty: the undamaged plot
@@ -174,7 +151,7 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
     if (support::LineCount(saved) != lines)
       faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
                        " lines where the plot saves " + std::to_string(lines));
-    if (!support::RepairedKeys(log).count(c.key) && !LaidOutAnew(c.key)) {
+    if (!support::RepairedKeys(log).count(c.key) && !support::LaidOutAnew(c.key)) {
       const std::string sent = dir.ReadFile("in" + std::to_string(i) + ".blk");
       if (support::ValuesOf(saved, c.key) != support::ValuesOf(sent, c.key))
         faults.push_back(what + "changed without a message");
@@ -191,12 +168,18 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
   const support::SavedKind kind = GetParam();
   const std::string seed = support::SeedPlot(kind.file);
   ASSERT_FALSE(seed.empty()) << kind.file;
+  // CI walks a sample of every 500th case, a different share per kind, and leaves out the keys
+  // whose repair is not yet whole; a stride asked for walks its sample with every key.
   const char* given = std::getenv("PLOT_DAMAGED_TABLE_STRIDE");
-  if (!given) GTEST_SKIP() << "the walk of every item runs with PLOT_DAMAGED_TABLE_STRIDE set";
-  const std::size_t stride = std::max(1L, std::strtol(given, nullptr, 10));
-  const std::size_t kindIndex = static_cast<std::size_t>(&GetParam() - support::kSavedKinds);
-  const std::vector<support::DamageCase> cases =
+  const std::size_t stride = given ? std::max(1L, std::strtol(given, nullptr, 10)) : 500;
+  const std::size_t kindIndex = support::KindIndex(GetParam());
+  std::vector<support::DamageCase> cases =
       support::DamageCases(seed, (kindIndex * 7) % stride, stride);
+  if (!given)
+    std::erase_if(cases, [](const support::DamageCase& c) {
+      return support::kNotYetRepairedWhole.count(c.name) ||
+             support::kNotYetRepairedWhole.count(c.list);
+    });
 
   TempDir dir("damaged-table");
   const std::vector<std::string> logs = RunCases(dir, cases, kind);
@@ -233,7 +216,7 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
       fault("the file saved said 45181 again at its next load", again);
     if (dir.ReadFile("clean" + n + ".blk") != saved) fault("the file saved saved another", "");
     if (c.value && c.text != seed && saved == whole &&
-        !support::RepairedKeys(loaded).count(c.name) && !LaidOutAnew(c.name))
+        !support::RepairedKeys(loaded).count(c.name) && !support::LaidOutAnew(c.name))
       fault("changed without a message", loaded);
   }
   std::string listed;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,14 @@ const SavedKind kSavedKinds[14] = {
     {"datatable.blk", 25, kRealTrace},
     {"pmf.blk", 26, "add-eye-pmf P 1 1 gen 20 20\n"},
 };
+
+std::size_t KindIndex(const SavedKind& kind) {
+  const auto same = [&kind](const SavedKind& each) {
+    return std::string_view(each.file) == kind.file;
+  };
+  return static_cast<std::size_t>(
+      std::find_if(std::begin(kSavedKinds), std::end(kSavedKinds), same) - std::begin(kSavedKinds));
+}
 
 std::string KindName(const SavedKind& kind) {
   std::string name = kind.file;
@@ -170,6 +179,40 @@ std::set<std::string> RepairedKeys(const std::string& log) {
   return keys;
 }
 
+bool LaidOutAnew(const std::string& key) {
+  static const std::set<std::string> kKeys = {"Left",
+                                              "Top",
+                                              "Right",
+                                              "Bottom",
+                                              "TextBoxHeight",
+                                              "TextBoxMaxY",
+                                              "LineMaxYXInGrid",
+                                              "LineMaxYXOutOfGrid",
+                                              "CartesianPlotRatio",
+                                              "HistogramPlotRatio"};
+  auto endsWith = [&key](const char* tail) {
+    const std::size_t n = std::char_traits<char>::length(tail);
+    return key.size() > n && key.compare(key.size() - n, n, tail) == 0;
+  };
+  return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
+}
+
+const std::set<std::string> kNotYetRepairedWhole = {"view",          "ID",
+                                                    "PtID",          "TransSrcDwg",
+                                                    "ItemID",        "IDMapItem",
+                                                    "DataSourceID",  "XYCam",
+                                                    "PolCam",        "MinScale",
+                                                    "MaxScale",      "TickSpacing",
+                                                    "viewWndWd",     "CloudTrans",
+                                                    "MaskPoints",    "StockNameIDMap",
+                                                    "ShowHistogram", "ShowCartesianPlot",
+                                                    "Height",        "Width",
+                                                    "Escapement",    "Orientation",
+                                                    "Weight",        "Italic",
+                                                    "StrikeOut",     "CharSet",
+                                                    "OutPrecision",  "ClipPrecision",
+                                                    "Quality",       "PitchAndFamily"};
+
 const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",
                                            "4294967296", "nan", "inf", "1e308",      "1e-320"};
 
@@ -253,6 +296,17 @@ std::string TypedValue(std::string_view type, const std::string& value) {
   return "i64 " + value;
 }
 
+// The number an item line holds (a flag as 0 or 1, a colour as its 32 bits), to tell a damage
+// value that only restates it; NaN when the line holds none.
+double HeldNumber(std::string_view line) {
+  std::string_view head, name, type;
+  if (!ParseItemLine(line, head, name, type)) return std::nan("");
+  const std::string value(line.substr(head.size() + type.size() + 1));
+  if (type == "bool") return value == "yes" ? 1 : value == "no" ? 0 : std::nan("");
+  if (type == "rgb") return static_cast<double>(std::strtoul(value.c_str(), nullptr, 16));
+  return std::strtod(value.c_str(), nullptr);
+}
+
 }  // namespace
 
 std::vector<SavedItem> ValueItems(const std::string& text) {
@@ -269,7 +323,8 @@ std::vector<SavedItem> ValueItems(const std::string& text) {
                        .name = !name.empty()   ? std::string(name)
                                : lists.empty() ? std::string()
                                                : lists.back(),
-                       .type = std::string(type)});
+                       .type = std::string(type),
+                       .list = line[at] == ':' && !lists.empty() ? lists.back() : std::string()});
     ++index;
   });
   return items;
@@ -283,6 +338,12 @@ std::string DamagedItem(const std::string& text, const SavedItem& item, const st
   const std::string damaged = std::string(head) + TypedValue(type, value);
   lines[item.line] = damaged;
   return Joined(lines);
+}
+
+bool RestatesItem(const std::string& text, const SavedItem& item, const std::string& value) {
+  const std::vector<std::string_view> lines = Lines(text);
+  return item.line < lines.size() &&
+         std::strtod(value.c_str(), nullptr) == HeldNumber(lines[item.line]);
 }
 
 std::string CutAt(const std::string& text, std::size_t line, Cut cut) {
@@ -337,7 +398,7 @@ std::vector<std::size_t> BlockLines(const std::string& text) {
 // The cases of the kind's seed, every `stride`th from `first`, the undamaged plot first.
 std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
                                     std::size_t stride) {
-  std::vector<DamageCase> cases = {{.what = "undamaged", .name = "", .text = seed}};
+  std::vector<DamageCase> cases = {{.what = "undamaged", .name = "", .list = "", .text = seed}};
   std::size_t index = 0;
   auto take = [&](auto make) {
     if (index++ % stride == first) cases.push_back(make());
@@ -349,7 +410,8 @@ std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
       take([&] {
         return DamageCase{.what = item.name + at + " at " + value,
                           .name = item.name,
-                          .value = true,
+                          .list = item.list,
+                          .value = !RestatesItem(seed, item, value),
                           .text = DamagedItem(seed, item, value)};
       });
     const std::pair<Cut, const char*> cuts[] = {{Cut::kLineDeleted, "deleted"},
@@ -359,6 +421,7 @@ std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
       take([&] {
         return DamageCase{.what = item.name + at + " " + how,
                           .name = item.name,
+                          .list = item.list,
                           .text = CutAt(seed, item.line, cut)};
       });
   }
@@ -366,6 +429,7 @@ std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
     take([&] {
       return DamageCase{.what = "block at line " + std::to_string(line + 1) + " repeated",
                         .name = "",
+                        .list = "",
                         .text = CutAt(seed, line, Cut::kBlockRepeated)};
     });
   std::erase_if(cases, [](const DamageCase& c) { return c.text.empty(); });

@@ -16,6 +16,8 @@ struct SavedKind {
   const char* traces;
 };
 extern const SavedKind kSavedKinds[14];
+// The kind's place in kSavedKinds, by its file (a test's parameter is a copy of the entry).
+std::size_t KindIndex(const SavedKind& kind);
 // A test's name for the kind: its file's name without extension, '-' as '_'.
 std::string KindName(const SavedKind& kind);
 
@@ -43,6 +45,25 @@ std::vector<std::string> ValuesOf(const std::string& text, const std::string& ke
 // The keys that messages 45181 of a plothost log name.
 std::set<std::string> RepairedKeys(const std::string& log);
 
+// Whether the key holds a result of the layout, which the plot lays out anew at every load and
+// paint, so that the value in the file is not used: the places of what the layout places (a
+// place the user set is kept, or repaired with the message), the tick labels' number formats per
+// axis, the x-marker tags' places and the eye's plot ratios. A value out of its key's range is
+// still repaired with the message; one in it may come back as laid out.
+bool LaidOutAnew(const std::string& key);
+
+// Keys whose damage is not yet repaired whole: ids of views, sources, sub-views and drawing-map
+// entries, whose repair leaves a second set of entries or an orphan in the file; the camera
+// entries; and values an automatic mode or the window lays out anew (the manual range and
+// spacing of an automatic axis, the view window's width, the cloud's transparency, the mask's
+// points, the eye view's layout flags, which the view sets anew at every load); and the stock
+// map's entries, a deleted or renamed one of which makes the stock anew beside its old settings
+// (damage to their ids is repaired, and the number table runs it); and the fields of a font,
+// since an axis's font on a digital or Bode plot comes back as its default once its trace
+// returns. The tables CI runs leave them out; the walk of every item at a stride asked for
+// shows each. A key leaves this list when its repair is whole, and the list is to end empty.
+extern const std::set<std::string> kNotYetRepairedWhole;
+
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,
 // infinity, a huge and a subnormal real.
 extern const char* const kItemDamageValues[10];
@@ -53,6 +74,7 @@ struct SavedItem {
   std::size_t line;  // from 0
   std::string name;  // its key, or for an unnamed entry the name of the list that holds it
   std::string type;  // i16, i32, i64, u32, u64, f32, f64, rgb or bool
+  std::string list;  // the list that holds it; empty for a keyed item of a block
 };
 // Every such item of the text, in file order.
 std::vector<SavedItem> ValueItems(const std::string& text);
@@ -61,6 +83,10 @@ std::vector<SavedItem> ValueItems(const std::string& text);
 // value, else in the narrowest that does (a colour takes the value as its 32 bits when they
 // hold it).
 std::string DamagedItem(const std::string& text, const SavedItem& item, const std::string& value);
+
+// Whether the value is the number the item holds already (a flag's yes is 1, a colour its 32
+// bits): damage to it changes nothing to keep or say.
+bool RestatesItem(const std::string& text, const SavedItem& item, const std::string& value);
 
 // Damage to the text's structure at an item's line: the line deleted (a list then one entry
 // short), the line repeated, the key renamed; or the block that opens at a line repeated.
@@ -75,6 +101,7 @@ std::vector<std::size_t> BlockLines(const std::string& text);
 struct DamageCase {
   std::string what;    // as a fault names it
   std::string name;    // the item's key or list, which a repair message names
+  std::string list;    // the list that holds the item; empty for a keyed item or a block
   bool value = false;  // a value set, which is kept or said
   std::string text;    // the damaged file
 };

@@ -1,5 +1,6 @@
 #include "plot/BodeDisplayTypeAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -10,6 +11,6 @@ BodeDisplayTypeAttribute::~BodeDisplayTypeAttribute() = default;
 
 io::ReadError BodeDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ShowGainInDB", m_showGainInDB);
+  err += DoDataExchangeFlag(block, reading, L"ShowGainInDB", m_showGainInDB);
   return err;
 }

@@ -178,7 +178,7 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
   err += DoDataExchangeInRange(block, reading, L"NumDivision", m_nNumDivision,
                                SavedRange<unsigned>{.min = 1, .max = kMaxDivisions}, repairedCount);
   bool linear = !m_bLog;
-  err += io::DoDataExchange(block, reading, L"Linear", linear);
+  err += DoDataExchangeFlag(block, reading, L"Linear", linear);
   m_bLog = !linear;
   RecordError(err);
 
@@ -201,7 +201,7 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
       {.min = kAuto, .max = static_cast<int>(std::size(kScaleTypeNames)) - 1});
   if (scaleType == io::kReadNotFound) {
     bool isAuto = true;
-    io::DoDataExchange(block, true, L"Auto", isAuto);
+    DoDataExchangeFlag(block, true, L"Auto", isAuto);
     m_nScaleType = isAuto ? kAuto : kUserLimits;
   } else {
     err += scaleType;

@@ -43,15 +43,15 @@ io::ReadError CDataTableDataAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += io::DoDataExchangeEnum(block, reading, L"DataRepresentationType",
                                 kDigitalRepresentationFallback, kNumDigitalRepresentationNames,
                                 DigitalRepresentationNames(), m_dataRepresentation);
-  err += io::DoDataExchange(block, reading, L"SpecifyMin", m_specifyMin);
-  err += io::DoDataExchange(block, reading, L"MinSpecified", m_minSpecified);
+  err += DoDataExchangeFlag(block, reading, L"SpecifyMin", m_specifyMin);
+  err += DoDataExchangeFlag(block, reading, L"MinSpecified", m_minSpecified);
   err += io::DoDataExchange(block, reading, L"MinValue", m_minValue);
-  err += io::DoDataExchange(block, reading, L"SpecifyMax", m_specifyMax);
-  err += io::DoDataExchange(block, reading, L"MaxSpecified", m_maxSpecified);
+  err += DoDataExchangeFlag(block, reading, L"SpecifyMax", m_specifyMax);
+  err += DoDataExchangeFlag(block, reading, L"MaxSpecified", m_maxSpecified);
   err += io::DoDataExchange(block, reading, L"MaxValue", m_maxValue);
   err += io::DoDataExchangeEnum(block, reading, L"PareToType", kDefaultFallback,
                                 kNumParetoTypeNames, ParetoTypeNames(), m_pareToType);
-  err += io::DoDataExchange(block, reading, L"PareToValueSpecified", m_pareToValueSpecified);
+  err += DoDataExchangeFlag(block, reading, L"PareToValueSpecified", m_pareToValueSpecified);
   err += io::DoDataExchange(block, reading, L"PareToValue", m_pareToValue);
   return err;
 }

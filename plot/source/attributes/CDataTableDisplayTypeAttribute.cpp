@@ -33,13 +33,13 @@ io::ReadError CDataTableDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& b
   err += io::DoDataExchangeSubBlock(
       block, reading, AString(L"DataTableAttrib"),
       [&](io::CBlock& sub) { return m_tableRenderAttribute.DoDataExchange(sub, reading); });
-  err += io::DoDataExchange(block, reading, L"TransposeTable", m_transposeTable);
-  err += io::DoDataExchange(block, reading, L"ShowGlobalMinMax", m_showGlobalMinMax);
-  err += io::DoDataExchange(block, reading, L"ShowLocalMinMax", m_showLocalMinMax);
-  err += io::DoDataExchange(block, reading, L"ShowPareTo", m_showPareTo);
-  err += io::DoDataExchange(block, reading, L"ShowTraceName", m_showTraceName);
-  err += io::DoDataExchange(block, reading, L"ShowSolutionName", m_showSolutionName);
-  err += io::DoDataExchange(block, reading, L"ShowVariationName", m_showVariationName);
+  err += DoDataExchangeFlag(block, reading, L"TransposeTable", m_transposeTable);
+  err += DoDataExchangeFlag(block, reading, L"ShowGlobalMinMax", m_showGlobalMinMax);
+  err += DoDataExchangeFlag(block, reading, L"ShowLocalMinMax", m_showLocalMinMax);
+  err += DoDataExchangeFlag(block, reading, L"ShowPareTo", m_showPareTo);
+  err += DoDataExchangeFlag(block, reading, L"ShowTraceName", m_showTraceName);
+  err += DoDataExchangeFlag(block, reading, L"ShowSolutionName", m_showSolutionName);
+  err += DoDataExchangeFlag(block, reading, L"ShowVariationName", m_showVariationName);
   // A count out of range is repaired to the count the table shows for it, so that the reloaded
   // table looks the same.
   int perPage = reading ? kDefaultDataPerPage : m_numDataPerPage;

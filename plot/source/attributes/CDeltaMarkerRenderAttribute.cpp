@@ -1,5 +1,6 @@
 #include "attributes/CDeltaMarkerRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -61,7 +62,7 @@ void CDeltaMarkerRenderAttribute::Assign(const MUndoableObject* source) {
 io::ReadError CDeltaMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += DoDataExchangeTableLook(block, reading);
-  err += io::DoDataExchange(block, reading, L"ShowDeltaPrimarySweep", m_showDeltaPrimarySweep);
+  err += DoDataExchangeFlag(block, reading, L"ShowDeltaPrimarySweep", m_showDeltaPrimarySweep);
   err += DoDataExchangeBoolMap(block, reading, L"ShowDeltaCoords", m_deltaColumns, 0);
   err += DoDataExchangeBoolMap(block, reading, L"ShowSlope", m_slopeColumns, 0);
   err += DoDataExchangeBoolMap(block, reading, L"ShowInvertSlope", m_invertSlopeColumns, 0);

@@ -36,7 +36,7 @@ bool CDigitalLayoutModeAttribute::IsValid() const {
 io::ReadError CDigitalLayoutModeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   bool autoFit = GetAutoFitMode();
-  err += io::DoDataExchange(block, reading, L"AutoFitStackMode", autoFit);
+  err += DoDataExchangeFlag(block, reading, L"AutoFitStackMode", autoFit);
   if (reading) SetAutoFitMode(autoFit);
   err += DoDataExchangeInRange(block, reading, L"AnalogStackHeightInPix", m_analogStackHeight,
                                SettingRanges::kStackHeight);

@@ -1,5 +1,6 @@
 #include "attributes/CFloatingMarkerAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -10,7 +11,7 @@ CFloatingMarkerAttribute::~CFloatingMarkerAttribute() = default;
 
 io::ReadError CFloatingMarkerAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ShowQ", m_showQ);
-  err += io::DoDataExchange(block, reading, L"ShowVSWR", m_showVSWR);
+  err += DoDataExchangeFlag(block, reading, L"ShowQ", m_showQ);
+  err += DoDataExchangeFlag(block, reading, L"ShowVSWR", m_showVSWR);
   return err;
 }

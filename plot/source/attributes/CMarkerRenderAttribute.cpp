@@ -1,5 +1,6 @@
 #include "attributes/CMarkerRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -43,7 +44,7 @@ io::ReadError CMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block, bo
   err += DoDataExchangeBoolMap(block, reading, L"ShowCoords", m_coordColumns, 0);
   // Older blocks lack the switch: it keeps its value, and the block still reads as complete.
   const io::ReadError sweep =
-      io::DoDataExchange(block, reading, L"ShowPrimarySweep", m_showPrimarySweep);
+      DoDataExchangeFlag(block, reading, L"ShowPrimarySweep", m_showPrimarySweep);
   if (sweep != io::kReadNotFound) err += sweep;
   return err;
 }

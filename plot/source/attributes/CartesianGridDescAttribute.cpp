@@ -1,5 +1,6 @@
 #include "plot/CartesianGridDescAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -18,10 +19,10 @@ CartesianGridDescAttribute::~CartesianGridDescAttribute() = default;
 
 io::ReadError CartesianGridDescAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ShowXMinor", m_showXMinor);
-  err += io::DoDataExchange(block, reading, L"ShowYMinor", m_showYMinor);
-  err += io::DoDataExchange(block, reading, L"ShowXMajor", m_showXMajor);
-  err += io::DoDataExchange(block, reading, L"ShowYMajor", m_showYMajor);
-  err += io::DoDataExchange(block, reading, L"ShowBorder", m_showBorder);
+  err += DoDataExchangeFlag(block, reading, L"ShowXMinor", m_showXMinor);
+  err += DoDataExchangeFlag(block, reading, L"ShowYMinor", m_showYMinor);
+  err += DoDataExchangeFlag(block, reading, L"ShowXMajor", m_showXMajor);
+  err += DoDataExchangeFlag(block, reading, L"ShowYMajor", m_showYMajor);
+  err += DoDataExchangeFlag(block, reading, L"ShowBorder", m_showBorder);
   return err;
 }

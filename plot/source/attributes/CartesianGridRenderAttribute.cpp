@@ -1,5 +1,6 @@
 #include "attributes/CartesianGridRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -21,6 +22,6 @@ io::ReadError CartesianGridRenderAttribute::DoDataExchangeFields(io::CBlock& blo
   io::CReadError err;
   err += DoDataExchangeEmbedded(block, reading, L"MajorGrid", m_majorGrid);
   err += DoDataExchangeEmbedded(block, reading, L"MinorGrid", m_minorGrid);
-  err += io::DoDataExchangeRGB(block, reading, L"BorderColor", m_borderColor);
+  err += DoDataExchangeColor(block, reading, L"BorderColor", m_borderColor);
   return err;
 }

@@ -1,6 +1,7 @@
 #include "plot/CartesianHorizScrollerRenderAttribute.h"
 
 #include "attributes/BlockValueExchange.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -27,10 +28,10 @@ bool CartesianHorizScrollerRenderAttribute::IsValid() const {
 io::ReadError CartesianHorizScrollerRenderAttribute::DoDataExchangeFields(io::CBlock& block,
                                                                           bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"Visibility", m_visibility);
+  err += DoDataExchangeFlag(block, reading, L"Visibility", m_visibility);
   err += DoDataExchangeUnits(block, reading, L"ThumbHeightUnits", m_thumbHeightUnits);
-  err += io::DoDataExchangeRGB(block, reading, L"BackgroundColor", m_backgroundColor);
-  err += io::DoDataExchangeRGB(block, reading, L"ThumbColor", m_thumbColor);
+  err += DoDataExchangeColor(block, reading, L"BackgroundColor", m_backgroundColor);
+  err += DoDataExchangeColor(block, reading, L"ThumbColor", m_thumbColor);
   err += io::DoDataExchange(block, reading, L"ThumbTrans", m_thumbTransparency);
   return err;
 }

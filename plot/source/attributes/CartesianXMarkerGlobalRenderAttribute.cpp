@@ -1,5 +1,6 @@
 #include "plot/CartesianXMarkerGlobalRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -16,9 +17,9 @@ CartesianXMarkerGlobalRenderAttribute::~CartesianXMarkerGlobalRenderAttribute() 
 io::ReadError CartesianXMarkerGlobalRenderAttribute::DoDataExchangeFields(io::CBlock& block,
                                                                           bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"Show", m_show);
+  err += DoDataExchangeFlag(block, reading, L"Show", m_show);
   err += DoDataExchangeEmbedded(block, reading, L"FA", m_font);
   err += DoDataExchangeEmbedded(block, reading, L"LRA", m_line);
-  err += io::DoDataExchange(block, reading, L"SnapToV", m_snapToV);
+  err += DoDataExchangeFlag(block, reading, L"SnapToV", m_snapToV);
   return err;
 }

@@ -1,5 +1,6 @@
 #include "plot/CartesianXMarkerRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -16,9 +17,9 @@ CartesianXMarkerRenderAttribute::~CartesianXMarkerRenderAttribute() = default;
 io::ReadError CartesianXMarkerRenderAttribute::DoDataExchangeFields(io::CBlock& block,
                                                                     bool reading) {
   io::CReadError err;
-  err += io::DoDataExchangeRGB(block, reading, L"CursorBoxBg", m_cursorBoxBg);
-  err += io::DoDataExchange(block, reading, L"MarkerIsLocked", m_markerIsLocked);
-  err += io::DoDataExchange(block, reading, L"ShowCurveIntersectionsOnScreen",
+  err += DoDataExchangeColor(block, reading, L"CursorBoxBg", m_cursorBoxBg);
+  err += DoDataExchangeFlag(block, reading, L"MarkerIsLocked", m_markerIsLocked);
+  err += DoDataExchangeFlag(block, reading, L"ShowCurveIntersectionsOnScreen",
                             m_showCurveIntersectionsOnScreen);
   err += DoDataExchangeEmbedded(block, reading, L"Font", m_font);
   err += DoDataExchangeEmbedded(block, reading, L"CursorOutline", m_cursorOutline);

@@ -70,11 +70,11 @@ io::ReadError CurveRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool
     }
     if (symbol >= 0) m_curveSymbol = static_cast<ECurveSymbol>(symbol);
   }
-  err += io::DoDataExchangeRGB(block, reading, L"SymbolColor", m_symbolColor);
-  err += io::DoDataExchange(block, reading, L"ShowSymbols", m_showSymbols);
+  err += DoDataExchangeColor(block, reading, L"SymbolColor", m_symbolColor);
+  err += DoDataExchangeFlag(block, reading, L"ShowSymbols", m_showSymbols);
   // A symbol at every point at most, as the curve's settings take it.
   err += DoDataExchangeInRange(block, reading, L"SymbolFrequency", m_symbolFrequency,
                                SettingRanges::kSymbolFrequency);
-  err += io::DoDataExchange(block, reading, L"ShowArrows", m_showArrows);
+  err += DoDataExchangeFlag(block, reading, L"ShowArrows", m_showArrows);
   return err;
 }

@@ -1,5 +1,6 @@
 #include "plot/DigitalDisplayTypeAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -11,6 +12,6 @@ DigitalDisplayTypeAttribute::~DigitalDisplayTypeAttribute() = default;
 
 io::ReadError DigitalDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchangeRGB(block, reading, L"LiteralFGClr", m_literalFGColor);
+  err += DoDataExchangeColor(block, reading, L"LiteralFGClr", m_literalFGColor);
   return err;
 }

@@ -29,10 +29,10 @@ bool EyeDiagramLayoutAttribute::IsValid() const {
 
 io::ReadError EyeDiagramLayoutAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ShowHistogram", m_showHistogram);
+  err += DoDataExchangeFlag(block, reading, L"ShowHistogram", m_showHistogram);
   err += DoDataExchangeInRange(block, reading, L"HistogramPlotRatio", m_histogramPlotRatio,
                                kPlotShare);
-  err += io::DoDataExchange(block, reading, L"ShowCartesianPlot", m_showCartesianPlot);
+  err += DoDataExchangeFlag(block, reading, L"ShowCartesianPlot", m_showCartesianPlot);
   err += DoDataExchangeInRange(block, reading, L"CartesianPlotRatio", m_cartesianPlotRatio,
                                kPlotShare);
   return err;

@@ -87,16 +87,16 @@ bool EyeDisplayTypeAttribute::SetOverlayUICount(int count) {
 
 io::ReadError EyeDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   // Older blocks lack the front-panel switch: its result is not counted.
-  io::DoDataExchange(block, reading, L"FrontPanelEye", m_frontPanelEye);
+  DoDataExchangeFlag(block, reading, L"FrontPanelEye", m_frontPanelEye);
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ShowFullWave", m_showFullWave);
+  err += DoDataExchangeFlag(block, reading, L"ShowFullWave", m_showFullWave);
   err += DoDataExchangeEmbedded(block, reading, L"Histogram", m_histogram);
   err += DoDataExchangeEmbedded(block, reading, L"Mask", m_mask);
   err += io::DoDataExchange(block, reading, L"EyeRangeMin", m_eyeRangeMin);
   err += io::DoDataExchange(block, reading, L"EyeRangeMax", m_eyeRangeMax);
   err += DoDataExchangeInRange(block, reading, L"EyeRangeMode", m_eyeRangeMode,
                                SavedRange<int>{.min = 0, .max = kNumEyeRangeModes - 1}, kFullRange);
-  err += io::DoDataExchangeRGB(block, reading, L"UISepLineClr", m_uiSepLineColor);
+  err += DoDataExchangeColor(block, reading, L"UISepLineClr", m_uiSepLineColor);
   err += DoDataExchangeInRange(block, reading, L"OverlayUICount", m_overlayUICount,
                                SettingRanges::kOverlayCount, kDefaultOverlayUICount);
   err += m_cloud.DoDataExchange(block, reading);
@@ -105,7 +105,7 @@ io::ReadError EyeDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, b
                                 FilterConditionNames().data(), m_filterCondition);
   err += io::DoDataExchangeEnum(block, reading, L"FilterFunc", 0, kNumFilterFunctions,
                                 FilterFunctionNames().data(), m_filterFunction);
-  err += io::DoDataExchange(block, reading, L"ShowComp", m_showComp);
+  err += DoDataExchangeFlag(block, reading, L"ShowComp", m_showComp);
   err += DoDataExchangeInRange(block, reading, L"CompDeEmphTrans", m_compDeEmphTrans,
                                SettingRanges::kTransparency, 0.0f);
   return err;

@@ -28,14 +28,14 @@ bool EyeHistogramAttribute::IsValid() const {
 io::ReadError EyeHistogramAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += DoDataExchangeEmbedded(block, reading, L"HorizontalSamplerLine", m_samplerLine);
-  err += io::DoDataExchange(block, reading, L"HistogramLineNormal", m_lineNormal);
-  err += io::DoDataExchange(block, reading, L"HorizontalHistogramFill", m_fill);
+  err += DoDataExchangeFlag(block, reading, L"HistogramLineNormal", m_lineNormal);
+  err += DoDataExchangeFlag(block, reading, L"HorizontalHistogramFill", m_fill);
   constexpr SavedRange<double> kTransparency = {.min = SettingRanges::kTransparency.min,
                                                 .max = SettingRanges::kTransparency.max};
   err += DoDataExchangeInRange(block, reading, L"HorizontalHistogramTransparency", m_transparency,
                                kTransparency, 0.0);
   err += io::DoDataExchange(block, reading, L"HorizontalHistogramYValue", m_yValue);
-  err += io::DoDataExchange(block, reading, L"HorizontalHistogramShow", m_show);
-  err += io::DoDataExchangeRGB(block, reading, L"HorizHistColor", m_color);
+  err += DoDataExchangeFlag(block, reading, L"HorizontalHistogramShow", m_show);
+  err += DoDataExchangeColor(block, reading, L"HorizHistColor", m_color);
   return err;
 }

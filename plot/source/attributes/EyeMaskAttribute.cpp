@@ -47,11 +47,11 @@ bool EyeMaskAttribute::IsValid() const {
 io::ReadError EyeMaskAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += m_definition.DoDataExchange(block, reading);
-  err += io::DoDataExchange(block, reading, L"ShowMask", m_showMask);
+  err += DoDataExchangeFlag(block, reading, L"ShowMask", m_showMask);
   err += DoDataExchangeInRange(block, reading, L"MaskTransparency", m_transparency,
                                SettingRanges::kTransparency);
-  err += io::DoDataExchangeRGB(block, reading, L"MaskFillColor", m_fillColor);
-  err += io::DoDataExchangeRGB(block, reading, L"MaskOutlineColor", m_outlineColor);
+  err += DoDataExchangeColor(block, reading, L"MaskFillColor", m_fillColor);
+  err += DoDataExchangeColor(block, reading, L"MaskOutlineColor", m_outlineColor);
   err += io::DoDataExchange(block, reading, L"MaskXOffset", m_xOffset);
   err += io::DoDataExchange(block, reading, L"MaskYOffset", m_yOffset);
   if (reading && !IsTime(m_xOffset)) {

@@ -124,7 +124,7 @@ io::ReadError EyeMaskDefinition::DoDataExchange(io::CBlock& block, bool reading)
     io::CReadError err;
     err += io::DoDataExchange(sub, reading, L"UpperLimit", m_upperLimit);
     err += io::DoDataExchange(sub, reading, L"LowerLimit", m_lowerLimit);
-    err += io::DoDataExchange(sub, reading, L"ShowLimits", m_showLimits);
+    err += DoDataExchangeFlag(sub, reading, L"ShowLimits", m_showLimits);
     Units::FullUnitType xUnits = m_xUnits;
     Units::FullUnitType yUnits = m_yUnits;
     err += DoDataExchangeUnits(sub, reading, L"XUnits", xUnits);

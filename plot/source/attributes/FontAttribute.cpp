@@ -4,6 +4,8 @@
 #include <string>
 
 #include "attributes/LogFontExchange.h"
+#include "datamodel/SavedNumberExchange.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "win32/WinRect.h"
@@ -104,7 +106,13 @@ void FontAttribute::Assign(const MUndoableObject* source) {
 io::ReadError FontAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += DoDataExchangeLogFont(block, reading, L"Font", m_logFont);
-  err += io::DoDataExchangeRGB(block, reading, L"Color", m_color);
+  err += DoDataExchangeColor(block, reading, L"Color", m_color);
+  if (reading && m_logFont.lfUnderline != 0) {
+    // The plot underlines no text: a saved underline is damage, and is said.
+    PostSavedValueRepaired(
+        L"Underline", io::CBlock_value(static_cast<short>(m_logFont.lfUnderline)), AString(L"0"));
+    err += io::kReadNotTaken;
+  }
   ClearUnusedFields();
   return err;
 }

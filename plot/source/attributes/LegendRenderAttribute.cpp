@@ -1,5 +1,6 @@
 #include "plot/LegendRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -26,9 +27,9 @@ io::ReadError LegendRenderAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += io::DoDataExchangeSubBlock(
       block, reading, AString(L"LegendTableAttrib"),
       [&](io::CBlock& sub) { return m_table.DoDataExchange(sub, reading); });
-  err += io::DoDataExchange(block, reading, L"ShowTraceName", m_showTraceName);
-  err += io::DoDataExchange(block, reading, L"ShowSolutionName", m_showSolutionName);
-  err += io::DoDataExchange(block, reading, L"ShowVariationKey", m_showVariationKey);
+  err += DoDataExchangeFlag(block, reading, L"ShowTraceName", m_showTraceName);
+  err += DoDataExchangeFlag(block, reading, L"ShowSolutionName", m_showSolutionName);
+  err += DoDataExchangeFlag(block, reading, L"ShowVariationKey", m_showVariationKey);
   // Whatever the legend held, a block without a known dock mode floats.
   err += io::DoDataExchangeEnum(block, reading, L"DockMode", PlotNameTables::kDefaultFallback,
                                 PlotNameTables::kNumLegendDockModeNames,

@@ -143,12 +143,12 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += DoDataExchangeInRange(block, reading, L"DecimalFieldPrecision", m_precision,
                                SettingRanges::kPrecision);
   err += io::DoDataExchange(block, reading, L"ManualTitle", m_manualTitle);
-  err += io::DoDataExchangeRGB(block, reading, L"AxisColor", m_axisColor);
+  err += DoDataExchangeColor(block, reading, L"AxisColor", m_axisColor);
   err += DoDataExchangeInRange(block, reading, L"MinScale", m_manualRangeMin, kAnyFinite);
   err += DoDataExchangeInRange(block, reading, L"MaxScale", m_manualRangeMax, kAnyFinite);
   err += DoDataExchangeInRange(block, reading, L"TickSpacing", m_manualTickSpacing,
                                {.min = std::numeric_limits<double>::min(), .max = kMaxDouble});
-  err += io::DoDataExchange(block, reading, L"ManualUnits", m_manualUnitsOn);
+  err += DoDataExchangeFlag(block, reading, L"ManualUnits", m_manualUnitsOn);
   err += DoDataExchangeUnits(block, reading, L"Units", m_manualUnits);
   err += io::DoDataExchangeEnum(block, reading, L"AxisScale", kDefaultFallback, kNumAxisScaleNames,
                                 AxisScaleNames(), m_axisScale);
@@ -157,15 +157,15 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,
                                 kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
   err += DoDataExchangeEmbedded(block, reading, L"TextFont", m_textFont);
-  err += io::DoDataExchange(block, reading, L"InfMapMode", m_infinityMappingOn);
+  err += DoDataExchangeFlag(block, reading, L"InfMapMode", m_infinityMappingOn);
   // The map value stays finite whatever a saved file holds.
   err += DoDataExchangeInRange(block, reading, L"InfMapValue", m_infinityMapValue, kAnyFinite);
-  err += io::DoDataExchange(block, reading, L"AutoRangeMin", m_autoRangeMin);
-  err += io::DoDataExchange(block, reading, L"AutoRangeMax", m_autoRangeMax);
-  err += io::DoDataExchange(block, reading, L"AutoSpacing", m_autoTickSpacing);
+  err += DoDataExchangeFlag(block, reading, L"AutoRangeMin", m_autoRangeMin);
+  err += DoDataExchangeFlag(block, reading, L"AutoRangeMax", m_autoRangeMax);
+  err += DoDataExchangeFlag(block, reading, L"AutoSpacing", m_autoTickSpacing);
   err += DoDataExchangeInRange(block, reading, L"kNumMinorDivisions", m_numMinorDivisions,
                                SettingRanges::kMinorTickDivisions);
-  err += io::DoDataExchange(block, reading, L"ShowAxisTitle", m_showAxisTitle);
+  err += DoDataExchangeFlag(block, reading, L"ShowAxisTitle", m_showAxisTitle);
   err += io::DoDataExchangeEnum(block, reading, L"vwm", kDefaultFallback, kNumViewWindowModeNames,
                                 ViewWindowModeNames(), m_viewWindowMode);
   err += io::DoDataExchange(block, reading, L"viewWndWd", m_viewWindowWidth);

@@ -28,6 +28,6 @@ io::ReadError LineRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool 
   int width = static_cast<int>(m_width);
   err += DoDataExchangeInRange(block, reading, L"LineWidth", width, SettingRanges::kLineWidth);
   if (reading) m_width = static_cast<unsigned int>(width);
-  err += io::DoDataExchangeRGB(block, reading, L"LineColor", m_color);
+  err += DoDataExchangeColor(block, reading, L"LineColor", m_color);
   return err;
 }

@@ -1,5 +1,6 @@
 #include "plot/NoteRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -37,6 +38,6 @@ io::ReadError NoteRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool 
   io::CReadError err;
   err += DoDataExchangeEmbedded(block, reading, L"NoteOverlayAttrib", m_overlay);
   err += DoDataExchangeEmbedded(block, reading, L"NoteFontAttrib", m_font);
-  err += io::DoDataExchange(block, reading, L"WordWrap", m_wordWrap);
+  err += DoDataExchangeFlag(block, reading, L"WordWrap", m_wordWrap);
   return err;
 }

@@ -44,8 +44,8 @@ void OverlayLayoutAttribute::SetLayout(const RECT& rect, bool modifySize, bool m
 io::ReadError OverlayLayoutAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += DoDataExchangeRect(block, reading, L"BoundingRect", m_boundingRect);
-  err += io::DoDataExchange(block, reading, L"ModifySize", m_modifySize);
-  err += io::DoDataExchange(block, reading, L"ModifyPosition", m_modifyPosition);
+  err += DoDataExchangeFlag(block, reading, L"ModifySize", m_modifySize);
+  err += DoDataExchangeFlag(block, reading, L"ModifyPosition", m_modifyPosition);
   // A place the user moved or sized is drawn as saved, so one with no width or no height is
   // damaged. The layout places an item the user left alone anew, whatever its saved place.
   if (reading && (m_modifySize || m_modifyPosition)) {

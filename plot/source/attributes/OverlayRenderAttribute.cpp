@@ -1,5 +1,6 @@
 #include "plot/OverlayRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -20,10 +21,10 @@ void OverlayRenderAttribute::SetBorderLineWidth(int borderWidth) {
 
 io::ReadError OverlayRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ShowBorder", m_showBorder);
+  err += DoDataExchangeFlag(block, reading, L"ShowBorder", m_showBorder);
   err += io::DoDataExchange(block, reading, L"BorderLineWidth", m_borderLineWidth);
-  err += io::DoDataExchangeRGB(block, reading, L"BorderColor", m_borderColor);
-  err += io::DoDataExchange(block, reading, L"ShowBackground", m_showBackground);
-  err += io::DoDataExchangeRGB(block, reading, L"BackgroundColor", m_backgroundColor);
+  err += DoDataExchangeColor(block, reading, L"BorderColor", m_borderColor);
+  err += DoDataExchangeFlag(block, reading, L"ShowBackground", m_showBackground);
+  err += DoDataExchangeColor(block, reading, L"BackgroundColor", m_backgroundColor);
   return err;
 }

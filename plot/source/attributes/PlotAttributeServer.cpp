@@ -58,7 +58,11 @@ AString PlotAttributeServer::GetItemName() const { return AString(L"PlotAttribut
 
 io::ReadError PlotAttributeServer::DoDataExchange(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"IsViewAttribServer", m_bIsViewAttribServer);
+  // Whether the server is a view's is where it was made, not what the file says: a file that
+  // says otherwise is damaged, and the server stays what it is.
+  bool isViewServer = m_bIsViewAttribServer;
+  err += DoDataExchangeFlag(block, reading, L"IsViewAttribServer", isViewServer,
+                            m_bIsViewAttribServer);
   // No view, or a view's id (an int wherever the host passes it on).
   err += DoDataExchangeInRange(block, reading, L"ViewID", m_viewID,
                                {.min = id::invalidID, .max = INT_MAX});

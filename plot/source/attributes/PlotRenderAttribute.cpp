@@ -63,9 +63,9 @@ bool PlotRenderAttribute::SetPrecision(int precision) {
 
 io::ReadError PlotRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchangeRGB(block, reading, L"BackgroundColor", m_backgroundColor);
-  err += io::DoDataExchangeRGB(block, reading, L"SelectionColor", m_selectionColor);
-  err += io::DoDataExchangeRGB(block, reading, L"PlotAreaColor", m_contrastColor);
+  err += DoDataExchangeColor(block, reading, L"BackgroundColor", m_backgroundColor);
+  err += DoDataExchangeColor(block, reading, L"SelectionColor", m_selectionColor);
+  err += DoDataExchangeColor(block, reading, L"PlotAreaColor", m_contrastColor);
   err += io::DoDataExchange(block, reading, L"SelectionThicknessEmphasis",
                             m_selectionLineWidthEmphasisIncrement);
   err += io::DoDataExchange(block, reading, L"CurveSelEmphasisThickness", m_curveEmphasisThickness);
@@ -75,6 +75,6 @@ io::ReadError PlotRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool 
                                SettingRanges::kFieldWidth);
   err +=
       DoDataExchangeInRange(block, reading, L"Precision", m_precision, SettingRanges::kPrecision);
-  err += io::DoDataExchange(block, reading, L"UseScientificNotation", m_useScientificNotation);
+  err += DoDataExchangeFlag(block, reading, L"UseScientificNotation", m_useScientificNotation);
   return err;
 }

@@ -1,5 +1,6 @@
 #include "plot/PolarGridAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_ptr.h"
 #include "kxcore/io/CReadError.h"
@@ -46,7 +47,7 @@ PolarGridAttribute::~PolarGridAttribute() = default;
 
 io::ReadError PolarGridAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ShowGridLabels", m_showGridLabels);
+  err += DoDataExchangeFlag(block, reading, L"ShowGridLabels", m_showGridLabels);
   auto fontAndLine = [reading](FontAttribute& font, LineRenderAttribute& line) {
     return [&font, &line, reading](io::CBlock& sub) {
       io::CReadError e;

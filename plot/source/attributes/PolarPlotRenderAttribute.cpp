@@ -1,5 +1,6 @@
 #include "plot/PolarPlotRenderAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -14,9 +15,9 @@ PolarPlotRenderAttribute::~PolarPlotRenderAttribute() = default;
 
 io::ReadError PolarPlotRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ShowCircleGrid", m_showCircleGrid);
-  err += io::DoDataExchange(block, reading, L"ShowAngleGrid", m_showAngleGrid);
-  err += io::DoDataExchange(block, reading, L"ShowImpedanceGrid", m_showImpedanceGrid);
-  err += io::DoDataExchange(block, reading, L"ShowAdmittanceGrid", m_showAdmittanceGrid);
+  err += DoDataExchangeFlag(block, reading, L"ShowCircleGrid", m_showCircleGrid);
+  err += DoDataExchangeFlag(block, reading, L"ShowAngleGrid", m_showAngleGrid);
+  err += DoDataExchangeFlag(block, reading, L"ShowImpedanceGrid", m_showImpedanceGrid);
+  err += DoDataExchangeFlag(block, reading, L"ShowAdmittanceGrid", m_showAdmittanceGrid);
   return err;
 }

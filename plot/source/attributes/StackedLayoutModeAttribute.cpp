@@ -24,7 +24,7 @@ bool StackedLayoutModeAttribute::IsValid() const {
 
 io::ReadError StackedLayoutModeAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"AutoFitStackMode", m_autoFit);
+  err += DoDataExchangeFlag(block, reading, L"AutoFitStackMode", m_autoFit);
   err += DoDataExchangeInRange(block, reading, L"StackHeightInPix", m_stackHeightInPixels,
                                SettingRanges::kStackHeight);
   return err;

@@ -1,5 +1,6 @@
 #include "datamodel/CPlotHeaderData.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -43,7 +44,7 @@ AString CPlotHeaderData::GetItemName() const { return L"PlotHeaderData"; }
 io::ReadError CPlotHeaderData::DoDataExchange(io::CBlock& block, bool reading) {
   io::CReadError result;
   result += io::DoDataExchange(block, reading, L"CompanyName", m_companyName);
-  result += io::DoDataExchange(block, reading, L"ShowDesignName", m_showDesignName);
+  result += DoDataExchangeFlag(block, reading, L"ShowDesignName", m_showDesignName);
   result += io::DoDataExchange(block, reading, L"ProjectFileName", m_projectFileName);
   // The company's former name shows as its current one.
   if (reading && m_companyName.EqualsNoCase(L"Velmar Corporation"))

@@ -40,7 +40,7 @@ void NoteDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.VisitNote
 io::ReadError NoteDataSource::DoDataExchange(io::CBlock& block, bool reading) {
   return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
     io::CReadError result = BasePlotDataSource::DoDataExchange(sub, reading);
-    result += io::DoDataExchange(sub, reading, L"HaveDefaultPos", m_bHaveDefaultPos);
+    result += DoDataExchangeFlag(sub, reading, L"HaveDefaultPos", m_bHaveDefaultPos);
     // A position out of layout space is repaired (said); the note is then placed by default.
     const SavedRange<int> side{.min = 0,
                                .max = static_cast<int>(viewport_math::kLogicalExtent) - 1};

@@ -10,6 +10,8 @@
 #include "kxcore/io/DataExchange.h"
 
 AString SavedValueText(const io::CBlock_value& saved) {
+  bool flag = false;
+  if (saved.GetValue(flag)) return AString(flag ? L"yes" : L"no");
   long whole = 0;
   if (saved.GetValue(whole)) return AString::Format(L"%ld", whole);
   unsigned long unsignedWhole = 0;
@@ -96,4 +98,40 @@ io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AStri
 io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                     float& value, SavedRange<float> range) {
   return ExchangeReal(block, reading, key, value, range);
+}
+
+io::ReadError DoDataExchangeFlag(io::CBlock& block, bool reading, const AString& key, bool& value) {
+  if (!reading) return io::DoDataExchange(block, reading, key, value);
+  const io::CBlock_named_value* item = block.FindValue(key);
+  if (item == nullptr) return io::kReadNotFound;
+  const io::CBlock_value& saved = item->GetBlockValue();
+  bool flag = false;
+  long whole = -1;
+  if (saved.GetValue(flag) || (saved.GetValue(whole) && (whole == 0 || whole == 1))) {
+    value = saved.GetValue(flag) ? flag : whole == 1;
+    return io::kReadOK;
+  }
+  return Repair(key, saved, AString(value ? L"yes" : L"no"));
+}
+
+io::ReadError DoDataExchangeFlag(io::CBlock& block, bool reading, const AString& key, bool& value,
+                                 bool only) {
+  bool read = only;
+  const io::ReadError result = DoDataExchangeFlag(block, reading, key, read);
+  if (!reading || result != io::kReadOK || read == only) return result;
+  value = only;
+  return Repair(key, io::CBlock_value(read), AString(only ? L"yes" : L"no"));
+}
+
+io::ReadError DoDataExchangeColor(io::CBlock& block, bool reading, const AString& key,
+                                  COLORREF& value) {
+  if (!reading) return io::DoDataExchangeRGB(block, reading, key, value);
+  const io::CBlock_named_value* item = block.FindValue(key);
+  if (item == nullptr) return io::kReadNotFound;
+  COLORREF read = 0;
+  if (item->GetBlockValue().GetRGB(read)) {
+    value = read;
+    return io::kReadOK;
+  }
+  return Repair(key, item->GetBlockValue(), AString::Format(L"%08X", static_cast<unsigned>(value)));
 }

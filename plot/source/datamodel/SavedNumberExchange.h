@@ -11,6 +11,7 @@
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
+#include "win32/WinTypes.h"
 
 namespace io {
 class CBlock;
@@ -51,6 +52,18 @@ PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, co
 // A single-precision field; a saved real beyond single precision lies outside any range.
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              float& value, SavedRange<float> range);
+
+// A flag: a saved flag, or the whole number 0 or 1, is taken; any other value is repaired to the
+// field's value with message 45181 (result 1). A missing key leaves the field as it is.
+PLOT_API io::ReadError DoDataExchangeFlag(io::CBlock& block, bool reading, const AString& key,
+                                          bool& value);
+// The same for a flag only one value of which the reader can take: any other is repaired to it.
+PLOT_API io::ReadError DoDataExchangeFlag(io::CBlock& block, bool reading, const AString& key,
+                                          bool& value, bool only);
+// A colour: a saved colour, or a whole number of 32 bits, is taken; any other value (a real, a
+// text, a number wider than a colour) is repaired to the field's value with message 45181.
+PLOT_API io::ReadError DoDataExchangeColor(io::CBlock& block, bool reading, const AString& key,
+                                           COLORREF& value);
 
 // The same for a key whose damaged value reads as a fixed value rather than as the field's:
 // `repaired` is taken (and named by the message) in place of a value outside the range.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "digitaldata/EnumSchemeNames.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
@@ -74,7 +75,7 @@ bool EnumDisplayScheme::operator==(const EnumDisplayScheme& other) const {
 
 EnumValueDisplayEntry EnumDisplayScheme::ReadEntry(io::CBlock& valueBlock, bool styleByName) {
   EnumValueDisplayEntry entry;
-  io::DoDataExchangeRGB(valueBlock, true, L"Color", entry.m_color);
+  DoDataExchangeColor(valueBlock, true, L"Color", entry.m_color);
   if (styleByName) {
     io::DoDataExchangeEnum(valueBlock, true, L"LineStyle", PlotNameTables::kDefaultFallback,
                            PlotNameTables::kNumLineStyleNames, PlotNameTables::LineStyleNames(),
@@ -108,7 +109,7 @@ bool EnumDisplayScheme::GetScriptArgInfo(ScriptArgInfo& info) const {
     io::DoDataExchangeEnum(valueBlock, false, L"LineStyle", PlotNameTables::kDefaultFallback,
                            PlotNameTables::kNumLineStyleNames, PlotNameTables::LineStyleNames(),
                            entry.m_lineStyle);
-    io::DoDataExchangeRGB(valueBlock, false, L"Color", entry.m_color);
+    DoDataExchangeColor(valueBlock, false, L"Color", entry.m_color);
     io::DoDataExchange(valueBlock, false, L"RelLineHt", entry.m_relativeLineHeight);
     if (entry.m_busContribution != -1) {
       int bus = entry.m_busContribution;
@@ -136,7 +137,7 @@ io::ReadError EnumDisplayScheme::DoDataExchange(io::CBlock& block, bool reading)
   if (!reading) {
     for (auto& [value, entry] : m_entries) {
       io::CBlockPtr valueBlock(AString::Format(L"%d", value));
-      io::DoDataExchangeRGB(*valueBlock, false, L"Color", entry.m_color);
+      DoDataExchangeColor(*valueBlock, false, L"Color", entry.m_color);
       io::DoDataExchange(*valueBlock, false, L"LineStyle", entry.m_lineStyle);
       io::DoDataExchange(*valueBlock, false, L"RelLineHt", entry.m_relativeLineHeight);
       int bus = entry.m_busContribution;

@@ -10,6 +10,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
@@ -90,7 +91,16 @@ io::ReadError CMarkerDataSource::DoDataExchange(io::CBlock& block, bool reading)
     result += io::DoDataExchange(sub, reading, L"MarkerName", m_name);
     // A block without the key comes from a version that only had attached markers.
     if (reading) m_bAttached = true;
-    result += io::DoDataExchange(sub, reading, L"AttachedToDrawing", m_bAttached);
+    result += DoDataExchangeFlag(sub, reading, L"AttachedToDrawing", m_bAttached);
+    if (reading && !m_bAttached && sub.FindValue(L"CurveID") != nullptr &&
+        sub.FindValue(L"SecondarySweepValue") == nullptr) {
+      // A marker saved on a curve, whose flag alone says otherwise: the flag is damaged, and the
+      // marker stays on its curve.
+      PostSavedValueRepaired(L"AttachedToDrawing",
+                             sub.FindValue(L"AttachedToDrawing")->GetBlockValue(), AString(L"yes"));
+      m_bAttached = true;
+      result += io::kReadNotTaken;
+    }
     if (m_bAttached) {
       result += DoDataExchangeInRange(sub, reading, L"CurveID", m_curveID, kSavedIDRange);
       // A definition without a name (the default 5) is not written, and a missing key keeps

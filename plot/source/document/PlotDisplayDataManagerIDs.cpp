@@ -226,13 +226,14 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   // The header's id is its source's, made before anything is read.
   const AString headerName = GetPlotItemName(0);
   // A stock id stands when it is in range, below the next id the plot would have handed out,
-  // of no other source, of no drawing or sub-view, and of the header's source for the header.
+  // of no other source, of no drawing or sub-view, and the header's source's for the header only.
   std::map<long, std::vector<AString>> namesOfID;
   for (auto it = m_stockNameIDMap.begin(); it != m_stockNameIDMap.end();) {
     const auto& [name, stockID] = *it;
     const bool namesNothing = stockID >= savedNextID;
     const bool notHeaders = name == headerName && m_pHeaderDs && stockID != m_pHeaderDs->GetID();
-    if (!InIDRange(stockID) || namesNothing || notHeaders || sourceIDs.count(stockID) ||
+    const bool headers = name != headerName && m_pHeaderDs && stockID == m_pHeaderDs->GetID();
+    if (!InIDRange(stockID) || namesNothing || notHeaders || headers || sourceIDs.count(stockID) ||
         notSources.count(stockID)) {
       notTaken.emplace(name, io::CBlock_value(stockID));
       it = m_stockNameIDMap.erase(it);

@@ -337,7 +337,8 @@ bool PolarCurveGroup::GetRhoGridRadii(std::vector<double>& minor,
   rho->GetRhoRange(min, max);
   rho->GetTickSpacing(spacing);
   int minorDivs = rho->GetNumMinorDivisions();
-  KX_ASSERT(minorDivs > 1);
+  // One division draws no minors, as the setting allows.
+  KX_ASSERT(minorDivs >= 1);
   minorDivs = std::max(minorDivs, 1);
   // A range or spacing that a user or a saved plot set to 0, a sliver or nothing readable
   // draws no circles.

@@ -85,13 +85,13 @@ TEST_F(FontAttributeTest, UnderlineIsClearedBySetAssignAndRead) {
   EXPECT_EQ(0, assigned.GetLogFont().lfUnderline);
   EXPECT_EQ(1, assigned.GetLogFont().lfItalic);
 
-  // A saved "Underline" of 1 reads as 0.
+  // A saved "Underline" of 1 reads as 0, and the read says it was repaired.
   io::CBlock parent = SavedWithLogFontItem(font, L"Underline", [](io::CBlock& logFont) {
     short one = 1;
     io::DoDataExchange(logFont, false, L"Underline", one);
   });
   FontAttribute read;
-  EXPECT_EQ(0, read.DoDataExchange(parent, true));
+  EXPECT_EQ(io::kReadNotTaken, read.DoDataExchange(parent, true));
   EXPECT_EQ(0, read.GetLogFont().lfUnderline);
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }

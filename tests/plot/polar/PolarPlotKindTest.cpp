@@ -308,7 +308,7 @@ TEST_F(PolarPlotKindTest, RhoCirclesOfARangeByItsSpacing) {
   EXPECT_TRUE(Group().GetRhoGridRadii(minor, major));
   EXPECT_TRUE(minor.empty());
   EXPECT_EQ(major.size(), 6u);
-  EXPECT_TRUE(diag::AssertSink::Has("minorDivs > 1"));
+  EXPECT_TRUE(diag::AssertSink::Has("minorDivs >= 1"));
 }
 
 TEST_F(PolarPlotKindTest, InnerRhoCirclesAreLabelledUnderOrBesideTheAxis) {
