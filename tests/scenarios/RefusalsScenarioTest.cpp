@@ -109,16 +109,22 @@ TEST_F(RefusalsScenarioTest, WindowsTooSmallPaintWhatFits) {
   // Very wide and low, very narrow and high, and tiny: a docked legend leaves the rows no room.
   const std::pair<int, int> sizes[] = {{3000, 8}, {30, 200}, {10, 10}, {2, 2}, {1, 20}};
   for (const auto& [type, add] : kinds) {
-    std::string text;
     for (const auto& [width, height] : sizes) {
       const std::string w = std::to_string(width), h = std::to_string(height);
-      text += "create P\ninit P " + std::to_string(type) + " " + w + " " + h + "\n" + add +
-              "\nrender P p.png\ncoords P 0 0\nmouse P move " + std::to_string(width / 2) + " " +
-              std::to_string(height + 60) + "\ndestroy P\n";
+      const std::string text = "create P\ninit P " + std::to_string(type) + " " + w + " " + h +
+                               "\n" + add + "\nrender P p.png\ncoords P 0 0\nmouse P move " +
+                               std::to_string(width / 2) + " " + std::to_string(height + 60) +
+                               "\ndestroy P\n";
+      SCOPED_TRACE(std::to_string(type) + " " + w + "x" + h);
+      m_log.str("");
+      if (Run("small", text)) continue;
+      // The host refuses to point at an eye whose grid is under 2 x 2 pixels (the plot takes
+      // it as its caller's error): that refusal, with its message, is the one stop allowed.
+      EXPECT_TRUE(type == 5 || type == 26) << m_log.str();
+      EXPECT_NE(m_log.str().find("too small to point at (it needs 2x2)"), std::string::npos)
+          << m_log.str();
+      Run("drop", "destroy P\n");
     }
-    SCOPED_TRACE(type);
-    m_log.str("");
-    ASSERT_TRUE(Run("small", text)) << m_log.str();
   }
 }
 
@@ -218,8 +224,8 @@ TEST_F(RefusalsScenarioTest, DataOfAnotherKindThanTheCurveHoldsIsRefused) {
        "geometric, real"},
       {7, "add-contour P 1 1 1 -1 0.2 gen 8 8", "update-trace P 1 1 real Continuous gen 4",
        "contour graph, real"},
-      {1, "add-trace P 1 1 real Continuous gen 40", "update-contour P 1 1 gen 8 8",
-       "real, contour graph"},
+      // A contour update of a real curve is the host's own refusal (the plot checks its caller
+      // there): host/plothost/scenarios/contour-update-other-kind.scn.
       {1, "add-contour P 1 1 1 -1 0.2 gen 8 8", "add-eye-pmf P 1 1 gen 8 8",
        "contour graph, probability grid"},
       {1, "add-eye-pmf P 1 1 gen 8 8", "update-trace P 1 1 real Continuous gen 4",

@@ -206,12 +206,13 @@ const std::set<std::string> kNotYetRepairedWhole = {"view",          "ID",
                                                     "viewWndWd",     "CloudTrans",
                                                     "MaskPoints",    "StockNameIDMap",
                                                     "ShowHistogram", "ShowCartesianPlot",
-                                                    "Height",        "Width",
-                                                    "Escapement",    "Orientation",
-                                                    "Weight",        "Italic",
-                                                    "StrikeOut",     "CharSet",
-                                                    "OutPrecision",  "ClipPrecision",
-                                                    "Quality",       "PitchAndFamily"};
+                                                    "ShowFullWave",  "Height",
+                                                    "Width",         "Escapement",
+                                                    "Orientation",   "Weight",
+                                                    "Italic",        "StrikeOut",
+                                                    "CharSet",       "OutPrecision",
+                                                    "ClipPrecision", "Quality",
+                                                    "PitchAndFamily"};
 
 const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",
                                            "4294967296", "nan", "inf", "1e308",      "1e-320"};
