@@ -129,8 +129,12 @@ void AddHeading(PropList& list, const PropName& name) {
   list.AddProp(kHeadingPropKind, name, AString(), kHeading);
 }
 
+// The scaling menu's choices, by their place in it.
+constexpr std::size_t kLinearChoice = 0;
+constexpr std::size_t kLogChoice = 1;
 std::vector<AString> ScalingChoices() { return {L"Linear", L"Log"}; }
 
+// The window menu lists the modes in their own order: a choice's place is its mode.
 std::vector<AString> WindowModeChoices() {
   return {L"Axis range", L"Continuous moving window", L"Step moving window"};
 }
@@ -295,7 +299,7 @@ void CCartesianAxisProperty::ListScalingTab(PropList& list,
   const bool linear = attribute.GetAxisScale() != AXIS_LOGARTHMIC;
   if (m_showScalingMenu)
     list.AddMenuProp(kAxisRows[AxisRow::kAxisScaling], ScalingChoices(),
-                     linear ? L"Linear" : L"Log", kEditable);
+                     ScalingChoices()[linear ? kLinearChoice : kLogChoice], kEditable);
   double min = 0.0, max = 0.0;
   bool autoMin = true, autoMax = true;
   attribute.GetManualDataRange(min, autoMin, max, autoMax);
@@ -377,10 +381,7 @@ bool CCartesianAxisProperty::ApplyWindowRows(LineAxisRenderAttribute& attribute,
         if (!KX_ASSERT(mp)) continue;
         const auto nIndex = static_cast<std::size_t>(mp->GetSelectedIndex());
         if (!KX_ASSERT(nIndex < viewWindowChoices.size())) continue;
-        const AString& choice = viewWindowChoices[nIndex];
-        EViewWindowMode mode = VWM_FULL_WND;
-        if (choice == L"Continuous moving window") mode = VWM_CONT_MVNG_WND;
-        if (choice == L"Step moving window") mode = VWM_STEP_MVNG_WND;
+        const auto mode = static_cast<EViewWindowMode>(nIndex);
         // A window switched on starts from the width the user sees when none is stored.
         if (attribute.GetViewWindowMode() == VWM_FULL_WND && mode != VWM_FULL_WND &&
             !std::isfinite(attribute.GetViewWindowWidth()))
@@ -571,8 +572,7 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
         if (!KX_ASSERT(mp)) continue;
         const auto nIndex = static_cast<std::size_t>(mp->GetSelectedIndex());
         if (!KX_ASSERT(scalingOptions.size() == 2) || !KX_ASSERT(nIndex < 2)) continue;
-        const ECartesianAxisScale scale =
-            scalingOptions[nIndex] == L"Linear" ? AXIS_LINEAR : AXIS_LOGARTHMIC;
+        const ECartesianAxisScale scale = nIndex == kLinearChoice ? AXIS_LINEAR : AXIS_LOGARTHMIC;
         if (scale != attribute->GetAxisScale()) {
           attribute->SetAxisScale(scale);
           recordBit(kScaleBit);
