@@ -235,6 +235,11 @@ TEST_F(UnitsTest, ConversionsRoundTripInEveryFamily) {
   // Prefixes below one divide exactly: typed 2.5 mm is the double 0.0025.
   EXPECT_EQ(Units::ConvertToSI(2.5, Units::kMillimeter), 0.0025);
   EXPECT_EQ(Units::ConvertToSI(3, Units::kGigahertz), 3e9);
+  // A value whose SI a double holds converts whatever the scale's factors do on the way:
+  // 1.7e308 degrees is 2.97e306 rad, though 1.7e308 times pi is not a double.
+  EXPECT_NEAR(Units::ConvertToSI(1.7e308, Units::kDegree) / 2.9670597283903604e306, 1.0, 1e-12);
+  EXPECT_NEAR(Units::ConvertFromSI(1.5e306, Units::kDegree) / 8.594366926962348e307, 1.0, 1e-12);
+  EXPECT_TRUE(std::isinf(Units::ConvertToSI(1.7e308, Units::kKilovolt)));
 }
 
 TEST_F(UnitsTest, OffsetUnitsConvertTheirZeroPoints) {
