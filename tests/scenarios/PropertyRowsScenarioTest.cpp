@@ -72,11 +72,6 @@ const Kind kKinds[] = {
      "add-eye-pmf P 1 1 gen 16 16\n"},
 };
 
-// Rows that still refuse a value without a message: a digital plot keeps its one x-marker
-// current, and "Make Current" cleared reads true again, silently. Listed so that no other row
-// joins them unnoticed.
-const std::set<std::string> kSilentRows = {"digital/Make Current"};
-
 struct Row {
   std::string tab;  // the tab's number
   std::string server;
@@ -169,15 +164,16 @@ TEST_F(PropertyRowsScenarioTest, EveryEditableRowTakesAValueOrSaysWhyNot) {
       for (const Row& row : rows) {
         const std::string key = row.tab + "/" + row.server + "/" + row.name;
         if (row.flags != 256 || ValuesFor(row).empty() || !tried.insert(key).second) continue;
-        // The editor finds a row by its label: of two rows of one label (a contour's "Scaling"
-        // heading and menu) it finds the first, and the second cannot be typed into.
-        const auto sameLabel = [&](const Row& other) {
-          return other.tab == row.tab && other.server == row.server && other.name == row.name;
-        };
-        if (std::count_if(rows.begin(), rows.end(), sameLabel) > 1) continue;
-        if (kSilentRows.count(std::string(kind.name) + "/" + row.name)) continue;
         SCOPED_TRACE(row.server + " tab " + row.tab + " row \"" + row.name + "\" \"" + row.value +
                      "\"");
+        // The editor reaches a row by its label, passing over headings (a contour's "Scaling"
+        // menu under its "Scaling" heading): no other row of the server that is no heading may
+        // share the label.
+        const auto sameLabel = [&](const Row& other) {
+          return other.tab == row.tab && other.server == row.server && other.name == row.name &&
+                 other.kind != "heading";
+        };
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), sameLabel), 1);
         // The apply prints the messages posted since the one before.
         bool answered = false;
         std::string shown = row.value;
