@@ -177,11 +177,10 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
     block.ResetFound();
   }
   constexpr SettingRange kRange = SettingRanges::kContourDivisions;
-  err += DoDataExchangeInRange(
-      block, reading, L"NumDivision", m_nNumDivision,
-      SavedRange<unsigned>{.min = static_cast<unsigned>(kRange.Lowest()),
-                           .max = static_cast<unsigned>(kRange.Highest())},
-      repairedCount);
+  err += DoDataExchangeInRange(block, reading, L"NumDivision", m_nNumDivision,
+                               SavedRange<unsigned>{.min = static_cast<unsigned>(kRange.Lowest()),
+                                                    .max = static_cast<unsigned>(kRange.Highest())},
+                               repairedCount);
   bool linear = !m_bLog;
   err += DoDataExchangeFlag(block, reading, L"Linear", linear);
   m_bLog = !linear;

@@ -289,7 +289,8 @@ bool CXMarkerProperty::ApplyMarkerProps(IVelmarCommand* command,
       case XMarkerRow::kMakeCurrent: {
         if (!CheckedOf(*row, checked) || !doc || !m_pXMarkerSource) continue;
         IXMarkerMgr& xMarkers = doc->GetDataModel().GetXMarkerMgrForEdit();
-        if (id == XMarkerRow::kMakeCurrent && !checked && IsOnlyCurrent(xMarkers, *m_pXMarkerSource)) {
+        if (id == XMarkerRow::kMakeCurrent && !checked &&
+            IsOnlyCurrent(xMarkers, *m_pXMarkerSource)) {
           PlotUtils::PostMessage(1, kOnlyXMarkerStaysCurrent, -1, {m_pXMarkerSource->GetName()},
                                  doc->GetPlotOwner());
           continue;
