@@ -160,7 +160,9 @@ TEST_F(PropertyRowsScenarioTest, EveryEditableRowTakesAValueOrSaysWhyNot) {
     for (std::sregex_iterator it(listed.begin(), listed.end(), drawing), end; it != end; ++it)
       if (types.insert((*it)[2]).second) drawings.push_back((*it)[1]);
     for (const std::string& id : drawings) {
-      const std::vector<Row> rows = RowsOf(Run(runner, "select P " + id + "\nprops P\n"));
+      // What the selection posted (a drawing without properties says so) is read here, so that
+      // each row's apply is told only its own messages.
+      const std::vector<Row> rows = RowsOf(Run(runner, "select P " + id + "\nprops P\nmessages\n"));
       for (const Row& row : rows) {
         const std::string key = row.tab + "/" + row.server + "/" + row.name;
         if (row.flags != 256 || ValuesFor(row).empty() || !tried.insert(key).second) continue;
@@ -188,7 +190,7 @@ TEST_F(PropertyRowsScenarioTest, EveryEditableRowTakesAValueOrSaysWhyNot) {
                RowsOf(applied == std::string::npos ? std::string() : out.substr(applied)))
             if (again.server == row.server && again.name == row.name) shown = again.value;
           // Each row starts from the plot as listed.
-          if (out.find("command kept") != std::string::npos) Run(runner, "undo P\n");
+          if (out.find("command kept") != std::string::npos) Run(runner, "undo P\nmessages\n");
           const bool taken = row.kind == "menu"     ? shown != row.value
                              : row.kind == "number" ? SameNumber(shown, value)
                                                     : shown == value;
