@@ -88,8 +88,8 @@ void CPlotDataSourceValidator::CheckSweepValue(const IMarkerDataSource& marker,
   // Every value the message names reads as the plot's read-outs do, in its unit with its
   // prefix (100.0000MHz, not 1e+05kHz).
   const IPlotDoc* doc = m_pDataMgr && !m_pDataMgr->GetManagedPlotDocs().empty()
-                           ? m_pDataMgr->GetManagedPlotDocs().front()
-                           : nullptr;
+                            ? m_pDataMgr->GetManagedPlotDocs().front()
+                            : nullptr;
   const auto text = [doc](const Value& value) {
     return PlotUtils::ReadoutValueText(value, doc, true);
   };

@@ -525,8 +525,8 @@ bool EyeDiagramEyeCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotR
   double stepSI = 0;
   int count = 1;
   CartesianCurveGroupUtil::GetTickSpacingForView(stepSI, count, *m_pDoc, axis, *this, view);
-  const double spacingUN =
-      CartesianCurveGroupUtil::NiceMultipleOf(det->m_tickSpacing, Units::ConvertFromSI(stepSI, det->m_dataFut));
+  const double spacingUN = CartesianCurveGroupUtil::NiceMultipleOf(
+      det->m_tickSpacing, Units::ConvertFromSI(stepSI, det->m_dataFut));
   // Major ticks, and their labels, sit on whole multiples of the spacing the axis reports, also
   // where its range starts between two of them (levels of -0.1 V and 0.7 V).
   const double firstUN = CartesianCurveGroupUtil::FirstTickAtOrAbove(det->m_dataMinUN, spacingUN);
