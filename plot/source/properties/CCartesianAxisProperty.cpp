@@ -273,7 +273,7 @@ void CCartesianAxisProperty::ListAxisTab(PropList& list, const LineAxisRenderAtt
     m_windowWidthRowName = AString::Format(
         L"%s (%s)", AString(kAxisRows.Label(AxisRow::kWindowWidth)), UnitString(unit));
     list.AddNumberProp(PropName(static_cast<int>(AxisRow::kWindowWidth), m_windowWidthRowName),
-                       Units::ConvertFromSI(GetDefaultWindowWidth(attribute), unit), false,
+                       Units::ConvertFromSIAsShown(GetDefaultWindowWidth(attribute), unit), false,
                        Units::knone,
                        EditableWhen(attribute.GetViewWindowMode() != VWM_FULL_WND || listAll));
   }
@@ -304,18 +304,18 @@ void CCartesianAxisProperty::ListScalingTab(PropList& list,
   bool autoMin = true, autoMax = true;
   attribute.GetManualDataRange(min, autoMin, max, autoMax);
   list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifyMin], !autoMin, kEditable);
-  list.AddNumberProp(kAxisRows[AxisRow::kMin], Units::ConvertFromSI(min, unit), false, Units::knone,
-                     kEditable);
+  list.AddNumberProp(kAxisRows[AxisRow::kMin], Units::ConvertFromSIAsShown(min, unit), false,
+                     Units::knone, kEditable);
   list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifyMax], !autoMax, kEditable);
-  list.AddNumberProp(kAxisRows[AxisRow::kMax], Units::ConvertFromSI(max, unit), false, Units::knone,
-                     kEditable);
+  list.AddNumberProp(kAxisRows[AxisRow::kMax], Units::ConvertFromSIAsShown(max, unit), false,
+                     Units::knone, kEditable);
   if (linear || listAll) {
     double spacing = 0.0;
     attribute.GetManualTickSpacing(spacing);
     list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifySpacing], !attribute.GetAutoTickSpacingMode(),
                          kEditable);
-    list.AddNumberProp(kAxisRows[AxisRow::kSpacing], Units::ConvertFromSI(spacing, unit), false,
-                       Units::knone, kEditable);
+    list.AddNumberProp(kAxisRows[AxisRow::kSpacing], Units::ConvertFromSIAsShown(spacing, unit),
+                       false, Units::knone, kEditable);
     AddIntNumberProp(list, attribute.GetNumMinorDivisions(), kAxisRows[AxisRow::kMinorTickDivs],
                      kEditable);
   }
@@ -329,7 +329,7 @@ void CCartesianAxisProperty::ListScalingTab(PropList& list,
     list.AddCheckboxProp(kAxisRows[AxisRow::kMapInfinityMode], attribute.GetInfinityMappingMode(),
                          kEditable);
     list.AddNumberProp(kAxisRows[AxisRow::kMapInfinityTo],
-                       Units::ConvertFromSI(attribute.GetInfinityMapValue(), unit), false,
+                       Units::ConvertFromSIAsShown(attribute.GetInfinityMapValue(), unit), false,
                        Units::knone, EditableWhen(attribute.GetInfinityMappingMode() || listAll));
   }
 }
