@@ -546,13 +546,10 @@ double FirstTickAtOrAbove(double min, double spacing) {
 double NiceMultipleOf(double reported, double least) {
   if (!(reported > 0) || !std::isfinite(reported) || !(least > reported) || !std::isfinite(least))
     return least;
-  const double start = std::pow(10.0, std::floor(std::log10(least)));
-  for (double decade = start; std::isfinite(decade) && decade <= least * 100; decade *= 10) {
-    for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
-      const double candidate = decade * factor;
-      const double times = candidate / reported;
-      if (candidate >= least * (1 - 1e-9) && std::fabs(times - std::round(times)) < 1e-6 * times)
-        return candidate;
+  for (double times = 1; std::isfinite(times * reported); times *= 10) {
+    for (const double factor : {1.0, 2.0, 5.0}) {
+      const double candidate = times * factor * reported;
+      if (candidate >= least * (1 - 1e-9)) return candidate;
     }
   }
   return least;
