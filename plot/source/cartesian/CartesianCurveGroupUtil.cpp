@@ -432,8 +432,8 @@ void GetTickSpacingForView(double& tickSI, int& minorDivisions, const IPlotDoc& 
       std::fabs(det.m_niceMax - det.m_niceMin) / manualUN <= kMaxDivisions) {
     tickSI = manualSI;
   } else {
-    const double visibleSI =
-        Units::ConvertToSI(GetTickSpacingForVisibleWindow(det, controller), det.m_dataFut);
+    const double visibleUN = GetTickSpacingForVisibleWindow(det, controller);
+    const double visibleSI = Units::ConvertToSI(visibleUN, det.m_dataFut);
     double layoutSI = tickSI;
     const CartesianCurveGroupLayoutAttribute* layout = nullptr;
     CartesianCurveGroupLayoutAttribute::AxisNumberLayout entry;
@@ -443,7 +443,10 @@ void GetTickSpacingForView(double& tickSI, int& minorDivisions, const IPlotDoc& 
         layout != nullptr && layout->GetAxisLayout(axis, entry)) {
       layoutSI = entry.m_tickSpacing;
     }
-    tickSI = std::max(layoutSI, visibleSI);
+    // The layout's spacing keeps its labels apart; they still stand at values the axis calls
+    // nice, whole multiples of the visible window's spacing.
+    const double leastUN = Units::ConvertFromSI(std::max(layoutSI, visibleSI), det.m_dataFut);
+    tickSI = Units::ConvertToSI(NiceMultipleOf(visibleUN, leastUN), det.m_dataFut);
   }
 
   // Fit to the camera window: between 1 and 20 ticks of the spacing in view.
@@ -538,6 +541,18 @@ LineAxisRenderAttribute* GetAxisAttributeForEdit(IPlotDoc* doc, const IPlotDataS
 double FirstTickAtOrAbove(double min, double spacing) {
   const double first = std::ceil(min / spacing - kTickSlack) * spacing;
   return std::isfinite(first) ? first : min;
+}
+
+double NiceMultipleOf(double reported, double least) {
+  if (!(reported > 0) || !std::isfinite(reported) || !(least > reported) || !std::isfinite(least))
+    return least;
+  for (double times = 1; std::isfinite(times * reported); times *= 10) {
+    for (const double factor : {1.0, 2.0, 5.0}) {
+      const double candidate = times * factor * reported;
+      if (candidate >= least * (1 - 1e-9)) return candidate;
+    }
+  }
+  return least;
 }
 
 CPlotVelmarCommandInfo* GetOwnersChangeRecord(IPlotDoc* doc, IVelmarCommand* command,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianDrawingStats.h"
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
@@ -69,7 +70,17 @@ void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& ser
   if (std::isfinite(a) && std::isfinite(b) && a < b) {
     AxisDisplayPolicy::GetLinearNiceAxisValues2(visible, unit, a, b, 1.0,
                                                 AxisDisplayPolicy::MANUAL_UNITS);
-    if (std::isfinite(visible.tickSpacing)) spacing = std::max(spacing, visible.tickSpacing);
+    // Labels kept apart still stand at the values the axis calls nice: a whole multiple of
+    // its spacing (0.2 on an axis of 0.1 ticks, not 0.125), a spacing in the data unit.
+    const Units::FullUnitType data = pAxDet->m_dataFut;
+    const auto inData = [data](double si) {
+      return Units::ConvertFromSI(si, data) - Units::ConvertFromSI(0, data);
+    };
+    if (std::isfinite(visible.tickSpacing)) {
+      const double nice = CartesianCurveGroupUtil::NiceMultipleOf(
+          inData(visible.tickSpacing), inData(std::max(spacing, visible.tickSpacing)));
+      spacing = Units::ConvertToSI(nice, data) - Units::ConvertToSI(0, data);
+    }
   }
   KX_ASSERT(pAxDet->m_niceFormat != FORMAT_AUTO);
   ENumberFormat format = pAxDet->m_niceFormat;
