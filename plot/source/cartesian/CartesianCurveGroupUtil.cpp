@@ -78,13 +78,13 @@ bool ComputeLogEnds(CartesianAxisDetails& det, bool autoMin, double manualMin, b
                     double manualMax) {
   // Data beyond the decades a logarithmic axis takes (subnormal values, values above 1e308,
   // whose decade is no finite double) is drawn to the axis's ends.
-  const double smallestPositive =
-      std::min(std::max(det.m_smallestPositive, PlotUtils::kLowestLogAxisEnd),
-               PlotUtils::kHighestLogAxisEnd);
-  const double dataMax =
-      det.m_dataMaxUN > 0
-          ? std::clamp(det.m_dataMaxUN, PlotUtils::kLowestLogAxisEnd, PlotUtils::kHighestLogAxisEnd)
-          : det.m_dataMaxUN;
+  auto taken = [](double value) {
+    return value > 0
+               ? std::clamp(value, PlotUtils::kLowestLogAxisEnd, PlotUtils::kHighestLogAxisEnd)
+               : value;
+  };
+  const double smallestPositive = taken(det.m_smallestPositive);
+  const double dataMax = taken(det.m_dataMaxUN);
   double u = autoMin ? smallestPositive : manualMin;
   double v = autoMax ? dataMax : manualMax;
   bool adjustMin = autoMin;

@@ -304,7 +304,7 @@ double AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
   // visible inside the range as the search opened it.
   double visibleLo = lo;
   double visibleHi = hi;
-  AdjustRangeForNiceAxisEndValues(visibleLo, visibleHi);
+  if (lo < hi) AdjustRangeForNiceAxisEndValues(visibleLo, visibleHi);
   double spacing = 0;
   bool bHaveTicksInVisibleRange = false;
   while (true) {
