@@ -138,8 +138,10 @@ PLOT_API IPlotSubViewRenderController* FindOnlySubViewController(
 // before its first paint).
 PLOT_API void GetViewWindow(const IPlotSubViewRenderController* controller, float& x0, float& x1,
                             float& y0, float& y1);
-// The group's camera window along the axis in the view: X's for the X axis, Y's for the others.
-PLOT_API void GetAxisViewWindow(const ICurveGroup& group, CartesianAxisType axis,
+// The group's camera window along the axis in the view (X's for the X axis, Y's for the
+// others), normalised, cut to the part whose values the axis holds as finite doubles in its
+// unit and in SI (on a logarithmic axis from 1e-307 to 1e308); false when no part is left.
+PLOT_API bool GetAxisViewWindow(const ICartesianCurveGroup& group, CartesianAxisType axis,
                                 const IPlotRefreshContext& view, double& w0, double& w1);
 // A stock source a group owns, unlinked before it is deleted so that the manager drops its
 // drawings first; nothing for a source not made.

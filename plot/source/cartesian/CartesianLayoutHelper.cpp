@@ -15,6 +15,7 @@
 #include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
 #include "cartesian/ICartesianXMarkerLayoutDrawing.h"
 #include "engine/DataUtil.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/units/Units.h"
@@ -57,11 +58,14 @@ IPlotView* ViewOf(const IPlotRefreshContext& context) {
 void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& services,
                        CartesianAxisType axis, double lo, double hi, int length,
                        double minLabelDistance, bool isX) {
-  const double a = services.values.NormalizedToSI(axis, lo);
-  const double b = services.values.NormalizedToSI(axis, hi);
   const CartesianAxisDetails* pAxDet = services.values.GetAxisDetails(axis);
   if (!KX_ASSERT(pAxDet)) return;
   const Units::FullUnitType unit = pAxDet->m_niceFut;
+  // A logarithmic axis zoomed out past the double range reaches infinity at its top: the
+  // range ends at the largest value that SI and the display unit both hold.
+  const double largest = PlotUtils::LargestSIValueIn(unit);
+  const double a = std::clamp(services.values.NormalizedToSI(axis, lo), -largest, largest);
+  const double b = std::clamp(services.values.NormalizedToSI(axis, hi), -largest, largest);
   double spacing = AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
       axis, a, b, unit, services.context, length, minLabelDistance, isX);
   // The axis draws the coarser of this spacing and the nice spacing of the visible range; the

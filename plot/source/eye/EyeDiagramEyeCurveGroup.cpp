@@ -519,9 +519,11 @@ bool EyeDiagramEyeCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotR
   const BasePlotView* pView = m_pDoc != nullptr ? m_pDoc->GetView(view.GetViewID()) : nullptr;
   KX_ASSERT(pView);
   double w0 = 0.0, w1 = 1.0;
-  CartesianCurveGroupUtil::GetAxisViewWindow(*this, axis, view, w0, w1);
+  const bool holdsValues = CartesianCurveGroupUtil::GetAxisViewWindow(*this, axis, view, w0, w1);
   minors.clear();
   majors.clear();
+  // A window past every value the axis holds shows no tick.
+  if (!holdsValues) return true;
   double stepSI = 0;
   int count = 1;
   CartesianCurveGroupUtil::GetTickSpacingForView(stepSI, count, *m_pDoc, axis, *this, view);
