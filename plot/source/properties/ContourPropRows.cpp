@@ -1,7 +1,10 @@
 #include "properties/ContourPropRows.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -9,6 +12,7 @@
 #include "kxface/prop/NumberProp.h"
 #include "kxface/prop/PropKind.h"
 #include "kxface/prop/PropList.h"
+#include "plot/AttributeMessages.h"
 #include "plot/CAxisScalingSettings.h"
 #include "plot/CColorMapSettings.h"
 #include "properties/PropRowFlags.h"
@@ -176,9 +180,15 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
       case ContourRow::kNumContours: {
         const auto* np = dynamic_cast<const NumberProp*>(row);
         if (!KX_ASSERT(np)) continue;
-        // Truncated toward zero; a negative count reads as 0, which the settings refuse.
+        // A count is whole: a fraction is refused with the message of a count out of range, as
+        // the settings refuse 0 or too many; a negative count reads as 0, which they refuse.
         const double count = np->GetNumber();
-        settings.SetNumDivisions(count > 0 ? static_cast<unsigned>(count) : 0u);
+        if (count != std::trunc(count)) {
+          PlotUtils::PostMessage(1, AttributeMessages::kContourDivisionsOutOfRange, -1,
+                                 {AString::Format(L"%g", count)}, nullptr);
+          return false;
+        }
+        settings.SetNumDivisions(count > 0 ? static_cast<unsigned>(std::min(count, 1e9)) : 0u);
         break;
       }
       case ContourRow::kValues: {
