@@ -1,8 +1,5 @@
 #include "properties/EyeDisplayTypeProperty.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/CurveUtil.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "kxcore/diag/Assert.h"
@@ -108,7 +105,8 @@ const EyeDisplayTypeAttribute* EyeSettings(IPlotDoc* doc) {
   return eye;
 }
 
-bool IsZero(double value) { return std::fabs(value) < std::numeric_limits<double>::min(); }
+// Only an offset of 0 is none: a tiny one (1e-320) is an offset as typed, kept and shown so.
+bool IsZero(double value) { return value == 0.0; }
 
 void AddNamedMenu(PropList& list, const PropName& name, const std::vector<AString>& names,
                   int position) {
