@@ -238,6 +238,15 @@ TEST_F(EyeDisplayPropertyTest, AZeroMaskOffsetTakesTheEyeAxisUnit) {
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
+// Only an offset of 0 is none: a tiny one is kept and listed as typed, not dropped unsaid.
+TEST_F(EyeDisplayPropertyTest, ATinyMaskOffsetIsKeptAsTyped) {
+  MakeEye(kTransientEye);
+  auto command = NewCommand();
+  EXPECT_TRUE(Apply(kMaskTab, {{L"Y Offset", L"1e-320"}}, *command));
+  EXPECT_EQ(Stored().GetMaskAttribute().GetYOffset().GetValue(), 1e-320);
+  EXPECT_EQ(List(kMaskTab)->FindProp(L"Y Offset")->GetValueText(), L"1e-320V");
+}
+
 TEST_F(EyeDisplayPropertyTest, RowsListedWithoutAContextLeaveOutOnlyTheMaskButton) {
   MakeEye(kTransientEye);
   EXPECT_TRUE(m_server->DoesPropExist(L"X Offset"));
