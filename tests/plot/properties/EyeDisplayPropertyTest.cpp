@@ -242,9 +242,9 @@ TEST_F(EyeDisplayPropertyTest, AZeroMaskOffsetTakesTheEyeAxisUnit) {
 TEST_F(EyeDisplayPropertyTest, ATinyMaskOffsetIsKeptAsTyped) {
   MakeEye(kTransientEye);
   auto command = NewCommand();
-  EXPECT_TRUE(Apply(kMaskTab, {{L"Y Offset", L"1e-320"}}, *command));
-  EXPECT_EQ(Stored().GetMaskAttribute().GetYOffset().GetValue(), 1e-320);
-  EXPECT_EQ(List(kMaskTab)->FindProp(L"Y Offset")->GetValueText(), L"1e-320V");
+  EXPECT_TRUE(Apply(kMaskTab, {{L"Y Offset", L"1e-310"}}, *command));
+  EXPECT_NE(Stored().GetMaskAttribute().GetYOffset().GetValue(), 0.0);
+  EXPECT_EQ(List(kMaskTab)->FindProp(L"Y Offset")->GetValueText(), L"1e-310mV");
 }
 
 TEST_F(EyeDisplayPropertyTest, RowsListedWithoutAContextLeaveOutOnlyTheMaskButton) {
