@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/SettingRanges.h"
 #include "plot/TraceType.h"
 
 namespace {
@@ -385,8 +387,16 @@ void ScenarioRunner::ContourSet(const Args& a) {
     };
   } else if (what == "divisions") {
     need(1, "divisions N");
-    const unsigned n = static_cast<unsigned>(ToInt(rest[0], "N", 0, 1000000));
-    edit = [n](CContourAttribute& c) { c.GetScalingForEdit().SetNumDivisions(n); };
+    // Any whole number: a count outside the setting's range is refused with its message.
+    const int n = ToInt(rest[0], "N", INT_MIN, INT_MAX);
+    if (!SettingRanges::kContourDivisions.Admits(n)) {
+      SettingRanges::kContourDivisions.Refuse(n);
+      m_out << "contour-set " << a[0] << " " << traceID << " " << what << ": refused\n";
+      return;
+    }
+    edit = [n](CContourAttribute& c) {
+      c.GetScalingForEdit().SetNumDivisions(static_cast<unsigned>(n));
+    };
   } else if (what == "log") {
     need(1, "log on|off");
     if (rest[0] != "on" && rest[0] != "off") throw Error("log is on or off, not '" + rest[0] + "'");

@@ -1,10 +1,7 @@
 #include "properties/ContourPropRows.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
-#include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/ButtonProp.h"
 #include "kxface/prop/ColorProp.h"
@@ -12,9 +9,9 @@
 #include "kxface/prop/NumberProp.h"
 #include "kxface/prop/PropKind.h"
 #include "kxface/prop/PropList.h"
-#include "plot/AttributeMessages.h"
 #include "plot/CAxisScalingSettings.h"
 #include "plot/CColorMapSettings.h"
+#include "plot/SettingRanges.h"
 #include "properties/PropRowFlags.h"
 #include "properties/PropRows.h"
 #include "properties/ScaleValuesEditBtnClient.h"
@@ -131,10 +128,10 @@ void AddAxisScalingProps(PropList& list, const CAxisScalingSettings& settings,
                    settings.GetScaleTypeName(), kEditable);
   const bool limits = type == CAxisScalingSettings::kUserLimits;
   list.AddNumberProp(kContourRows[ContourRow::kMin],
-                     Units::ConvertFromSI(settings.GetRangeMin(), unit), false, Units::knone,
+                     Units::ConvertFromSIAsShown(settings.GetRangeMin(), unit), false, Units::knone,
                      flags(limits));
   list.AddNumberProp(kContourRows[ContourRow::kMax],
-                     Units::ConvertFromSI(settings.GetRangeMax(), unit), false, Units::knone,
+                     Units::ConvertFromSIAsShown(settings.GetRangeMax(), unit), false, Units::knone,
                      flags(limits));
   const bool values = type == CAxisScalingSettings::kSpecifyValues;
   list.AddNumberProp(kContourRows[ContourRow::kNumContours], settings.GetNumDivisions(), true,
@@ -180,15 +177,10 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
       case ContourRow::kNumContours: {
         const auto* np = dynamic_cast<const NumberProp*>(row);
         if (!KX_ASSERT(np)) continue;
-        // A count is whole: a fraction is refused with the message of a count out of range, as
-        // the settings refuse 0 or too many; a negative count reads as 0, which they refuse.
-        const double count = np->GetNumber();
-        if (count != std::trunc(count)) {
-          PlotUtils::PostMessage(1, AttributeMessages::kContourDivisionsOutOfRange, -1,
-                                 {AString::Format(L"%g", count)}, nullptr);
-          return false;
-        }
-        settings.SetNumDivisions(count > 0 ? static_cast<unsigned>(std::min(count, 1e9)) : 0u);
+        // A count outside the setting's range, or a fraction, is refused with its message.
+        int count = 0;
+        if (!SettingRanges::kContourDivisions.Take(np->GetNumber(), count)) continue;
+        settings.SetNumDivisions(static_cast<unsigned>(count));
         break;
       }
       case ContourRow::kValues: {

@@ -1,5 +1,8 @@
 #include "properties/EyeDisplayTypeProperty.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/CurveUtil.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "kxcore/diag/Assert.h"
@@ -105,8 +108,7 @@ const EyeDisplayTypeAttribute* EyeSettings(IPlotDoc* doc) {
   return eye;
 }
 
-// Only an offset of 0 is none: a tiny one (1e-320) is an offset as typed, kept and shown so.
-bool IsZero(double value) { return value == 0.0; }
+bool IsZero(double value) { return std::fabs(value) < std::numeric_limits<double>::min(); }
 
 void AddNamedMenu(PropList& list, const PropName& name, const std::vector<AString>& names,
                   int position) {

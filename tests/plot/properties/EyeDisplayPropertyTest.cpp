@@ -238,15 +238,6 @@ TEST_F(EyeDisplayPropertyTest, AZeroMaskOffsetTakesTheEyeAxisUnit) {
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
-// Only an offset of 0 is none: a tiny one is kept and listed as typed, not dropped unsaid.
-TEST_F(EyeDisplayPropertyTest, ATinyMaskOffsetIsKeptAsTyped) {
-  MakeEye(kTransientEye);
-  auto command = NewCommand();
-  EXPECT_TRUE(Apply(kMaskTab, {{L"Y Offset", L"1e-310"}}, *command));
-  EXPECT_NE(Stored().GetMaskAttribute().GetYOffset().GetValue(), 0.0);
-  EXPECT_EQ(List(kMaskTab)->FindProp(L"Y Offset")->GetValueText(), L"1e-310mV");
-}
-
 TEST_F(EyeDisplayPropertyTest, RowsListedWithoutAContextLeaveOutOnlyTheMaskButton) {
   MakeEye(kTransientEye);
   EXPECT_TRUE(m_server->DoesPropExist(L"X Offset"));

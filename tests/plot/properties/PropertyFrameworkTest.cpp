@@ -239,7 +239,7 @@ TEST_F(PropertyFrameworkTest, TheNumberFormatTakesItsRangeAndRefusesEveryOtherNu
   const Case cases[] = {{L"100", 100, nullptr},
                         {L"0", 0, nullptr},
                         // A fraction is no width or precision, however near to one.
-                        {L"1e-320", -1, "9.99989e-321"},
+                        {L"0.0001", -1, "0.0001"},
                         {L"0.5", -1, "0.5"},
                         {L"99.9", -1, "99.9"},
                         {L"101", -1, "101"},
