@@ -177,7 +177,7 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
       case ContourRow::kNumContours: {
         const auto* np = dynamic_cast<const NumberProp*>(row);
         if (!KX_ASSERT(np)) continue;
-        // Truncated toward zero; a count outside the setting's range is refused with its message.
+        // A count outside the setting's range, or a fraction, is refused with its message.
         int count = 0;
         if (!SettingRanges::kContourDivisions.Take(np->GetNumber(), count)) continue;
         settings.SetNumDivisions(static_cast<unsigned>(count));
