@@ -427,8 +427,7 @@ TEST_F(PointingTest, ANoteIsNeitherPlacedNorMovedWhereAColourKeyHidesItWhole) {
   EXPECT_NE(placed.find("message 45186 severity 1 group 15 [Note1:H]", refused), std::string::npos)
       << placed;
   EXPECT_NE(placed.find("add-note P: ok", refused), std::string::npos) << placed;
-  EXPECT_EQ(placed.find("message 45186", placed.find("add-note P: ok", refused)),
-            std::string::npos)
+  EXPECT_EQ(placed.find("message 45186", placed.find("add-note P: ok", refused)), std::string::npos)
       << placed;
   ASSERT_EQ(ProvidersOf("Note").size(), 1u) << "the refused note was made";
   ASSERT_TRUE(Run("destroy P\n")) << m_log.str();
