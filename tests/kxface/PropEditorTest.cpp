@@ -69,6 +69,19 @@ TEST_F(PropEditorTest, RowsShowTheirValueAndTakeTypedText) {
       false, L"4");
   add("number infinite", std::make_unique<NumberProp>(L"N", 4, false, Units::knone, kEditable),
       L"inf", false, L"4");
+  // Below the smallest normal double a number keeps fewer digits than typed: refused, in any
+  // unit.
+  add("number below the normal doubles",
+      std::make_unique<NumberProp>(L"N", 4, false, Units::knone, kEditable), L"1e-320", false,
+      L"4");
+  add("number below the normal doubles in its unit",
+      std::make_unique<NumberProp>(L"N", 0.004, false, Units::kMillimeter, kEditable), L"1e-306",
+      false, L"4mm");
+  add("value below the normal doubles",
+      std::make_unique<ValueProp>(L"V", Value(0.004, Units::kMillimeter), kEditable, nullptr),
+      L"1e-320", false, L"4mm");
+  add("number zero", std::make_unique<NumberProp>(L"N", 4, false, Units::knone, kEditable), L"-0",
+      true, L"0");
   for (TypedCase& c : cases) {
     EXPECT_EQ(c.row->SetValueText(c.typed), c.taken) << c.what;
     EXPECT_EQ(c.row->GetValueText(), c.shownAfter) << c.what;

@@ -142,6 +142,9 @@ class Units {
   // Value in the unit <-> SI. A code without definition converts as the identity.
   static double ConvertToSI(double value, FullUnitType unit);
   static double ConvertFromSI(double si, FullUnitType unit);
+  // ConvertFromSI without the digits the conversion's rounding adds: the value with the fewest
+  // digits that reads back to `si`, for a cell that shows the number in the unit.
+  static double ConvertFromSIAsShown(double si, FullUnitType unit);
 
   static UnitType ConvertToUnitType(FullUnitType unit);
   // The family's default unit (initially its SI unit).

@@ -19,8 +19,11 @@ class NumberProp : public Property {
   bool IsIntegerValued() const { return m_integerValued; }
   Units::FullUnitType GetUnits() const { return m_unit; }
   AString GetValueText() const override;
-  // Only finite numbers are taken.
+  // Only finite numbers are taken, and none below the smallest normal double but 0.
   bool SetValueText(const AString& text) override;
+  // Whether a typed number is one a row keeps as typed: finite, and 0 or at least the smallest
+  // normal double (1e-320 would be kept as another number, with fewer digits).
+  static bool IsKeptAsTyped(double si);
 
  private:
   double m_value;

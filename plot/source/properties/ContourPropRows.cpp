@@ -127,10 +127,10 @@ void AddAxisScalingProps(PropList& list, const CAxisScalingSettings& settings,
                    settings.GetScaleTypeName(), kEditable);
   const bool limits = type == CAxisScalingSettings::kUserLimits;
   list.AddNumberProp(kContourRows[ContourRow::kMin],
-                     Units::ConvertFromSI(settings.GetRangeMin(), unit), false, Units::knone,
+                     Units::ConvertFromSIAsShown(settings.GetRangeMin(), unit), false, Units::knone,
                      flags(limits));
   list.AddNumberProp(kContourRows[ContourRow::kMax],
-                     Units::ConvertFromSI(settings.GetRangeMax(), unit), false, Units::knone,
+                     Units::ConvertFromSIAsShown(settings.GetRangeMax(), unit), false, Units::knone,
                      flags(limits));
   const bool values = type == CAxisScalingSettings::kSpecifyValues;
   list.AddNumberProp(kContourRows[ContourRow::kNumContours], settings.GetNumDivisions(), true,

@@ -297,6 +297,17 @@ TEST_F(PolarPlotKindTest, RhoCirclesOfARangeByItsSpacing) {
   EXPECT_GE(major.size(), static_cast<std::size_t>(PolarCurveGroup::kMaxRhoRadii / 2 - 1));
   Rho().SetManualTickSpacing(2.0);
 
+  // A spacing far wider than the range, up to the largest double, draws the centre and the outer
+  // circle alone.
+  Rho().SetManualDataRange(0.0, 0.1);
+  for (double spacing : {1e300, std::numeric_limits<double>::max()}) {
+    Rho().SetManualTickSpacing(spacing);
+    ASSERT_TRUE(Group().GetRhoGridRadii(minor, major)) << spacing;
+    EXPECT_EQ(major, (std::vector<double>{0.0, 1.0})) << spacing;
+    EXPECT_TRUE(minor.empty()) << spacing;
+  }
+  Rho().SetManualDataRange(0.0, 10.0);
+
   // A user's or a damaged file's spacing gives no circles at once.
   for (double spacing : {0.0, 1e-12, std::numeric_limits<double>::quiet_NaN()}) {
     Rho().SetManualTickSpacing(spacing);
