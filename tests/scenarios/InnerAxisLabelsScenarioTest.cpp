@@ -107,12 +107,14 @@ TEST_F(InnerAxisLabelsTest, AConstellationKeepsItsCloudsInsideTheFrameAndNamesIt
     csv << k << "," << i << "," << q << "\n";
   }
   csv.close();
-  ASSERT_TRUE(Run("constellation",
-                  "create C\ninit C 6 400 300\n"
-                  "add-trace C 1 1 real Discrete csv qpsk.csv I Q\n"
-                  "sampling C 1 1 1 0 1 csv qpsk.csv t\n"
-                  "render C qpsk.png\naxes C\n"))
-      << m_log.str();
+  // The file is named from the scenario's folder.
+  std::ofstream(m_out / "qpsk.scn") << "create C\ninit C 6 400 300\n"
+                                       "add-trace C 1 1 real Discrete csv qpsk.csv I Q\n"
+                                       "sampling C 1 1 1 0 1 csv qpsk.csv t\n"
+                                       "render C qpsk.png\naxes C\n";
+  ScenarioRunner runner(m_host, m_out.String(), m_log, m_log);
+  ASSERT_TRUE(runner.RunFile((m_out / "qpsk.scn").string())) << m_log.str();
+  EXPECT_EQ(m_log.str().find("internal checks:"), std::string::npos) << m_log.str();
   const std::string log = m_log.str();
   EXPECT_NE(log.find("X: shown, 'I'"), std::string::npos) << log;
   // Each axis's automatic range reaches beyond the data at both ends.
