@@ -195,6 +195,26 @@ TEST_F(PropEditorTest, ReadOnlyRowsTakeNoTypedText) {
   EXPECT_TRUE(editor.Apply(1, nullptr).empty());
 }
 
+// A heading and the row under it may share a label: an edit by that label reaches the row.
+TEST_F(PropEditorTest, AnEditByLabelPassesOverAHeadingOfThatLabel) {
+  class HeadedServer : public RowServer {
+   public:
+    HeadedServer() : RowServer({L"Scaling"}) {}
+    void GetProps(PropList& list, IDesignEditorInstance* context, int tabType) override {
+      list.AddProp(11, L"Scaling", L"", MakePropFlags(8));
+      RowServer::GetProps(list, context, tabType);
+    }
+  };
+  CPropEditor editor;
+  HeadedServer server;
+  editor.AddTab(new NewStandardPropTab(1, &editor, {}, {}, {}, L"", false, nullptr));
+  server.AddToTabs(editor);
+  EXPECT_TRUE(editor.QueueEdit(1, L"Scaling", L"true").empty());
+  ASSERT_EQ(editor.Apply(1, nullptr).size(), 1u);
+  // Only the check box takes the value (a heading shows none).
+  EXPECT_EQ(server.m_values, std::vector<AString>{L"true"});
+}
+
 TEST_F(PropEditorTest, ReleasingEmptiesTheEditorOfItsOwnersServers) {
   CPropEditor dialog(true);
   RowServer server({L"Shown"});

@@ -189,14 +189,14 @@ bool IsDoubleFormat(const AString& format) {
 
 // The value of `v` (the value `si` in the unit of `d`) with the fewest digits that reads back
 // to `si`: 30 ns is 29.999999999999996 once converted, and 30 reads back to the same seconds.
-// A scale's multiply and divide each round once, so through a scale a value that reads back
-// within one step of `si` is the same value: -2147483649 mV in kV is -2147.483649, not
-// -2147.4836490000002.
-double ShortestInUnit(double si, double v, const UnitDefinition& d) {
+// With `withinRounding` a value that reads back within one step of `si` will do where the unit
+// has a scale, whose multiply and divide each round once: a setting typed as -2147483649 mV and
+// shown in kV is -2147.483649, not -2147.4836490000002.
+double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinRounding) {
   if (!std::isfinite(v)) return v;
   const double below = std::nextafter(si, -std::numeric_limits<double>::infinity());
   const double above = std::nextafter(si, std::numeric_limits<double>::infinity());
-  const bool scaled = d.GetFactor() != 1.0 || d.GetOffset() != 0.0;
+  const bool scaled = withinRounding && (d.GetFactor() != 1.0 || d.GetOffset() != 0.0);
   for (int digits = 1; digits < 17; ++digits) {
     char buf[64];
     const auto written =
@@ -251,7 +251,7 @@ double Units::ConvertFromSI(double si, FullUnitType unit) {
 
 double Units::ConvertFromSIAsShown(double si, FullUnitType unit) {
   const UnitDefinition* d = GetUnitDef(unit);
-  return d ? ShortestInUnit(si, d->ConvertFromSI(si), *d) : si;
+  return d ? ShortestInUnit(si, d->ConvertFromSI(si), *d, true) : si;
 }
 
 Units::UnitType Units::ConvertToUnitType(FullUnitType unit) {
@@ -299,7 +299,7 @@ void Units::FloatToText(double si, FullUnitType unit, AString& text, const AStri
   // An empty format, or one that is not a single double conversion, writes the shortest
   // exact text rather than reading an argument that is not there.
   if (format.empty() || !IsDoubleFormat(format))
-    text = NumberText::ToText(d ? ShortestInUnit(si, v, *d) : v);
+    text = NumberText::ToText(d ? ShortestInUnit(si, v, *d, false) : v);
   else
     text = AString::Format(format.c_str(), v);
   if (writeUnits && d) text += d->GetUnitString();

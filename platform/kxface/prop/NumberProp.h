@@ -3,7 +3,8 @@
 // the SI number and shows it in that unit, and typed text reads as Value::SetValueText reads
 // it (a unit of the row's family may follow the number; a row without unit takes plain numbers).
 // The shown text typed back keeps the number held, so a listed value applied again never moves an
-// item. Integer-valued rows show whole numbers and still take what is typed; the server truncates.
+// item. Integer-valued rows show whole numbers and still take what is typed; the server refuses a
+// fraction with a message.
 #include "kxcore/units/Units.h"
 #include "kxface/prop/Property.h"
 

@@ -357,6 +357,41 @@ TEST_F(PolarPlotKindTest, InnerRhoCirclesAreLabelledUnderOrBesideTheAxis) {
   }
 }
 
+// A radiation pattern's automatic rings over gains of -30 .. 3 dB: each label stands at a ring
+// the axis calls nice, a whole multiple of its spacing from the range's nice start, and names
+// its unit.
+TEST_F(PolarPlotKindTest, RadiationPatternRingsAreLabelledAtNiceGainsWithTheirUnit) {
+  vgl_RecordDrawFun df;
+  CDrawFun3DDevice device(&df, IDraw3DDevice::kScreenDevice, 400, 400);
+  const VKIFont font(FontAttribute().GetLogFont(), &device, true);
+  MakePlot(3);
+  // Gains from -30 to 3 dB (the real part), the angle in radians (the imaginary part).
+  std::vector<double> xs;
+  std::vector<AComplex<double>> ys;
+  for (int i = 0; i <= 33; ++i) {
+    xs.push_back(i);
+    ys.emplace_back(-30.0 + i, 0.19 * i);
+  }
+  m_sources.push_back(CurveBuildTestSource::Complex(xs, ys));
+  m_sources.back()->m_y->SetUnits(Units::kDecibel);
+  m_sources.back()->SetID(9001);
+  m_manager->GetLinkVisitor().VisitCurve(*m_sources.back());
+  Group().EnsureValid(0);
+  double min = 0, max = 0, spacing = 0;
+  Units::FullUnitType unit = Units::knone;
+  Rho().GetRangeAndUnits(min, max, unit);
+  Rho().GetTickSpacing(spacing);
+  ASSERT_EQ(unit, Units::kDecibel);
+  ASSERT_EQ(spacing, 5.0);
+  std::vector<PolarLabel> labels;
+  Group().GetGridDataSource()->BuildRadialLabels(
+      labels, {.left = 100, .top = 300, .right = 300, .bottom = 100}, font, Group(), 1.0f);
+  std::vector<std::wstring> texts;
+  for (const PolarLabel& label : labels) texts.push_back(label.text.str());
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"-25.00dB", L"-20.00dB", L"-15.00dB", L"-10.00dB",
+                                              L"-5.00dB", L"0.00dB"}));
+}
+
 TEST_F(PolarPlotKindTest, ARadialFlagOrAListedSourceReachesTheGroup) {
   MakePlot(2);
   AddTrace({1.0, 3.0});
