@@ -55,12 +55,16 @@ bool CartesianYAxisDrawing::CrossesXAxisAtOrigin() const {
 
 bool CartesianYAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
                                             const RECT& strip, RECT& labels) const {
-  // The labels stand beside the line, on the strip's side, as wide as the strip.
+  // The labels stand beside the line, on the strip's side, as wide as the strip; where the frame
+  // leaves less room than that on that side, they may stand on the other (as drawn when they do
+  // not fit).
   const auto x = static_cast<long>(std::lround(GetAxisPositionIn(view, grid, strip)));
   const long width = strip.right - strip.left;
-  const long left = IsRightAxis() ? x : x - width;
-  labels =
-      RECT{std::max(left, grid.left), grid.top, std::min(left + width, grid.right), grid.bottom};
+  long left = IsRightAxis() ? x : x - width;
+  long right = left + width;
+  if (x > grid.left && left < grid.left) right = x + width;
+  if (x < grid.right && right > grid.right) left = std::min(left, x - width);
+  labels = RECT{std::max(left, grid.left), grid.top, std::min(right, grid.right), grid.bottom};
   return labels.right > labels.left;
 }
 
@@ -119,6 +123,9 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const CRect axisDevice = util::LogicalToDeviceRect(*context, device, labelAxisRect);
   const CRect gridDevice = util::LogicalToDeviceRect(*context, device, gridRect);
   const CRect band(axisDevice.left, gridDevice.top, axisDevice.right, gridDevice.bottom);
+  // The line, in the pixels of the labels: at the strip's edge, moved with the labels.
+  const CRect stripDevice = util::LogicalToDeviceRect(*context, device, axisRect);
+  const long lineX = (right ? stripDevice.left : stripDevice.right) + offsetPixels;
 
   const VKIFont font = MakeLabelFont(device, setup);
 
@@ -158,9 +165,21 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
         if (rect.bottom < gridDevice.bottom + kLabelClearance)
           rect.OffsetRect(0, gridDevice.bottom + kLabelClearance - rect.bottom);
       }
+      // A line near the frame's side leaves the labels no room on theirs: they stand on the
+      // line's other side, as far from it.
+      bool onRight = right;
+      const RECT box = font.Measure(ticks.labels[i], rect, VKIFont::kAlignVCenter,
+                                    right ? VKIFont::kAlignLeft : VKIFont::kAlignRight, scale);
+      if (offsetPixels != 0 && (right ? box.right > gridDevice.right - kLabelClearance
+                                      : box.left < gridDevice.left + kLabelClearance)) {
+        // The text's far edge goes where its near edge was mirrored about the line.
+        rect.OffsetRect(
+            right ? 2 * lineX - box.left - rect.right : 2 * lineX - box.right - rect.left, 0);
+        onRight = !right;
+      }
       RECT drawn{};
       font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter,
-                right ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);
+                onRight ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);
       AddDrawnText(*context, *probe, ticks.labels[i], drawn);
     }
   }
