@@ -34,14 +34,11 @@ float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, con
 
 bool CartesianXAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
                                             const RECT& strip, RECT& labels) const {
-  // The labels hang below the line as deep as the strip laid out for them; where the frame's
-  // bottom leaves less room than that, they may stand above it (as drawn when they do not fit).
+  // The labels hang below the line as deep as the strip laid out for them.
   const auto top = static_cast<long>(std::lround(static_cast<float>(viewport_math::kLogicalExtent) -
                                                  GetAxisPositionIn(view, grid, strip)));
-  const long depth = strip.bottom - strip.top;
-  const long above = top < grid.bottom && top + depth > grid.bottom ? top - depth : top;
-  labels =
-      RECT{grid.left, std::max(above, grid.top), grid.right, std::min(top + depth, grid.bottom)};
+  labels = RECT{grid.left, std::max(top, grid.top), grid.right,
+                std::min(top + (strip.bottom - strip.top), grid.bottom)};
   return labels.bottom > labels.top;
 }
 

@@ -55,16 +55,12 @@ bool CartesianYAxisDrawing::CrossesXAxisAtOrigin() const {
 
 bool CartesianYAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
                                             const RECT& strip, RECT& labels) const {
-  // The labels stand beside the line, on the strip's side, as wide as the strip; where the frame
-  // leaves less room than that on that side, they may stand on the other (as drawn when they do
-  // not fit).
+  // The labels stand beside the line, on the strip's side, as wide as the strip.
   const auto x = static_cast<long>(std::lround(GetAxisPositionIn(view, grid, strip)));
   const long width = strip.right - strip.left;
-  long left = IsRightAxis() ? x : x - width;
-  long right = left + width;
-  if (x > grid.left && left < grid.left) right = x + width;
-  if (x < grid.right && right > grid.right) left = std::min(left, x - width);
-  labels = RECT{std::max(left, grid.left), grid.top, std::min(right, grid.right), grid.bottom};
+  const long left = IsRightAxis() ? x : x - width;
+  labels =
+      RECT{std::max(left, grid.left), grid.top, std::min(left + width, grid.right), grid.bottom};
   return labels.right > labels.left;
 }
 
