@@ -198,9 +198,8 @@ bool LaidOutAnew(const std::string& key) {
 }
 
 const std::set<std::string> kNotYetRepairedWhole = {"view",          "ID",
-                                                    "PtID",          "TransSrcDwg",
-                                                    "ItemID",        "IDMapItem",
-                                                    "DataSourceID",  "XYCam",
+                                                    "PtID",          "ItemID",
+                                                    "IDMapItem",     "XYCam",
                                                     "PolCam",        "MinScale",
                                                     "MaxScale",      "TickSpacing",
                                                     "viewWndWd",     "CloudTrans",

@@ -52,16 +52,17 @@ std::set<std::string> RepairedKeys(const std::string& log);
 // still repaired with the message; one in it may come back as laid out.
 bool LaidOutAnew(const std::string& key);
 
-// Keys whose damage is not yet repaired whole: ids of views, sources, sub-views and drawing-map
-// entries, whose repair leaves a second set of entries or an orphan in the file; the camera
-// entries; and values an automatic mode or the window lays out anew (the manual range and
-// spacing of an automatic axis, the view window's width, the cloud's transparency, the mask's
-// points, the eye view's layout flags, which the view sets anew at every load); and the stock
-// map's entries, a deleted or renamed one of which makes the stock anew beside its old settings
-// (damage to their ids is repaired, and the number table runs it); and the fields of a font,
-// since an axis's font on a digital or Bode plot comes back as its default once its trace
-// returns. The tables CI runs leave them out; the walk of every item at a stride asked for
-// shows each. A key leaves this list when its repair is whole, and the list is to end empty.
+// Keys whose damage is not yet repaired whole: ids of views, sub-views and curve-map entries,
+// whose repair leaves a second set of entries or an orphan in the file; the camera entries
+// (a value in range that the layout sets anew at the next paint is not said); and values an
+// automatic mode or the window lays out anew (the manual range and spacing of an automatic axis,
+// the view window's width, the cloud's transparency, the mask's points, the eye view's layout
+// flags, which the view sets anew at every load); and the stock map's entries, a deleted or renamed
+// one of which makes the stock anew beside its old settings (damage to their ids is repaired, and
+// the number table runs it); and the fields of a font, since an axis's font on a digital or Bode
+// plot comes back as its default once its trace returns. The tables CI runs leave them out; the
+// walk of every item at a stride asked for shows each. A key leaves this list when its repair is
+// whole, and the list is to end empty.
 extern const std::set<std::string> kNotYetRepairedWhole;
 
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,

@@ -56,6 +56,9 @@ class SavedOwnerCandidates {
   // drawings are among them, the list without those. None for a class any id may hold, the
   // plot's included.
   std::vector<std::vector<long>> For(const IPlotAttribute& attribute) const;
+  // Whether the id is a source's of a kind that keeps no attribute of the class, where the class
+  // is kept by kinds written here: the owner id was damaged to that source's.
+  bool Misplaced(const IPlotAttribute& attribute, long ownerID) const;
 
  private:
   struct Role {
