@@ -421,10 +421,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   io::ReadError ReadTranslatedAxis(const io::CBlock& block);
   io::ReadError ReadTranslatedStockAttributes(const io::CBlock& block);
   io::ReadError DoDataExchangeClosedRecordSet(io::CBlock& block, bool reading);
-  // Reading sets aside the entries that cannot stand (see AsideDrawingEntry); `savedNextID` is
-  // the next id the file saved, or the largest a plot saves when that one is not sound.
-  io::ReadError DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block, bool reading,
-                                                       long savedNextID);
+  // Reading sets aside the entries that cannot stand (see AsideDrawingEntry).
+  io::ReadError DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block, bool reading);
   // An entry of a drawing map as read under a plot type that stands.
   struct ReadDrawingEntry {
     int plotType;
@@ -433,7 +431,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
     io::CBlock_value drawing;
   };
   // Keeps the entries that stand and sets the others aside (see AsideDrawingEntry).
-  void SetAsideDamagedDrawingEntries(const std::vector<ReadDrawingEntry>& read, long savedNextID);
+  void SetAsideDamagedDrawingEntries(const std::vector<ReadDrawingEntry>& read);
   // Once the next id is final, the entries set aside for a damaged drawing id take the ids that
   // settings are kept under and nothing else claims, when there are as many; else new ids.
   void RepairAsideDrawingIDs();
@@ -460,8 +458,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   };
   std::vector<StrayDrawingIDMap> m_strayDrawingIDMaps;
   // An entry of a drawing map that a damaged file left unable to stand where it was read: its
-  // source id is none, past the saved next id, or repeats one of its map or a drawing's; or its
-  // drawing id is none, past the saved next id, the header's, a source's or another entry's.
+  // source id is none, past the largest next id a plot saves, or repeats one of its map or a
+  // drawing's; or its drawing id is none, past that id, a source's or another entry's.
   // One with a damaged source id waits for the source of its plot type and key that asks for a
   // drawing and has none; one with a damaged drawing id takes an id once the next id is final.
   // What no source took is dropped at the next save. Each is said (45181).

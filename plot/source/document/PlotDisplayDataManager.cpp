@@ -677,7 +677,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     // No id, or the id of a row.
     result += DoDataExchangeInRange(b, reading, L"XAxisStackID", m_xAxisStackID,
                                     {.min = id::invalidID, .max = LONG_MAX});
-    result += DoDataExchangeTransormationSrcDwgIDMap(b, reading, savedNext);
+    result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
       RepairSourceIDs(savedSourceIDs, savedNext);
@@ -771,8 +771,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeClosedRecordSet(io::CBlock& 
 }
 
 io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block,
-                                                                             bool reading,
-                                                                             long savedNextID) {
+                                                                             bool reading) {
   io::CBlockPtr all(L"AllTransSrcDwg");
   if (!reading) {
     for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
@@ -862,7 +861,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
           {.saved = savedType ? savedType->GetBlockValue() : io::CBlock_value(AString(L"?")),
            .map = std::move(strayMap)});
   }
-  SetAsideDamagedDrawingEntries(read, savedNextID);
+  SetAsideDamagedDrawingEntries(read);
   return io::kReadOK;
 }
 

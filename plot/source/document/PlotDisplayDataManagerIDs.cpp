@@ -72,14 +72,15 @@ std::vector<std::pair<long, long>> PlotDisplayDataManager::GetDrawingEntries() c
 }
 
 void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
-    const std::vector<ReadDrawingEntry>& read, long savedNextID) {
+    const std::vector<ReadDrawingEntry>& read) {
   // Ids of sources read: a drawing id that is one of them is the damaged one of the two.
   std::set<long> sources = GetIDsOfReadSources();
   for (const auto& [name, stockID] : m_stockNameIDMap) sources.insert(stockID);
   const long header = m_pHeaderDs ? m_pHeaderDs->GetID() : id::invalidID;
   if (m_pHeaderDs) sources.insert(header);
-  auto sound = [savedNextID](const io::CBlock_value& saved, long& id) {
-    return saved.GetValue(id) && InIDRange(id) && id < savedNextID;
+  // The saved next id may be the damaged one: an id stands below the largest a plot saves.
+  auto sound = [](const io::CBlock_value& saved, long& id) {
+    return saved.GetValue(id) && InIDRange(id) && id < kLastSavedNextID;
   };
   struct Judged {
     long source = id::invalidID;

@@ -163,7 +163,7 @@ std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& a
 
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID) const {
   const auto source = m_sources.find(ownerID);
-  if (source == m_sources.end()) return false;
+  if (source == m_sources.end() || source->second != Kind::Header) return false;
   // An id that is also a drawing's may keep what the drawing keeps.
   if (std::any_of(m_drawings.begin(), m_drawings.end(),
                   [ownerID](const auto& drawing) { return drawing.second == ownerID; }))

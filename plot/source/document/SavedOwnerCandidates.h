@@ -56,8 +56,8 @@ class SavedOwnerCandidates {
   // drawings are among them, the list without those. None for a class any id may hold, the
   // plot's included.
   std::vector<std::vector<long>> For(const IPlotAttribute& attribute) const;
-  // Whether the id is a source's of a kind that keeps no attribute of the class, where the class
-  // is kept by kinds written here: the owner id was damaged to that source's.
+  // Whether the id is the header's, the first id, and the class is kept by other kinds written
+  // here only: the owner id was damaged to the header's.
   bool Misplaced(const IPlotAttribute& attribute, long ownerID) const;
 
  private:
