@@ -170,6 +170,19 @@ def number_of(text):
     return value
 
 
+def prefix_ratio(before, after):
+    """The factor from a number in unit BEFORE to the same quantity in unit AFTER when the two
+    differ only by an SI prefix ("ms" to "ns": 1e6), or None."""
+    for b, a in ((before, after), (before[1:], after), (before, after[1:]), (before[1:], after[1:])):
+        if a == b and a:
+            fb = SI.get(before[0], None) if len(before) > len(b) else 1.0
+            fa = SI.get(after[0], None) if len(after) > len(a) else 1.0
+            if fb is None or fa is None:
+                return None
+            return fb / fa
+    return None
+
+
 def same_value(typed, shown, kind):
     if kind == "checkbox":
         yes = {"true", "1"}
@@ -200,7 +213,7 @@ def same_value(typed, shown, kind):
 def typed_fault(region, messages, typed):
     """A property edit answered kept (or not kept) whose row reads back otherwise than typed,
     with no message saying what was taken instead."""
-    tab, row, value, kind, old = typed
+    tab, row, value, kind, old, units_before = typed
     if messages or "stopped at" in region or "command " not in region:
         return None
     kept = "command kept" in region
@@ -208,6 +221,13 @@ def typed_fault(region, messages, typed):
     shown = re.findall(r'      "' + re.escape(row) + r'" \w+ "(.*)" flags', listing)
     if not shown or any(same_value(value, s, kind) for s in shown):
         return None
+    units_after = re.findall(r'      "Units" menu "(.*)" flags', listing)
+    if kind == "number" and units_after and units_after[0] != units_before:
+        scale = prefix_ratio(units_before, units_after[0])
+        typed_value = number_of(value)
+        if scale is not None and typed_value is not None and any(
+                same_value(repr(typed_value * scale), s, kind) for s in shown):
+            return None
     if kept:
         return f"row {row!r} typed {value[:40]!r} reads {shown[0][:40]!r}"
     if same_value(value, old, kind):

@@ -107,7 +107,9 @@ class Case:
         self.what = what  # one line saying what the case tries
         self.lines = lines
         self.probe = probe  # the lines hold @@probe .. @@end around the line tried
-        self.typed = typed  # (tab, row, value) of a property edit read back after prop-apply
+        # (tab, row, value, kind, old value, the server's "Units" before) of a property edit
+        # read back after prop-apply
+        self.typed = typed
         digest = hashlib.sha1("\n".join([family, what] + lines).encode()).hexdigest()[:10]
         self.name = f"{family}-{digest}"
 
@@ -435,6 +437,10 @@ def family_props(discovery, rng):
                                 if r["kind"] == "checkbox" and r["flags"] & 256
                                 and not r["flags"] & 8]
                     role = re.sub(r"\d+", "N", server["name"])
+                    # An axis reads a number typed without a unit in the unit it shows, and its
+                    # automatic units may show the result in another prefix.
+                    units_before = next((r.get("value", "") for r in server["rows"]
+                                         if r["name"] == "Units" and r["kind"] == "menu"), "")
                     for row in server["rows"]:
                         if row["kind"] not in ROW_VALUES or (tab["name"], role,
                                                              row["name"]) in seen:
@@ -463,7 +469,7 @@ def family_props(discovery, rng):
                                                "render P case.png", "checks"])
                             yield Case("props", what, lines, probe=True,
                                        typed=(tab["name"], row["name"], value, row["kind"],
-                                              row["value"]))
+                                              row["value"], units_before))
 
 
 FAMILIES = ["arity", "windows", "data", "names", "examples", "props", "values"]

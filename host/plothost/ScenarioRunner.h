@@ -489,7 +489,7 @@ class ScenarioRunner {
   void UpdateEyePMF(const Args& a);
   void EyePMFCommon(const Args& a, bool update);
   // A probability grid from the rows (time, value, probability) of a CSV file in the scenario's
-  // folder, and the three columns' names (their header names, or as named without a header);
+  // folder, and the three columns' header names (empty without a header);
   // throws when they do not form a whole grid.
   void ReadPMFGrid(const Args& words, std::vector<double>& x, std::vector<double>& y,
                    std::vector<double>& p, std::vector<std::string>& names);

@@ -851,12 +851,15 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
         "a statistical eye draws one unit interval of its grid: its times must span at "
         "least 1 UI (0 to 1), not " +
         (nx == 0 ? std::string("none") : GridNumber(x[0]) + " to " + GridNumber(x.back())));
-  // The owner knows the trace from then on, so the legend names it.
-  FakePlotOwner::Trace& trace = HostTrace(plot, traceID);
+  // The owner knows the trace from then on, so the legend names it; a grid read from a file
+  // names it by its value column, as a transient eye's waveform does. The curve takes the
+  // trace's name, which titles the eye's Y axis as the transient eye's is.
+  FakePlotOwner::Trace& trace =
+      HostTraceFromColumn(plot, traceID, names.size() > 1 ? names[1] : std::string());
   if (!names.empty() && !names[0].empty() && trace.primarySweepName.empty())
     trace.NameSweep(AString::FromUtf8(names[0]));
   const rep::YAxis y1 = static_cast<rep::YAxis>(1);
-  const AString yName = L"eye";
+  const AString yName = trace.name;
   IPlotWrapperV2& w = *plot.wrapper;
   const auto key = std::make_tuple(a[0], traceID, curveID);
   auto known = m_sourceIDs.find(key);
@@ -884,8 +887,9 @@ void ScenarioRunner::ReadPMFGrid(const Args& words, std::vector<double>& x, std:
   const std::string& file = words[0];
   const CsvColumns csv = ReadScenarioColumns(file, {words[1], words[2], words[3]});
   names.clear();
+  // A file without a header names nothing: its columns are numbers, not variables.
   for (std::size_t c = 0; c < 3; ++c)
-    names.push_back(csv.Headerless() ? words[c + 1] : csv.ColumnName(c));
+    names.push_back(csv.Headerless() ? std::string() : csv.ColumnName(c));
   const std::vector<double>& t = csv.Column(0);
   const std::vector<double>& v = csv.Column(1);
   const std::vector<double>& probability = csv.Column(2);

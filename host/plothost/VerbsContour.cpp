@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/SettingRanges.h"
 #include "plot/TraceType.h"
 
 namespace {
@@ -86,9 +88,19 @@ ContourGrid GenerateContourGrid(int nx, int ny) {
   return grid;
 }
 
+// Where coordinates stop rising all the way or falling all the way (a repeat, or a turn), or
+// their count: level lines are traced between neighbouring nodes, and a grid that turns back on
+// itself would cross them over each other.
+std::size_t FirstTurn(const std::vector<double>& v) {
+  for (std::size_t i = 1; i < v.size(); ++i)
+    if (!(v[i] > v[i - 1] && v[1] > v[0]) && !(v[i] < v[i - 1] && v[1] < v[0])) return i;
+  return v.size();
+}
+
 // `csv FILE X Y Z`: one node a row, row after row of the grid (Y outer, X inner). The grid's X
 // coordinates are the X values of the first grid row, its Y coordinates the Y values of each
-// grid row's first node; every node must lie where that grid puts it.
+// grid row's first node; every node must lie where that grid puts it, and each coordinate must
+// rise or fall from node to node.
 ContourGrid ContourGridFromCsv(const CsvColumns& csv) {
   const std::vector<double>& xs = csv.Column(0);
   const std::vector<double>& ys = csv.Column(1);
@@ -104,6 +116,14 @@ ContourGrid ContourGridFromCsv(const CsvColumns& csv) {
     if (xs[k] != grid.x[k % nx] || ys[k] != grid.y[k / nx])
       throw Error("the rows do not form a grid: row " + std::to_string(k + 1) + " is at (" +
                   ContourNumber(xs[k]) + ", " + ContourNumber(ys[k]) + ")");
+  // The node where the X values of the first grid row, or the Y values of the grid rows, turn.
+  const std::size_t xTurn = FirstTurn(grid.x), yTurn = FirstTurn(grid.y);
+  if (xTurn < nx || yTurn < grid.y.size()) {
+    const std::size_t k = xTurn < nx ? xTurn : yTurn * nx;
+    throw Error("the rows do not form a grid: the " + std::string(xTurn < nx ? "X" : "Y") +
+                " values must all rise or all fall, and row " + std::to_string(k + 1) + " is at (" +
+                ContourNumber(xs[k]) + ", " + ContourNumber(ys[k]) + ")");
+  }
   grid.values = csv.Column(2);
   return grid;
 }
@@ -367,8 +387,16 @@ void ScenarioRunner::ContourSet(const Args& a) {
     };
   } else if (what == "divisions") {
     need(1, "divisions N");
-    const unsigned n = static_cast<unsigned>(ToInt(rest[0], "N", 0, 1000000));
-    edit = [n](CContourAttribute& c) { c.GetScalingForEdit().SetNumDivisions(n); };
+    // Any whole number: a count outside the setting's range is refused with its message.
+    const int n = ToInt(rest[0], "N", INT_MIN, INT_MAX);
+    if (!SettingRanges::kContourDivisions.Admits(n)) {
+      SettingRanges::kContourDivisions.Refuse(n);
+      m_out << "contour-set " << a[0] << " " << traceID << " " << what << ": refused\n";
+      return;
+    }
+    edit = [n](CContourAttribute& c) {
+      c.GetScalingForEdit().SetNumDivisions(static_cast<unsigned>(n));
+    };
   } else if (what == "log") {
     need(1, "log on|off");
     if (rest[0] != "on" && rest[0] != "off") throw Error("log is on or off, not '" + rest[0] + "'");

@@ -24,6 +24,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/LongFileName.h"
 #include "kxcore/units/Value.h"
+#include "kxpost/column/Column.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
@@ -723,7 +724,17 @@ void ScenarioRunner::AddEye(const Args& a) {
   const long id = plot.wrapper->AddEyeTrace(
       L"", L"eye", L"", static_cast<unsigned>(x.size()), x.begin(), y.begin(), Units::kVolt,
       static_cast<rep::YAxis>(1), 0, false, 0, 0.0, traceID, curveID, true, nullptr);
-  if (id != -1) m_sourceIDs[std::make_tuple(a[0], traceID, curveID)] = id;
+  if (id != -1) {
+    m_sourceIDs[std::make_tuple(a[0], traceID, curveID)] = id;
+    // A trace the owner keeps a sweep for gets the waveform's times as its curve's sweep, as
+    // add-trace gives it: a drawing that reads the curve along that sweep (a constellation's
+    // symbol instants) finds a sweep value for every sample.
+    if (trace.primarySweepColumn) {
+      const Units::FullUnitType unit = trace.primarySweepColumn->GetUnits();
+      plot.report->owner.GiveCurveSweep(traceID, curveID, x);
+      trace.primarySweepColumn->SetUnits(unit);
+    }
+  }
   m_out << "add-eye " << a[0] << " trace " << traceID << " curve " << curveID << ", " << x.size()
         << " samples, UI " << Number(ui) << ": source id " << id << "\n";
 }

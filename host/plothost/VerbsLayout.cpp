@@ -14,6 +14,7 @@
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/BodePlotView.h"
 #include "plot/CartesianTickFormat.h"
+#include "plot/DigitalView.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/EyeDiagramPlotView.h"
@@ -111,13 +112,15 @@ void ScenarioRunner::Owner(const Args& a) {
 
 void ScenarioRunner::Layout(const Args& a) {
   auto* view = dynamic_cast<BasePlotView*>(&NeedView(a[0]));
-  // Bode, stacked and eye views lay their groups out beside the common items' manager.
+  // Bode, stacked, digital and eye views lay their groups out beside the common items' manager.
   auto* bode = dynamic_cast<BodePlotView*>(view);
   auto* stacked = dynamic_cast<StackedView*>(view);
+  auto* digital = dynamic_cast<DigitalView*>(view);
   auto* eye = dynamic_cast<EyeDiagramPlotView*>(view);
   const BaseLayoutManager* manager =
       bode      ? &bode->GetCommonLayoutManager()
       : stacked ? &stacked->GetCommonLayoutManager()
+      : digital ? &digital->GetCommonLayoutManager()
       : eye     ? &eye->GetCommonLayoutManager()
       : view    ? dynamic_cast<BaseLayoutManager*>(&view->DoGetLayoutManager())
                 : nullptr;

@@ -93,6 +93,8 @@ void ScenarioRunner::ShowNiceValues(const Args& a) {
 void ScenarioRunner::ShowNiceLog(const Args& a) {
   double lo = ParseNumber(a[0], "LO");
   double hi = ParseNumber(a[1], "HI");
+  // The module takes ends in order only (a caller's error it checks).
+  if (lo > hi) throw Error("LO must not be above HI: '" + a[0] + "' '" + a[1] + "'");
   const bool populated = Policy::AdjustLogAxisEndValues2(lo, lo > 0, hi, true);
   const int labels =
       lo > 0 && hi > 0

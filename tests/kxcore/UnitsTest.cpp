@@ -235,6 +235,11 @@ TEST_F(UnitsTest, ConversionsRoundTripInEveryFamily) {
   // Prefixes below one divide exactly: typed 2.5 mm is the double 0.0025.
   EXPECT_EQ(Units::ConvertToSI(2.5, Units::kMillimeter), 0.0025);
   EXPECT_EQ(Units::ConvertToSI(3, Units::kGigahertz), 3e9);
+  // A value whose SI a double holds converts whatever the scale's factors do on the way:
+  // 1.7e308 degrees is 2.97e306 rad, though 1.7e308 times pi is not a double.
+  EXPECT_NEAR(Units::ConvertToSI(1.7e308, Units::kDegree) / 2.9670597283903604e306, 1.0, 1e-12);
+  EXPECT_NEAR(Units::ConvertFromSI(1.5e306, Units::kDegree) / 8.594366926962348e307, 1.0, 1e-12);
+  EXPECT_TRUE(std::isinf(Units::ConvertToSI(1.7e308, Units::kKilovolt)));
 }
 
 TEST_F(UnitsTest, OffsetUnitsConvertTheirZeroPoints) {
@@ -325,6 +330,13 @@ TEST_F(UnitsTest, FloatToText) {
   EXPECT_EQ(Units::FloatToText(30e-9, Units::kNanosecond, AString(), true), AString(L"30ns"));
   EXPECT_EQ(Units::FloatToText(0.1 + 0.2, Units::knone, AString(), false),
             AString(L"0.30000000000000004"));
+  // A setting typed in one prefix and shown in another rounds twice on the way; its cell shows
+  // the number typed, not the rounding (-2147483649 mV in kV), while a value read off data
+  // keeps every digit.
+  const double typed = Units::ConvertToSI(-2147483649.0, Units::kMillivolt);
+  EXPECT_EQ(Units::ConvertFromSIAsShown(typed, Units::kKilovolt), -2147.483649);
+  EXPECT_EQ(Units::FloatToText(typed, Units::kKilovolt, AString(), false),
+            AString(L"-2147.4836490000002"));
   const double degrees = Units::ConvertToSI(1.0 / 3, Units::kDegree);
   const AString third = Units::FloatToText(degrees, Units::kDegree, AString(), false);
   double back = 0;

@@ -69,6 +69,19 @@ TEST_F(PropEditorTest, RowsShowTheirValueAndTakeTypedText) {
       false, L"4");
   add("number infinite", std::make_unique<NumberProp>(L"N", 4, false, Units::knone, kEditable),
       L"inf", false, L"4");
+  // Below the smallest normal double a number keeps fewer digits than typed: refused, in any
+  // unit.
+  add("number below the normal doubles",
+      std::make_unique<NumberProp>(L"N", 4, false, Units::knone, kEditable), L"1e-320", false,
+      L"4");
+  add("number below the normal doubles in its unit",
+      std::make_unique<NumberProp>(L"N", 0.004, false, Units::kMillimeter, kEditable), L"1e-306",
+      false, L"4mm");
+  add("value below the normal doubles",
+      std::make_unique<ValueProp>(L"V", Value(0.004, Units::kMillimeter), kEditable, nullptr),
+      L"1e-320", false, L"4mm");
+  add("number zero", std::make_unique<NumberProp>(L"N", 4, false, Units::knone, kEditable), L"-0",
+      true, L"0");
   for (TypedCase& c : cases) {
     EXPECT_EQ(c.row->SetValueText(c.typed), c.taken) << c.what;
     EXPECT_EQ(c.row->GetValueText(), c.shownAfter) << c.what;
@@ -180,6 +193,26 @@ TEST_F(PropEditorTest, ReadOnlyRowsTakeNoTypedText) {
   server.AddToTabs(editor);
   EXPECT_FALSE(editor.QueueEdit(1, L"Shown", L"true").empty());
   EXPECT_TRUE(editor.Apply(1, nullptr).empty());
+}
+
+// A heading and the row under it may share a label: an edit by that label reaches the row.
+TEST_F(PropEditorTest, AnEditByLabelPassesOverAHeadingOfThatLabel) {
+  class HeadedServer : public RowServer {
+   public:
+    HeadedServer() : RowServer({L"Scaling"}) {}
+    void GetProps(PropList& list, IDesignEditorInstance* context, int tabType) override {
+      list.AddProp(11, L"Scaling", L"", MakePropFlags(8));
+      RowServer::GetProps(list, context, tabType);
+    }
+  };
+  CPropEditor editor;
+  HeadedServer server;
+  editor.AddTab(new NewStandardPropTab(1, &editor, {}, {}, {}, L"", false, nullptr));
+  server.AddToTabs(editor);
+  EXPECT_TRUE(editor.QueueEdit(1, L"Scaling", L"true").empty());
+  ASSERT_EQ(editor.Apply(1, nullptr).size(), 1u);
+  // Only the check box takes the value (a heading shows none).
+  EXPECT_EQ(server.m_values, std::vector<AString>{L"true"});
 }
 
 TEST_F(PropEditorTest, ReleasingEmptiesTheEditorOfItsOwnersServers) {

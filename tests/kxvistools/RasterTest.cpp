@@ -525,6 +525,48 @@ TEST(Raster, XorInAPictureBecomesAnImageOfItsRegionOnly) {
   }
 }
 
+// Points in a picture: a few are squares; a cloud of them (a density grid drawn a point a cell)
+// goes in as one image of the region it covers, so that the file follows the picture's pixels,
+// not the cloud's points; points outside the page leave nothing. What follows stays a vector.
+TEST(Raster, ACloudOfPointsInAPictureBecomesAnImageOfItsRegion) {
+  const TempDir dir("kxvistools-raster");
+  struct Case {
+    const char* name;
+    int columns, rows;  // a point at each of columns x rows places, a call each
+    float x0, y0;       // window place of the first, one pixel apart
+    int images, squares;
+  };
+  for (const Case& c : {Case{"few", 3, 1, 10, 10, 0, 3}, Case{"cloud", 160, 50, 20, 20, 1, 0},
+                        Case{"outside", 100, 100, -500, -500, 0, 0}}) {
+    const std::string path = (dir / (std::string(c.name) + ".svg")).string();
+    {
+      vgl_CairoDrawFun svg(vgl_CairoDrawFun::Kind::SVG, path, 200, 100);
+      svg.PointSize(3);
+      for (int i = 0; i < c.columns; ++i)
+        for (int j = 0; j < c.rows; ++j) {
+          const float rgb[3] = {static_cast<float>(i % 7) / 7.0f, 0.5f, 1.0f};
+          svg.Color(rgb);
+          const float p[1][3] = {{c.x0 + static_cast<float>(i), c.y0 + static_cast<float>(j), 0}};
+          svg.PolyPoint(1, p);
+        }
+      const float red[3] = {1, 0, 0};
+      svg.Color(red);
+      Rect(svg, 100, 40, 120, 60);
+      ASSERT_TRUE(svg.Finish()) << svg.Error();
+    }
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(Count(text, "<image"), c.images) << c.name;
+    // A path a square, one that fills the image's region, and the red rectangle.
+    EXPECT_EQ(Count(text, "<path"), c.squares + c.images + 1) << c.name;
+    // The cloud's region: its squares reach a pixel and a half beyond the outer points' places.
+    if (c.images == 1) {
+      EXPECT_NE(text.find("width=\"163\" height=\"53\""), std::string::npos) << c.name;
+      EXPECT_LT(text.size(), 40000u) << c.name;
+      EXPECT_LT(text.find("<image"), text.find("fill:rgb(100%,0%,0%)")) << "drawn in order";
+    }
+  }
+}
+
 // A stipple in a PDF is a repeating pattern over the whole fill, not one cell at the origin.
 TEST(Raster, StippleInAPdfIsATilingPattern) {
   const TempDir dir("kxvistools-raster");

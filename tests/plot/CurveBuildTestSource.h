@@ -44,7 +44,7 @@ class CurveBuildTestSource : public ICurveDataSource {
   }
 
   AString GetTraceName() const override { return L"t"; }
-  Units::FullUnitType GetYUnits() const override { return Units::knone; }
+  Units::FullUnitType GetYUnits() const override { return m_y ? m_y->GetUnits() : Units::knone; }
   AString GetXName() const override { return L"x"; }
   Units::FullUnitType GetXUnits() const override { return m_x.GetUnits(); }
   const AString& GetFirstTraceText() const override { return m_text; }

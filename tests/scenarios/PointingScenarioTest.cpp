@@ -748,7 +748,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(kBoxCas
                            return name;
                          });
 
-// --- Snapping to the nearest data point, on a rectangular plot and a polar chart
+// --- Snapping to a data point, on a rectangular plot and a polar chart: each kind's curve group
+// reads its vertices where they are drawn and passes over a curve not shown. Which vertex is the
+// nearest is the engine's choice, tested in tests/plot/engine/NearestVertexSnapTest.cpp.
 
 struct SnapKind {
   const char* name;
@@ -756,7 +758,7 @@ struct SnapKind {
   std::string setup;  // two traces of the same samples, whose vertices lie 30 to 45 pixels apart
 };
 
-class NearestVertexSnapTest : public PointingTest, public ::testing::WithParamInterface<SnapKind> {
+class DataPointSnapTest : public PointingTest, public ::testing::WithParamInterface<SnapKind> {
  protected:
   // The shown curves by drawing id, the first trace's first.
   std::vector<const ICurveDrawing*> Curves() {
@@ -789,7 +791,7 @@ class NearestVertexSnapTest : public PointingTest, public ::testing::WithParamIn
   CPlotSnappedData SnapAt(const POINT& p) { return View().Snap(p.x, p.y, View()); }
 };
 
-TEST_P(NearestVertexSnapTest, TheNearestDataPointIsTakenWithinReach) {
+TEST_P(DataPointSnapTest, EachKindSnapsToTheVertexDrawnUnderThePointer) {
   const SnapKind& k = GetParam();
   ASSERT_TRUE(Run("create P\ninit P " + std::to_string(k.plotType) + " " + std::to_string(kWidth) +
                   " " + std::to_string(kHeight) + "\n" + k.setup + "render P snap.png\n"))
@@ -803,29 +805,10 @@ TEST_P(NearestVertexSnapTest, TheNearestDataPointIsTakenWithinReach) {
            s.m_pCurveDrawing == curves[0];
   };
   const POINT a = v[1], b = v[2];
-  const auto along = [&](int num, int den) {
-    return POINT{a.x + (b.x - a.x) * num / den, a.y + (b.y - a.y) * num / den};
-  };
-  // On a vertex, and between two nearer the one or the other. Both curves have a vertex at
-  // each place: the tie goes to the first curve.
-  EXPECT_TRUE(isPoint(SnapAt(a), 1)) << k.name << ": on the vertex";
-  EXPECT_TRUE(isPoint(SnapAt(along(1, 3)), 1)) << k.name << ": nearer the first";
-  EXPECT_TRUE(isPoint(SnapAt(along(2, 3)), 2)) << k.name << ": nearer the second";
-  // Far from every vertex (and so from every line between them): nothing.
-  POINT far{0, 0};
-  long long farthest = 0;
-  for (long y = 0; y < kHeight; y += 10)
-    for (long x = 0; x < kWidth; x += 10) {
-      long long nearest = -1;
-      for (const POINT& p : v) {
-        const long long d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
-        if (nearest < 0 || d < nearest) nearest = d;
-      }
-      if (nearest > farthest) farthest = nearest, far = POINT{x, y};
-    }
-  ASSERT_GT(farthest, 60 * 60) << k.name;
-  EXPECT_EQ(SnapAt(far).m_kind, CPlotSnappedData::kNothing)
-      << k.name << ": at " << far.x << ", " << far.y;
+  // On each of two vertices: that point of the first curve (both curves have a vertex at each
+  // place, and the tie goes to the first).
+  EXPECT_TRUE(isPoint(SnapAt(a), 1)) << k.name << ": on the second vertex";
+  EXPECT_TRUE(isPoint(SnapAt(b), 2)) << k.name << ": on the third vertex";
   // No curve shown: nothing, on a vertex too.
   ASSERT_TRUE(Run("hide P " + std::to_string(curves[0]->GetDrawingID()) + " " +
                   std::to_string(curves[1]->GetDrawingID()) + "\n"))
@@ -840,7 +823,7 @@ const SnapKind kSnapKinds[] = {
      "add-trace P 1 1 complex Continuous gen 8\nadd-trace P 2 1 complex Continuous gen 8\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NearestVertexSnapTest, ::testing::ValuesIn(kSnapKinds),
+INSTANTIATE_TEST_SUITE_P(Kinds, DataPointSnapTest, ::testing::ValuesIn(kSnapKinds),
                          [](const ::testing::TestParamInfo<SnapKind>& info) {
                            return std::string(info.param.name);
                          });

@@ -72,11 +72,6 @@ const Kind kKinds[] = {
      "add-eye-pmf P 1 1 gen 16 16\n"},
 };
 
-// Rows that still refuse a value without a message: a digital plot keeps its one x-marker
-// current, and "Make Current" cleared reads true again, silently. Listed so that no other row
-// joins them unnoticed.
-const std::set<std::string> kSilentRows = {"digital/Make Current"};
-
 struct Row {
   std::string tab;  // the tab's number
   std::string server;
@@ -165,19 +160,22 @@ TEST_F(PropertyRowsScenarioTest, EveryEditableRowTakesAValueOrSaysWhyNot) {
     for (std::sregex_iterator it(listed.begin(), listed.end(), drawing), end; it != end; ++it)
       if (types.insert((*it)[2]).second) drawings.push_back((*it)[1]);
     for (const std::string& id : drawings) {
-      const std::vector<Row> rows = RowsOf(Run(runner, "select P " + id + "\nprops P\n"));
+      // What the selection posted (a drawing without properties says so) is read here, so that
+      // each row's apply is told only its own messages.
+      const std::vector<Row> rows = RowsOf(Run(runner, "select P " + id + "\nprops P\nmessages\n"));
       for (const Row& row : rows) {
         const std::string key = row.tab + "/" + row.server + "/" + row.name;
         if (row.flags != 256 || ValuesFor(row).empty() || !tried.insert(key).second) continue;
-        // The editor finds a row by its label: of two rows of one label (a contour's "Scaling"
-        // heading and menu) it finds the first, and the second cannot be typed into.
-        const auto sameLabel = [&](const Row& other) {
-          return other.tab == row.tab && other.server == row.server && other.name == row.name;
-        };
-        if (std::count_if(rows.begin(), rows.end(), sameLabel) > 1) continue;
-        if (kSilentRows.count(std::string(kind.name) + "/" + row.name)) continue;
         SCOPED_TRACE(row.server + " tab " + row.tab + " row \"" + row.name + "\" \"" + row.value +
                      "\"");
+        // The editor reaches a row by its label, passing over headings (a contour's "Scaling"
+        // menu under its "Scaling" heading): no other row of the server that is no heading may
+        // share the label.
+        const auto sameLabel = [&](const Row& other) {
+          return other.tab == row.tab && other.server == row.server && other.name == row.name &&
+                 other.kind != "heading";
+        };
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), sameLabel), 1);
         // The apply prints the messages posted since the one before.
         bool answered = false;
         std::string shown = row.value;
@@ -192,7 +190,7 @@ TEST_F(PropertyRowsScenarioTest, EveryEditableRowTakesAValueOrSaysWhyNot) {
                RowsOf(applied == std::string::npos ? std::string() : out.substr(applied)))
             if (again.server == row.server && again.name == row.name) shown = again.value;
           // Each row starts from the plot as listed.
-          if (out.find("command kept") != std::string::npos) Run(runner, "undo P\n");
+          if (out.find("command kept") != std::string::npos) Run(runner, "undo P\nmessages\n");
           const bool taken = row.kind == "menu"     ? shown != row.value
                              : row.kind == "number" ? SameNumber(shown, value)
                                                     : shown == value;

@@ -94,7 +94,8 @@ TEST_F(RefusalsScenarioTest, EveryFormOnEveryTypeIsDrawnOrRefusedWithItsMessage)
 }
 
 // Every kind with its data, in windows smaller than a layout needs, and very thin ones: the plot
-// paints what fits, and the pointer below the view finds nothing.
+// paints what fits, the view it drew answers its layout, and the pointer below the view finds
+// nothing.
 TEST_F(RefusalsScenarioTest, WindowsTooSmallPaintWhatFits) {
   // The kinds whose layouts once reported such windows, each with its data.
   const std::pair<int, const char*> kinds[] = {
@@ -111,10 +112,10 @@ TEST_F(RefusalsScenarioTest, WindowsTooSmallPaintWhatFits) {
   for (const auto& [type, add] : kinds) {
     for (const auto& [width, height] : sizes) {
       const std::string w = std::to_string(width), h = std::to_string(height);
-      const std::string text = "create P\ninit P " + std::to_string(type) + " " + w + " " + h +
-                               "\n" + add + "\nrender P p.png\ncoords P 0 0\nmouse P move " +
-                               std::to_string(width / 2) + " " + std::to_string(height + 60) +
-                               "\ndestroy P\n";
+      const std::string text =
+          "create P\ninit P " + std::to_string(type) + " " + w + " " + h + "\n" + add +
+          "\nrender P p.png\nlayout P\ncoords P 0 0\nmouse P move " + std::to_string(width / 2) +
+          " " + std::to_string(height + 60) + "\ndestroy P\n";
       SCOPED_TRACE(std::to_string(type) + " " + w + "x" + h);
       m_log.str("");
       if (Run("small", text)) continue;

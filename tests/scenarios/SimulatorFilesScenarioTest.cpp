@@ -218,4 +218,39 @@ TEST_F(SimulatorFilesScenarioTest, AStatisticalEyeReadsItsProbabilityGridFromAFi
   }
 }
 
+// A contour graph's file holds one node a row, row after row of its grid. A file with gaps (an
+// empty or undefined cell, a short row, a node left out) or whose coordinates turn back (nodes
+// out of order, one given twice), which would draw level lines across each other, is refused
+// with the row that is out of place; coordinates that fall all the way make a grid as rising
+// ones do.
+TEST_F(SimulatorFilesScenarioTest, AContourReadsItsGridFromAFileAndRefusesOneWithGaps) {
+  Write("falling.csv", "x,y,z\n2,1,0\n1,1,1\n0,1,2\n2,0,3\n1,0,4\n0,0,5\n");
+  ASSERT_TRUE(
+      Run("create C\ninit C 7 400 300\nadd-contour C 1 1 10 0 1 csv falling.csv x y z\n"
+          "render C c.png\n"))
+      << m_output;
+  EXPECT_TRUE(Says("add-contour C trace 1 curve 1, 3x2, 6 value(s): source id")) << m_output;
+
+  const std::vector<std::pair<std::string, std::string>> refusals = {
+      {"x,y,z\n0,0,1\n1,0,\n0,1,3\n1,1,4\n", "'bad.csv': line 3: '' is no number"},
+      {"x,y,z\n0,0,1\n1,0,nan\n0,1,3\n1,1,4\n", "'bad.csv': line 3: 'nan' is no number"},
+      {"x,y,z\n0,0,1\n1,0\n0,1,3\n1,1,4\n", "'bad.csv': line 3 has 2 field(s), the header 3"},
+      {"x,y,z\n0,0,1\n1,0,2\n2,0,3\n0,1,3\n1,1,4\n",
+       "the rows do not form a grid: 5 node(s) in rows of 3"},
+      {"x,y,z\n0,0,1\n1,0,2\n0,1,3\n2,1,4\n", "the rows do not form a grid: row 4 is at (2, 1)"},
+      {"x,y,z\n0,0,1\n2,0,2\n1,0,3\n0,1,3\n2,1,4\n1,1,5\n",
+       "the X values must all rise or all fall, and row 3 is at (1, 0)"},
+      {"x,y,z\n0,0,1\n1,0,2\n0,0,3\n1,0,4\n",
+       "the X values must all rise or all fall, and row 3 is at (0, 0)"},
+      {"x,y,z\n0,0,1\n1,0,2\n0,2,3\n1,2,4\n0,1,5\n1,1,6\n",
+       "the Y values must all rise or all fall, and row 5 is at (0, 1)"},
+  };
+  for (const auto& [file, error] : refusals) {
+    Write("bad.csv", file);
+    EXPECT_TRUE(Run("destroy C\n")) << m_output;
+    EXPECT_FALSE(Run("create C\ninit C 7 400 300\nadd-contour C 1 1 10 0 1 csv bad.csv x y z\n"));
+    EXPECT_TRUE(Says(error)) << m_output;
+  }
+}
+
 }  // namespace

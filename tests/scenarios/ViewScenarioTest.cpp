@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -231,6 +232,41 @@ TEST_F(ViewScenarioTest, AZoomedAxisListsTheSpacingOfTheTicksItDraws) {
     EXPECT_NEAR(spacing, between, 1e-9 * spacing) << (*it)[1] << " in\n" << out;
   }
   EXPECT_EQ(listed, 4) << out;  // X and Y1 of the zoomed plot and of the one read back
+}
+
+// Labels the layout keeps apart stand at values the axis calls nice: over -0.1 .. 0.7 the axis
+// reports ticks of 0.1, and at every window size of a rectangular and a stacked plot each label
+// is a whole multiple of it (never 0.125 apart).
+TEST_F(ViewScenarioTest, LabelsStandAtMultiplesOfTheSpacingTheAxisReports) {
+  std::ofstream(Out("levels.csv"), std::ios::binary) << "t,v\n-0.1,-0.1\n0.7,0.7\n0.3,0.3\n";
+  std::string text =
+      "create R\ninit R 1 640 480\nadd-trace R 1 1 real Continuous unit V csv levels.csv t v\n"
+      "create S\ninit S 21 640 480\nadd-trace S 1 1 real Continuous 1 unit V csv levels.csv t v\n"
+      "add-trace S 2 1 real Continuous 2 unit V csv levels.csv t v\nnice-values -0.1 0.7\n";
+  for (const char* plot : {"R", "S"})
+    for (const int width : {300, 400, 500, 800})
+      for (const int height : {150, 300, 600})
+        text += std::string("resize ") + plot + " " + std::to_string(width) + " " +
+                std::to_string(height) + "\naxes " + plot + "\n";
+  std::ofstream(Out("view.scn"), std::ios::binary) << text << "checks\n";
+  std::ostringstream log;
+  ScenarioRunner runner(m_host, m_out.String(), log, log);
+  ASSERT_TRUE(runner.RunFile(Out("view.scn"))) << log.str();
+  const std::string out = log.str();
+  ASSERT_NE(out.find("-0.1 .. 0.7 in 8 division(s), spacing 0.1,"), std::string::npos) << out;
+  EXPECT_NE(out.find("internal checks: 0 new"), std::string::npos) << out;
+  const std::regex label(R"(([-0-9.e]+) ")");
+  int labels = 0;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("    labels:", 0) != 0) continue;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), label);
+         it != std::sregex_iterator(); ++it, ++labels) {
+      const double tenths = std::stod((*it)[1]) / 0.1;
+      EXPECT_NEAR(tenths, std::round(tenths), 1e-6) << line;
+    }
+  }
+  EXPECT_GT(labels, 100);
 }
 
 TEST_F(ViewScenarioTest, EveryVerbThatNamesAnAxisTakesItsNameInAnyCaseOrItsNumber) {

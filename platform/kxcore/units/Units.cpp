@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "kxcore/string/NumberText.h"
@@ -186,19 +187,26 @@ bool IsDoubleFormat(const AString& format) {
   return conversions == 1;
 }
 
-// The shortest text of `v` (the value `si` in the unit of `d`) that reads back to `si`: 30 ns
-// is 29.999999999999996 once converted, and "30" reads back to the same seconds.
-AString ShortestInUnit(double si, double v, const UnitDefinition& d) {
-  if (!std::isfinite(v)) return NumberText::ToText(v);
+// The value of `v` (the value `si` in the unit of `d`) with the fewest digits that reads back
+// to `si`: 30 ns is 29.999999999999996 once converted, and 30 reads back to the same seconds.
+// With `withinRounding` a value that reads back within one step of `si` will do where the unit
+// has a scale, whose multiply and divide each round once: a setting typed as -2147483649 mV and
+// shown in kV is -2147.483649, not -2147.4836490000002.
+double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinRounding) {
+  if (!std::isfinite(v)) return v;
+  const double below = std::nextafter(si, -std::numeric_limits<double>::infinity());
+  const double above = std::nextafter(si, std::numeric_limits<double>::infinity());
+  const bool scaled = withinRounding && (d.GetFactor() != 1.0 || d.GetOffset() != 0.0);
   for (int digits = 1; digits < 17; ++digits) {
     char buf[64];
     const auto written =
         std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
     double rounded = 0;
     if (std::from_chars(buf, written.ptr, rounded).ec != std::errc()) break;
-    if (d.ConvertToSI(rounded) == si) return NumberText::ToText(rounded);
+    const double back = d.ConvertToSI(rounded);
+    if (back == si || (scaled && (back == below || back == above))) return rounded;
   }
-  return NumberText::ToText(v);
+  return v;
 }
 
 }  // namespace
@@ -239,6 +247,11 @@ double Units::ConvertToSI(double value, FullUnitType unit) {
 double Units::ConvertFromSI(double si, FullUnitType unit) {
   const UnitDefinition* d = GetUnitDef(unit);
   return d ? d->ConvertFromSI(si) : si;
+}
+
+double Units::ConvertFromSIAsShown(double si, FullUnitType unit) {
+  const UnitDefinition* d = GetUnitDef(unit);
+  return d ? ShortestInUnit(si, d->ConvertFromSI(si), *d, true) : si;
 }
 
 Units::UnitType Units::ConvertToUnitType(FullUnitType unit) {
@@ -286,7 +299,7 @@ void Units::FloatToText(double si, FullUnitType unit, AString& text, const AStri
   // An empty format, or one that is not a single double conversion, writes the shortest
   // exact text rather than reading an argument that is not there.
   if (format.empty() || !IsDoubleFormat(format))
-    text = d ? ShortestInUnit(si, v, *d) : NumberText::ToText(v);
+    text = NumberText::ToText(d ? ShortestInUnit(si, v, *d, false) : v);
   else
     text = AString::Format(format.c_str(), v);
   if (writeUnits && d) text += d->GetUnitString();

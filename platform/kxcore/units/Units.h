@@ -142,6 +142,10 @@ class Units {
   // Value in the unit <-> SI. A code without definition converts as the identity.
   static double ConvertToSI(double value, FullUnitType unit);
   static double ConvertFromSI(double si, FullUnitType unit);
+  // ConvertFromSI without the digits the conversion's rounding adds: the value with the fewest
+  // digits that reads back to `si` or within one step of it, for a setting's cell that shows
+  // the number as typed in its unit. Values read off data keep every digit (FloatToText).
+  static double ConvertFromSIAsShown(double si, FullUnitType unit);
 
   static UnitType ConvertToUnitType(FullUnitType unit);
   // The family's default unit (initially its SI unit).

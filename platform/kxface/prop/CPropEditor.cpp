@@ -24,6 +24,21 @@ struct CPropEditor::Edit {
   std::vector<Property*> pressedRows;  // one per entry of pressedLists
 };
 
+namespace {
+
+// The row an edit by name reaches: the first of that label that is no heading. A heading shows
+// no cell to type into or press, so a row that shares its label with the heading above it (a
+// "Scaling" menu under the "Scaling" heading) is reached by the label all the same.
+Property* RowNamed(const PropList& rows, const AString& name) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Property& row = rows[i];
+    if (row.GetKind() != kHeadingPropKind && row.PropertyName() == name) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 CPropEditor::CPropEditor(bool dialog) : m_isDialog(dialog) {}
 
 CPropEditor::~CPropEditor() = default;
@@ -124,7 +139,7 @@ AString CPropEditor::QueueEdit(int tabType, const AString& rowName, const AStrin
   bool editable = false;
   bool taken = false;
   for (const ServerRows& entry : ListTab(tabType)) {
-    const Property* row = entry.rows->FindProp(rowName);
+    const Property* row = RowNamed(*entry.rows, rowName);
     if (!row) continue;
     listed = true;
     if (row->IsReadOnly() || row->GetKind() == kButtonPropKind) continue;
@@ -149,7 +164,7 @@ AString CPropEditor::PressButton(int tabType, const AString& rowName, bool& chan
   if (!HasTab(tabType)) return AString::Format(L"the editor has no tab %d", tabType);
   auto edit = std::make_unique<Edit>();
   for (ServerRows& entry : ListTab(tabType)) {
-    auto* button = dynamic_cast<ButtonProp*>(entry.rows->FindProp(rowName));
+    auto* button = dynamic_cast<ButtonProp*>(RowNamed(*entry.rows, rowName));
     if (!button || button->IsReadOnly()) continue;
     edit->pressedRows.push_back(button);
     edit->pressedLists.push_back(std::move(entry));
@@ -193,7 +208,7 @@ std::vector<CPropEditor::Answer> CPropEditor::Apply(int tabType, IVelmarCommand*
             changes.push_back({edit->pressedRows[i], PropChange::kValueChanged});
         continue;
       }
-      const Property* listed = entry.rows->FindProp(edit->rowName);
+      const Property* listed = RowNamed(*entry.rows, edit->rowName);
       if (!listed || listed->IsReadOnly()) continue;
       std::unique_ptr<Property> changedRow = listed->Clone();
       if (!changedRow->SetValueText(edit->text)) continue;

@@ -1,10 +1,10 @@
 #pragma once
 // The desktop's property editor: the docked window, or the modal dialog (open only while
 // shown). It keeps the tabs in the order they were added, each with the servers added to it.
-// Listing a tab asks each of its servers for its rows. Edits are queued by row name and
-// applied per tab: each server that lists the row gets its own changed copy of it (a button
-// row is pressed once, on the first server's row, and the others take the pressed client's
-// data), and each server answers whether it changed something.
+// Listing a tab asks each of its servers for its rows. Edits are queued by row name (the first
+// row of that name that is no heading) and applied per tab: each server that lists the row gets its
+// own changed copy of it (a button row is pressed once, on the first server's row, and the others
+// take the pressed client's data), and each server answers whether it changed something.
 #include <memory>
 #include <vector>
 

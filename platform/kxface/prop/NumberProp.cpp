@@ -1,6 +1,7 @@
 #include "kxface/prop/NumberProp.h"
 
 #include <cmath>
+#include <limits>
 
 #include "kxcore/units/Value.h"
 #include "kxface/prop/PropKind.h"
@@ -31,7 +32,11 @@ bool NumberProp::SetValueText(const AString& text) {
        Units::ConvertToUnitType(value.GetUnits()) != Units::ConvertToUnitType(m_unit)))
     return false;
   const double si = value.GetValue();
-  if (!std::isfinite(si)) return false;
+  if (!IsKeptAsTyped(si)) return false;
   m_value = si;
   return true;
+}
+
+bool NumberProp::IsKeptAsTyped(double si) {
+  return std::isfinite(si) && (si == 0.0 || std::fabs(si) >= std::numeric_limits<double>::min());
 }

@@ -1,5 +1,8 @@
 #include "kxface/prop/ValueProp.h"
 
+#include <complex>
+
+#include "kxface/prop/NumberProp.h"
 #include "kxface/prop/PropKind.h"
 
 ValueProp::ValueProp(const AString& name, const Value& value, PropFlags flags,
@@ -17,7 +20,11 @@ bool ValueProp::SetValueText(const AString& text) {
     m_typedText = AString();
     return true;
   }
-  if (!m_value.SetValueText(text)) return false;
+  Value typed = m_value;
+  if (!typed.SetValueText(text)) return false;
+  const std::complex<double> si = typed.GetComplexValue();
+  if (!NumberProp::IsKeptAsTyped(si.real()) || !NumberProp::IsKeptAsTyped(si.imag())) return false;
+  m_value = typed;
   m_typedText = AString();
   return true;
 }

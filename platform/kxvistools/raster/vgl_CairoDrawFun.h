@@ -6,7 +6,8 @@
 //
 // SVG and PDF output stays vector: lines, fills, stipples (repeating patterns), symbols and
 // text; only what the format cannot express (colour meshes in SVG) becomes an image of its own
-// region.
+// region, and so does a cloud of points (a density grid drawn a point a cell): more points in a
+// row than kPointsAsImage would cost a square each, where their pixels cost far less.
 //
 // XOR drawing is a bitwise XOR of the colour into the image's pixels, so drawing the same
 // primitive twice restores them. On SVG and PDF, XOR feedback on the front buffer (rubber
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kxvistools/draw/vgl_DrawFun.h"
 
@@ -119,6 +121,21 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   static bool IsDenseStrip(int npts, const Pt* p);
   static constexpr double kDensePoints = 2.0;
   void FillOrOutline(int npts, const Pt* p, const float* rgb = nullptr);
+  // Points on a vector page wait until something else is drawn (or the page ends): a few are
+  // written as squares, one path a call as on an image; more than kPointsAsImage in a row go
+  // in as one image of the region they cover. Points wholly outside the viewport are dropped.
+  void QueuePoints(int npts, const float x[][3]);
+  void DrawQueuedPoints();
+  void FillPointRuns(_cairo* cr) const;  // the queued squares, clipped to the viewport
+  static constexpr std::size_t kPointsAsImage = 4096;
+  struct PointRun {
+    std::size_t end = 0;  // the run's points end here in m_queuedPoints
+    double size = 1.0;    // square side in pixels
+    double rgba[4] = {};
+  };
+  std::vector<Pt> m_queuedPoints;
+  std::vector<PointRun> m_pointRuns;
+  double m_pointClip[4] = {};  // x, y, width, height (cairo space) of the queued points' viewport
 
   Kind m_kind = Kind::Image;
   int m_width = 0;

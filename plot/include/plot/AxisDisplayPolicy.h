@@ -57,7 +57,8 @@ class PLOT_API AxisDisplayPolicy {
 
   // The SI tick spacing of the part of an axis a view shows, with labels at least
   // minTickSpacingPixels apart (half an inch of the screen when that is not a positive number).
-  // Always answers a spacing, also when no tick falls in view (reported).
+  // Always answers a spacing, also when no tick falls in view (reported; a range narrower than
+  // the nice values tell apart is judged as the search opens it).
   static double GetNiceTickSpacingForViewProjection(CartesianAxisType axis, double minSI,
                                                     double maxSI, Units::FullUnitType unit,
                                                     const IPlotRefreshContext& context,

@@ -11,6 +11,7 @@
 #include "plot/PlotApi.h"
 #include "plot/StateMachinePlotView.h"
 
+class BaseLayoutManager;
 class CCmdUI;
 class IPlotDrawingLayoutManager;
 class DigitalLayoutManager;
@@ -42,6 +43,8 @@ class PLOT_API DigitalView : public StateMachinePlotView<BaseCartesianPlotView> 
   // X range, the range is centred on it with its width kept.
   void UpdateForCommand(IVelmarCommand* command) override;
   bool GetXMarkerLimit(int& limit) override;
+  // The manager of the plot's common items (header, legends, notes, tables).
+  const BaseLayoutManager& GetCommonLayoutManager() const;
   using BasePlotView::DoGetLayoutManager;
   using BasePlotView::GetSupportedMarkerFuncs;
   unsigned GetSupportedMarkerFuncs() override;

@@ -24,10 +24,10 @@ class PLOT_API SettingRange {
   constexpr int Lowest() const { return m_lowest; }
   constexpr int Highest() const { return m_highest; }
 
-  // Whether the number, truncated toward zero, is a value of the range (NaN is not).
+  // Whether the number is a whole number of the range (a fraction and NaN are not).
   bool Admits(double number) const;
-  // A typed number, truncated toward zero, when the range admits it; otherwise the range's
-  // message is posted with the number as typed, `value` is left alone and the answer is false.
+  // A typed number when the range admits it; otherwise (a fraction too) the range's message is
+  // posted with the number as typed, `value` is left alone and the answer is false.
   bool Take(double typed, int& value, const IPlotOwner* owner = nullptr) const;
   // A setter's guard: stores a value the range admits into `setting` and answers true; leaves the
   // setting alone and answers false otherwise. Every door that takes a typed value refuses it with

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "plot/AttributeMessages.h"
+#include "plot/CAxisScalingSettings.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/EyeCloudRenderAttribute.h"
 #include "plot/SettingRange.h"
@@ -33,6 +34,9 @@ inline constexpr SettingRange kMinorTickDivisions{1, 20, Msg::kDivisionsOutOfRan
 // The divisions of a polar chart's circle axis: majors around the circle, minors between two.
 inline constexpr SettingRange kCircleMajorDivisions{4, 360, Msg::kDivisionsOutOfRange};
 inline constexpr SettingRange kCircleMinorDivisions{2, 100, Msg::kDivisionsOutOfRange};
+// The levels of a contour trace (the settings' own check refuses a count outside these too).
+inline constexpr SettingRange kContourDivisions{
+    1, static_cast<int>(CAxisScalingSettings::kMaxDivisions), Msg::kContourDivisionsOutOfRange};
 // Rows of a data table's page.
 inline constexpr SettingRange kDataPerPage{1, CDataTableDisplayTypeAttribute::kMaxDataPerPage,
                                            Msg::kNumberOutOfRange};

@@ -13,6 +13,7 @@
 #include "kxcore/io/DataExchange.h"
 #include "kxvistools/vis/vis_Levels.h"
 #include "plot/AttributeMessages.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ bool CAxisScalingSettings::Validate() const {
                            {AString::Format(L"%g", m_min), AString::Format(L"%g", m_max)}, nullptr);
     valid = false;
   }
-  if (m_nNumDivision == 0 || m_nNumDivision > kMaxDivisions) {
+  if (!SettingRanges::kContourDivisions.Admits(m_nNumDivision)) {
     PlotUtils::PostMessage(1, AttributeMessages::kContourDivisionsOutOfRange, -1,
                            {AString::Format(L"%u", m_nNumDivision)}, nullptr);
     return false;
@@ -175,8 +176,11 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
     }
     block.ResetFound();
   }
+  constexpr SettingRange kRange = SettingRanges::kContourDivisions;
   err += DoDataExchangeInRange(block, reading, L"NumDivision", m_nNumDivision,
-                               SavedRange<unsigned>{.min = 1, .max = kMaxDivisions}, repairedCount);
+                               SavedRange<unsigned>{.min = static_cast<unsigned>(kRange.Lowest()),
+                                                    .max = static_cast<unsigned>(kRange.Highest())},
+                               repairedCount);
   bool linear = !m_bLog;
   err += DoDataExchangeFlag(block, reading, L"Linear", linear);
   m_bLog = !linear;

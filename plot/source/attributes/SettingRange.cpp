@@ -7,8 +7,9 @@
 #include "plot/AttributeMessages.h"
 
 bool SettingRange::Admits(double number) const {
-  const double whole = std::trunc(number);
-  return whole >= m_lowest && whole <= m_highest;
+  // A fraction is no value of a whole-number setting: taken, it would be kept otherwise than
+  // typed (0.5 or 1e-320 as 0).
+  return number == std::trunc(number) && number >= m_lowest && number <= m_highest;
 }
 
 bool SettingRange::Take(double typed, int& value, const IPlotOwner* owner) const {
@@ -16,7 +17,7 @@ bool SettingRange::Take(double typed, int& value, const IPlotOwner* owner) const
     Refuse(typed, owner);
     return false;
   }
-  value = static_cast<int>(std::trunc(typed));
+  value = static_cast<int>(typed);
   return true;
 }
 

@@ -284,7 +284,7 @@ bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefre
                                         std::vector<double>& majors) const {
   KX_ASSERT(m_validity.AreAxisAggregatesValid() && "m_validity.AreAxisAggregatesValid()");
   double w0 = 0.0, w1 = 1.0;
-  CartesianCurveGroupUtil::GetAxisViewWindow(*this, axis, view, w0, w1);
+  const bool holdsValues = CartesianCurveGroupUtil::GetAxisViewWindow(*this, axis, view, w0, w1);
   minors.clear();
   majors.clear();
   if (!IsAxisIndex(axis)) return KX_FAIL("Ticks are given for axes X to Y4");
@@ -293,6 +293,8 @@ bool CartesianCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefre
   const LineAxisRenderAttribute* attr = GetAxisAttribute(axis);
   if (attr == nullptr) return KX_FAIL("!\"Internal error\"");
   KX_ASSERT(GetAxisSource(axis) != nullptr && "pDs != 0");
+  // A window past every value the axis holds shows no tick.
+  if (!holdsValues) return true;
 
   if (attr->GetAxisScale() == AXIS_LINEAR) {
     double spacingSI = 0;

@@ -76,15 +76,23 @@ using Policy = AxisDisplayPolicy;
 // from populated data.
 bool ComputeLogEnds(CartesianAxisDetails& det, bool autoMin, double manualMin, bool autoMax,
                     double manualMax) {
-  const double smallestPositive = det.m_smallestPositive;
+  // Data beyond the decades a logarithmic axis takes (subnormal values, values above 1e308,
+  // whose decade is no finite double) is drawn to the axis's ends.
+  auto taken = [](double value) {
+    return value > 0
+               ? std::clamp(value, PlotUtils::kLowestLogAxisEnd, PlotUtils::kHighestLogAxisEnd)
+               : value;
+  };
+  const double smallestPositive = taken(det.m_smallestPositive);
+  const double dataMax = taken(det.m_dataMaxUN);
   double u = autoMin ? smallestPositive : manualMin;
-  double v = autoMax ? det.m_dataMaxUN : manualMax;
+  double v = autoMax ? dataMax : manualMax;
   bool adjustMin = autoMin;
   bool adjustMax = autoMax;
   if (v < u) {
     if (autoMin && autoMax) KX_ASSERT(!"Internal error. Min > max!!");
     u = smallestPositive;
-    v = det.m_dataMaxUN;
+    v = dataMax;
     adjustMin = adjustMax = true;
   }
   double logMin = u;
@@ -96,20 +104,20 @@ bool ComputeLogEnds(CartesianAxisDetails& det, bool autoMin, double manualMin, b
       adjustMin = true;
     }
     if (logMax < 0 || logMax < logMin) {
-      logMax = det.m_dataMaxUN;
+      logMax = dataMax;
       adjustMax = true;
     }
     manualUsable = Policy::WillEndValuesResultInPopulatedLogCurve(logMin, logMax);
   }
   if (!manualUsable) {
-    if (!Policy::WillEndValuesResultInPopulatedLogCurve(smallestPositive, det.m_dataMaxUN)) {
+    if (!Policy::WillEndValuesResultInPopulatedLogCurve(smallestPositive, dataMax)) {
       // No positive data: the fallback decade, which shows no curve.
       det.m_logMin = 0.1;
       det.m_logMax = 1;
       return false;
     }
     logMin = smallestPositive;
-    logMax = det.m_dataMaxUN;
+    logMax = dataMax;
   }
   const bool valid = Policy::AdjustLogAxisEndValues2(logMin, adjustMin, logMax, adjustMax);
   det.m_logMin = logMin;
@@ -432,8 +440,8 @@ void GetTickSpacingForView(double& tickSI, int& minorDivisions, const IPlotDoc& 
       std::fabs(det.m_niceMax - det.m_niceMin) / manualUN <= kMaxDivisions) {
     tickSI = manualSI;
   } else {
-    const double visibleSI =
-        Units::ConvertToSI(GetTickSpacingForVisibleWindow(det, controller), det.m_dataFut);
+    const double visibleUN = GetTickSpacingForVisibleWindow(det, controller);
+    const double visibleSI = Units::ConvertToSI(visibleUN, det.m_dataFut);
     double layoutSI = tickSI;
     const CartesianCurveGroupLayoutAttribute* layout = nullptr;
     CartesianCurveGroupLayoutAttribute::AxisNumberLayout entry;
@@ -443,7 +451,10 @@ void GetTickSpacingForView(double& tickSI, int& minorDivisions, const IPlotDoc& 
         layout != nullptr && layout->GetAxisLayout(axis, entry)) {
       layoutSI = entry.m_tickSpacing;
     }
-    tickSI = std::max(layoutSI, visibleSI);
+    // The layout's spacing keeps its labels apart; they still stand at values the axis calls
+    // nice, whole multiples of the visible window's spacing.
+    const double leastUN = Units::ConvertFromSI(std::max(layoutSI, visibleSI), det.m_dataFut);
+    tickSI = Units::ConvertToSI(NiceMultipleOf(visibleUN, leastUN), det.m_dataFut);
   }
 
   // Fit to the camera window: between 1 and 20 ticks of the spacing in view.
@@ -451,9 +462,9 @@ void GetTickSpacingForView(double& tickSI, int& minorDivisions, const IPlotDoc& 
   double n = Units::ConvertFromSI(tickSI, det.m_dataFut) / span;
   if (!(n > 0)) n = det.m_tickSpacing / span;
   if (!(n > 0) || !std::isfinite(n)) return;
-  float x0 = 0, x1 = 1, y0 = 0, y1 = 1, z0 = 0, z1 = 1;
-  if (controller != nullptr) controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
-  const double w = axis == AXIS_X ? static_cast<double>(x1) - x0 : static_cast<double>(y1) - y0;
+  double w0 = 0, w1 = 1;
+  if (!GetAxisViewWindow(group, axis, view, w0, w1)) return;
+  const double w = w1 - w0;
   for (int i = 0; i < 20 && w / n < 1; ++i) n /= 10;
   for (int i = 0; i < 20 && w / n > 20; ++i) n *= 10;
   tickSI = Units::ConvertToSI(n * span, det.m_dataFut);
@@ -540,6 +551,18 @@ double FirstTickAtOrAbove(double min, double spacing) {
   return std::isfinite(first) ? first : min;
 }
 
+double NiceMultipleOf(double reported, double least) {
+  if (!(reported > 0) || !std::isfinite(reported) || !(least > reported) || !std::isfinite(least))
+    return least;
+  for (double times = 1; std::isfinite(times * reported); times *= 10) {
+    for (const double factor : {1.0, 2.0, 5.0}) {
+      const double candidate = times * factor * reported;
+      if (candidate >= least * (1 - 1e-9)) return candidate;
+    }
+  }
+  return least;
+}
+
 CPlotVelmarCommandInfo* GetOwnersChangeRecord(IPlotDoc* doc, IVelmarCommand* command,
                                               long& ownerID) {
   ownerID = 0;
@@ -578,12 +601,31 @@ void GetViewWindow(const IPlotSubViewRenderController* controller, float& x0, fl
   controller->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
 }
 
-void GetAxisViewWindow(const ICurveGroup& group, CartesianAxisType axis,
+bool GetAxisViewWindow(const ICartesianCurveGroup& group, CartesianAxisType axis,
                        const IPlotRefreshContext& view, double& w0, double& w1) {
   float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   group.GetViewWindow(x0, x1, y0, y1, view);
   w0 = axis == AXIS_X ? x0 : y0;
   w1 = axis == AXIS_X ? x1 : y1;
+  const CartesianAxisDetails* det = group.GetAxisDetails(axis);
+  const LineAxisRenderAttribute* attribute = group.GetAxisAttribute(axis);
+  if (det == nullptr || attribute == nullptr) return true;
+  // A view zoomed out far enough reaches places whose values no double holds (a logarithmic
+  // axis passes 1e308 within a few hundred decades of its data): the window ends at the last
+  // value that the axis, in its unit and in SI, holds.
+  const Units::FullUnitType unit = det->m_dataFut;
+  const double largest = std::fabs(Units::ConvertFromSI(PlotUtils::LargestSIValueIn(unit), unit));
+  double lowest = -largest, highest = largest;
+  if (attribute->GetAxisScale() != AXIS_LINEAR) {
+    lowest = std::max(PlotUtils::kLowestLogAxisEnd,
+                      Units::ConvertFromSI(PlotUtils::kLowestLogAxisEnd, unit));
+    highest = std::min(PlotUtils::kHighestLogAxisEnd, largest);
+  }
+  const double n0 = group.AxisToNormalized(axis, lowest);
+  const double n1 = group.AxisToNormalized(axis, highest);
+  if (std::isfinite(n0) && n0 > w0) w0 = n0;
+  if (std::isfinite(n1) && n1 < w1) w1 = n1;
+  return w0 < w1;
 }
 
 }  // namespace CartesianCurveGroupUtil

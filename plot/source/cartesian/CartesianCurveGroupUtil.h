@@ -44,6 +44,11 @@ inline constexpr int kMaxExpectedNumTicksInNiceUnits = PlotUtils::kMaxLabelledTi
 // an axis's major ticks start when its range does not start on one. min itself where that is
 // not finite.
 PLOT_API double FirstTickAtOrAbove(double min, double spacing);
+// The spacing of labels no closer than `least`: the smallest of 1, 2 and 5 times a power of ten
+// times the spacing the axis reports, so that every label stands at a value the axis calls nice
+// (0.2 V on an axis of 0.1 V ticks, not 0.125 V; 1.25 on one of 0.625, not 1). `least` itself
+// where it is no coarser than `reported`, or where either is not a positive finite number.
+PLOT_API double NiceMultipleOf(double reported, double least);
 // The record becomes a new one of this axis type with the axis's default name ("X", "Y1" ..
 // "Y4"); another type is reported and keeps the name "X".
 PLOT_API void ResetAxisDetails(CartesianAxisDetails& details, CartesianAxisType axisType);
@@ -133,8 +138,10 @@ PLOT_API IPlotSubViewRenderController* FindOnlySubViewController(
 // before its first paint).
 PLOT_API void GetViewWindow(const IPlotSubViewRenderController* controller, float& x0, float& x1,
                             float& y0, float& y1);
-// The group's camera window along the axis in the view: X's for the X axis, Y's for the others.
-PLOT_API void GetAxisViewWindow(const ICurveGroup& group, CartesianAxisType axis,
+// The group's camera window along the axis in the view (X's for the X axis, Y's for the
+// others), normalised, cut to the part whose values the axis holds as finite doubles in its
+// unit and in SI (on a logarithmic axis from 1e-307 to 1e308); false when no part is left.
+PLOT_API bool GetAxisViewWindow(const ICartesianCurveGroup& group, CartesianAxisType axis,
                                 const IPlotRefreshContext& view, double& w0, double& w1);
 // A stock source a group owns, unlinked before it is deleted so that the manager drops its
 // drawings first; nothing for a source not made.

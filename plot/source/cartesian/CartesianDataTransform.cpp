@@ -51,7 +51,8 @@ double LinearToNormalized(double value, const CartesianAxisDetails& det) {
 
 double LogToNormalized(double value, const CartesianAxisDetails& det) {
   if (!(value > 0)) return kNaN;
-  return std::log10(value / det.m_logMin) / std::log10(det.m_logMax / det.m_logMin);
+  return DataUtil::DecadesBetween(det.m_logMin, value) /
+         DataUtil::DecadesBetween(det.m_logMin, det.m_logMax);
 }
 
 double ValueToNormalized(double value, const Axis& a) {
@@ -60,7 +61,15 @@ double ValueToNormalized(double value, const Axis& a) {
 
 double NormalizedToValue(double n, const Axis& a) {
   const CartesianAxisDetails& d = *a.det;
-  if (a.log) return d.m_logMin * std::pow(10.0, n * std::log10(d.m_logMax / d.m_logMin));
+  if (a.log) {
+    const double decades = n * DataUtil::DecadesBetween(d.m_logMin, d.m_logMax);
+    const double value = d.m_logMin * std::pow(10.0, decades);
+    // Hundreds of decades from the minimum, the power alone leaves the double range where the
+    // value does not: then the logarithms are added.
+    if ((std::isinf(value) || value == 0) && std::isfinite(decades))
+      return std::pow(10.0, std::log10(d.m_logMin) + decades);
+    return value;
+  }
   return DataUtil::ValueBetween(n, d.m_dataMinUN, d.m_dataMaxUN);
 }
 

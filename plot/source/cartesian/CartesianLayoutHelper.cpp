@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianDrawingStats.h"
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
 #include "cartesian/ICartesianXMarkerLayoutDrawing.h"
 #include "engine/DataUtil.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/units/Units.h"
@@ -56,11 +58,14 @@ IPlotView* ViewOf(const IPlotRefreshContext& context) {
 void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& services,
                        CartesianAxisType axis, double lo, double hi, int length,
                        double minLabelDistance, bool isX) {
-  const double a = services.values.NormalizedToSI(axis, lo);
-  const double b = services.values.NormalizedToSI(axis, hi);
   const CartesianAxisDetails* pAxDet = services.values.GetAxisDetails(axis);
   if (!KX_ASSERT(pAxDet)) return;
   const Units::FullUnitType unit = pAxDet->m_niceFut;
+  // A logarithmic axis zoomed out past the double range reaches infinity at its top: the
+  // range ends at the largest value that SI and the display unit both hold.
+  const double largest = PlotUtils::LargestSIValueIn(unit);
+  const double a = std::clamp(services.values.NormalizedToSI(axis, lo), -largest, largest);
+  const double b = std::clamp(services.values.NormalizedToSI(axis, hi), -largest, largest);
   double spacing = AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
       axis, a, b, unit, services.context, length, minLabelDistance, isX);
   // The axis draws the coarser of this spacing and the nice spacing of the visible range; the
@@ -69,7 +74,17 @@ void LayoutAxisSpacing(CartesianLayoutData::TickLayout& out, const Services& ser
   if (std::isfinite(a) && std::isfinite(b) && a < b) {
     AxisDisplayPolicy::GetLinearNiceAxisValues2(visible, unit, a, b, 1.0,
                                                 AxisDisplayPolicy::MANUAL_UNITS);
-    if (std::isfinite(visible.tickSpacing)) spacing = std::max(spacing, visible.tickSpacing);
+    // Labels kept apart still stand at the values the axis calls nice: a whole multiple of
+    // its spacing (0.2 on an axis of 0.1 ticks, not 0.125), a spacing in the data unit.
+    const Units::FullUnitType data = pAxDet->m_dataFut;
+    const auto inData = [data](double si) {
+      return Units::ConvertFromSI(si, data) - Units::ConvertFromSI(0, data);
+    };
+    if (std::isfinite(visible.tickSpacing)) {
+      const double nice = CartesianCurveGroupUtil::NiceMultipleOf(
+          inData(visible.tickSpacing), inData(std::max(spacing, visible.tickSpacing)));
+      spacing = Units::ConvertToSI(nice, data) - Units::ConvertToSI(0, data);
+    }
   }
   KX_ASSERT(pAxDet->m_niceFormat != FORMAT_AUTO);
   ENumberFormat format = pAxDet->m_niceFormat;

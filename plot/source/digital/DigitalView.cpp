@@ -53,6 +53,10 @@ DigitalView::~DigitalView() {
 
 IPlotDrawingLayoutManager& DigitalView::DoGetLayoutManager() { return *m_pLayoutManager; }
 
+const BaseLayoutManager& DigitalView::GetCommonLayoutManager() const {
+  return m_pLayoutManager->GetBasicLayoutManager();
+}
+
 unsigned DigitalView::GetSupportedMarkerFuncs() { return kDigitalMarkerFuncs; }
 
 // A digital plot takes any number of x-markers, with any number of curves.

@@ -299,6 +299,12 @@ double AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
   int limit = fit >= 10 ? 10 : (fit >= 1 ? static_cast<int>(fit) : 1);
   const bool useStrict = pixels < 40 ? true : strict;
 
+  // The search opens a range narrower than it tells apart (a view zoomed far into values far
+  // from zero), and no nice step need put a tick inside the range itself: a tick counts as
+  // visible inside the range as the search opened it.
+  double visibleLo = lo;
+  double visibleHi = hi;
+  if (lo < hi) AdjustRangeForNiceAxisEndValues(visibleLo, visibleHi);
   double spacing = 0;
   bool bHaveTicksInVisibleRange = false;
   while (true) {
@@ -307,7 +313,7 @@ double AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
     const int n = Ver6RecomputeAxisLimits(copyLo, copyHi, &limit, useStrict, &spacing);
     for (int i = 0; i <= n && !bHaveTicksInVisibleRange; ++i) {
       const double tick = copyLo + i * spacing;
-      bHaveTicksInVisibleRange = tick >= lo && tick <= hi;
+      bHaveTicksInVisibleRange = tick >= visibleLo && tick <= visibleHi;
     }
     if (bHaveTicksInVisibleRange || limit > 20) break;
     ++limit;

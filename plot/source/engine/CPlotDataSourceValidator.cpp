@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "datamodel/PlotMessagePoster.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/names/VelmarNameServer.h"
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
@@ -84,9 +85,17 @@ void CPlotDataSourceValidator::CheckSweepValue(const IMarkerDataSource& marker,
   const auto unitless = [](Units::UnitType type) {
     return type == Units::kNoneType || type == Units::kNumberType;
   };
+  // Every value the message names reads as the plot's read-outs do, in its unit with its
+  // prefix (100.0000MHz, not 1e+05kHz).
+  const IPlotDoc* doc = m_pDataMgr && !m_pDataMgr->GetManagedPlotDocs().empty()
+                            ? m_pDataMgr->GetManagedPlotDocs().front()
+                            : nullptr;
+  const auto text = [doc](const Value& value) {
+    return PlotUtils::ReadoutValueText(value, doc, true);
+  };
   if (!unitless(family) && !unitless(xFamily) && family != xFamily) {
     Fail(kMarkerValueNotOnSweep,
-         {marker.GetName(), sweep.GetValueText(), curve, Units::GetUnitTypeString(xFamily)});
+         {marker.GetName(), text(sweep), curve, Units::GetUnitTypeString(xFamily)});
     return;
   }
   const DoubleColumn* x = source->GetXColumn();
@@ -102,17 +111,11 @@ void CPlotDataSourceValidator::CheckSweepValue(const IMarkerDataSource& marker,
   // Halves: the span of data at both ends of the double range stays finite.
   const double slack = 1e-9 * (hi / 2 - lo / 2) * 2;
   if (std::isfinite(v) && v >= lo - slack && v <= hi + slack) return;
-  // Each end in the unit the value was given in (the X axis's unit for a number typed without
-  // one: "0ns to 2000ns"), else in its display unit ("0s to 2ns"), as the tables show values.
-  const Units::FullUnitType given = sweep.GetUnits();
-  const bool inGiven = !unitless(family) && given != xUnits;
-  const auto shown = [xUnits, given, inGiven](double si) {
-    if (inGiven) return Value(si, given).GetValueText();
-    const bool scaled = Units::UsesStandardMetricQualifier(xUnits);
-    return Value(si, scaled ? Units::GetScaleUnits(xUnits, si, si) : xUnits).GetValueText();
-  };
-  Fail(kMarkerValueNotOnSweep,
-       {marker.GetName(), sweep.GetValueText(), curve, shown(lo) + L" to " + shown(hi)});
+  // Each end in the family of the unit the value was given in, else in the sweep's, with the
+  // prefix that suits it ("0.0000s to 2.0000ns").
+  const Units::FullUnitType shown = unitless(family) ? xUnits : sweep.GetUnits();
+  Fail(kMarkerValueNotOnSweep, {marker.GetName(), text(sweep), curve,
+                                text(Value(lo, shown)) + L" to " + text(Value(hi, shown))});
 }
 
 void CPlotDataSourceValidator::VisitDeltaMarker(IDeltaMarkerDataSource& source) {

@@ -4,6 +4,7 @@
 
 #include "engine/CurveBuildContext.h"
 #include "engine/CurveBuildNormalizer.h"
+#include "engine/DataUtil.h"
 #include "engine/ICurveVisualYScalingContext.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/ICartesianCurveGroup.h"
@@ -45,12 +46,13 @@ void CurveBuildScaler::Scale(CurveBuildContext& ctx, long offset, std::size_t s,
   // A log axis divides by its minimum: the range must be positive, increasing and finite.
   if (xLog && !KX_ASSERT(LogRangeUsable(cfg.m_xMin, cfg.m_xMax) && "usable log X range")) return;
   if (yLog && !KX_ASSERT(LogRangeUsable(cfg.m_yMin, cfg.m_yMax) && "usable log Y range")) return;
-  const double xSpan = xLog ? std::log10(cfg.m_xMax / cfg.m_xMin) : 1.0;
-  const double ySpan = yLog ? std::log10(cfg.m_yMax / cfg.m_yMin) : 1.0;
+  // Ends hundreds of decades apart (1e-300 .. 1e300) have no finite ratio.
+  const double xSpan = xLog ? DataUtil::DecadesBetween(cfg.m_xMin, cfg.m_xMax) : 1.0;
+  const double ySpan = yLog ? DataUtil::DecadesBetween(cfg.m_yMin, cfg.m_yMax) : 1.0;
   auto positive = [&](std::size_t i) { return (!xLog || x[i] > 0) && (!yLog || y[i] > 0); };
   auto map = [&](std::size_t i) {
-    if (xLog) x[i] = x[i] > 0 ? std::log10(x[i] / cfg.m_xMin) / xSpan : std::nan("");
-    if (yLog) y[i] = y[i] > 0 ? std::log10(y[i] / cfg.m_yMin) / ySpan : std::nan("");
+    if (xLog) x[i] = x[i] > 0 ? DataUtil::DecadesBetween(cfg.m_xMin, x[i]) / xSpan : std::nan("");
+    if (yLog) y[i] = y[i] > 0 ? DataUtil::DecadesBetween(cfg.m_yMin, y[i]) / ySpan : std::nan("");
   };
   if (!ctx.m_clamp.m_split) {
     for (std::size_t i = s; i <= e; ++i) map(i);

@@ -358,6 +358,11 @@ double SpanPer(double min, double max, double divisions) {
   return (max / 2 - min / 2) / divisions * 2;
 }
 
+double DecadesBetween(double lo, double hi) {
+  const double ratio = hi / lo;
+  return std::isinf(ratio) || ratio == 0 ? std::log10(hi) - std::log10(lo) : std::log10(ratio);
+}
+
 bool NormalizeRangeBetween(std::vector<double>& values, std::size_t first, std::size_t last,
                            double min, double max) {
   const double span = max - min;

@@ -74,6 +74,9 @@ PLOT_API double ValueBetween(double n, double min, double max);
 PLOT_API double FractionOfSpan(double length, double min, double max);
 // (max - min) / divisions, divisions at least 1.
 PLOT_API double SpanPer(double min, double max, double divisions);
+// log10(hi / lo) for positive ends; also where the ratio of ends hundreds of decades apart
+// leaves the double range.
+PLOT_API double DecadesBetween(double lo, double hi);
 // NormalizeRange over [min, max].
 PLOT_API bool NormalizeRangeBetween(std::vector<double>& values, std::size_t first,
                                     std::size_t last, double min, double max);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/DataUtil.h"
@@ -174,11 +175,12 @@ void PlotUtils::RefuseHostAxisRange(const IPlotDoc& doc, int axis) {
               doc.GetPlotOwner());
 }
 
-namespace {
-// The ends a logarithmic axis takes: its whole decades around them stay normal and finite.
-constexpr double kLowestLogAxisEnd = 1e-307;
-constexpr double kHighestLogAxisEnd = 1e308;
-}  // namespace
+double PlotUtils::LargestSIValueIn(Units::FullUnitType unit) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  // A few units in the last place below the end: a prefix's factor rounds.
+  constexpr double kRoundingRoom = 1 - 1e-12;
+  return std::min(kLargest, std::fabs(Units::ConvertToSI(kLargest, unit))) * kRoundingRoom;
+}
 
 int PlotUtils::AxisRangeProblem(double min, bool autoMin, double max, bool autoMax, bool log) {
   auto usable = [log](double v) {

@@ -10,6 +10,7 @@
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/ReadoutText.h"
+#include "kxcore/units/Units.h"
 #include "plot/PlotApi.h"
 
 class ICartesianAxisValueService;
@@ -72,6 +73,14 @@ inline constexpr int kMaxLabelledTicks = 1000;
 // manual spacing that gives a linear range more than kMaxLabelledTicks ticks.
 PLOT_API bool CheckAxisSettings(const ICartesianAxisValueService& group, int axis,
                                 const LineAxisRenderAttribute& attribute, const IPlotDoc& doc);
+
+// The ends a logarithmic axis takes: its whole decades around them stay normal and finite.
+inline constexpr double kLowestLogAxisEnd = 1e-307;
+inline constexpr double kHighestLogAxisEnd = 1e308;
+// The largest SI magnitude whose value in the unit is a finite double too, a little inside the
+// double range so that a conversion's rounding either way stays finite: where an axis zoomed
+// out past the values a double holds ends.
+PLOT_API double LargestSIValueIn(Units::FullUnitType unit);
 
 // Why manual ends of an axis cannot be drawn, as the message that refuses them (45139 both
 // ends, 45140 the minimum, 45141 the maximum), or 0 when they can. An end given (not auto) must

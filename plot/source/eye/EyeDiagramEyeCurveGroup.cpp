@@ -508,29 +508,6 @@ double EyeDiagramEyeCurveGroup::UnitIntervalToX(double unitIntervals) const {
 
 // --- Ticks
 
-namespace {
-
-// The spacing of labels no closer than `least`: the nicest of 1, 2, 2.5 and 5 times a power of
-// ten that is a whole multiple of the spacing the axis reports, so that every label stands at a
-// value the axis calls nice (0.2 V on an axis of 0.1 V ticks, not 0.125 V; 0.25 V on one of
-// 0.125 V ticks, not 0.2 V).
-double NiceMultipleOf(double reported, double least) {
-  if (!(reported > 0) || !std::isfinite(reported) || !(least > reported) || !std::isfinite(least))
-    return least;
-  const double start = std::pow(10.0, std::floor(std::log10(least)));
-  for (double decade = start; std::isfinite(decade) && decade <= least * 100; decade *= 10) {
-    for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
-      const double candidate = decade * factor;
-      const double times = candidate / reported;
-      if (candidate >= least * (1 - 1e-9) && std::fabs(times - std::round(times)) < 1e-6 * times)
-        return candidate;
-    }
-  }
-  return least;
-}
-
-}  // namespace
-
 bool EyeDiagramEyeCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotRefreshContext& view,
                                             std::vector<double>& minors,
                                             std::vector<double>& majors) const {
@@ -542,14 +519,16 @@ bool EyeDiagramEyeCurveGroup::GetTickValues(CartesianAxisType axis, const IPlotR
   const BasePlotView* pView = m_pDoc != nullptr ? m_pDoc->GetView(view.GetViewID()) : nullptr;
   KX_ASSERT(pView);
   double w0 = 0.0, w1 = 1.0;
-  CartesianCurveGroupUtil::GetAxisViewWindow(*this, axis, view, w0, w1);
+  const bool holdsValues = CartesianCurveGroupUtil::GetAxisViewWindow(*this, axis, view, w0, w1);
   minors.clear();
   majors.clear();
+  // A window past every value the axis holds shows no tick.
+  if (!holdsValues) return true;
   double stepSI = 0;
   int count = 1;
   CartesianCurveGroupUtil::GetTickSpacingForView(stepSI, count, *m_pDoc, axis, *this, view);
-  const double spacingUN =
-      NiceMultipleOf(det->m_tickSpacing, Units::ConvertFromSI(stepSI, det->m_dataFut));
+  const double spacingUN = CartesianCurveGroupUtil::NiceMultipleOf(
+      det->m_tickSpacing, Units::ConvertFromSI(stepSI, det->m_dataFut));
   // Major ticks, and their labels, sit on whole multiples of the spacing the axis reports, also
   // where its range starts between two of them (levels of -0.1 V and 0.7 V).
   const double firstUN = CartesianCurveGroupUtil::FirstTickAtOrAbove(det->m_dataMinUN, spacingUN);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "attributes/PolarLayoutAttribute.h"
 #include "datamodel/PlotMessagePoster.h"
@@ -342,7 +343,10 @@ bool PolarCurveGroup::GetRhoGridRadii(std::vector<double>& minor,
   minorDivs = std::max(minorDivs, 1);
   // A range or spacing that a user or a saved plot set to 0, a sliver or nothing readable
   // draws no circles.
-  const double n = 1.0 / DataUtil::FractionOfSpan(spacing, min, max);
+  double n = 1.0 / DataUtil::FractionOfSpan(spacing, min, max);
+  // A finite spacing so much wider than the range that their ratio underflows still draws the
+  // centre and the outer circle, as any spacing wider than the range does.
+  if (n == 0.0 && std::isfinite(spacing) && max > min) n = std::numeric_limits<double>::min();
   if (!std::isfinite(n) || !(spacing > 0.0) || !(n > 0.0)) return false;
   if (n > kMaxRhoRadii) return false;
   // Majors so close that the minors between them would pass the limit are drawn without them.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "kxface/prop/CheckboxProp.h"
@@ -17,6 +19,7 @@
 #include "kxface/prop/PropKind.h"
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/TextProp.h"
+#include "plot/AttributeMessages.h"
 #include "plot/BasePlotDrawing.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -149,6 +152,20 @@ double ToSI(const NumberProp& row, Units::FullUnitType unit) {
   return Units::ConvertToSI(row.GetNumber(), unit);
 }
 
+// A plain number of a row in SI, or false with the range message where the unit's scale takes
+// it past what a double holds (1.7e308 typed in kV): the largest number the unit can show. (The
+// range's ends have the axis's own messages for what single precision cannot hold.)
+bool TakeSI(double& si, const NumberProp& row, Units::FullUnitType unit, const IPlotDoc* doc) {
+  si = ToSI(row, unit);
+  if (std::isfinite(si)) return true;
+  const double limit = Units::ConvertFromSI(std::numeric_limits<double>::max(), unit);
+  const auto text = [](double number) { return ReadoutText::Number(number, {}); };
+  PlotUtils::PostMessage(1, AttributeMessages::kNumberOutOfRange, -1,
+                         {text(row.GetNumber()), text(-limit), text(limit)},
+                         doc ? doc->GetPlotOwner() : nullptr);
+  return false;
+}
+
 Units::FullUnitType ManualUnitsOf(const LineAxisRenderAttribute& attribute) {
   Units::FullUnitType unit = Units::knone;
   attribute.GetManualUnits(unit);
@@ -273,7 +290,7 @@ void CCartesianAxisProperty::ListAxisTab(PropList& list, const LineAxisRenderAtt
     m_windowWidthRowName = AString::Format(
         L"%s (%s)", AString(kAxisRows.Label(AxisRow::kWindowWidth)), UnitString(unit));
     list.AddNumberProp(PropName(static_cast<int>(AxisRow::kWindowWidth), m_windowWidthRowName),
-                       Units::ConvertFromSI(GetDefaultWindowWidth(attribute), unit), false,
+                       Units::ConvertFromSIAsShown(GetDefaultWindowWidth(attribute), unit), false,
                        Units::knone,
                        EditableWhen(attribute.GetViewWindowMode() != VWM_FULL_WND || listAll));
   }
@@ -304,18 +321,18 @@ void CCartesianAxisProperty::ListScalingTab(PropList& list,
   bool autoMin = true, autoMax = true;
   attribute.GetManualDataRange(min, autoMin, max, autoMax);
   list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifyMin], !autoMin, kEditable);
-  list.AddNumberProp(kAxisRows[AxisRow::kMin], Units::ConvertFromSI(min, unit), false, Units::knone,
-                     kEditable);
+  list.AddNumberProp(kAxisRows[AxisRow::kMin], Units::ConvertFromSIAsShown(min, unit), false,
+                     Units::knone, kEditable);
   list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifyMax], !autoMax, kEditable);
-  list.AddNumberProp(kAxisRows[AxisRow::kMax], Units::ConvertFromSI(max, unit), false, Units::knone,
-                     kEditable);
+  list.AddNumberProp(kAxisRows[AxisRow::kMax], Units::ConvertFromSIAsShown(max, unit), false,
+                     Units::knone, kEditable);
   if (linear || listAll) {
     double spacing = 0.0;
     attribute.GetManualTickSpacing(spacing);
     list.AddCheckboxProp(kAxisRows[AxisRow::kSpecifySpacing], !attribute.GetAutoTickSpacingMode(),
                          kEditable);
-    list.AddNumberProp(kAxisRows[AxisRow::kSpacing], Units::ConvertFromSI(spacing, unit), false,
-                       Units::knone, kEditable);
+    list.AddNumberProp(kAxisRows[AxisRow::kSpacing], Units::ConvertFromSIAsShown(spacing, unit),
+                       false, Units::knone, kEditable);
     AddIntNumberProp(list, attribute.GetNumMinorDivisions(), kAxisRows[AxisRow::kMinorTickDivs],
                      kEditable);
   }
@@ -329,7 +346,7 @@ void CCartesianAxisProperty::ListScalingTab(PropList& list,
     list.AddCheckboxProp(kAxisRows[AxisRow::kMapInfinityMode], attribute.GetInfinityMappingMode(),
                          kEditable);
     list.AddNumberProp(kAxisRows[AxisRow::kMapInfinityTo],
-                       Units::ConvertFromSI(attribute.GetInfinityMapValue(), unit), false,
+                       Units::ConvertFromSIAsShown(attribute.GetInfinityMapValue(), unit), false,
                        Units::knone, EditableWhen(attribute.GetInfinityMappingMode() || listAll));
   }
 }
@@ -524,8 +541,10 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
         break;
       }
       case AxisRow::kMapInfinityTo: {
+        double si = 0.0;
         if (!KX_ASSERT(np)) continue;
-        attribute->SetInfinityMapValue(ToSI(*np, unit));
+        if (!TakeSI(si, *np, unit, GetPlotDoc())) return false;
+        attribute->SetInfinityMapValue(si);
         recordBit(kInfinityValueBit);
         break;
       }

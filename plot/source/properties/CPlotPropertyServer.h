@@ -83,8 +83,8 @@ class PLOT_API CPlotPropertyServer : public IPlotPropertyServer {
   static void AddIntNumberProp(PropList& list, int value, const PropName& name, PropFlags flags);
   // The number of a number row truncated toward zero; false for another row.
   static bool GetIntFromNumberProp(int& value, const Property& row);
-  // The setting of a number row, truncated toward zero, when its range takes it; false for
-  // another row, and false with the range's message posted for a number outside it.
+  // The setting of a number row when its range takes it; false for another row, and false with
+  // the range's message posted for a number outside it or a fraction.
   static bool GetSettingFromNumberProp(int& value, const Property& row, const SettingRange& range);
   // A line width from a number row (SettingRanges::kLineWidth): every server that edits a
   // line width keeps this one rule.

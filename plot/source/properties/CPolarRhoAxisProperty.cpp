@@ -104,18 +104,18 @@ void CPolarRhoAxisProperty::GetProps(PropList& list, IPlotDoc* doc, bool listAll
   const long plotType =
       KX_ASSERT_TEXT(manager != nullptr, "iDispTypeMgr") ? manager->GetPlotType() : 0;
   if (plotType == kPTRadiationPatternPlot) {
-    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kMinScale], Units::ConvertFromSI(min, unit), false,
-                       Units::knone, kEditable);
-    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kMaxScale], Units::ConvertFromSI(max, unit), false,
-                       Units::knone, kEditable);
+    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kMinScale], Units::ConvertFromSIAsShown(min, unit),
+                       false, Units::knone, kEditable);
+    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kMaxScale], Units::ConvertFromSIAsShown(max, unit),
+                       false, Units::knone, kEditable);
   } else {
-    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kRho], Units::ConvertFromSI(max, unit), false,
-                       Units::knone, kEditable);
+    list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kRho], Units::ConvertFromSIAsShown(max, unit),
+                       false, Units::knone, kEditable);
   }
   double spacing = 0.0;
   rho->GetTickSpacing(spacing);
-  list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kSpacing], Units::ConvertFromSI(spacing, unit), false,
-                     Units::knone, kEditable);
+  list.AddNumberProp(kRhoAxisRows[RhoAxisRow::kSpacing], Units::ConvertFromSIAsShown(spacing, unit),
+                     false, Units::knone, kEditable);
   list.AddProp(kHeadingPropKind, kRhoAxisRows[RhoAxisRow::kManualUnits], AString(), kHeading);
   list.AddCheckboxProp(kRhoAxisRows[RhoAxisRow::kAutoUnits], !manualUnits, kEditable);
   list.AddMenuProp(kRhoAxisRows[RhoAxisRow::kUnits], RhoUnitChoices(unit), RhoUnitName(unit),

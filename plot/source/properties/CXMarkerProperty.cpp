@@ -1,5 +1,6 @@
 #include "properties/CXMarkerProperty.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cartesian/CartesianXMarkerDrawing.h"
@@ -79,7 +80,20 @@ constexpr auto kXMarkerRows = MakePropRows<XMarkerRow>({
 namespace {
 // The settings all x-markers share are kept plot-wide.
 constexpr long kPlotWide = -1;
-// Digital waveform plots keep one current x-marker instead of a reference.
+// Digital waveform plots keep one current x-marker instead of a reference: clearing "Make
+// Current" hands the role to another x-marker, and with none the row is refused with this
+// message (argument: the x-marker's name).
+constexpr int kOnlyXMarkerStaysCurrent = 45185;
+
+// Whether the x-marker is the current one and no other could take the role from it.
+bool IsOnlyCurrent(const IXMarkerMgr& xMarkers, const CartesianXMarkerDataSource& xMarker) {
+  if (!xMarkers.IsXMarkerCurrent(xMarker)) return false;
+  IXMarkerMgr::XMarkerList all;
+  xMarkers.GetAllXMarkers(all);
+  return std::none_of(all.begin(), all.end(), [&](const CartesianXMarkerDataSource* other) {
+    return other->GetID() != xMarker.GetID();
+  });
+}
 
 void AddHeading(PropList& list, const PropName& name) {
   list.AddProp(kHeadingPropKind, name, AString(), kHeading);
@@ -275,6 +289,12 @@ bool CXMarkerProperty::ApplyMarkerProps(IVelmarCommand* command,
       case XMarkerRow::kMakeCurrent: {
         if (!CheckedOf(*row, checked) || !doc || !m_pXMarkerSource) continue;
         IXMarkerMgr& xMarkers = doc->GetDataModel().GetXMarkerMgrForEdit();
+        if (id == XMarkerRow::kMakeCurrent && !checked &&
+            IsOnlyCurrent(xMarkers, *m_pXMarkerSource)) {
+          PlotUtils::PostMessage(1, kOnlyXMarkerStaysCurrent, -1, {m_pXMarkerSource->GetName()},
+                                 doc->GetPlotOwner());
+          continue;
+        }
         if (id == XMarkerRow::kMakeReference)
           xMarkers.SetXMarkerReference(command, *m_pXMarkerSource, checked);
         else

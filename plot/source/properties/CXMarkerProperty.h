@@ -33,7 +33,8 @@ class PLOT_API CXMarkerProperty : public CSingleTabPlotPropertyServer {
                                    long ownerID) override;
   int GetTabType() const override { return kXMarkerTab; }
   // The x-marker's rows; the reference and current roles go to the x-marker manager at once,
-  // with its state in the command's undo.
+  // with its state in the command's undo. "Make Current" cleared on the only x-marker is
+  // refused with message 45185 naming it: the plot keeps a current x-marker.
   virtual bool ApplyMarkerProps(IVelmarCommand* command, CartesianXMarkerRenderAttribute& attribute,
                                 const Props& props);
   // The rows that all x-markers share.

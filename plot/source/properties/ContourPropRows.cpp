@@ -11,6 +11,7 @@
 #include "kxface/prop/PropList.h"
 #include "plot/CAxisScalingSettings.h"
 #include "plot/CColorMapSettings.h"
+#include "plot/SettingRanges.h"
 #include "properties/PropRowFlags.h"
 #include "properties/PropRows.h"
 #include "properties/ScaleValuesEditBtnClient.h"
@@ -127,10 +128,10 @@ void AddAxisScalingProps(PropList& list, const CAxisScalingSettings& settings,
                    settings.GetScaleTypeName(), kEditable);
   const bool limits = type == CAxisScalingSettings::kUserLimits;
   list.AddNumberProp(kContourRows[ContourRow::kMin],
-                     Units::ConvertFromSI(settings.GetRangeMin(), unit), false, Units::knone,
+                     Units::ConvertFromSIAsShown(settings.GetRangeMin(), unit), false, Units::knone,
                      flags(limits));
   list.AddNumberProp(kContourRows[ContourRow::kMax],
-                     Units::ConvertFromSI(settings.GetRangeMax(), unit), false, Units::knone,
+                     Units::ConvertFromSIAsShown(settings.GetRangeMax(), unit), false, Units::knone,
                      flags(limits));
   const bool values = type == CAxisScalingSettings::kSpecifyValues;
   list.AddNumberProp(kContourRows[ContourRow::kNumContours], settings.GetNumDivisions(), true,
@@ -176,9 +177,10 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
       case ContourRow::kNumContours: {
         const auto* np = dynamic_cast<const NumberProp*>(row);
         if (!KX_ASSERT(np)) continue;
-        // Truncated toward zero; a negative count reads as 0, which the settings refuse.
-        const double count = np->GetNumber();
-        settings.SetNumDivisions(count > 0 ? static_cast<unsigned>(count) : 0u);
+        // A count outside the setting's range, or a fraction, is refused with its message.
+        int count = 0;
+        if (!SettingRanges::kContourDivisions.Take(np->GetNumber(), count)) continue;
+        settings.SetNumDivisions(static_cast<unsigned>(count));
         break;
       }
       case ContourRow::kValues: {

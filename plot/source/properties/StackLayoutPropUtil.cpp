@@ -13,8 +13,10 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/SettingRanges.h"
 #include "plot/StackedLayoutModeAttribute.h"
 #include "properties/AppendAttributeForEdit.h"
+#include "properties/CPlotPropertyServer.h"
 #include "properties/PropRowFlags.h"
 #include "stacked/BaseStackedCurveMediator.h"
 #include "stacked/StackedUtil.h"
@@ -84,7 +86,11 @@ bool ApplyStackLayoutProps(IPlotAttribute& clone, const std::vector<Property*>& 
     } else if (kStackRows.Of(*row) == StackRow::kStackHeight) {
       const auto* np = dynamic_cast<const NumberProp*>(row);
       if (!KX_ASSERT_TEXT(np, "np")) continue;
-      attribute->SetStackHeightInPixels(static_cast<int>(np->GetNumber()));
+      // A height the range refuses (a fraction too) is said and changes nothing.
+      int height = 0;
+      if (!CPlotPropertyServer::GetSettingFromNumberProp(height, *np, SettingRanges::kStackHeight))
+        continue;
+      attribute->SetStackHeightInPixels(height);
       if (record != nullptr) record->SetOwnerChangeFlag(ownerID, kStackHeightChangedBit);
       applied = true;
     }

@@ -169,7 +169,7 @@ void CBaseLegendDrawing::AddValueTextCell(int column, int row, const Value* valu
   const AddCellResult added = AddTextCell(column, row, text, id);
   if (!added.filed || value == nullptr) return;
   if (auto* cell = dynamic_cast<CTableTextCell*>(GetCell(added.column, added.row)))
-    cell->SetExportValue(*value);
+    cell->SetExportValue(*value, unit);
 }
 
 AString CBaseLegendDrawing::GetNumberFormat() const {

@@ -22,16 +22,29 @@ AString CTableTextCell::GetExportText() const {
   return m_exportValue->GetValueTextWithoutUnits();
 }
 
+namespace {
+
+AString UnitText(const Value& value) {
+  const UnitDefinition* unit = Units::GetUnitDef(value.GetUnits());
+  return unit ? unit->GetUnitString() : AString();
+}
+
+}  // namespace
+
 AString CTableTextCell::GetExportUnit() const {
   if (!m_exportValue) return AString();
-  const UnitDefinition* unit = Units::GetUnitDef(m_exportValue->GetUnits());
-  return unit ? unit->GetUnitString() : AString();
+  const AString own = UnitText(*m_exportValue);
+  return own.empty() ? m_exportUnit : own;
 }
 
 AString CTableTextCell::GetExportTextWithUnit() const {
   if (!m_exportValue) return m_text;
   const DefaultDoubleFormatScope format(AString{});
-  return m_exportValue->GetValueText();
+  if (m_exportUnit.empty() || !UnitText(*m_exportValue).empty())
+    return m_exportValue->GetValueText();
+  const AString number = m_exportValue->GetValueTextWithoutUnits();
+  return m_exportValue->GetParameterType() == 2 ? L"(" + number + L")" + m_exportUnit
+                                                : number + m_exportUnit;
 }
 
 CTableTextCell::CTableTextCell(const AString& text, int row, int column, long id)

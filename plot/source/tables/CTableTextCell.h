@@ -18,8 +18,12 @@ class PLOT_API CTableTextCell : public CTableCell, public ITableCellExportHelper
   AString GetText() const { return m_text; }
   void SetText(const AString& text) { m_text = text; }
   // A cell that shows a number in a rounded form exports the number itself: the text that
-  // reads back to it, in the value's own unit.
-  void SetExportValue(const Value& value) { m_exportValue = value; }
+  // reads back to it, in the value's own unit, or in `unit` where the value has none of its own
+  // (a slope in V/us).
+  void SetExportValue(const Value& value, const AString& unit = AString()) {
+    m_exportValue = value;
+    m_exportUnit = unit;
+  }
   AString GetExportText() const override;
   AString GetExportUnit() const override;
   bool ExportsNumber() const override { return m_exportValue.has_value(); }
@@ -54,5 +58,6 @@ class PLOT_API CTableTextCell : public CTableCell, public ITableCellExportHelper
  private:
   AString m_text;
   std::optional<Value> m_exportValue;
+  AString m_exportUnit;
   bool m_bTruncated = false;
 };

@@ -9,7 +9,6 @@
 #include "stacked/BodeCurveGroup.h"
 #include "stacked/BodeCurveMediator.h"
 #include "stacked/BodeDisplayTypeManager.h"
-#include "stacked/StackRow.h"
 #include "stacked/StackedDisplayTypeManager.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 

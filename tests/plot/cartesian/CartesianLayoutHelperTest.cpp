@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlotTestFixture.h"
+#include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianLayoutHelper.h"
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "cartesian/ICartesianHorizScrollerLayoutDrawing.h"
@@ -367,16 +368,22 @@ class CartesianTickSpacingTest : public PlotModuleTest {
   void Spacing(const IPlotRefreshContext& context, ICartesianAxisLayoutDrawing* x) {
     Layout::LayoutTickSpacing(m_layout, nullptr, context, x, m_yAxes);
   }
-  // What the axis policy makes of an axis over lo .. hi (SI).
-  TickLayout Expected(CartesianAxisType axis, double lo, double hi, int length, double minLabel) {
-    // The coarser of the projection's spacing and the visible range's nice one, as drawn.
+  // The spacing the axis reports for a window over lo .. hi (SI).
+  static double VisibleSpacing(double lo, double hi) {
     AxisDisplayPolicy::NiceValues nice;
     AxisDisplayPolicy::GetLinearNiceAxisValues2(nice, Units::knone, lo, hi, 1.0,
                                                 AxisDisplayPolicy::MANUAL_UNITS);
-    const double spacing =
-        std::max(nice.tickSpacing,
+    return nice.tickSpacing;
+  }
+  // What the axis policy makes of an axis over lo .. hi (SI).
+  TickLayout Expected(CartesianAxisType axis, double lo, double hi, int length, double minLabel) {
+    // The coarser of the projection's spacing and the visible range's nice one, as drawn, at
+    // a nice multiple of the visible range's spacing.
+    const double spacing = CartesianCurveGroupUtil::NiceMultipleOf(
+        VisibleSpacing(lo, hi),
+        std::max(VisibleSpacing(lo, hi),
                  AxisDisplayPolicy::GetNiceTickSpacingForViewProjection(
-                     axis, lo, hi, Units::knone, *m_view, length, minLabel, axis == AXIS_X));
+                     axis, lo, hi, Units::knone, *m_view, length, minLabel, axis == AXIS_X)));
     // The labels show the ticks drawn, whole multiples of the spacing, with a neighbour
     // beyond each end of the window.
     std::vector<double> ticks;
@@ -417,6 +424,10 @@ TEST_F(CartesianTickSpacingTest, AxesGetTheSpacingOfTheVisibleWindow) {
   const TickLayout x = Expected(AXIS_X, 25, 75, 8000, 4000);
   ASSERT_NE(x.tickSpacing, Expected(AXIS_X, 25, 75, 8000, 2000).tickSpacing);
   ExpectTick(m_layout.m_tickLayouts[AXIS_X], x);
+  // The labels kept apart stand at values the axis calls nice: the window 25 .. 75 reports
+  // ticks of 12.5, and labels 20 apart would stand at 40 and 60.
+  ASSERT_EQ(VisibleSpacing(25, 75), 12.5);
+  EXPECT_EQ(m_layout.m_tickLayouts[AXIS_X].tickSpacing, 25.0);
   ExpectTick(m_layout.m_tickLayouts[AXIS_Y1], Expected(AXIS_Y1, 0, 10, 5000, NAN));
   ExpectReset(m_layout.m_tickLayouts[AXIS_Y2]);
 

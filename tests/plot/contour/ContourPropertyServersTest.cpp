@@ -129,7 +129,7 @@ TEST_F(ContourPropertyServersTest, AColourEditRecordsTheTraceAndALevelEditTheRes
   EXPECT_EQ(Settings().GetColorMap().GetUniformColor(), uniform);
 
   auto levels = NewCommand();
-  ASSERT_TRUE(Apply(Contour(), kContourTab, {{L"Num. Contours", L"7.9"}}, levels.get()));
+  ASSERT_TRUE(Apply(Contour(), kContourTab, {{L"Num. Contours", L"7"}}, levels.get()));
   EXPECT_EQ(Settings().GetScaling().GetNumDivisions(), 7u);
   EXPECT_EQ(Record(*levels)->HasContourColorKeyScaleChanged(), 1);
 }
@@ -141,6 +141,8 @@ TEST_F(ContourPropertyServersTest, SettingsThatDoNotValidateAreDropped) {
   };
   const Case cases[] = {
       {{{L"Num. Contours", L"251"}}, {45144}},
+      // A count is whole: a fraction is no count of contours.
+      {{{L"Num. Contours", L"7.9"}}, {45144}},
       {{{L"Scale Type", L"User Limits"}, {L"Min", L"5"}, {L"Max", L"2"}}, {45143}},
       // Given values must number as many as the contours: refused without a message.
       {{{L"Scale Type", L"Specify Values"}, {L"Num. Contours", L"3"}}, {}},

@@ -152,7 +152,10 @@ TEST_F(NotePropertyTest, NoteEditsClearTheFontsExtrasAndKeepAWidthNotAboveZero) 
   EXPECT_TRUE(Apply(server, kNoteTab, {{L"Border Width", L"0"}, {L"Back Color", L"0x00112233"}}));
   EXPECT_EQ(NoteLook(note).GetOverlayAttribute().GetBorderLineWidth(), width);
   EXPECT_EQ(NoteLook(note).GetOverlayAttribute().GetBackgroundColor(), 0x00112233u);
-  EXPECT_TRUE(Apply(server, kNoteTab, {{L"Border Width", L"3.7"}, {L"Border Visibility", L"0"}}));
+  // A fraction is no width: refused, the width kept.
+  EXPECT_FALSE(Apply(server, kNoteTab, {{L"Border Width", L"3.7"}}));
+  EXPECT_EQ(NoteLook(note).GetOverlayAttribute().GetBorderLineWidth(), width);
+  EXPECT_TRUE(Apply(server, kNoteTab, {{L"Border Width", L"3"}, {L"Border Visibility", L"0"}}));
   EXPECT_EQ(NoteLook(note).GetOverlayAttribute().GetBorderLineWidth(), 3);
   EXPECT_FALSE(NoteLook(note).GetOverlayAttribute().GetShowBorder());
 

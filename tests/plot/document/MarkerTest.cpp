@@ -319,7 +319,8 @@ TEST_F(MarkerPlotTest, AMarkerOnAnUnknownCurveIsStillCheckedForAccumulation) {
 
 // A marker stands at a value of its curve's sweep: one of another unit family, or beyond the
 // sweep's data, is refused with message 45196 naming the marker, its value and the curve; a
-// number without unit, or a sweep without data yet, is taken.
+// number without unit, or a sweep without data yet, is taken. The message's values read as the
+// read-outs do, in their unit with its prefix.
 TEST_F(MarkerPlotTest, AMarkerValueOffItsCurvesSweepIsRefused) {
   CurveBuildTestSource sweep({0, 1e-9, 2e-9}, {0, 1, 0}, m_trace);
   sweep.m_x.SetUnits(Units::kSecond);
@@ -327,15 +328,16 @@ TEST_F(MarkerPlotTest, AMarkerValueOffItsCurvesSweepIsRefused) {
   struct Case {
     const wchar_t* value;
     bool valid;
-    const wchar_t* why;  // the last argument of the message
+    const wchar_t* shown;  // the second argument of the message
+    const wchar_t* why;    // the last one
   };
   const Case cases[] = {
-      {L"1ns", true, L""},
-      {L"2e-9", true, L""},  // the last point, no unit
-      {L"0", true, L""},     // the first point
-      {L"1e300", false, L"0s to 2ns"},
-      {L"-1ps", false, L"0ps to 2000ps"},  // in the unit typed
-      {L"0.1Hz", false, L"Time"},
+      {L"1ns", true, L"", L""},
+      {L"2e-9", true, L"", L""},  // the last point, no unit
+      {L"0", true, L"", L""},     // the first point
+      {L"1e300", false, L"1.0000E+300", L"0.0000s to 2.0000ns"},
+      {L"-1ps", false, L"-1.0000ps", L"0.0000ps to 2.0000ns"},  // in the family typed
+      {L"100000kHz", false, L"100.0000MHz", L"Time"},
   };
   for (const Case& c : cases) {
     Messages().Clear();
@@ -356,6 +358,7 @@ TEST_F(MarkerPlotTest, AMarkerValueOffItsCurvesSweepIsRefused) {
         << c.value;
     const auto* message = Messages().GetLastMessage();
     EXPECT_EQ(message->GetArg(0), L"m1");
+    EXPECT_EQ(message->GetArg(1), c.shown) << c.value;
     EXPECT_EQ(message->GetArg(2), L"Trace1");
     EXPECT_EQ(message->GetArg(3), c.why) << c.value;
   }

@@ -23,6 +23,7 @@
 #include "plot/IMarkerLegendDataSource.h"
 #include "support/TempDir.h"
 #include "tables/CLegendSymbolTextCell.h"
+#include "tables/CTableTextCell.h"
 
 namespace {
 
@@ -157,6 +158,22 @@ TEST_F(TableExportTest, OnlyColumnsWhoseFirstRowExportsAreWritten) {
   // Without an exportable cell in the first row: one empty line for the header and per row.
   auto none = MakeTable({L"Value"}, {{nullptr}, {nullptr}});
   EXPECT_EQ(Lines(*none, L","), (std::vector<std::string>{"", "", ""}));
+}
+
+// A quotient (a slope in V/s) has no unit of its own: its cells name the unit they show, which
+// the export writes as any other, in the header where the column agrees, else after each number.
+TEST_F(TableExportTest, AValueWithoutAUnitOfItsOwnExportsTheUnitItsCellShows) {
+  auto table = MakeTable({L"Name", L"Slope", L"InvSlope"}, {{L"d1", L"", L""}, {L"d2", L"", L""}});
+  const auto value = [&](int column, int row, double number, const wchar_t* unit) {
+    dynamic_cast<CTableTextCell&>(*table->GetCell(column, row))
+        .SetExportValue(Value(number, Units::knone), unit);
+  };
+  value(1, 0, 0.025, L"V/s");
+  value(1, 1, 2.5, L"V/s");
+  value(2, 0, 40, L"s/V");
+  value(2, 1, 0.5, L"s/A");
+  EXPECT_EQ(Lines(*table, L","), (std::vector<std::string>{"Name,Slope [V/s],InvSlope",
+                                                           "d1,0.025,40s/V", "d2,2.5,0.5s/A"}));
 }
 
 TEST_F(TableExportTest, ALegendRowExportsItsLinesJoinedBySpaces) {

@@ -414,6 +414,23 @@ TEST_F(ViewTickSpacingTest, NoVisibleTickIsReportedAndStillGivesASpacing) {
   EXPECT_EQ(diag::AssertSink::Count("bHaveTicksInVisibleRange"), 1u);
 }
 
+TEST_F(ViewTickSpacingTest, ARangeNarrowerThanTheNiceValuesTellApartHasATickAsOpened) {
+  const FakeRefreshContext context(true);
+  // A view zoomed far into values far from zero: a ten-millionth of the values wide, narrower
+  // than the search tells apart, which opens it to two millionths around its middle.
+  struct Case {
+    double lo, hi;
+  };
+  const Case cases[] = {{5.0000002e27, 5.0000004e27}, {-5.0000004e27, -5.0000002e27}, {1e6, 1e6}};
+  for (const Case& c : cases) {
+    const double spacing = Policy::GetNiceTickSpacingForViewProjection(
+        AXIS_X, c.lo, c.hi, Units::knone, context, 5000, kNaN, false);
+    EXPECT_TRUE(std::isfinite(spacing) && spacing > 0) << c.lo << " .. " << c.hi;
+    EXPECT_LE(spacing, 1e-5 * std::fabs(c.hi)) << c.lo << " .. " << c.hi;
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 // --- Label format
 
 struct FormatCase {

@@ -109,6 +109,16 @@ TEST_F(DataUtilTest, NormalisationRefusesAZeroRange) {
   EXPECT_EQ(2.0, circles[1].GetRadius());  // an undefined centre is left alone
 }
 
+TEST_F(DataUtilTest, DecadesBetweenEndsHundredsOfDecadesApart) {
+  struct Case {
+    double lo, hi, decades;
+  };
+  // The last two have no finite ratio (1e310, 1e-600).
+  const Case cases[] = {{1, 1000, 3}, {0.5, 0.05, -1}, {0.01, 1e308, 310}, {1e300, 1e-300, -600}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(c.decades, DataUtil::DecadesBetween(c.lo, c.hi), 1e-12) << c.lo << " " << c.hi;
+}
+
 TEST_F(DataUtilTest, MinimumRangeWidensNarrowZooms) {
   bool restricted = false;
   float lo = 1.0f, hi = 1.00001f;

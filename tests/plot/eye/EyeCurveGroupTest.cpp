@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EyeGroupFixture.h"
+#include "attributes/CartesianCurveGroupLayoutAttribute.h"
 
 namespace {
 
@@ -343,6 +344,30 @@ TEST_F(EyeCurveGroupTest, TheSquareMapsOntoTheGridRectangleAndOnlyShownCurvesAre
     EXPECT_NEAR(0.0, std::remainder(major, step), 1e-9) << major;
   }
   (void)a;
+}
+
+// The labels the layout keeps apart stand at values the axis calls nice: levels of -0.1 V and
+// 0.7 V give ticks of 0.1 V, and a layout spacing of 0.125 V labels every 0.2 V from 0 V, never
+// -0.1, 0.025, 0.15 ...
+TEST_F(EyeCurveGroupTest, LabelsStandAtNiceMultiplesOfTheAxisSpacing) {
+  Make(kStatisticalEye, true);
+  AddView(RECT{100, 100, 601, 401});
+  PMFGrid levels = MakeEyePMF(0.3);
+  for (std::size_t j = 0; j < levels.y.size(); ++j) levels.y[j] = -0.1 + 0.004 * j;
+  AddPMF(1, levels);
+  m_group->SynchronizeCurves(nullptr);
+  const CartesianAxisDetails* y = m_group->GetAxisDetails(AXIS_Y1);
+  ASSERT_NE(y, nullptr);
+  ASSERT_DOUBLE_EQ(y->m_tickSpacing, 0.1);
+  auto* layout = new CartesianCurveGroupLayoutAttribute();
+  layout->InsertAxisLayout(AXIS_Y1, {0.125, 5, 2});
+  m_server->SetAttrib(layout, m_group->GetAxisLayoutSubViewID(AXIS_Y1));
+  std::vector<double> minors, majors;
+  ASSERT_TRUE(m_group->GetTickValues(AXIS_Y1, *m_context, minors, majors));
+  std::vector<double> volts;
+  for (double major : majors)
+    volts.push_back(std::round(m_group->NormalizedToSI(AXIS_Y1, major) * 1e9) / 1e9);
+  EXPECT_EQ(volts, (std::vector<double>{0.0, 0.2, 0.4, 0.6}));
 }
 
 TEST_F(EyeCurveGroupTest, OnlyTheFilteredCurveShownInTheViewIsHit) {

@@ -297,6 +297,17 @@ TEST_F(PolarPlotKindTest, RhoCirclesOfARangeByItsSpacing) {
   EXPECT_GE(major.size(), static_cast<std::size_t>(PolarCurveGroup::kMaxRhoRadii / 2 - 1));
   Rho().SetManualTickSpacing(2.0);
 
+  // A spacing far wider than the range, up to the largest double, draws the centre and the outer
+  // circle alone.
+  Rho().SetManualDataRange(0.0, 0.1);
+  for (double spacing : {1e300, std::numeric_limits<double>::max()}) {
+    Rho().SetManualTickSpacing(spacing);
+    ASSERT_TRUE(Group().GetRhoGridRadii(minor, major)) << spacing;
+    EXPECT_EQ(major, (std::vector<double>{0.0, 1.0})) << spacing;
+    EXPECT_TRUE(minor.empty()) << spacing;
+  }
+  Rho().SetManualDataRange(0.0, 10.0);
+
   // A user's or a damaged file's spacing gives no circles at once.
   for (double spacing : {0.0, 1e-12, std::numeric_limits<double>::quiet_NaN()}) {
     Rho().SetManualTickSpacing(spacing);
@@ -344,6 +355,41 @@ TEST_F(PolarPlotKindTest, InnerRhoCirclesAreLabelledUnderOrBesideTheAxis) {
     TearDown();
     PlotModuleTest::SetUp();
   }
+}
+
+// A radiation pattern's automatic rings over gains of -30 .. 3 dB: each label stands at a ring
+// the axis calls nice, a whole multiple of its spacing from the range's nice start, and names
+// its unit.
+TEST_F(PolarPlotKindTest, RadiationPatternRingsAreLabelledAtNiceGainsWithTheirUnit) {
+  vgl_RecordDrawFun df;
+  CDrawFun3DDevice device(&df, IDraw3DDevice::kScreenDevice, 400, 400);
+  const VKIFont font(FontAttribute().GetLogFont(), &device, true);
+  MakePlot(3);
+  // Gains from -30 to 3 dB (the real part), the angle in radians (the imaginary part).
+  std::vector<double> xs;
+  std::vector<AComplex<double>> ys;
+  for (int i = 0; i <= 33; ++i) {
+    xs.push_back(i);
+    ys.emplace_back(-30.0 + i, 0.19 * i);
+  }
+  m_sources.push_back(CurveBuildTestSource::Complex(xs, ys));
+  m_sources.back()->m_y->SetUnits(Units::kDecibel);
+  m_sources.back()->SetID(9001);
+  m_manager->GetLinkVisitor().VisitCurve(*m_sources.back());
+  Group().EnsureValid(0);
+  double min = 0, max = 0, spacing = 0;
+  Units::FullUnitType unit = Units::knone;
+  Rho().GetRangeAndUnits(min, max, unit);
+  Rho().GetTickSpacing(spacing);
+  ASSERT_EQ(unit, Units::kDecibel);
+  ASSERT_EQ(spacing, 5.0);
+  std::vector<PolarLabel> labels;
+  Group().GetGridDataSource()->BuildRadialLabels(
+      labels, {.left = 100, .top = 300, .right = 300, .bottom = 100}, font, Group(), 1.0f);
+  std::vector<std::wstring> texts;
+  for (const PolarLabel& label : labels) texts.push_back(label.text.str());
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"-25.00dB", L"-20.00dB", L"-15.00dB", L"-10.00dB",
+                                              L"-5.00dB", L"0.00dB"}));
 }
 
 TEST_F(PolarPlotKindTest, ARadialFlagOrAListedSourceReachesTheGroup) {

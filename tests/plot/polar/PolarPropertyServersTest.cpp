@@ -254,7 +254,7 @@ TEST_F(PolarPropertyServersTest, AxisEditsStoreWhatTheirRowsName) {
   auto command = NewCommand();
   ASSERT_TRUE(
       Apply(AxisServer(), kAxisTab,
-            {{L"Field Width", L"7.9"}, {L"Minor Divs.", L"4"}, {L"Line Color", L"0x00123456"}},
+            {{L"Field Width", L"7"}, {L"Minor Divs.", L"4"}, {L"Line Color", L"0x00123456"}},
             command.get()));
   const PolarCircleAxisAttribute& axis = *Group()->GetCircleAxisAttribute();
   int width = 0, precision = 0;

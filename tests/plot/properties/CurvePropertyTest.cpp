@@ -116,7 +116,7 @@ TEST_F(CurvePropertyTest, RowsStoreWhatTheyShow) {
                     {{L"Color", L"0x00008000"},
                      {L"Line Style", L"LongDash"},
                      {L"Line Width", L"3"},
-                     {L"Symbol Frequency", L"15.9"},
+                     {L"Symbol Frequency", L"15"},
                      {L"Symbol Color", L"0x00123456"},
                      {L"Show Symbol", L"true"},
                      {L"Show Arrows", L"true"}}));

@@ -400,9 +400,11 @@ TEST_F(DataTablePropertyTest, TableEditsKeepTheAttributesCheckAndRecordTheirFlag
            Case{{{L"Header Row Back Color", L"0x0000FF00"}}, true, {}},
            Case{{{L"Transpose", L"true"}}, true, Bits({15, 17, 19})},
            Case{{{L"Transpose", L"true"}}, false, {}},
-           Case{{{L"Num Data Per Page", L"12.7"}}, true, Bits({15, 17})},
-           // The row's range refuses this one, the attribute's check the next batch whole.
+           Case{{{L"Num Data Per Page", L"12"}}, true, Bits({15, 17})},
+           // The row's range refuses these (a fraction is no count of rows), the attribute's
+           // check the next batch whole.
            Case{{{L"Num Data Per Page", L"10001"}}, false, Bits({})},
+           Case{{{L"Num Data Per Page", L"12.7"}}, false, Bits({})},
            Case{{{L"Show Trace Name", L"false"},
                  {L"Show Solution Name", L"false"},
                  {L"Show Variation Key", L"false"}},

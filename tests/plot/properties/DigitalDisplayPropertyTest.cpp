@@ -104,12 +104,18 @@ TEST_F(DigitalDisplayPropertyTest, DigitalTabListsHeightsWhileAutoFitIsOff) {
   EXPECT_EQ(StackRows(all), stack);
 }
 
-TEST_F(DigitalDisplayPropertyTest, DigitalEditsStoreTruncatedHeightsAndRecordFlags) {
+TEST_F(DigitalDisplayPropertyTest, DigitalEditsStoreHeightsAndRecordFlags) {
+  // A height is a whole number of pixels: a fraction is refused with the range's message.
+  Apply(*m_server, kDigitalTab, {{L"Auto Fit Stacks", L"false"}});
+  GetRecordingMessageManager().Clear();
+  auto fraction = NewCommand();
+  EXPECT_FALSE(Apply(*m_server, kDigitalTab, {{L"EventStack Height", L"25.9"}}, fraction.get()));
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45199});
   auto command = NewCommand();
   EXPECT_TRUE(Apply(*m_server, kDigitalTab,
                     {{L"Literal Forground", L"255"},
                      {L"Auto Fit Stacks", L"false"},
-                     {L"EventStack Height", L"25.9"}},
+                     {L"EventStack Height", L"25"}},
                     command.get()));
   const auto flags = Record(*command)->GetOwnerChangeFlags(OwnerID());
   EXPECT_TRUE(flags.test(4));

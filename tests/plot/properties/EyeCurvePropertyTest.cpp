@@ -139,11 +139,8 @@ TEST_F(EyeCurvePropertyTest, NumColorsTakesWholeNumbersFromOneTo250) {
     int stored;
     bool flagged;
   };
-  const Case cases[] = {{L"0", 10, false},
-                        {L"251", 10, false},
-                        {L"250", 250, true},
-                        {L"7.9", 7, true},
-                        {L"7", 7, false}};
+  const Case cases[] = {{L"0", 10, false},    {L"251", 10, false}, {L"250", 250, true},
+                        {L"7.9", 250, false}, {L"7", 7, true},     {L"7", 7, false}};
   CEyeCurveProperty& server = MakeServer(5);
   for (const Case& c : cases) {
     auto command = NewCommand();

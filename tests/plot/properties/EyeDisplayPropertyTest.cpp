@@ -187,8 +187,13 @@ TEST_F(EyeDisplayPropertyTest, EditsRecordTheOwnerFlagsTheEyeKindReads) {
     Apply(c.tab, {{c.row, typed}}, *again);
     EXPECT_FALSE(OwnerFlags(*again).test(c.flag)) << c.row;
   }
+  // A count is whole: a fraction is refused, the count kept.
+  auto fraction = NewCommand();
+  const int before = Stored().GetOverlayUICount();
+  EXPECT_FALSE(Apply(kEyeTab, {{L"Max CutShift count", L"3.7"}}, *fraction));
+  EXPECT_EQ(Stored().GetOverlayUICount(), before);
   auto count = NewCommand();
-  EXPECT_TRUE(Apply(kEyeTab, {{L"Max CutShift count", L"3.7"}}, *count));
+  EXPECT_TRUE(Apply(kEyeTab, {{L"Max CutShift count", L"3"}}, *count));
   EXPECT_EQ(Stored().GetOverlayUICount(), 3);
 }
 

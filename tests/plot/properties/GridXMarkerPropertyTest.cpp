@@ -118,9 +118,12 @@ TEST_F(GridXMarkerPropertyTest, ClearingTheRolesFollowsTheManager) {
   CartesianXMarkerRenderAttribute look;
   CheckboxProp notCurrent(L"Make Current", false, MakePropFlags(256));
   XMarkers().SetXMarkerCurrent(nullptr, a, true);
-  // With no other x-marker the current one stays.
-  EXPECT_TRUE(server.ApplyMarkerProps(nullptr, look, {&notCurrent}));
+  // With no other x-marker the current one stays, and the row is refused with a message that
+  // names it.
+  GetRecordingMessageManager().Clear();
+  EXPECT_FALSE(server.ApplyMarkerProps(nullptr, look, {&notCurrent}));
   EXPECT_TRUE(XMarkers().IsXMarkerCurrent(a));
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45185});
   // Else the first other one becomes current.
   const CartesianXMarkerDataSource& b = *AddXMarker(L"MX2", 4).GetXMarkerDataSource();
   XMarkers().SetXMarkerCurrent(nullptr, a, true);

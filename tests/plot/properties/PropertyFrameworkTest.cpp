@@ -202,7 +202,7 @@ TEST_F(PropertyFrameworkTest, GeneralListsItsRowsInOrderAndFlagsTheNumberFormat)
   EXPECT_EQ((*list)[3].GetFlags().GetRaw(), 256u);
   EXPECT_EQ(General().GetDisplayName(), L"Plot1:General");
 
-  EXPECT_TRUE(Apply(General(), kGeneral, {{L"Field Width", L"3.9"}}));
+  EXPECT_TRUE(Apply(General(), kGeneral, {{L"Field Width", L"3"}}));
   EXPECT_EQ(PlotWide().GetFieldWidth(), 3);
   EXPECT_TRUE(Record(*m_command)->GetOwnerChangeFlags(OwnerID()).test(3));
   // A colour edit alone asks for no reformatting.
@@ -238,7 +238,10 @@ TEST_F(PropertyFrameworkTest, TheNumberFormatTakesItsRangeAndRefusesEveryOtherNu
   };
   const Case cases[] = {{L"100", 100, nullptr},
                         {L"0", 0, nullptr},
-                        {L"1e-320", 0, nullptr},
+                        // A fraction is no width or precision, however near to one.
+                        {L"0.0001", -1, "0.0001"},
+                        {L"0.5", -1, "0.5"},
+                        {L"99.9", -1, "99.9"},
                         {L"101", -1, "101"},
                         {L"-1", -1, "-1"},
                         {L"2147483648", -1, "2.14748e+09"},

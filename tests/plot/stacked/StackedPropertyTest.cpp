@@ -84,8 +84,14 @@ TEST_F(StackedPropertyTest, AutoFitListsTheSwitchAndListAllTheFittedHeight) {
 
 TEST_F(StackedPropertyTest, AHeightIsStoredAsAWholeNumberOfPixels) {
   Apply(Server(), kStackedTab, {{L"Auto Fit Stacks", L"false"}});
+  // A fraction is refused with the range's message, the height kept.
+  const int before = Layout().GetStackHeightInPixels();
+  GetRecordingMessageManager().Clear();
+  EXPECT_FALSE(Apply(Server(), kStackedTab, {{L"Stack Height", L"12.6"}}));
+  EXPECT_EQ(Layout().GetStackHeightInPixels(), before);
+  EXPECT_EQ(GetRecordingMessageManager().GetMessageIDs(), std::vector<int>{45199});
   auto command = NewCommand();
-  EXPECT_TRUE(Apply(Server(), kStackedTab, {{L"Stack Height", L"12.6"}}, command.get()));
+  EXPECT_TRUE(Apply(Server(), kStackedTab, {{L"Stack Height", L"12"}}, command.get()));
   EXPECT_EQ(Layout().GetStackHeightInPixels(), 12);
   EXPECT_TRUE(Record(*command)->GetOwnerChangeFlags(OwnerID()).test(5));
   EXPECT_FALSE(Record(*command)->GetOwnerChangeFlags(OwnerID()).test(4));
