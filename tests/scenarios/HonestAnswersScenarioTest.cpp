@@ -38,7 +38,7 @@ TEST_F(HonestAnswersScenarioTest, ALegendNarrowedBeforeATraceCameKeepsItsPlace) 
     for (std::size_t at = text.find(" R"); at != std::string::npos; at = text.find(" R", at + 1))
       text[at + 1] = name[0];
     ASSERT_TRUE(Run("legend", text)) << m_log.str();
-    EXPECT_NE(m_log.str().find("rect (8375, 750, 9562, 2625), 2 rows"), std::string::npos)
+    EXPECT_NE(m_log.str().find("rect (8375, 750, 9563, 2625), 2 rows"), std::string::npos)
         << m_log.str();
   }
 }

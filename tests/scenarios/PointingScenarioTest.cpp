@@ -131,6 +131,7 @@ class PointingTest : public InProcessRectangularTest {
     const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
     return source ? source->GetID() : 0;
   }
+  static bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kWidth && y < kHeight; }
   static bool IsMarker(const IPlotProbeHit& hit) {
     return dynamic_cast<const CProbeMarkerHit*>(&hit) != nullptr;
   }
@@ -413,9 +414,24 @@ TEST_F(PointingTest, AStatisticalEyesCloudIsPickedAsItsTrace) {
   }
 }
 
-// The colour keys are drawn over everything: a note moved where one hides it whole is refused
-// with a message and stays; moved beside it, it goes.
-TEST_F(PointingTest, ANoteIsNotMovedWhereAColourKeyHidesItWhole) {
+// The colour keys are drawn over everything: a note placed where one hides it whole is refused
+// with a message and not made; one moved there is refused and stays; moved beside it, it goes.
+TEST_F(PointingTest, ANoteIsNeitherPlacedNorMovedWhereAColourKeyHidesItWhole) {
+  ASSERT_TRUE(Run("create P\ninit P 7 400 300\n" + kContour +
+                  "render P key.png\nmessages\nadd-note P \"H\" 8250 3170\nmessages\n"
+                  "add-note P \"B\" 5000 3170\nmessages\n"))
+      << m_log.str();
+  const std::string placed = m_log.str();
+  const std::size_t refused = placed.find("add-note P: not run");
+  ASSERT_NE(refused, std::string::npos) << placed;
+  EXPECT_NE(placed.find("message 45186 severity 1 group 15 [Note1:H]", refused), std::string::npos)
+      << placed;
+  EXPECT_NE(placed.find("add-note P: ok", refused), std::string::npos) << placed;
+  EXPECT_EQ(placed.find("message 45186", placed.find("add-note P: ok", refused)), std::string::npos)
+      << placed;
+  ASSERT_EQ(ProvidersOf("Note").size(), 1u) << "the refused note was made";
+  ASSERT_TRUE(Run("destroy P\n")) << m_log.str();
+
   ASSERT_TRUE(Run("create P\ninit P 7 400 300\n" + kContour +
                   "add-note P \"N\" 3000 3000\nrender P key.png\nmessages\n"
                   "drag P 125 95 330 95 4\nmessages\nrender P key-refused.png\n"))
@@ -452,7 +468,6 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
   static char& At(Mask& mask, int x, int y) {
     return mask[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
   }
-  static bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kWidth && y < kHeight; }
   // Whether a pixel of the 8 around (x, y) is set (or, with `outside`, lies off the window).
   static bool Neighbour(Mask& mask, int x, int y, bool outside) {
     for (int dy = -1; dy <= 1; ++dy)
@@ -554,13 +569,19 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
     PlotRectTracker tracker(&tracked, kMoveTrackStyle);
     CDC dc;
     tracker.DrawTrackerRect(&tracker.m_rect, nullptr, &dc, nullptr);
-    std::ostringstream expected;
-    expected << "DrawDragRect " << frame.left << " " << frame.top << " " << frame.right + 1 << " "
-             << frame.bottom + 1 << " ";
     ASSERT_FALSE(dc.GetCallLog().empty()) << name;
-    EXPECT_EQ(dc.GetCallLog().back().rfind(expected.str(), 0), 0u)
-        << name << ": the tracker is drawn at " << dc.GetCallLog().back() << ", the frame is "
-        << expected.str();
+    // The tracker as it shows in the window: a box can reach past the window's edge.
+    std::istringstream call(dc.GetCallLog().back());
+    std::string verb;
+    RECT drawn{};
+    call >> verb >> drawn.left >> drawn.top >> drawn.right >> drawn.bottom;
+    ASSERT_EQ(verb, "DrawDragRect") << name;
+    const RECT shown{std::max<long>(drawn.left, 0), std::max<long>(drawn.top, 0),
+                     std::min<long>(drawn.right, kWidth), std::min<long>(drawn.bottom, kHeight)};
+    EXPECT_TRUE(shown.left == frame.left && shown.top == frame.top &&
+                shown.right == frame.right + 1 && shown.bottom == frame.bottom + 1)
+        << name << ": the tracker is drawn at " << dc.GetCallLog().back() << ", the frame on "
+        << frame.left << " " << frame.top << " " << frame.right << " " << frame.bottom;
   }
 };
 
@@ -637,9 +658,7 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   // An x-marker's tag takes a row of its own below the graph: hiding it lays the plot out
   // again, so around it only that it does not answer is checked. It is not moved by a tracker.
   if (c.fromRow > 0) return;
-  // A note's frame is drawn along its rectangle; a table's or a legend's is drawn a row off it
-  // on some kinds, which the tracker does not follow.
-  if (c.item == "Note") ExpectTrackerOverFrame(frame, c.name);
+  if (c.framed) ExpectTrackerOverFrame(frame, c.name);
   ASSERT_TRUE(Run("hide P" + ids + "\nrender P box-hidden.png\n")) << c.name << "\n" << m_log.str();
   int changed = 0;
   first.clear();
@@ -747,6 +766,65 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(kBoxCas
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+// The digital plot's legend is docked at the window's left edge, its scroll bars (one under
+// each column) below its frame: every pixel of the frame's outline answers as the legend, so
+// does every coloured pixel of the scroll bars, and no pixel beyond their one-pixel white
+// outline or right of the frame does.
+TEST_F(PointingTest, TheDigitalLegendAnswersOnItsFrameAndScrollBarsOnly) {
+  ASSERT_TRUE(Run("create P\ninit P 24 " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
+                  "\n" + kTwoRealCurves + "render P digital.png\n"))
+      << m_log.str();
+  const golden::Image image = golden::ReadPng((m_out / "digital.png").string());
+  const auto black = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0; };
+  const auto white = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
+  // The frame: the black column at the window's left edge, the first black column right of it
+  // on the middle row, and the rows the left edge spans (its top lies above the window).
+  int top = -1, bottom = -1, right = -1;
+  for (int y = 0; y < kHeight; ++y)
+    if (black(0, y)) (top < 0 ? top : bottom) = y, bottom = y;
+  for (int x = 1; x < kWidth / 2 && right < 0; ++x)
+    if (black(x, kHeight / 2)) right = x;
+  ASSERT_TRUE(top >= 0 && bottom > top + 20 && right > 20) << top << " " << bottom << " " << right;
+  const std::vector<IProbeHitProvider*> legend = ProvidersOf("Legend");
+  ASSERT_FALSE(legend.empty());
+  const auto answers = [&](int x, int y) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+    const std::unique_ptr<IPlotProbeHit> item = Ask(legend, x, y);
+    return hit && item && SameHit(*hit, *item);
+  };
+  std::string wrong;
+  int wrongCount = 0;
+  const auto expect = [&](int x, int y, bool answer) {
+    if (answers(x, y) == answer) return;
+    if (wrongCount++ < 8)
+      wrong +=
+          " " + std::to_string(x) + "," + std::to_string(y) + (answer ? " (silent)" : " (answers)");
+  };
+  // The frame's outline, and the column right of it.
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = 0; x <= right; x += (y == top || y == bottom) ? 1 : right) expect(x, y, true);
+    expect(right + 1, y, false);
+  }
+  // The band of the scroll bars below the frame: their coloured pixels answer, and no pixel
+  // farther than their white outline (one pixel) from those does.
+  const auto coloured = [&](int x, int y) { return Inside(x, y) && !white(x, y); };
+  const auto nearColoured = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (coloured(x + dx, y + dy)) return true;
+    return false;
+  };
+  int bars = 0;
+  for (int y = bottom + 1; y < std::min(kHeight, bottom + 24); ++y)
+    for (int x = 0; x <= right + 3; ++x) {
+      bars += coloured(x, y) ? 1 : 0;
+      if (coloured(x, y) || !nearColoured(x, y)) expect(x, y, coloured(x, y));
+    }
+  EXPECT_GT(bars, 100) << "no scroll bars drawn below the legend";
+  EXPECT_EQ(wrongCount, 0) << "the legend's frame is 0 " << top << " " << right << " " << bottom
+                           << "; wrongly at" << wrong;
+}
 
 // --- Snapping to a data point, on a rectangular plot and a polar chart: each kind's curve group
 // reads its vertices where they are drawn and passes over a curve not shown. Which vertex is the

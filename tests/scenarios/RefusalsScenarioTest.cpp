@@ -321,15 +321,14 @@ TEST_F(RefusalsScenarioTest, AxisRangesThatCannotBeDrawnAreRefused) {
     EXPECT_NE(m_log.str().find("refused, the axis cannot draw that range"), std::string::npos);
     EXPECT_NE(m_log.str().find("message 45139 severity 1"), std::string::npos) << m_log.str();
   }
-  // The Bode plot's logarithmic X axis by its Scaling row; the radiation pattern's rho range.
+  // The Bode plot's logarithmic X axis by its Scaling row: a subnormal end is no value of the
+  // row; the radiation pattern's rho range.
   m_log.str("");
-  ASSERT_TRUE(Run("bode",
-                  "create B\ninit B 20 300 200\nadd-trace B 1 1 complex Continuous gen "
-                  "40\nselect B 17\nprop B Scaling \"Specify Min\" true\n"
-                  "prop B Scaling Min 1e-320\nprop-apply B Scaling\nrender B b.png\n"
-                  "messages\n"))
-      << m_log.str();
-  EXPECT_NE(m_log.str().find("message 45140 severity 1 group 15 [X]"), std::string::npos)
+  EXPECT_FALSE(Run("bode",
+                   "create B\ninit B 20 300 200\nadd-trace B 1 1 complex Continuous gen "
+                   "40\nselect B 17\nprop B Scaling \"Specify Min\" true\n"
+                   "prop B Scaling Min 1e-320\n"));
+  EXPECT_NE(m_log.str().find("'1e-320' is no value of row 'Min'"), std::string::npos)
       << m_log.str();
   for (const char* range : {"1e-320 2e-320", "1e-300 1.000000000000001e-300"}) {
     SCOPED_TRACE(range);

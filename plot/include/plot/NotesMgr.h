@@ -23,8 +23,9 @@ class PLOT_API NotesMgr {
   NotesMgr& operator=(const NotesMgr&) = delete;
 
   // A new note named uniquely from "Note", at `point` (logical 0..9999 on both axes) when one
-  // is given; a refused point is an internal check and the note is placed by default. The id
-  // argument is part of the host's signature and left unchanged.
+  // is given; a refused point is an internal check and the note is placed by default. A note
+  // that a view would draw wholly under a colour key is refused with message 45186 (its name)
+  // and false. The id argument is part of the host's signature and left unchanged.
   bool OnCreateNewNote(long& unused, const AString& text, VelmarCommand& command,
                        const CPoint* point = nullptr);
   // The scripted "AddNote": the note comes as a block argument and runs as an undoable host

@@ -30,6 +30,9 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   static constexpr long kTextPart = 2;
   // Tick lengths in drawing units (0..10000 across the view).
   static constexpr float kMajorTickLength = 150.0f;
+  // The pixels kept between a label drawn inside the grid and the frame or the other axis's
+  // line.
+  static constexpr long kLabelClearance = 2;
   static constexpr float kMinorTickLength = 75.0f;
 
   CartesianAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,

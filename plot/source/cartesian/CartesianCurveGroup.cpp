@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianCurveGroupMarkerOp.h"
 #include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianDataTransform.h"
@@ -33,6 +34,9 @@ ICartesianGroupDisplayPolicy::~ICartesianGroupDisplayPolicy() = default;
 ICartesianCurveGroupImpl::~ICartesianCurveGroupImpl() = default;
 
 namespace {
+
+// A constellation's automatic range reaches this share of the data's span beyond each end.
+constexpr double kConstellationMargin = 0.05;
 
 const wchar_t* const kAxisItemNames[] = {L"AxisX", L"AxisY1", L"AxisY2", L"AxisY3", L"AxisY4"};
 
@@ -173,6 +177,27 @@ void CartesianCurveGroup::AddCurveToData(ICurveDrawing* curve) {
   if (axis < AXIS_X || axis > AXIS_Y4) axis = AXIS_Y1;
   m_data.AddCurve(curve, static_cast<CartesianAxisType>(axis));
   Invalidate();
+}
+
+void CartesianCurveGroup::AdjustAxisRange(double& currentMin, double& currentMax) {
+  if (!CartesianAxisDrawUtil::IsConstellationPlot(m_pDoc)) return;
+  const double margin = kConstellationMargin * (currentMax - currentMin);
+  if (!(margin > 0.0) || !std::isfinite(currentMin - margin) || !std::isfinite(currentMax + margin))
+    return;
+  currentMin -= margin;
+  currentMax += margin;
+}
+
+void CartesianCurveGroup::AdjustAxisDetails(CartesianAxisDetails& details) {
+  if (details.m_axisType != AXIS_X || !details.m_name.IsEmpty() || m_pDoc == nullptr ||
+      !CartesianAxisDrawUtil::IsConstellationPlot(m_pDoc))
+    return;
+  for (const auto& [id, det] : m_data.GetCurveDetailsMap()) {
+    const ICurveDataSource* source = det.m_pCurve ? det.m_pCurve->GetCurveDataSource() : nullptr;
+    if (source == nullptr) continue;
+    details.m_name = m_pDoc->GetPrimarySweepName(source->GetID());
+    if (!details.m_name.IsEmpty()) return;
+  }
 }
 
 int CartesianCurveGroup::GetCurveDrawings(std::list<const ICurveDrawing*>& out) const {

@@ -127,9 +127,12 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
   LineAxisRenderAttribute* GetAxisAttributeForEdit(CartesianAxisType axis) override;
   void RebuildCurves(CurvesByAxis& curves) override;
 
-  // --- ICartesianCurveGroupImpl: axes kept as the data fill them.
-  void AdjustAxisRange(double&, double&) override {}
-  void AdjustAxisDetails(CartesianAxisDetails&) override {}
+  // --- ICartesianCurveGroupImpl: axes kept as the data fill them, but on a constellation plot:
+  // there the data keep a margin inside the frame (a cloud on the range's end is not cut in
+  // half by the frame), and the X axis without a name of its own takes the name of the column
+  // the points' in-phase part comes from.
+  void AdjustAxisRange(double& currentMin, double& currentMax) override;
+  void AdjustAxisDetails(CartesianAxisDetails& details) override;
   IPlotSubViewRenderController* GetSubViewRenderController() const override;
 
   // --- ICartesianAxisValueService (each asserts that the aggregates are valid)

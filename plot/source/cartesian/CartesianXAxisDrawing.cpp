@@ -116,6 +116,18 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       centres.push_back(static_cast<long>(t * (movedBand.right - movedBand.left) + movedBand.left));
       texts.push_back(&ticks.labels[i]);
     }
+    // Labels hung inside the grid (the line runs through Y1's zero) keep clear of the frame and
+    // of the Y axis's line, which runs through the X axis's zero.
+    const bool inGrid = offsetPixels != 0;
+    long yAxisX = gridDevice.left;
+    if (float at = 0.0f;
+        inGrid && group != nullptr &&
+        ConstellationAxisPositioner(group, group->GetSubViewRenderController(*context), gridRect)
+            .GetYAxisX(at)) {
+      int pixels = static_cast<int>(std::lround(at));
+      context->LogicalToScreenX(device, pixels);
+      yAxisX = pixels;
+    }
     long gl = 0;
     for (std::size_t i = 0; i < centres.size(); ++i) {
       const long c = centres[i];
@@ -123,10 +135,23 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       const long gr = i + 1 < centres.size() ? (centres[i + 1] - c) / 2 : axisDevice.right - c;
       const long half = static_cast<long>(0.95 * static_cast<double>(std::min(gl, gr)));
       gl = gr;
-      const CRect rect(c - half, movedBand.top, c + half, movedBand.bottom);
+      CRect rect(c - half, movedBand.top, c + half, movedBand.bottom);
+      int align = VKIFont::kAlignHCenter;
+      if (inGrid) {
+        const auto width = static_cast<long>(std::ceil(font.GetLength(*texts[i], scale)));
+        rect.left = c - width / 2;
+        rect.right = rect.left + width;
+        if (rect.left <= yAxisX + kLabelClearance && rect.right >= yAxisX - kLabelClearance)
+          rect.OffsetRect(yAxisX + kLabelClearance + 1 - rect.left, 0);
+        if (rect.right > gridDevice.right - kLabelClearance)
+          rect.OffsetRect(gridDevice.right - kLabelClearance - rect.right, 0);
+        if (rect.left < gridDevice.left + kLabelClearance)
+          rect.OffsetRect(gridDevice.left + kLabelClearance - rect.left, 0);
+        align = VKIFont::kAlignLeft;
+      }
       RECT drawn{};
       labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, depth, VKIFont::kAlignTop,
-                                                      VKIFont::kAlignHCenter, df, scale, &drawn));
+                                                      align, df, scale, &drawn));
       AddDrawnText(*context, *probe, *texts[i], drawn);
     }
   }

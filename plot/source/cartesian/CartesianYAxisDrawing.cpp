@@ -149,7 +149,15 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       TextUtils::MeasureText(w, h, ticks.labels[i], font, scale);
       widest = std::max(widest, w);
       const int half = static_cast<int>(h / 1.9);
-      const CRect rect(band.left + offsetPixels, py + half, band.right + offsetPixels, py - half);
+      CRect rect(band.left + offsetPixels, py + half, band.right + offsetPixels, py - half);
+      // Labels beside a line inside the grid (through the X axis's zero) keep clear of the
+      // frame's top and bottom.
+      if (offsetPixels != 0) {
+        if (rect.top > gridDevice.top - kLabelClearance)
+          rect.OffsetRect(0, gridDevice.top - kLabelClearance - rect.top);
+        if (rect.bottom < gridDevice.bottom + kLabelClearance)
+          rect.OffsetRect(0, gridDevice.bottom + kLabelClearance - rect.bottom);
+      }
       RECT drawn{};
       font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter,
                 right ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);

@@ -2,11 +2,13 @@
 
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "datamodel/NoteDataSource.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "document/CPlotCmdExecManager.h"
 #include "document/PlotBlockIOUtil.h"
+#include "interaction/SelectionStateAccess.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
@@ -16,13 +18,42 @@
 #include "kxscene/camera/ViewportMath.h"
 #include "mfc/core/CPoint.h"
 #include "plot/AttributeMessages.h"
+#include "plot/BasePlotDrawing.h"
+#include "plot/BasePlotView.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawing.h"
+#include "plot/ISourceDrawingMapper.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "probes/IRectDrawingManipulator.h"
 
 namespace {
 // The host name server's mode that always appends an index.
 constexpr int kNoteNameMode = 1;
+// A note placed where a colour key hides it whole is refused; argument: the note's name.
+constexpr int kHiddenByColorKey = 45186;
+
+// The note's drawing that a view of the documents draws wholly under a colour key, or null.
+const BasePlotDrawing* HiddenInAView(const IPlotDataSource& note,
+                                     const std::vector<IPlotDoc*>& docs) {
+  for (IPlotDoc* doc : docs) {
+    const auto* mapper = dynamic_cast<const ISourceDrawingMapper*>(doc);
+    std::list<const IPlotDrawing*> drawings;
+    if (!mapper || mapper->GetDrawings(note.GetID(), drawings) == 0) continue;
+    std::list<BasePlotView*> views;
+    doc->GetAllViewsForEdit(views);
+    for (BasePlotView* view : views) {
+      // The view lays the new note out, as its next paint would.
+      view->UpdateLayout(false);
+      for (const IPlotDrawing* drawing : drawings)
+        if (auto* box = dynamic_cast<IRectDrawingManipulator*>(const_cast<IPlotDrawing*>(drawing));
+            box && selection_state::HiddenWhole(*box, *view))
+          return dynamic_cast<const BasePlotDrawing*>(drawing);
+    }
+  }
+  return nullptr;
+}
 }  // namespace
 
 NotesMgr::NotesMgr(PlotDisplayDataManager& dataMgr) : m_dataMgr(dataMgr) {}
@@ -42,7 +73,14 @@ bool NotesMgr::OnCreateNewNote(long&, const AString& text, VelmarCommand& comman
   }
   if (!m_dataMgr.OnNewDataSource(note.get(), &command)) return false;
   // The data manager owns the note from here on, or the command does while it is undone.
-  note.release();
+  const IPlotDataSource& added = *note.release();
+  // Drawn under a colour key whole, it could be neither seen nor pressed: refused, and the
+  // command that failed takes it out again.
+  if (const BasePlotDrawing* hidden = HiddenInAView(added, m_dataMgr.GetManagedPlotDocs())) {
+    PlotUtils::PostMessage(1, kHiddenByColorKey, -1, {hidden->GetName()},
+                           hidden->GetPlotDoc() ? hidden->GetPlotDoc()->GetPlotOwner() : nullptr);
+    return false;
+  }
   return true;
 }
 

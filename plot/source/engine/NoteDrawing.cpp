@@ -7,6 +7,7 @@
 #include "datamodel/INoteDataSource.h"
 #include "engine/DrawingPropertyServers.h"
 #include "engine/PlotSubViewContext.h"
+#include "engine/PlotUtils.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -232,7 +233,7 @@ void NoteDrawing::GetRect(RECT& out, RectPositionConstraints& position, RectSize
   }
   CRect box(layout.m_box);
   context->DeviceToScreenRect(device, box);
-  context->ScreenToLogicalRect(device, box);
+  PlotUtils::ScreenToLogicalRectExact(device, *context, box);
   const int m = layout.m_margin;
   position = RectPositionConstraints(false, 2 * m, 2 * m, 3 * m, m);
   size.SetMaxX(kMaxWidth, true);

@@ -21,6 +21,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeServer.h"
 #include "probes/ProbeHeaderHit.h"
+#include "probes/ProbeHitUtil.h"
 
 namespace {
 
@@ -128,13 +129,27 @@ void PlotHeaderDrawing::ApplyLayout(const HeaderViewLayoutData& layout, Plot2DPr
   if (layout.m_titleShown) probe->AddRectReturnID(kHeaderPartID, CRect(layout.m_titleRect));
 }
 
-std::unique_ptr<IPlotProbeHit> PlotHeaderDrawing::MakeProbeHit(int, int, IDraw3DDevice*,
+std::unique_ptr<IPlotProbeHit> PlotHeaderDrawing::MakeProbeHit(int x, int y, IDraw3DDevice* device,
                                                                const std::list<ProbeInfo>& hits,
-                                                               IPlotRefreshContext*) {
+                                                               IPlotRefreshContext* context) {
   if (hits.empty()) {
     KX_FAIL("A header hit is made only for geometry that was hit");
     return nullptr;
   }
+  // Each text answers on its own box, not within the probe's reach around it (where a docked
+  // legend's frame may be drawn).
+  HeaderViewLayoutData layout;
+  if (!device || !context || !GetLayoutForDevice(device, context, layout)) return nullptr;
+  const auto holds = [&](bool shown, const RECT& box) {
+    CRect pixels(box);
+    context->DeviceToScreenRect(device, pixels);
+    pixels.NormalizeRect();
+    return shown && ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(pixels), x, y);
+  };
+  if (!holds(layout.m_companyShown, layout.m_companyRect) &&
+      !holds(layout.m_designShown, layout.m_designRect) &&
+      !holds(layout.m_titleShown, layout.m_titleRect))
+    return nullptr;
   return std::make_unique<ProbeHeaderHit>(this);
 }
 

@@ -11,6 +11,8 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/Value.h"
+#include "kxscene/camera/ViewportMath.h"
+#include "mfc/core/CRect.h"
 #include "mfc/gdi/GdiFunctions.h"
 #include "plot/AxisDisplayPolicy.h"
 #include "plot/CartesianAxisDetails.h"
@@ -75,6 +77,42 @@ int PlotUtils::OffsetLogicalXByPixels(int pixels, int logicalX, const IDraw3DDev
   x += pixels;
   mapper.ScreenToLogicalX(device, x);
   return x;
+}
+
+namespace {
+
+using OneCoordinate = void (ICoordinateMapper::*)(const IDraw3DDevice*, int&) const;
+
+// The logical coordinate nearest the truncated one that maps back onto `pixel`; the truncated
+// one where none does.
+long ExactLogical(long pixel, OneCoordinate toLogical, OneCoordinate toScreen,
+                  const IDraw3DDevice* device, const ICoordinateMapper& mapper) {
+  int truncated = static_cast<int>(pixel);
+  (mapper.*toLogical)(device, truncated);
+  const auto back = [&](int value) {
+    (mapper.*toScreen)(device, value);
+    return static_cast<long>(value);
+  };
+  // A pixel spans fewer logical units than the whole extent.
+  int logical = truncated;
+  for (long step = 0; step < viewport_math::kLogicalExtent && back(logical) != pixel; ++step)
+    logical += back(logical) < pixel ? 1 : -1;
+  return back(logical) == pixel ? logical : truncated;
+}
+
+}  // namespace
+
+void PlotUtils::ScreenToLogicalRectExact(const IDraw3DDevice* device,
+                                         const ICoordinateMapper& mapper, CRect& rect) {
+  const auto x = [&](long pixel) {
+    return ExactLogical(pixel, &ICoordinateMapper::ScreenToLogicalX,
+                        &ICoordinateMapper::LogicalToScreenX, device, mapper);
+  };
+  const auto y = [&](long pixel) {
+    return ExactLogical(pixel, &ICoordinateMapper::ScreenToLogicalY,
+                        &ICoordinateMapper::LogicalToScreenY, device, mapper);
+  };
+  rect = CRect(x(rect.left), y(rect.top), x(rect.right), y(rect.bottom));
 }
 
 double PlotUtils::ScaleByFactor(double x, double factor) {

@@ -13,6 +13,7 @@
 #include "kxcore/units/Units.h"
 #include "plot/PlotApi.h"
 
+class CRect;
 class ICartesianAxisValueService;
 class ICoordinateMapper;
 class IDraw3DDevice;
@@ -39,6 +40,13 @@ PLOT_API int OffsetLogicalYByPixels(int pixels, int logicalY, const IDraw3DDevic
                                     const ICoordinateMapper& mapper);
 PLOT_API int OffsetLogicalXByPixels(int pixels, int logicalX, const IDraw3DDevice* device,
                                     const ICoordinateMapper& mapper);
+
+// The logical rectangle that the view maps back onto the screen rectangle exactly. Both
+// conversions truncate, so a pixel taken to logical units and back can land on the one before
+// it; each side takes the nearest logical value that comes back to its own pixel. A box read
+// so (to move it) is tracked on its own pixels, and one stored so is drawn where it was let go.
+PLOT_API void ScreenToLogicalRectExact(const IDraw3DDevice* device, const ICoordinateMapper& mapper,
+                                       CRect& rect);
 
 // Lengths under the plot's global scale factor, which only ever shrinks them. A factor of zero
 // is reported and taken as 0.001.

@@ -1,6 +1,7 @@
 #include "interaction/SelectionStateAccess.h"
 
 #include "datamodel/PlotMessagePoster.h"
+#include "engine/PlotUtils.h"
 #include "engine/RectManipulatorMixin.h"
 #include "interaction/SelectionMode.h"
 #include "kxscene/device/CScreen3DDevice.h"
@@ -78,6 +79,11 @@ ManipulatedRect ReadRect(IRectDrawingManipulator& manipulator, IPlotRefreshConte
   return item;
 }
 
+bool HiddenWhole(IRectDrawingManipulator& manipulator, IPlotView& view) {
+  IPlotRefreshContext* context = RefreshContextOf(view);
+  return context && HiddenByColorKey(view, ReadRect(manipulator, *context, ScreenOf(view)).pixels);
+}
+
 void StoreRect(IRectDrawingManipulator& manipulator, IPlotView& view, CScreen3DDevice* device,
                CRect tracked, bool sizeChanged) {
   IPlotRefreshContext* context = RefreshContextOf(view);
@@ -91,7 +97,7 @@ void StoreRect(IRectDrawingManipulator& manipulator, IPlotView& view, CScreen3DD
     RepaintView(view);
     return;
   }
-  context->ScreenToLogicalRect(device, tracked);
+  PlotUtils::ScreenToLogicalRectExact(device, *context, tracked);
   manipulator.SetRect(context, device, tracked, true, sizeChanged);
   RepaintView(view);
 }

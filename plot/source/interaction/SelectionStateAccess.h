@@ -65,7 +65,11 @@ struct ManipulatedRect {
 };
 ManipulatedRect ReadRect(IRectDrawingManipulator& manipulator, IPlotRefreshContext& context,
                          CScreen3DDevice* device);
-// The tracked rectangle (client pixels) stored as the item's, then the view repainted.
+// Whether one colour key, drawn over everything, covers every pixel of the item as the view
+// lays it out: there it could be neither seen nor pressed.
+bool HiddenWhole(IRectDrawingManipulator& manipulator, IPlotView& view);
+// The tracked rectangle (client pixels) stored as the item's, then the view repainted; refused
+// with message 45186 where a colour key would hide it whole.
 void StoreRect(IRectDrawingManipulator& manipulator, IPlotView& view, CScreen3DDevice* device,
                CRect tracked, bool sizeChanged);
 

@@ -8,7 +8,9 @@
 #include "kxscene/probe/ProbeInfo.h"
 #include "mfc/core/CRect.h"
 #include "plot/CTableRenderAttribute.h"
+#include "plot/IPlotRefreshContext.h"
 #include "probes/Plot2DProbe.h"
+#include "probes/ProbeHitUtil.h"
 #include "tables/CProbeTableScrollBarHit.h"
 #include "tables/CTableCell.h"
 #include "tables/CTableDrawing.h"
@@ -179,10 +181,23 @@ bool CColumnScroller::ClampOffset(int column, IDraw3DDevice* device, IPlotRefres
   return true;
 }
 
-std::unique_ptr<IPlotProbeHit> CColumnScroller::ProbeScrollBars(const std::list<ProbeInfo>& hits,
-                                                                CTableDrawing& table) const {
+RECT CColumnScroller::GetDrawnBarRect(const CTableLayout& layout, int column,
+                                      const CTableDrawing& table) const {
+  const auto it = m_thumbRects.find(column);
+  const RECT R = ColumnRect(layout, column, table.IsClipLastColumn());
+  if (it == m_thumbRects.end() || R.right - R.left < 2 * layout.m_scrollBarThickness) return RECT{};
+  return RECT{R.left, it->second.top, R.right, it->second.bottom};
+}
+
+std::unique_ptr<IPlotProbeHit> CColumnScroller::ProbeScrollBars(
+    const std::list<ProbeInfo>& hits, int x, int y, const CTableLayout& layout,
+    const IDraw3DDevice* device, const IPlotRefreshContext& context, CTableDrawing& table) const {
   for (const ProbeInfo& hit : hits) {
     if (hit.type != kGfxProbeTriangle || hit.ids.size() < 2) continue;
+    CRect strip(GetDrawnBarRect(layout, static_cast<int>(hit.ids[1]), table));
+    context.DeviceToScreenRect(device, strip);
+    strip.NormalizeRect();
+    if (!ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(strip), x, y)) continue;
     int part = -1;
     switch (static_cast<int>(hit.ids[0])) {
       case kLeftArrowRegion:
@@ -247,12 +262,11 @@ void CColumnScroller::DrawColumns(IVerticalRowScrollCoordinator& rowScroll, IDra
 void CColumnScroller::DrawScrollBars(const CTableLayout& layout, IDraw3DDevice* device,
                                      IPlotRefreshContext* context, CTableDrawing& table) {
   const double s = table.GetGlobalPlotScaleFactor();
-  const long A = layout.m_scrollBarThickness;
   for (int column = 0; column < static_cast<int>(table.GetNumColumns()); ++column) {
     const RECT R = ColumnRect(layout, column, table.IsClipLastColumn());
     const RECT thumb = ComputeScrollBarRect(R, layout, column, device, context, table);
-    if (R.right - R.left < 2 * A) continue;
-    const RECT bar{R.left, thumb.top, R.right, thumb.bottom};
+    const RECT bar = GetDrawnBarRect(layout, column, table);
+    if (CTableLayout::IsEmpty(bar)) continue;
     TableScrollBarColors colors;
     colors.m_orientation = 1;
     TableScrollBarDrawer::Draw(colors, device, bar, thumb, s);

@@ -47,8 +47,15 @@ class PLOT_API CColumnScroller {
                  CTableDrawing& table);
   bool ClampOffset(int column, IDraw3DDevice* device, IPlotRefreshContext* context,
                    CTableDrawing& table);
-  // The first scroll-bar part among the rectangles found, as a table scroll-bar hit.
-  std::unique_ptr<IPlotProbeHit> ProbeScrollBars(const std::list<ProbeInfo>& hits,
+  // The strip drawn below the column (arrows, track and thumb) as the last drawing placed it,
+  // in device pixels; empty when none was drawn.
+  RECT GetDrawnBarRect(const CTableLayout& layout, int column, const CTableDrawing& table) const;
+  // The first scroll-bar part among the rectangles found whose strip holds screen pixel (x, y)
+  // as drawn, as a table scroll-bar hit: the probe's reach around a strip is not the strip's.
+  std::unique_ptr<IPlotProbeHit> ProbeScrollBars(const std::list<ProbeInfo>& hits, int x, int y,
+                                                 const CTableLayout& layout,
+                                                 const IDraw3DDevice* device,
+                                                 const IPlotRefreshContext& context,
                                                  CTableDrawing& table) const;
   std::unique_ptr<PlotSubViewContext> CreateColumnSubViewContext(int column,
                                                                  const CTableLayout& layout,

@@ -28,6 +28,7 @@
 #include "plot/LegendRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "probes/Plot2DProbe.h"
+#include "probes/ProbeRepositionHit.h"
 #include "tables/CProbeTreeNodeHit.h"
 #include "tables/CTableTextCellForTree.h"
 #include "tables/CTableTreeCell.h"
@@ -439,51 +440,46 @@ bool CDigitalLegendDrawing::DrawOverlayWithLayout(IDraw3DDevice* device, const C
   return drawn;
 }
 
-std::unique_ptr<IPlotProbeHit> CDigitalLegendDrawing::ProbeTable(
-    int x, int y, IDraw3DDevice* device, const std::list<ProbeInfo>& regions,
-    IPlotRefreshContext* context) {
-  if (regions.empty()) return nullptr;
-  if (std::unique_ptr<IPlotProbeHit> hit = m_columnScroller.ProbeScrollBars(regions, *this))
-    return hit;
-  return LegendDrawing::ProbeTable(x, y, device, regions, context);
-}
-
 std::unique_ptr<IPlotProbeHit> CDigitalLegendDrawing::MakeProbeHit(int x, int y,
                                                                    IDraw3DDevice* device,
                                                                    const std::list<ProbeInfo>& hits,
                                                                    IPlotRefreshContext* context) {
   CTableLayout layout;
-  if (context && device && GetScreenLayout(layout, device, context)) {
-    // The scroll bars of the columns win over what lies under them.
-    if (std::unique_ptr<IPlotProbeHit> hit = m_columnScroller.ProbeScrollBars(hits, *this))
-      return hit;
-    int dx = x;
-    int dy = y;
-    context->ScreenToDevice(device, dx, dy);
-    const RECT& R = layout.m_rect;
-    if (dx >= R.left && dx <= R.right && dy <= R.top && dy >= R.bottom) {
-      Plot2DProbe* probe = GetViewProbeData(context);
-      for (int column = 0; column < static_cast<int>(GetNumColumns()); ++column) {
-        const std::unique_ptr<PlotSubViewContext> clip =
-            m_columnScroller.CreateColumnSubViewContext(column, layout, device, context, *this);
-        std::list<ProbeInfo> found;
-        if (!probe->ProbeScreenCoordinates(device, dx, dy, kProbeTolerance, found)) continue;
-        if (!KX_ASSERT_TEXT(found.size() > 0, "hits.size() > 0")) continue;
-        for (const ProbeInfo& region : found) {
-          if (region.type != kGfxProbeTriangle || region.ids.size() < 2) continue;
-          if (region.ids[0] == kTreeBoxRegion)
-            return std::make_unique<CProbeTreeNodeHit>(this, region.ids[1]);
-        }
-        for (const ProbeInfo& region : found) {
-          if (region.type != kGfxProbeTriangle || region.ids.size() < 2) continue;
-          if (region.ids[0] == kCellRegion) {
-            if (std::unique_ptr<IPlotProbeHit> hit = CreateCellHit(region.ids[1])) return hit;
-          }
+  if (!context || !device || !GetScreenLayout(layout, device, context)) return nullptr;
+  // The scroll bars of the columns win over what lies under them, on their own pixels.
+  if (std::unique_ptr<IPlotProbeHit> hit =
+          m_columnScroller.ProbeScrollBars(hits, x, y, layout, device, *context, *this))
+    return hit;
+  // Nothing else is drawn outside the frame.
+  if (GetDrawnPartAt(x, y, device, *context) == DrawnPart::kNone) return nullptr;
+  int dx = x;
+  int dy = y;
+  context->ScreenToDevice(device, dx, dy);
+  const RECT& R = layout.m_rect;
+  if (dx >= R.left && dx <= R.right && dy <= R.top && dy >= R.bottom) {
+    Plot2DProbe* probe = GetViewProbeData(context);
+    for (int column = 0; column < static_cast<int>(GetNumColumns()); ++column) {
+      const std::unique_ptr<PlotSubViewContext> clip =
+          m_columnScroller.CreateColumnSubViewContext(column, layout, device, context, *this);
+      std::list<ProbeInfo> found;
+      if (!probe->ProbeScreenCoordinates(device, dx, dy, kProbeTolerance, found)) continue;
+      if (!KX_ASSERT_TEXT(found.size() > 0, "hits.size() > 0")) continue;
+      for (const ProbeInfo& region : found) {
+        if (region.type != kGfxProbeTriangle || region.ids.size() < 2) continue;
+        if (region.ids[0] == kTreeBoxRegion)
+          return std::make_unique<CProbeTreeNodeHit>(this, region.ids[1]);
+      }
+      for (const ProbeInfo& region : found) {
+        if (region.type != kGfxProbeTriangle || region.ids.size() < 2) continue;
+        if (region.ids[0] == kCellRegion) {
+          if (std::unique_ptr<IPlotProbeHit> hit = CreateCellHit(region.ids[1])) return hit;
         }
       }
     }
   }
-  return ProbeTable(x, y, device, hits, context);
+  if (std::unique_ptr<IPlotProbeHit> hit = ProbeTable(x, y, device, hits, context)) return hit;
+  // The rest of the frame and of what it holds names the legend, which a press does not move.
+  return std::make_unique<ProbeRepositionHit>(this, this, false, IsMovable(), false);
 }
 
 // --- Expanding and collapsing

@@ -31,9 +31,6 @@ class PLOT_API CDigitalLegendDrawing : public LegendDrawing {
 
   // --- Table operations.
   void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe) override;
-  std::unique_ptr<IPlotProbeHit> ProbeTable(int x, int y, IDraw3DDevice* device,
-                                            const std::list<ProbeInfo>& regions,
-                                            IPlotRefreshContext* context) override;
   bool DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
                  IPlotRefreshContext* context) override;
   bool ResizeColumn(int column, int delta, IDraw3DDevice* device,

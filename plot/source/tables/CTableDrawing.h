@@ -148,6 +148,10 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
                                                                  BasePlotDrawing* drawing) override;
   void StoreOverlayLayoutAttribute(std::unique_ptr<OverlayLayoutAttribute> attribute,
                                    IPlotRefreshContext* context, BasePlotDrawing* drawing) override;
+  // Takes the rectangle of the frame with its scroll bars, as GetRect gives it.
+  void SetRect(IPlotRefreshContext* context, IDraw3DDevice* device, const RECT& rect,
+               bool positionChanged, bool sizeChanged) override;
+  // The table's own rectangle (inside its scroll bars) in logical units.
   void GetTableRect(RECT& out, IDraw3DDevice* device, IPlotRefreshContext* context);
   // The table as its last layout in the view draws it, in device pixels (y up): the frame with
   // its scroll bars and, floating, its drop shadow; empty before a layout or when not drawn.
@@ -351,6 +355,10 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   std::unique_ptr<OverlayLayoutAttribute> FindOverlayLayout(IPlotRefreshContext* context) const;
 
  private:
+  // The table's rectangle in the view's last layout, with its scroll bars or without, in
+  // logical units that map back onto its pixels.
+  RECT LogicalRectOf(bool withScrollBars, IDraw3DDevice* device,
+                     IPlotRefreshContext* context) const;
   void RowsScrolled();
   // Down by one row, or by the rows the view shows (a page); false at the last page.
   bool ScrollRowsDown(bool page, IDraw3DDevice* device, IPlotRefreshContext* context);

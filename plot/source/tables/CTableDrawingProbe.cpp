@@ -6,6 +6,7 @@
 
 #include "attributes/CTableColumnAttribute.h"
 #include "engine/IVerticalRowScrollCoordinator.h"
+#include "engine/PlotUtils.h"
 #include "engine/VKIDrawUtil.h"
 #include "engine/VerticalRowScrollCoordinator.h"
 #include "kxcore/diag/Assert.h"
@@ -582,20 +583,48 @@ void CTableDrawing::GetRect(RECT& out, RectPositionConstraints& position, RectSi
   const bool bOk = GetScreenLayout(layout, device, context);
   KX_ASSERT(bOk);
   GetSizeConstraints(size, layout, device, context);
-  GetTableRect(out, device, context);
+  // The box moved or sized is the one drawn: the frame with its scroll bars.
+  out = LogicalRectOf(true, device, context);
+}
+
+void CTableDrawing::SetRect(IPlotRefreshContext* context, IDraw3DDevice* device, const RECT& rect,
+                            bool positionChanged, bool sizeChanged) {
+  // The table's own rectangle lies inside its scroll bars, which keep their thickness.
+  CRect table(rect);
+  const CTableLayout* layout =
+      context ? BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID()) : nullptr;
+  if (layout) {
+    CRect frame(layout->FrameWithScrollBars());
+    CRect inner(layout->m_rect);
+    context->DeviceToScreenRect(device, frame);
+    context->DeviceToScreenRect(device, inner);
+    frame.NormalizeRect();
+    inner.NormalizeRect();
+    context->LogicalToScreenRect(device, table);
+    table.left += inner.left - frame.left;
+    table.top += inner.top - frame.top;
+    table.right += inner.right - frame.right;
+    table.bottom += inner.bottom - frame.bottom;
+    PlotUtils::ScreenToLogicalRectExact(device, *context, table);
+  }
+  RectManipulatorMixin::SetRect(context, device, table, positionChanged, sizeChanged);
 }
 
 void CTableDrawing::GetTableRect(RECT& out, IDraw3DDevice* device, IPlotRefreshContext* context) {
-  out = RECT{};
-  if (!context) return;
+  out = LogicalRectOf(false, device, context);
+}
+
+RECT CTableDrawing::LogicalRectOf(bool withScrollBars, IDraw3DDevice* device,
+                                  IPlotRefreshContext* context) const {
+  if (!context) return RECT{};
   const CTableLayout* layout =
       BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
-  if (!layout) return;
-  CRect r(layout->m_rect);
+  if (!layout) return RECT{};
+  CRect r(withScrollBars ? layout->FrameWithScrollBars() : layout->m_rect);
   context->DeviceToScreenRect(device, r);
-  context->ScreenToLogicalRect(device, r);
+  PlotUtils::ScreenToLogicalRectExact(device, *context, r);
   r.NormalizeRect();
-  out = r;
+  return r;
 }
 
 const OverlayLayoutAttribute* CTableDrawing::GetCurrentOverlayLayoutAttribute(

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LayoutViewContext.h"
+#include "OverlayViewContext.h"
 #include "PlotTestFixture.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "datamodel/CPlotHeaderData.h"
@@ -51,7 +51,8 @@ class PlotHeaderDrawingTest : public PlotModuleTest {
         Doc(*m_plot).GetDocAttribServer().GetAttribForEdit(created, &fonts, m_source->GetID()));
     fonts->GetTitleFontAttributeForEdit().Set(Font(-20));
     fonts->GetSubtitleFontAttributeForEdit().Set(Font(-10));
-    m_view = std::make_unique<LayoutViewContext>(3, Doc(*m_plot).GetAttributeManager(), 1000, 1000);
+    m_view =
+        std::make_unique<OverlayViewContext>(3, Doc(*m_plot).GetAttributeManager(), 1000, 1000);
     m_header = std::make_unique<PlotHeaderDrawing>(42, m_source, &Doc(*m_plot));
     auto place = std::make_unique<BasicLayoutAttribute>();
     place->SetLayoutRect(RECT{0, 0, 10000, 300});
@@ -79,7 +80,7 @@ class PlotHeaderDrawingTest : public PlotModuleTest {
 
   std::unique_ptr<IPlotWrapperV2> m_plot;
   PlotHeaderDataSource* m_source = nullptr;
-  std::unique_ptr<LayoutViewContext> m_view;
+  std::unique_ptr<OverlayViewContext> m_view;
   std::unique_ptr<PlotHeaderDrawing> m_header;
 };
 

@@ -125,7 +125,20 @@ TEST_F(ColumnScrollerTest, AColumnAsNarrowAsItsArrowsNeitherScrollsNorRewrites) 
   EXPECT_EQ(m_scroller.GetOffset(0), 500);
 }
 
-TEST_F(ColumnScrollerTest, ScrollBarPartsBecomeTableScrollBarHits) {
+// A scroll-bar part found becomes a table scroll-bar hit on the pixels of the strip as drawn,
+// not within the probe's reach around it.
+TEST_F(ColumnScrollerTest, ScrollBarPartsBecomeTableScrollBarHitsOnTheStripsPixels) {
+  Place(100, 200);
+  Thumb();
+  CRect strip(m_scroller.GetDrawnBarRect(m_layout, 0, Table()));
+  m_view->DeviceToScreenRect(Device(), strip);
+  strip.NormalizeRect();
+  ASSERT_GT(strip.Width(), 0);
+  ASSERT_GT(strip.Height(), 0);
+  const auto probe = [&](const std::list<ProbeInfo>& found, long x, long y) {
+    return m_scroller.ProbeScrollBars(found, static_cast<int>(x), static_cast<int>(y), m_layout,
+                                      Device(), *m_view, Table());
+  };
   struct Case {
     int region;
     int part;
@@ -141,16 +154,22 @@ TEST_F(ColumnScrollerTest, ScrollBarPartsBecomeTableScrollBarHits) {
     it->ids = {kCellRegion, 4};  // not a scroll-bar part
     (++it)->ids = {c.region, 9};
     it->type = kGfxProbeEdge;  // a line, not a rectangle: passed over
-    (++it)->ids = {c.region, 1};
-    std::unique_ptr<IPlotProbeHit> hit = m_scroller.ProbeScrollBars(found, Table());
-    auto* bar = dynamic_cast<CProbeTableScrollBarHit*>(hit.get());
-    ASSERT_NE(bar, nullptr) << c.region;
-    EXPECT_EQ(bar->GetPart(), c.part);
-    EXPECT_EQ(bar->GetValue(), 1);
+    (++it)->ids = {c.region, 0};
+    for (const POINT& p :
+         {POINT{strip.left, strip.top}, POINT{strip.right - 1, strip.bottom - 1}}) {
+      std::unique_ptr<IPlotProbeHit> hit = probe(found, p.x, p.y);
+      auto* bar = dynamic_cast<CProbeTableScrollBarHit*>(hit.get());
+      ASSERT_NE(bar, nullptr) << c.region << " at " << p.x << ", " << p.y;
+      EXPECT_EQ(bar->GetPart(), c.part);
+      EXPECT_EQ(bar->GetValue(), 0);
+    }
+    for (const POINT& p : {POINT{strip.left, strip.top - 1}, POINT{strip.right, strip.top},
+                           POINT{strip.left, strip.bottom}})
+      EXPECT_EQ(probe(found, p.x, p.y), nullptr) << c.region << " at " << p.x << ", " << p.y;
   }
   std::list<ProbeInfo> none(1);
   none.front().ids = {kVerticalThumbRegion, 0};
-  EXPECT_EQ(m_scroller.ProbeScrollBars(none, Table()), nullptr);
+  EXPECT_EQ(probe(none, strip.left, strip.top), nullptr);
 }
 
 TEST_F(ColumnScrollerTest, OnAPrinterTheSubViewShiftsByTheDeviceFactor) {
