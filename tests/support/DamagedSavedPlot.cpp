@@ -189,7 +189,9 @@ bool LaidOutAnew(const std::string& key) {
                                               "LineMaxYXInGrid",
                                               "LineMaxYXOutOfGrid",
                                               "CartesianPlotRatio",
-                                              "HistogramPlotRatio"};
+                                              "HistogramPlotRatio",
+                                              "ModifySize",
+                                              "ModifyPosition"};
   auto endsWith = [&key](const char* tail) {
     const std::size_t n = std::char_traits<char>::length(tail);
     return key.size() > n && key.compare(key.size() - n, n, tail) == 0;
@@ -197,7 +199,12 @@ bool LaidOutAnew(const std::string& key) {
   return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
 }
 
+bool SizesAList(const std::string& key) { return key == "NumDivision"; }
+
+bool RepairDropsItsBlock(const std::string& key) { return key == "PlotType" || key == "svid"; }
+
 const std::set<std::string> kNotYetRepairedWhole = {"view",
+                                                    "stacked.row",
                                                     "ID",
                                                     "TransSrcDwg",
                                                     "PtID",

@@ -664,13 +664,17 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     m_traceCharsMgr->DoDataExchange(b, reading);
     if (reading) {
       // Ids read from a file are never handed out again, whatever the saved next id says.
+      m_traceCharsMgr->SetAsideFrom(savedNext);
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);
-      // A characteristic whose id cannot stand is judged with the listed sources' ids.
+      // A characteristic whose id cannot stand, or stands at or above the saved next id, is
+      // judged with the listed sources' ids.
       for (const TraceCharacteristicsMgr::SetAside& aside : m_traceCharsMgr->GetSetAside())
-        savedSourceIDs.push_back(
-            {.source = aside.source.get(), .key = AString(L"ID"), .saved = aside.saved});
+        savedSourceIDs.push_back({.source = aside.source.get(),
+                                  .key = AString(L"ID"),
+                                  .saved = aside.saved,
+                                  .isID = aside.source->GetID() != id::invalidID});
     }
     m_xMarkerMgr->DoDataExchange(b, reading);
     result += DoDataExchangeClosedRecordSet(b, reading);
@@ -682,6 +686,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     if (reading) {
       RepairSourceIDs(savedSourceIDs, savedNext);
       m_traceCharsMgr->AdoptSetAside();
+      std::vector<long> traceCharIDs;
+      m_traceCharsMgr->GetAllIDs(traceCharIDs);
+      for (long id : traceCharIDs) ReserveReadID(id);
       // The x-markers' ids are final: the current and reference ids must name one of them.
       result += m_xMarkerMgr->RepairSavedIDs();
       for (const IPlotDataSource* source : m_sourceList) ReserveReadID(source->GetID());
@@ -774,11 +781,16 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
                                                                              bool reading) {
   io::CBlockPtr all(L"AllTransSrcDwg");
   if (!reading) {
+    // A transformation with no drawings holds nothing: it is not written, so that the plot
+    // read back saves the same bytes.
+    auto holdsDrawings = [](const auto& entry) { return !entry.second.empty(); };
     for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
+      if (std::none_of(trMap.begin(), trMap.end(), holdsDrawings)) continue;
       io::CBlockPtr pt(L"PT");
       long ptID = plotType;
       io::DoDataExchange(*pt, false, L"ID", ptID);
       for (const auto& [trKey, srcMap] : trMap) {
+        if (srcMap.empty()) continue;
         io::CBlockFuncPtr func(L"TransSrcDwg");
         *func << io::CBlock_value(trKey);
         for (const auto& [srcID, dwgID] : srcMap)

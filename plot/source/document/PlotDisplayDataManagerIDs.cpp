@@ -73,15 +73,22 @@ std::vector<std::pair<long, long>> PlotDisplayDataManager::GetDrawingEntries() c
 
 void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     const std::vector<ReadDrawingEntry>& read) {
-  // Ids of sources read: a drawing id that is one of them is the damaged one of the two.
-  std::set<long> sources = GetIDsOfReadSources();
-  for (const auto& [name, stockID] : m_stockNameIDMap) sources.insert(stockID);
-  const long header = m_pHeaderDs ? m_pHeaderDs->GetID() : id::invalidID;
-  if (m_pHeaderDs) sources.insert(header);
   // The saved next id may be the damaged one: an id stands below the largest a plot saves.
   auto sound = [](const io::CBlock_value& saved, long& id) {
     return saved.GetValue(id) && InIDRange(id) && id < kLastSavedNextID;
   };
+  // Ids of sources read: a drawing id that is one of them is the damaged one of the two. A
+  // stock id that is also a drawing's is judged with the stock ids, whose rule holds it the
+  // damaged one; the header's id is the header's whatever a drawing says.
+  std::set<long> readDrawings;
+  for (const ReadDrawingEntry& entry : read) {
+    long drawing = id::invalidID;
+    if (sound(entry.drawing, drawing)) readDrawings.insert(drawing);
+  }
+  std::set<long> sources = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap)
+    if (!readDrawings.count(stockID)) sources.insert(stockID);
+  if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
   struct Judged {
     long source = id::invalidID;
     long drawing = id::invalidID;

@@ -120,11 +120,14 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
     if (item == nullptr) continue;
     const bool read = item->GetBlockValue().GetValue(d);
     *limits[i] = DataUtil::ToCameraLimit(d);
-    // A camera is single precision: a value it cannot hold is said; an unusable camera is said
-    // as a whole below.
+    // A camera is single precision: a value rounded to the nearest single is kept as it is; one
+    // the single cannot come near (beyond its range, or below its smallest) is said. An
+    // unusable camera is said as a whole below.
     const bool limit = i < 8;
-    const bool unusable = limit && !std::isfinite(*limits[i]);
-    if (!read || (!unusable && !(static_cast<double>(*limits[i]) == d)))
+    const double kept = *limits[i];
+    const bool unusable = limit && !std::isfinite(kept);
+    const bool near = std::fabs(kept - d) <= std::fabs(d) * FLT_EPSILON;
+    if (!read || (!unusable && !near))
       PostSavedValueRepaired(L"XYCam", item->GetBlockValue(),
                              AString::Format(L"%g", static_cast<double>(*limits[i])));
   }
