@@ -49,8 +49,8 @@ std::set<std::string> RepairedKeys(const std::string& log);
 // paint, so that the value in the file is not used: the places of what the layout places (a
 // place the user set is kept, or repaired with the message), the tick labels' number formats per
 // axis, the x-marker tags' places and the eye's plot ratios; and the flags of a place the layout
-// always sets itself (a data table fills its view and is never moved or sized by hand). A value out of its key's range is
-// still repaired with the message; one in it may come back as laid out.
+// always sets itself (a data table fills its view and is never moved or sized by hand). A value out
+// of its key's range is still repaired with the message; one in it may come back as laid out.
 bool LaidOutAnew(const std::string& key);
 
 // Whether the key is a count that sizes a list saved beside it: a count in its range is kept as
