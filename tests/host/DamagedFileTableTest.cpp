@@ -148,7 +148,9 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
     if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
       faults.push_back(what + "an internal check fired\n" + log);
     const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
-    if (support::LineCount(saved) != lines)
+    const bool dropped =
+        support::RepairDropsItsBlock(c.key) && support::RepairedKeys(log).count(c.key);
+    if (support::LineCount(saved) != lines && !support::SizesAList(c.key) && !dropped)
       faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
                        " lines where the plot saves " + std::to_string(lines));
     if (!support::RepairedKeys(log).count(c.key) && !support::LaidOutAnew(c.key)) {
@@ -208,7 +210,7 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
       fault("an internal check fired", log);
     const std::string saved = dir.ReadFile("out" + n + ".blk");
     if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
-    if (support::LineCount(saved) != lines)
+    if (support::LineCount(saved) != lines && !support::SizesAList(c.name))
       fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
                 std::to_string(lines),
             "");

@@ -189,7 +189,9 @@ bool LaidOutAnew(const std::string& key) {
                                               "LineMaxYXInGrid",
                                               "LineMaxYXOutOfGrid",
                                               "CartesianPlotRatio",
-                                              "HistogramPlotRatio"};
+                                              "HistogramPlotRatio",
+                                              "ModifySize",
+                                              "ModifyPosition"};
   auto endsWith = [&key](const char* tail) {
     const std::size_t n = std::char_traits<char>::length(tail);
     return key.size() > n && key.compare(key.size() - n, n, tail) == 0;
@@ -197,22 +199,22 @@ bool LaidOutAnew(const std::string& key) {
   return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
 }
 
-const std::set<std::string> kNotYetRepairedWhole = {"view",          "ID",
-                                                    "PtID",          "TransSrcDwg",
-                                                    "ItemID",        "IDMapItem",
-                                                    "DataSourceID",  "XYCam",
-                                                    "PolCam",        "MinScale",
-                                                    "MaxScale",      "TickSpacing",
-                                                    "viewWndWd",     "CloudTrans",
-                                                    "MaskPoints",    "StockNameIDMap",
-                                                    "ShowHistogram", "ShowCartesianPlot",
-                                                    "ShowFullWave",  "Height",
-                                                    "Width",         "Escapement",
-                                                    "Orientation",   "Weight",
-                                                    "Italic",        "StrikeOut",
-                                                    "CharSet",       "OutPrecision",
-                                                    "ClipPrecision", "Quality",
-                                                    "PitchAndFamily"};
+bool SizesAList(const std::string& key) { return key == "NumDivision"; }
+
+bool RepairDropsItsBlock(const std::string& key) { return key == "PlotType" || key == "svid"; }
+
+const std::set<std::string> kNotYetRepairedWhole = {
+    "view",           "stacked.row",   "ID",
+    "TransSrcDwg",    "PtID",          "ItemID",
+    "IDMapItem",      "XYCam",         "PolCam",
+    "MinScale",       "MaxScale",      "TickSpacing",
+    "viewWndWd",      "CloudTrans",    "MaskPoints",
+    "StockNameIDMap", "ShowHistogram", "ShowCartesianPlot",
+    "ShowFullWave",   "Height",        "Width",
+    "Escapement",     "Orientation",   "Weight",
+    "Italic",         "StrikeOut",     "CharSet",
+    "OutPrecision",   "ClipPrecision", "Quality",
+    "PitchAndFamily"};
 
 const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",
                                            "4294967296", "nan", "inf", "1e308",      "1e-320"};

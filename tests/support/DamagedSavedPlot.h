@@ -48,20 +48,33 @@ std::set<std::string> RepairedKeys(const std::string& log);
 // Whether the key holds a result of the layout, which the plot lays out anew at every load and
 // paint, so that the value in the file is not used: the places of what the layout places (a
 // place the user set is kept, or repaired with the message), the tick labels' number formats per
-// axis, the x-marker tags' places and the eye's plot ratios. A value out of its key's range is
-// still repaired with the message; one in it may come back as laid out.
+// axis, the x-marker tags' places and the eye's plot ratios; and the flags of a place the layout
+// always sets itself (a data table fills its view and is never moved or sized by hand). A value out
+// of its key's range is still repaired with the message; one in it may come back as laid out.
 bool LaidOutAnew(const std::string& key);
 
-// Keys whose damage is not yet repaired whole: ids of views, sources, sub-views and drawing-map
-// entries, whose repair leaves a second set of entries or an orphan in the file; the camera
-// entries; and values an automatic mode or the window lays out anew (the manual range and
-// spacing of an automatic axis, the view window's width, the cloud's transparency, the mask's
-// points, the eye view's layout flags, which the view sets anew at every load); and the stock
-// map's entries, a deleted or renamed one of which makes the stock anew beside its old settings
-// (damage to their ids is repaired, and the number table runs it); and the fields of a font,
-// since an axis's font on a digital or Bode plot comes back as its default once its trace
-// returns. The tables CI runs leave them out; the walk of every item at a stride asked for
-// shows each. A key leaves this list when its repair is whole, and the list is to end empty.
+// Whether the key is a count that sizes a list saved beside it: a count in its range is kept as
+// read, and the list is saved as long as the count says (the contour levels follow their count),
+// so the file saved back may be longer or shorter than the undamaged plot's.
+bool SizesAList(const std::string& key);
+
+// Whether a repair of the key, said with the message, drops the block it heads: the cameras of a
+// display type block saved for another kind, or of a sub-view whose id is damaged while the plot
+// has no traces yet to settle it by.
+bool RepairDropsItsBlock(const std::string& key);
+
+// Keys whose damage is not yet repaired whole: ids of views, sub-views and curve-map entries,
+// whose repair leaves a second set of entries or an orphan in the file (a curve whose row id is
+// damaged gets a new row beside its old one); the camera entries
+// (a value in range that the layout sets anew at the next paint is not said); and values an
+// automatic mode or the window lays out anew (the manual range and spacing of an automatic axis,
+// the view window's width, the cloud's transparency, the mask's points, the eye view's layout
+// flags, which the view sets anew at every load); and the stock map's entries, a deleted or renamed
+// one of which makes the stock anew beside its old settings (damage to their ids is repaired, and
+// the number table runs it); and the fields of a font, since an axis's font on a digital or Bode
+// plot comes back as its default once its trace returns. The tables CI runs leave them out; the
+// walk of every item at a stride asked for shows each. A key leaves this list when its repair is
+// whole, and the list is to end empty.
 extern const std::set<std::string> kNotYetRepairedWhole;
 
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,

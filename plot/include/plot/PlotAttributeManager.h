@@ -178,7 +178,8 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   // those set aside go to the candidates of their class where they can be told apart (see
   // PlotAttributeStore::JudgeReadOwners and HandOutStrays); the rest wait for the sources that
   // ask for their classes.
-  void JudgeReadOwners(long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf);
+  void JudgeReadOwners(long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf,
+                       const PlotAttributeStore::MisplacedOwner& misplaced = {});
   // Moves a view's store to another view id; a store already there is replaced.
   void ReassignID(long viewID, long withThisID);
 
@@ -190,6 +191,8 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   // Every id the manager holds: the document store's owners, the views' owners and, when
   // asked, the views.
   void GetAllIDs(std::set<long>& ids, bool withViewIDs) const;
+  // The ids of the views that have stores.
+  std::set<long> GetViewIDs() const;
 
   int PasteAttribs(IVelmarCommand* command, const io::CBlock& block);
   int WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids);

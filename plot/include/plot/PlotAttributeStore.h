@@ -82,7 +82,10 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // handed out) are set aside as those of a damaged owner id, and each attribute read under the
   // plot's id (-1) is held for the plot only until a source of a class the plot does not own
   // asks for it.
-  void JudgeReadOwners(long firstUnusedID);
+  // An attribute the `misplaced` test names (an owner id of a source that keeps no attribute of
+  // its class) is set aside too.
+  using MisplacedOwner = std::function<bool(const IPlotAttribute&, long ownerID)>;
+  void JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced = {});
   // The lists of ids, each ascending, that may own the attribute by the kind of source,
   // drawing or sub-view that keeps attributes of its class, the likeliest first; none for a
   // class that any id, the plot's included, may hold.

@@ -421,7 +421,25 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   io::ReadError ReadTranslatedAxis(const io::CBlock& block);
   io::ReadError ReadTranslatedStockAttributes(const io::CBlock& block);
   io::ReadError DoDataExchangeClosedRecordSet(io::CBlock& block, bool reading);
+  // Reading sets aside the entries that cannot stand (see AsideDrawingEntry).
   io::ReadError DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block, bool reading);
+  // An entry of a drawing map as read under a plot type that stands.
+  struct ReadDrawingEntry {
+    int plotType;
+    long transformationKey;
+    io::CBlock_value source;
+    io::CBlock_value drawing;
+  };
+  // Keeps the entries that stand and sets the others aside (see AsideDrawingEntry).
+  void SetAsideDamagedDrawingEntries(const std::vector<ReadDrawingEntry>& read);
+  // Once the next id is final, the entries set aside for a damaged drawing id take the ids that
+  // settings are kept under and nothing else claims, when there are as many; else new ids.
+  void RepairAsideDrawingIDs();
+  // The drawing id set aside for a source that asks for its drawing and has none: its own in a
+  // list of a damaged key of the plot type (the whole list then takes the key asked for), or
+  // that of an entry of the plot type and key whose source id was damaged; invalidID when none
+  // waits.
+  long TakeAsideDrawingID(int plotType, long transformationKey, long sourceID);
   io::ReadError DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block, bool reading);
 
   std::vector<IPlotDoc*> m_managedDocs;
@@ -439,6 +457,29 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
     std::map<long, std::map<long, long>> map;
   };
   std::vector<StrayDrawingIDMap> m_strayDrawingIDMaps;
+  // An entry of a drawing map that a damaged file left unable to stand where it was read: its
+  // source id is none, past the largest next id a plot saves, or repeats one of its map or a
+  // drawing's; or its drawing id is none, past that id, a source's or another entry's.
+  // One with a damaged source id waits for the source of its plot type and key that asks for a
+  // drawing and has none; one with a damaged drawing id takes an id once the next id is final.
+  // What no source took is dropped at the next save. Each is said (45181).
+  struct AsideDrawingEntry {
+    int plotType;
+    long transformationKey;
+    long sourceID;   // invalidID when the source id was damaged
+    long drawingID;  // invalidID when the drawing id was damaged
+    io::CBlock_value saved;
+  };
+  std::vector<AsideDrawingEntry> m_asideDrawingEntries;
+  // A list of a drawing map whose key is no whole number, none a plot asks under (-1 or a
+  // sub-view's code) or the key of another list of its plot type: it waits for a source of its
+  // own that asks under a key it has no drawing for, and takes that key (45181).
+  struct AsideDrawingList {
+    int plotType;
+    io::CBlock_value savedKey;
+    std::map<long, long> drawings;  // source id, drawing id
+  };
+  std::vector<AsideDrawingList> m_asideDrawingLists;
   std::list<IPlotDataSource*> m_sourceList;
   std::map<SCurveID, long> m_curveSourceIDMap;
   std::multimap<SCurveID, long> m_accumulatedCurveMap;

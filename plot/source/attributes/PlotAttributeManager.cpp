@@ -76,10 +76,11 @@ void PlotAttributeManager::DropStrayViewStores() {
   m_strayViewStores.clear();
 }
 
-void PlotAttributeManager::JudgeReadOwners(
-    long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf) {
+void PlotAttributeManager::JudgeReadOwners(long firstUnusedID,
+                                           const PlotAttributeStore::OwnerCandidates& candidatesOf,
+                                           const PlotAttributeStore::MisplacedOwner& misplaced) {
   auto judge = [&](PlotAttributeStore& store) {
-    store.JudgeReadOwners(firstUnusedID);
+    store.JudgeReadOwners(firstUnusedID, misplaced);
     store.HandOutStrays(candidatesOf);
   };
   judge(*m_pDocStore);
@@ -122,6 +123,12 @@ void PlotAttributeManager::GetAllIDs(std::set<long>& ids, bool withViewIDs) cons
     store->GetOwners(owners);
   }
   for (const auto& [id, types] : owners) ids.insert(id);
+}
+
+std::set<long> PlotAttributeManager::GetViewIDs() const {
+  std::set<long> ids;
+  for (const auto& [viewID, store] : m_viewStores) ids.insert(viewID);
+  return ids;
 }
 
 void PlotAttributeManager::ClearAllAttribsForID(long id) {

@@ -171,10 +171,14 @@ void PlotAttributeStore::DropStrays() const {
   m_pMap->strays.clear();
 }
 
-void PlotAttributeStore::JudgeReadOwners(long firstUnusedID) {
+void PlotAttributeStore::JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced) {
   if (!m_pMap) return;
   for (auto& [type, inner] : m_pMap->classes) {
-    for (auto it = inner.lower_bound(std::max(firstUnusedID, id::initialID)); it != inner.end();) {
+    for (auto it = inner.lower_bound(id::initialID); it != inner.end();) {
+      if (it->first < firstUnusedID && !(misplaced && misplaced(*it->second, it->first))) {
+        ++it;
+        continue;
+      }
       m_pMap->strays.push_back(
           {.saved = io::CBlock_value(it->first), .type = type, .attrib = std::move(it->second)});
       it = inner.erase(it);

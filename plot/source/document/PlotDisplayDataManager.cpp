@@ -4,6 +4,7 @@
 #include <climits>
 #include <list>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "datamodel/PlotHeaderDataSource.h"
@@ -70,6 +71,10 @@ bool IsPlotTypeKey(long saved) {
       return false;
   }
 }
+
+// Whether a saved number is a key drawings are asked for under: -1, or the code of a sub-view,
+// a small number.
+bool IsTransformationKey(long saved) { return saved >= -1 && saved <= SHRT_MAX; }
 
 // The value at a place of a saved list ("-" past its end or for a nested item).
 io::CBlock_value SavedListItem(const io::CBlock_func& list, std::size_t at) {
@@ -469,7 +474,10 @@ long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType, const IPlo
     if (!KX_ASSERT(trIter != ptIDIDIDMap.end())) return id::invalidID;
   }
   auto [it, inserted] = trIter->second.emplace(source.GetID(), id::invalidID);
-  if (inserted) it->second = m_pIDServer->GetNewID();
+  if (inserted) {
+    it->second = TakeAsideDrawingID(plotType, transformationKey, source.GetID());
+    if (it->second == id::invalidID) it->second = m_pIDServer->GetNewID();
+  }
   return it->second;
 }
 
@@ -656,13 +664,17 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     m_traceCharsMgr->DoDataExchange(b, reading);
     if (reading) {
       // Ids read from a file are never handed out again, whatever the saved next id says.
+      m_traceCharsMgr->SetAsideFrom(savedNext);
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);
-      // A characteristic whose id cannot stand is judged with the listed sources' ids.
+      // A characteristic whose id cannot stand, or stands at or above the saved next id, is
+      // judged with the listed sources' ids.
       for (const TraceCharacteristicsMgr::SetAside& aside : m_traceCharsMgr->GetSetAside())
-        savedSourceIDs.push_back(
-            {.source = aside.source.get(), .key = AString(L"ID"), .saved = aside.saved});
+        savedSourceIDs.push_back({.source = aside.source.get(),
+                                  .key = AString(L"ID"),
+                                  .saved = aside.saved,
+                                  .isID = aside.source->GetID() != id::invalidID});
     }
     m_xMarkerMgr->DoDataExchange(b, reading);
     result += DoDataExchangeClosedRecordSet(b, reading);
@@ -674,6 +686,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     if (reading) {
       RepairSourceIDs(savedSourceIDs, savedNext);
       m_traceCharsMgr->AdoptSetAside();
+      std::vector<long> traceCharIDs;
+      m_traceCharsMgr->GetAllIDs(traceCharIDs);
+      for (long id : traceCharIDs) ReserveReadID(id);
       // The x-markers' ids are final: the current and reference ids must name one of them.
       result += m_xMarkerMgr->RepairSavedIDs();
       for (const IPlotDataSource* source : m_sourceList) ReserveReadID(source->GetID());
@@ -686,10 +701,14 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       RepairStockIDs(std::move(stockIDsNotTaken), next);
       m_pAttrManager->SetAsideViewStoresFrom(next);
       const SavedOwnerCandidates candidates = CollectOwnerCandidates();
-      m_pAttrManager->JudgeReadOwners(next, [&candidates](const IPlotAttribute& attribute) {
-        return candidates.For(attribute);
-      });
+      m_pAttrManager->JudgeReadOwners(
+          next,
+          [&candidates](const IPlotAttribute& attribute) { return candidates.For(attribute); },
+          [&candidates](const IPlotAttribute& attribute, long owner) {
+            return candidates.Misplaced(attribute, owner);
+          });
       RepairNextID(savedNextID);
+      RepairAsideDrawingIDs();
       m_explicitSourceIDs.clear();
       for (const IPlotDataSource* source : m_sourceList)
         m_explicitSourceIDs.push_back(source->GetID());
@@ -762,11 +781,16 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
                                                                              bool reading) {
   io::CBlockPtr all(L"AllTransSrcDwg");
   if (!reading) {
+    // A transformation with no drawings holds nothing: it is not written, so that the plot
+    // read back saves the same bytes.
+    auto holdsDrawings = [](const auto& entry) { return !entry.second.empty(); };
     for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
+      if (std::none_of(trMap.begin(), trMap.end(), holdsDrawings)) continue;
       io::CBlockPtr pt(L"PT");
       long ptID = plotType;
       io::DoDataExchange(*pt, false, L"ID", ptID);
       for (const auto& [trKey, srcMap] : trMap) {
+        if (srcMap.empty()) continue;
         io::CBlockFuncPtr func(L"TransSrcDwg");
         *func << io::CBlock_value(trKey);
         for (const auto& [srcID, dwgID] : srcMap)
@@ -780,11 +804,14 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
   }
   m_transformationSrcDwgIDMap.clear();
   m_strayDrawingIDMaps.clear();
+  m_asideDrawingEntries.clear();
+  m_asideDrawingLists.clear();
   block >> all;
   if (!block.Found()) {
     block.ResetFound(true);
     return io::kReadOK;
   }
+  std::vector<ReadDrawingEntry> read;
   std::vector<const io::CBlock*> pts;
   io::GetSubBlocks_G(*all, pts);
   for (const io::CBlock* ptBlock : pts) {
@@ -796,27 +823,57 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
                        !m_transformationSrcDwgIDMap.contains(static_cast<int>(plotType));
     // A map under a damaged plot type waits for the plot type that asks for drawings first.
     std::map<long, std::map<long, long>> strayMap;
-    auto& trMap = known ? m_transformationSrcDwgIDMap[static_cast<int>(plotType)] : strayMap;
-    trMap.clear();
+    if (known) m_transformationSrcDwgIDMap[static_cast<int>(plotType)];
+    std::vector<const io::CBlock_func*> lists;
+    std::map<long, int> keyCounts;
     for (const auto& entry : pt) {
       if (entry->GetKind() != io::CBlock_item::kFunctionItem ||
           entry->GetName() != AString(L"TransSrcDwg"))
         continue;
-      const auto& func = static_cast<const io::CBlock_func&>(*entry);
+      lists.push_back(static_cast<const io::CBlock_func*>(entry.get()));
       long trKey = 0;
-      if (!SavedListID(func, 0, trKey)) {
+      if (SavedListID(*lists.back(), 0, trKey)) ++keyCounts[trKey];
+    }
+    for (const io::CBlock_func* list : lists) {
+      const io::CBlock_func& func = *list;
+      long trKey = 0;
+      const bool keyRead = SavedListID(func, 0, trKey);
+      if (!keyRead && !known) {
         PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(func, 0), AString(L"dropped"));
         continue;
       }
-      auto& srcMap = trMap[trKey];
-      srcMap.clear();
-      ReadIDPairs(func, 1, L"TransSrcDwg", srcMap);
+      // Of two lists of one key, either may be the damaged one: both wait for their sources.
+      if (known && (!keyRead || !IsTransformationKey(trKey) || keyCounts[trKey] > 1)) {
+        AsideDrawingList aside{.plotType = static_cast<int>(plotType),
+                               .savedKey = SavedListItem(func, 0),
+                               .drawings = {}};
+        ReadIDPairs(func, 1, L"TransSrcDwg", aside.drawings);
+        m_asideDrawingLists.push_back(std::move(aside));
+        continue;
+      }
+      if (!known) {
+        auto& srcMap = strayMap[trKey];
+        srcMap.clear();
+        ReadIDPairs(func, 1, L"TransSrcDwg", srcMap);
+        continue;
+      }
+      for (std::size_t i = 1; i < func.Size(); i += 2) {
+        if (i + 1 >= func.Size()) {
+          PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(func, i), AString(L"dropped"));
+          continue;
+        }
+        read.push_back({.plotType = static_cast<int>(plotType),
+                        .transformationKey = trKey,
+                        .source = SavedListItem(func, i),
+                        .drawing = SavedListItem(func, i + 1)});
+      }
     }
     if (!known)
       m_strayDrawingIDMaps.push_back(
           {.saved = savedType ? savedType->GetBlockValue() : io::CBlock_value(AString(L"?")),
            .map = std::move(strayMap)});
   }
+  SetAsideDamagedDrawingEntries(read);
   return io::kReadOK;
 }
 

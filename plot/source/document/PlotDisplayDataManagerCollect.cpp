@@ -33,6 +33,12 @@ void PlotDisplayDataManager::GarbageCollect() {
   for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps)
     PostSavedValueRepaired(L"ID", stray.saved, AString(L"dropped"));
   m_strayDrawingIDMaps.clear();
+  for (const AsideDrawingEntry& aside : m_asideDrawingEntries)
+    PostSavedValueRepaired(L"TransSrcDwg", aside.saved, AString(L"dropped"));
+  m_asideDrawingEntries.clear();
+  for (const AsideDrawingList& aside : m_asideDrawingLists)
+    PostSavedValueRepaired(L"TransSrcDwg", aside.savedKey, AString(L"dropped"));
+  m_asideDrawingLists.clear();
 }
 
 void PlotDisplayDataManager::GetAllDeletedCurveDataSourceIDs(std::vector<long>& ids) const {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -63,7 +64,140 @@ std::vector<std::pair<long, long>> PlotDisplayDataManager::GetDrawingEntries() c
   };
   for (const auto& [plotType, trMap] : m_transformationSrcDwgIDMap) collect(trMap);
   for (const StrayDrawingIDMap& stray : m_strayDrawingIDMaps) collect(stray.map);
+  for (const AsideDrawingEntry& aside : m_asideDrawingEntries)
+    if (aside.drawingID != id::invalidID) entries.emplace_back(aside.sourceID, aside.drawingID);
+  for (const AsideDrawingList& aside : m_asideDrawingLists)
+    entries.insert(entries.end(), aside.drawings.begin(), aside.drawings.end());
   return entries;
+}
+
+void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
+    const std::vector<ReadDrawingEntry>& read) {
+  // The saved next id may be the damaged one: an id stands below the largest a plot saves.
+  auto sound = [](const io::CBlock_value& saved, long& id) {
+    return saved.GetValue(id) && InIDRange(id) && id < kLastSavedNextID;
+  };
+  // Ids of sources read: a drawing id that is one of them is the damaged one of the two. A
+  // stock id that is also a drawing's is judged with the stock ids, whose rule holds it the
+  // damaged one; the header's id is the header's whatever a drawing says.
+  std::set<long> readDrawings;
+  for (const ReadDrawingEntry& entry : read) {
+    long drawing = id::invalidID;
+    if (sound(entry.drawing, drawing)) readDrawings.insert(drawing);
+  }
+  std::set<long> sources = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap)
+    if (!readDrawings.count(stockID)) sources.insert(stockID);
+  if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
+  struct Judged {
+    long source = id::invalidID;
+    long drawing = id::invalidID;
+    bool sourceStands = false;
+    bool drawingStands = false;
+  };
+  std::vector<Judged> judged(read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    Judged& j = judged[i];
+    j.sourceStands = sound(read[i].source, j.source);
+    j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing);
+  }
+  // A source id that is a drawing's and no source's read is the damaged one; of two entries of
+  // one source in a map, or of one drawing, the later is.
+  std::set<long> drawings;
+  for (const Judged& j : judged)
+    if (j.drawingStands) drawings.insert(j.drawing);
+  std::set<std::tuple<int, long, long>> sourcesOfMaps;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    Judged& j = judged[i];
+    if (j.sourceStands && drawings.count(j.source) && !sources.count(j.source))
+      j.sourceStands = false;
+    if (j.sourceStands &&
+        !sourcesOfMaps.insert({read[i].plotType, read[i].transformationKey, j.source}).second)
+      j.sourceStands = false;
+  }
+  std::set<long> standingSources;
+  for (const Judged& j : judged)
+    if (j.sourceStands) standingSources.insert(j.source);
+  std::set<long> drawingsTaken;
+  for (Judged& j : judged)
+    if (j.drawingStands &&
+        (standingSources.count(j.drawing) || !drawingsTaken.insert(j.drawing).second))
+      j.drawingStands = false;
+
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const Judged& j = judged[i];
+    const ReadDrawingEntry& entry = read[i];
+    if (j.sourceStands && j.drawingStands) {
+      m_transformationSrcDwgIDMap[entry.plotType][entry.transformationKey][j.source] = j.drawing;
+    } else if (j.sourceStands || j.drawingStands) {
+      m_asideDrawingEntries.push_back({.plotType = entry.plotType,
+                                       .transformationKey = entry.transformationKey,
+                                       .sourceID = j.sourceStands ? j.source : id::invalidID,
+                                       .drawingID = j.drawingStands ? j.drawing : id::invalidID,
+                                       .saved = j.sourceStands ? entry.drawing : entry.source});
+    } else {
+      PostSavedValueRepaired(L"TransSrcDwg", entry.source, AString(L"dropped"));
+    }
+  }
+}
+
+void PlotDisplayDataManager::RepairAsideDrawingIDs() {
+  std::vector<AsideDrawingEntry*> damaged;
+  for (AsideDrawingEntry& aside : m_asideDrawingEntries)
+    if (aside.drawingID == id::invalidID) damaged.push_back(&aside);
+  if (damaged.empty()) return;
+  // The ids settings are kept under that no source, stock source, sub-view, row, drawing or
+  // view claims are the drawings' the damaged ids meant.
+  std::set<long> claimed = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
+  if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  claimed.insert(m_xAxisStackID);
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) claimed.insert({srcID, dwgID});
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  claimed.insert(views.begin(), views.end());
+  std::set<long> owners;
+  m_pAttrManager->GetAllIDs(owners, false);
+  std::vector<long> meant;
+  for (long id : owners)
+    if (InIDRange(id) && id < m_pIDServer->PeekNextID() && !claimed.count(id)) meant.push_back(id);
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    AsideDrawingEntry& aside = *damaged[i];
+    const long taken = meant.size() == damaged.size() ? meant[i] : m_pIDServer->GetNewID();
+    m_transformationSrcDwgIDMap[aside.plotType][aside.transformationKey].emplace(aside.sourceID,
+                                                                                 taken);
+    PostSavedValueRepaired(L"TransSrcDwg", aside.saved, IDText(taken));
+  }
+  std::erase_if(m_asideDrawingEntries,
+                [](const AsideDrawingEntry& aside) { return aside.drawingID == id::invalidID; });
+}
+
+long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformationKey,
+                                                long sourceID) {
+  const auto list = std::find_if(m_asideDrawingLists.begin(), m_asideDrawingLists.end(),
+                                 [&](const AsideDrawingList& a) {
+                                   return a.plotType == plotType && a.drawings.contains(sourceID);
+                                 });
+  if (list != m_asideDrawingLists.end()) {
+    const long taken = list->drawings.at(sourceID);
+    m_transformationSrcDwgIDMap[plotType][transformationKey].insert(list->drawings.begin(),
+                                                                    list->drawings.end());
+    PostSavedValueRepaired(L"TransSrcDwg", list->savedKey,
+                           AString::Format(L"%ld", transformationKey));
+    m_asideDrawingLists.erase(list);
+    return taken;
+  }
+  const auto waiting = std::find_if(
+      m_asideDrawingEntries.begin(), m_asideDrawingEntries.end(), [&](const AsideDrawingEntry& a) {
+        return a.plotType == plotType && a.transformationKey == transformationKey &&
+               a.sourceID == id::invalidID;
+      });
+  if (waiting == m_asideDrawingEntries.end()) return id::invalidID;
+  const long taken = waiting->drawingID;
+  PostSavedValueRepaired(L"TransSrcDwg", waiting->saved, IDText(sourceID));
+  m_asideDrawingEntries.erase(waiting);
+  return taken;
 }
 
 SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
@@ -137,7 +271,11 @@ void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& r
     damaged.insert(damaged.end(), beyondNext.begin(), beyondNext.end());
     std::sort(damaged.begin(), damaged.end());  // back in the list's order
   } else {
-    for (const SavedSourceID* entry : beyondNext) standing.insert(entry->source->GetID());
+    // They stand: a new id handed out below is above them.
+    for (const SavedSourceID* entry : beyondNext) {
+      standing.insert(entry->source->GetID());
+      ReserveReadID(entry->source->GetID());
+    }
   }
   if (damaged.empty()) return;
 
@@ -228,8 +366,21 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   // A stock id stands when it is in range, below the next id the plot would have handed out,
   // of no other source, of no drawing or sub-view, and the header's source's for the header only.
   std::map<long, std::vector<AString>> namesOfID;
+  // The header's entry under another name, the header's own missing, is the header's entry
+  // with its name damaged: it is the header's again.
+  const bool headerNamed =
+      !m_pHeaderDs || m_stockNameIDMap.contains(headerName) || notTaken.contains(headerName);
   for (auto it = m_stockNameIDMap.begin(); it != m_stockNameIDMap.end();) {
     const auto& [name, stockID] = *it;
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    if (!headerNamed && name != headerName && stockID == m_pHeaderDs->GetID() &&
+        !SavedOwnerCandidates::KindOfStockName(name, kind)) {
+      const long headerID = stockID;
+      PostSavedValueRepaired(name, io::CBlock_value(headerID), headerName);
+      it = m_stockNameIDMap.erase(it);
+      m_stockNameIDMap.emplace(headerName, headerID);
+      continue;
+    }
     const bool namesNothing = stockID >= savedNextID;
     const bool notHeaders = name == headerName && m_pHeaderDs && stockID != m_pHeaderDs->GetID();
     const bool headers = name != headerName && m_pHeaderDs && stockID == m_pHeaderDs->GetID();

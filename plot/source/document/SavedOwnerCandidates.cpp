@@ -160,3 +160,16 @@ std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& a
   }
   return lists;
 }
+
+bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID) const {
+  const auto source = m_sources.find(ownerID);
+  if (source == m_sources.end() || source->second != Kind::Header) return false;
+  // An id that is also a drawing's may keep what the drawing keeps.
+  if (std::any_of(m_drawings.begin(), m_drawings.end(),
+                  [ownerID](const auto& drawing) { return drawing.second == ownerID; }))
+    return false;
+  const std::vector<Role> roles = RolesOf(attribute);
+  return !roles.empty() && std::none_of(roles.begin(), roles.end(), [&](const Role& role) {
+    return role.kind == source->second && !role.drawing;
+  });
+}

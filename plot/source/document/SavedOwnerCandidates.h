@@ -56,6 +56,9 @@ class SavedOwnerCandidates {
   // drawings are among them, the list without those. None for a class any id may hold, the
   // plot's included.
   std::vector<std::vector<long>> For(const IPlotAttribute& attribute) const;
+  // Whether the id is the header's, the first id, and the class is kept by other kinds written
+  // here only: the owner id was damaged to the header's.
+  bool Misplaced(const IPlotAttribute& attribute, long ownerID) const;
 
  private:
   struct Role {

@@ -162,9 +162,19 @@ bool BaseCurveMediator::WriteCameraBlock(io::CBlock& block) const {
   io::CBlockPtr medCamera(L"MedCamera");
   std::vector<ICurveGroup*> groups;
   GetAllCurveGroups(groups);
-  for (const ICurveGroup* group : groups) {
+  std::vector<long> subViewIDs;
+  for (const ICurveGroup* group : groups) subViewIDs.push_back(group->GetSubViewID());
+  // A camera read with the plot for a sub-view whose group is not made yet (its trace has not
+  // come back) is saved after the groups' cameras, as it was read.
+  std::set<long> waiting;
+  for (const auto& [viewID, cameras] : m_savedCameras)
+    for (const auto& [svid, camera] : cameras)
+      if (std::find(subViewIDs.begin(), subViewIDs.end(), svid) == subViewIDs.end())
+        waiting.insert(svid);
+  subViewIDs.insert(subViewIDs.end(), waiting.begin(), waiting.end());
+  for (const long subViewID : subViewIDs) {
     io::CBlockPtr svrc(L"svrc");
-    long svid = group->GetSubViewID();
+    long svid = subViewID;
     err += io::DoDataExchange(*svrc, false, kSubViewIDKey, svid);
     std::list<IPlotSubViewRenderController*> controllers;
     if (m_pDispMgr != nullptr) m_pDispMgr->GetSubViewControllerList(controllers, svid);

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <iterator>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/DataUtil.h"
 #include "engine/PlotSubViewContext.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxscene/camera/ViewportMath.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "mfc/core/CRect.h"
@@ -76,6 +80,15 @@ void PlotSubViewController::WriteCamera(io::CBlock_func& cam) const {
   cam << xy;
 }
 
+namespace {
+
+// The value at a place of a saved camera; null past its end or for a nested item.
+const io::CBlock_named_value* CameraItem(const io::CBlock_func& camera, std::size_t at) {
+  return dynamic_cast<const io::CBlock_named_value*>(camera.Item(at));
+}
+
+}  // namespace
+
 void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
   io::CBlock_func xy(L"XYCam");
   cam >> xy;
@@ -83,18 +96,45 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
     cam.ResetFound();
     return;
   }
-  xy >> m_bMaintainAspectRatio >> m_bGeneralFlag >> m_bXZoomEnabled >> m_bYZoomEnabled;
+  // Each item is read at its own place, so that a damaged one moves no other. A flag is a flag
+  // or a whole 0 or 1; any other keeps the flag held, said with the repair message.
+  std::size_t at = 0;
+  for (bool* flag :
+       {&m_bMaintainAspectRatio, &m_bGeneralFlag, &m_bXZoomEnabled, &m_bYZoomEnabled}) {
+    const io::CBlock_named_value* item = CameraItem(xy, at++);
+    if (item == nullptr) continue;
+    long whole = 0;
+    if (item->GetBlockValue().GetValue(*flag)) continue;
+    if (item->GetBlockValue().GetValue(whole) && (whole == 0 || whole == 1)) {
+      *flag = whole == 1;
+      continue;
+    }
+    PostSavedValueRepaired(L"XYCam", item->GetBlockValue(), AString(*flag ? L"yes" : L"no"));
+  }
   Camera current = m_current, fitAll = m_fitAll;
-  for (float* v : {&current.x0, &current.x1, &current.y0, &current.y1, &fitAll.x0, &fitAll.x1,
-                   &fitAll.y0, &fitAll.y1, &m_reserved[0], &m_reserved[1]}) {
-    double d = *v;
-    xy >> d;
-    *v = DataUtil::ToCameraLimit(d);
+  float* const limits[] = {&current.x0, &current.x1, &current.y0, &current.y1,    &fitAll.x0,
+                           &fitAll.x1,  &fitAll.y0,  &fitAll.y1,  &m_reserved[0], &m_reserved[1]};
+  for (std::size_t i = 0; i < std::size(limits); ++i) {
+    const io::CBlock_named_value* item = CameraItem(xy, at++);
+    double d = *limits[i];
+    if (item == nullptr) continue;
+    const bool read = item->GetBlockValue().GetValue(d);
+    *limits[i] = DataUtil::ToCameraLimit(d);
+    // A camera is single precision: a value rounded to the nearest single is kept as it is; one
+    // the single cannot come near (beyond its range, or below its smallest) is said. An
+    // unusable camera is said as a whole below.
+    const bool limit = i < 8;
+    const double kept = *limits[i];
+    const bool unusable = limit && !std::isfinite(kept);
+    const bool near = std::fabs(kept - d) <= std::fabs(d) * FLT_EPSILON;
+    if (!read || (!unusable && !near))
+      PostSavedValueRepaired(L"XYCam", item->GetBlockValue(),
+                             AString::Format(L"%g", static_cast<double>(*limits[i])));
   }
   // A damaged file must not reach drawing: an unusable saved camera gives way to fit-all, and
   // an unusable fit-all to the whole range, each said with the repair message.
   if (WhyUnusable(fitAll) != nullptr) {
-    PostCameraRepaired(L"XYCam fit-all", fitAll, Camera{});
+    PostCameraRepaired(L"XYCam", fitAll, Camera{});
     fitAll = Camera{};
   }
   if (WhyUnusable(current) != nullptr) {

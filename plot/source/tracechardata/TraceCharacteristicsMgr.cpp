@@ -331,6 +331,15 @@ io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool re
   return io::kReadOK;
 }
 
+void TraceCharacteristicsMgr::SetAsideFrom(long next) {
+  for (auto it = m_sources.lower_bound(next); it != m_sources.end();) {
+    const long id = it->first;
+    m_setAside.push_back({.source = std::unique_ptr<TraceCharacteristicsDataSource>(it->second),
+                          .saved = io::CBlock_value(id)});
+    it = m_sources.erase(it);
+  }
+}
+
 void TraceCharacteristicsMgr::AdoptSetAside() {
   for (SetAside& aside : m_setAside) {
     const long id = aside.source->GetID();

@@ -94,6 +94,9 @@ class PLOT_API TraceCharacteristicsMgr {
     io::CBlock_value saved;
   };
   const std::vector<SetAside>& GetSetAside() const { return m_setAside; }
+  // Sets aside, with their ids, the characteristics read with ids at or above `next`: a plot
+  // saves its characteristics' ids below its next id, unless that next id is the damaged one.
+  void SetAsideFrom(long next);
   // Adds the characteristics set aside under the ids the plot gave them since.
   void AdoptSetAside();
 
