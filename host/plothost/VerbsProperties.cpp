@@ -241,8 +241,8 @@ TransparencyAnswer ParseTransparencyAnswer(const std::vector<std::string>& words
   if (words.size() != 2 || words[0] != "ok" || words[1].find('=') != std::string::npos)
     return answer;
   // Every transparency a chooser edits has the one range of transparencies.
-  answer.value = ScenarioRunner::ToDecimalSetting(words[1], "a transparency",
-                                                  SettingRanges::kTransparency);
+  answer.value =
+      ScenarioRunner::ToDecimalSetting(words[1], "a transparency", SettingRanges::kTransparency);
   answer.given = true;
   return answer;
 }

@@ -11,9 +11,9 @@ struct EnumValueDisplayEntry {
   static constexpr double kHighestLineHeight = 1.0;
   static constexpr std::int32_t kNoBusContribution = -1;
 
-  COLORREF m_color = 255;               // pure red
-  int m_lineStyle = 0;                  // ELineStyle, "Solid"
-  double m_relativeLineHeight = 0.5;    // fraction of the signal's row
+  COLORREF m_color = 255;             // pure red
+  int m_lineStyle = 0;                // ELineStyle, "Solid"
+  double m_relativeLineHeight = 0.5;  // fraction of the signal's row
   std::int32_t m_busContribution = kNoBusContribution;
 
   friend bool operator==(const EnumValueDisplayEntry&, const EnumValueDisplayEntry&) = default;
