@@ -282,15 +282,14 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
   }
 }
 
-// A curve of a stacked plot whose saved row id is damaged (another id, none, a row another curve
-// holds, or its line deleted) finds its row again once its trace is back: the
-// one saved row no curve holds, where its axes' settings wait. The id read is said with the
-// message, and the plot saves back as the undamaged one does.
+// A curve of a stacked plot whose saved row id is damaged (an id of no row, none, or its line
+// deleted) finds its row again once its trace is back: the one saved row no curve holds, where
+// its axes' settings wait. The id read is said with the message, and the plot saves back as the
+// undamaged one does.
 TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds) {
   const support::SavedKind& kind = support::kSavedKinds[9];
   const std::string seed = support::SeedPlot(kind.file);
-  // The first curve's row id (line 1339 of the saved plot) is its row, 24; 37 is the next
-  // curve's.
+  // The first curve's row id (line 1339 of the saved plot) is its row, 24.
   const std::vector<support::SavedItem> items = support::ValueItems(seed);
   const auto row = std::find_if(items.begin(), items.end(), [](const support::SavedItem& item) {
     return item.line == 1338 && item.name == "stacked.row";
@@ -298,7 +297,7 @@ TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds)
   ASSERT_NE(row, items.end());
   std::vector<support::DamageCase> cases = {
       {.what = "undamaged", .name = "", .list = "", .text = seed}};
-  for (const char* value : {"-1", "1", "37", "nan"})
+  for (const char* value : {"-1", "1", "2147483648", "nan"})
     cases.push_back({.what = value,
                      .name = row->name,
                      .list = row->list,

@@ -110,12 +110,13 @@ long StackedUtil::GetOrAssignSavedStackID(const IPlotDoc& doc, long sourceID, lo
   const bool tagged = server.GetAttrib(&tag, sourceID) && tag != nullptr;
   std::set<long> rows, curveRows;
   if (tagged) GetSavedRows(doc, sourceID, rows, curveRows);
-  const bool sound =
-      stored && rows.contains(stackID) && !curveRows.contains(stackID) && stackID != xAxisStackID;
+  // A row another curve or the X axis holds is a pasted curve's as much as a damaged file's: it
+  // is left to the caller, which gives the curve a row of its own.
+  const bool damaged = !stored || stackID < 0 || !rows.contains(stackID);
   std::vector<long> free;
   for (long row : rows)
     if (!curveRows.contains(row) && row != xAxisStackID) free.push_back(row);
-  if (tagged && !sound && free.size() == 1) {
+  if (tagged && damaged && free.size() == 1) {
     // The axes and grid of the curve's row wait in the one saved row no curve holds.
     if (stored) {
       bool created = false;

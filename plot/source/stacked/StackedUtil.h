@@ -35,9 +35,8 @@ class PLOT_API StackedUtil {
   // new one, said with message 45181.
   static long GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids);
   // The same for a curve of a read plot: one whose saved row id is damaged (none where its tag
-  // was saved, negative, or no row of the plot's, or a row another curve or the X axis holds)
-  // takes the one saved row no curve holds, where its axes' settings wait, said with the message
-  // where an id was read.
+  // was saved, negative, or no row of the plot's) takes the one saved row no curve holds, where
+  // its axes' settings wait, said with the message where an id was read.
   static long GetOrAssignSavedStackID(const IPlotDoc& doc, long sourceID, long xAxisStackID,
                                       IIDServer& ids);
   // A new id from the id server replaces the source's stack id (the source's other named ids
