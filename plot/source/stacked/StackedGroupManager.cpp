@@ -1,7 +1,6 @@
 #include "stacked/StackedGroupManager.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
-#include "plot/PlotAttributeManager.h"
 #include "stacked/IStackOwner.h"
 #include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
