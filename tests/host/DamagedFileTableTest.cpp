@@ -282,6 +282,44 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
   }
 }
 
+// A curve of a stacked plot whose saved row id is damaged (an id of no row, none, or its line
+// deleted) finds its row again once its trace is back: the one saved row no curve holds, where
+// its axes' settings wait. The id read is said with the message, and the plot saves back as the
+// undamaged one does.
+TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds) {
+  const support::SavedKind& kind = support::kSavedKinds[9];
+  const std::string seed = support::SeedPlot(kind.file);
+  // The first curve's row id (line 1339 of the saved plot) is its row, 24.
+  const std::vector<support::SavedItem> items = support::ValueItems(seed);
+  const auto row = std::find_if(items.begin(), items.end(), [](const support::SavedItem& item) {
+    return item.line == 1338 && item.name == "stacked.row";
+  });
+  ASSERT_NE(row, items.end());
+  std::vector<support::DamageCase> cases = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed}};
+  for (const char* value : {"-1", "1", "2147483648", "nan"})
+    cases.push_back({.what = value,
+                     .name = row->name,
+                     .list = row->list,
+                     .text = support::DamagedItem(seed, *row, value)});
+  cases.push_back({.what = "deleted",
+                   .name = row->name,
+                   .list = row->list,
+                   .text = support::CutAt(seed, row->line, support::Cut::kLineDeleted)});
+  TempDir dir("damaged-curve-row");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const std::string whole = dir.ReadFile("out0.blk");
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string said = "[stacked.row, " + cases[i].what + ", ";
+    EXPECT_EQ(logs[i].find(said) != std::string::npos, cases[i].what != "deleted") << logs[i];
+    EXPECT_EQ(logs[i].compare(logs[i].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[i];
+    EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"), whole);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTableTest, testing::ValuesIn(support::kSavedKinds),
                          [](const auto& info) { return support::KindName(info.param); });
 
