@@ -240,6 +240,16 @@ int ScenarioRunner::ToSetting(const std::string& text, const char* what,
   return ToInt(text, what, range.Lowest(), range.Highest());
 }
 
+double ScenarioRunner::ToDecimalSetting(const std::string& text, const char* what,
+                                        const DecimalSettingRange& range) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc() && end == text.data() + text.size() && range.Admits(value)) return value;
+  char ends[64];
+  std::snprintf(ends, sizeof ends, "%g to %g", range.Lowest(), range.Highest());
+  throw Error(std::string(what) + " must be a number from " + ends + ", not '" + text + "'");
+}
+
 int ScenarioRunner::ToAxis(const std::string& text, int lowest, int highest) {
   static const char* const kNames[] = {"X", "Y1", "Y2", "Y3", "Y4"};
   for (int i = std::max(lowest, 0); i <= std::min(highest, 4); ++i)

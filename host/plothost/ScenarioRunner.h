@@ -24,6 +24,7 @@
 #include "kxcore/units/Units.h"
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
 
+class DecimalSettingRange;
 class SettingRange;
 
 class CDigitalLayoutModeAttribute;
@@ -53,6 +54,10 @@ class ScenarioRunner {
   struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
+  // A decimal number for a stored setting, taken in the setting's one range
+  // (plot/SettingRanges.h); throws naming the range's ends for anything else.
+  static double ToDecimalSetting(const std::string& text, const char* what,
+                                 const DecimalSettingRange& range);
 
   ScenarioRunner(PlotHost& host, std::string outDir, std::ostream& out, std::ostream& err);
 
@@ -244,7 +249,7 @@ class ScenarioRunner {
   void RecordState(const Args& a);
   void DigitalLayout(const Args& a);
   void DigitalHeight(const Args& a);
-  // Runs an undoable edit of a digital plot's row layout setting that the setting accepts.
+  // Runs an undoable edit of a digital plot's row layout setting.
   void EditDigitalLayout(const std::string& name, std::size_t changeBit,
                          const std::function<void(CDigitalLayoutModeAttribute&)>& edit,
                          const std::string& echo);

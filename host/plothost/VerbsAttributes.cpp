@@ -13,6 +13,7 @@
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/SavedAttributeRegistry.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void ScenarioRunner::Attribute(const Args& a) {
 
 void ScenarioRunner::PlotDefaults(const Args& a) {
   FakePlotDefaults& defaults = m_host.PlotDefaults();
-  defaults.m_legendDockMode = ToInt(a[0], "DOCK", 0, 2);
+  defaults.m_legendDockMode = ToSetting(a[0], "DOCK", SettingRanges::kLegendDockMode);
   defaults.m_showMinorGrid = OnOff(a[1], "MINOR");
   defaults.m_showMajorGrid = OnOff(a[2], "MAJOR");
   defaults.m_showAxisTitle = OnOff(a[3], "TITLE");

@@ -233,8 +233,8 @@ void ScenarioRunner::Axis(const Args& a) {
   } else if (what == "sci" && extra == 1 && (a[3] == "on" || a[3] == "off")) {
     w.SetAxisScientificNotation(axis, a[3] == "on", true);
   } else if (what == "units" && extra == 1) {
-    const int unit = ToInt(a[3], "UNIT", 0, 1000);
-    w.SetAxisUnitInfo(axis, 0, 0, static_cast<Units::FullUnitType>(unit), true);
+    // A unit of the unit table, the one list every unit the plot saves is read back from.
+    w.SetAxisUnitInfo(axis, 0, 0, ParseUnitWord(a[3]), true);
   } else if (what == "auto" && extra == 0) {
     w.SetAxisAutoScale(axis, true, true);
   } else if (what == "range" && extra == 4) {
@@ -317,7 +317,7 @@ void ScenarioRunner::TraceStyle(const Args& a) {
   const long id =
       DocOf(plot, a[0])
           .GetCurveDataSourceID(ToInt(a[1], "TRACE", 0, kMaxID), ToInt(a[2], "CURVE", 0, kMaxID));
-  const int style = ToInt(a[3], "STYLE", -100, 100);
+  const int style = ToSetting(a[3], "STYLE", SettingRanges::kLineStyle);
   const int width = ToSetting(a[4], "WIDTH", SettingRanges::kLineWidth);
   plot.wrapper->SetTraceLineStyle(id, style, width, true);
   m_out << "trace-style " << a[0] << " source " << id << " style " << style << " width " << width
@@ -790,15 +790,13 @@ void ScenarioRunner::EditEnumScheme(const Args& a) {
   } else if (field == "style") {
     int style = LineStyleByName(a[4]);
     if (style < 0)
-      style =
-          ToInt(a[4], "S (a line-style name or 0 to 8)", 0, PlotNameTables::kNumLineStyleNames - 1);
+      style = ToSetting(a[4], "S (a line-style name or number)", SettingRanges::kLineStyle);
     edited.SetLineStyle(value, style);
   } else if (field == "height") {
-    const double height = ToNumber(a[4], "H");
-    if (height < 0.0 || height > 1.0) throw Error("H must be from 0 to 1, not '" + a[4] + "'");
-    edited.SetRelativeLineHeight(value, height);
+    edited.SetRelativeLineHeight(value,
+                                 ToDecimalSetting(a[4], "H", SettingRanges::kEnumLineHeight));
   } else if (field == "contrib") {
-    edited.SetBusContribution(value, ToInt(a[4], "N", -1, std::numeric_limits<int>::max()));
+    edited.SetBusContribution(value, ToSetting(a[4], "N", SettingRanges::kBusContribution));
   } else {
     throw Error("usage: " + m_verbs.at("edit-enum-scheme").usage);
   }

@@ -305,7 +305,7 @@ std::string ScenarioRunner::AxisRangeTaken(const std::string& name, int axis, do
 // Whether every graph of the plot shows the view window asked for: a width the X axis cannot
 // show is refused by the plot with its message.
 std::string ScenarioRunner::ViewWindowTaken(const Args& a) {
-  const int mode = ToInt(a[3], "MODE", 0, 2);
+  const int mode = ToSetting(a[3], "MODE", SettingRanges::kViewWindowMode);
   const double width = a.size() > 4 ? ToReal(a[4], "WIDTH") : 0.0;
   for (const ICartesianCurveGroup* group : CartesianGroupsOf(a[0])) {
     const LineAxisRenderAttribute* x = group->GetAxisAttribute(AXIS_X);
@@ -351,7 +351,7 @@ bool ScenarioRunner::CartesianAxis(const Args& a) {
                                      ToSetting(a[5], "P", SettingRanges::kPrecision), true);
     axes.SetAxisNumberFormat(axis, format, true);
   } else {
-    const int mode = ToInt(a[3], "MODE", 0, 2);
+    const int mode = ToSetting(a[3], "MODE", SettingRanges::kViewWindowMode);
     const double width = extra == 2 ? ToReal(a[4], "WIDTH") : 0.0;
     if (axis != AXIS_X) throw Error("only the X axis has a view window");
     if (mode != 0 && extra != 2) throw Error("a moving view window needs a WIDTH");

@@ -362,6 +362,13 @@ void ScenarioRunner::ContourSet(const Args& a) {
   const auto need = [&](std::size_t n, const char* form) {
     if (rest.size() != n) throw Error(std::string("usage: contour-set NAME TRACE ") + form);
   };
+  // A count of divisions outside the setting's range is refused with its message.
+  const auto refusedCount = [&](double count) {
+    if (SettingRanges::kContourDivisions.Admits(count)) return false;
+    SettingRanges::kContourDivisions.Refuse(count);
+    m_out << "contour-set " << a[0] << " " << traceID << " " << what << ": refused\n";
+    return true;
+  };
   if (what == "auto") {
     need(0, "auto");
     edit = [](CContourAttribute& c) {
@@ -379,6 +386,7 @@ void ScenarioRunner::ContourSet(const Args& a) {
     if (rest.empty()) throw Error("usage: contour-set NAME TRACE values V...");
     std::vector<double> values;
     for (const std::string& v : rest) values.push_back(ContourReal(v, "V"));
+    if (refusedCount(static_cast<double>(values.size()))) return;
     edit = [values](CContourAttribute& c) {
       CAxisScalingSettings& s = c.GetScalingForEdit();
       s.SetScaleType(CAxisScalingSettings::kSpecifyValues);
@@ -387,13 +395,9 @@ void ScenarioRunner::ContourSet(const Args& a) {
     };
   } else if (what == "divisions") {
     need(1, "divisions N");
-    // Any whole number: a count outside the setting's range is refused with its message.
+    // Any whole number: the setting's range refuses a count outside it.
     const int n = ToInt(rest[0], "N", INT_MIN, INT_MAX);
-    if (!SettingRanges::kContourDivisions.Admits(n)) {
-      SettingRanges::kContourDivisions.Refuse(n);
-      m_out << "contour-set " << a[0] << " " << traceID << " " << what << ": refused\n";
-      return;
-    }
+    if (refusedCount(n)) return;
     edit = [n](CContourAttribute& c) {
       c.GetScalingForEdit().SetNumDivisions(static_cast<unsigned>(n));
     };
@@ -444,11 +448,8 @@ void ScenarioRunner::ContourSet(const Args& a) {
     };
   } else if (what == "mask-transparency") {
     need(1, "mask-transparency T");
-    const double t = ContourReal(rest[0], "T");
-    if (t < 0 || t > 1) throw Error("T is a transparency from 0 to 1, not '" + rest[0] + "'");
-    edit = [t](CContourAttribute& c) {
-      c.GetMaskForEdit().SetMaskTransparency(static_cast<float>(t));
-    };
+    const double t = ToDecimalSetting(rest[0], "T", SettingRanges::kTransparency);
+    edit = [t](CContourAttribute& c) { c.GetMaskForEdit().SetMaskTransparency(t); };
   } else {
     throw Error(
         "contour-set changes auto, limits, values, divisions, log, spectrum, ramp, "

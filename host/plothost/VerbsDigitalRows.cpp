@@ -27,6 +27,7 @@
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
 #include "plot/PlotType.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ PlotDoc& DigitalDocOf(PlotHost::Plot& plot, const std::string& name) {
   if (doc == nullptr || doc->GetDisplayTypeManager() == nullptr)
     throw Error("plot '" + name + "' has no plot type");
   return *doc;
+}
+
+// The document of a digital waveform plot, whose row layout the layout verbs edit.
+PlotDoc& DigitalWaveformDocOf(PlotHost::Plot& plot, const std::string& name) {
+  PlotDoc& doc = DigitalDocOf(plot, name);
+  if (doc.GetDisplayTypeManager()->GetPlotType() != kPTDigitalPlot)
+    throw Error("plot '" + name + "' is no digital waveform plot");
+  return doc;
 }
 
 // The index of `text` among the names (any case); an error naming the choices otherwise.
@@ -202,17 +211,7 @@ void ScenarioRunner::EditDigitalLayout(
     const std::string& name, std::size_t changeBit,
     const std::function<void(CDigitalLayoutModeAttribute&)>& edit, const std::string& echo) {
   PlotHost::Plot& plot = Need(name);
-  PlotDoc& doc = DigitalDocOf(plot, name);
-  if (doc.GetDisplayTypeManager()->GetPlotType() != kPTDigitalPlot)
-    throw Error("plot '" + name + "' is no digital waveform plot");
-  // A height the setting refuses (it posts why) leaves it as it was, as the property editor
-  // drops such an edit.
-  CDigitalLayoutModeAttribute probe;
-  edit(probe);
-  if (!probe.IsValid()) {
-    m_out << echo << ": refused\n";
-    return;
-  }
+  PlotDoc& doc = DigitalWaveformDocOf(plot, name);
   // The setting of the whole plot is the document attribute of the default id.
   const bool ran = plot.report->owner.ExecuteCommand(new HostAttributeEditCommand(
       doc, plot.report->owner, -1, std::function<void(CDigitalLayoutModeAttribute&)>(edit),
@@ -236,8 +235,16 @@ void ScenarioRunner::DigitalHeight(const Args& a) {
   const int kind = analog ? -1
                           : NameIndex(a[1], PlotNameTables::DigitalTraceTypeNames(),
                                       PlotNameTables::kNumDigitalTraceTypeNames, "the row kind");
-  // Any whole number: the setting refuses a height outside its range, with its message.
+  // Any whole number: a height outside the setting's range is refused with its message and
+  // leaves the setting as it was, as the property editor drops such an edit.
   const int pixels = ToInt(a[2], "PIXELS", INT_MIN, INT_MAX);
+  const std::string echo = "digital-height " + a[0] + " " + a[1] + " " + std::to_string(pixels);
+  if (!SettingRanges::kStackHeight.Admits(pixels)) {
+    DigitalWaveformDocOf(Need(a[0]), a[0]);
+    SettingRanges::kStackHeight.Refuse(pixels);
+    m_out << echo << ": refused\n";
+    return;
+  }
   EditDigitalLayout(
       a[0], kRowHeightChangedBit,
       [kind, pixels](CDigitalLayoutModeAttribute& setting) {
@@ -248,5 +255,5 @@ void ScenarioRunner::DigitalHeight(const Args& a) {
         else
           setting.SetStackHeight(kind, pixels);
       },
-      "digital-height " + a[0] + " " + a[1] + " " + std::to_string(pixels));
+      echo);
 }

@@ -31,6 +31,7 @@
 #include "mfc/dlg/CFileDialog.h"
 #include "mfc/modal/ModalDriver.h"
 #include "plot/PlotDoc.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -239,12 +240,9 @@ TransparencyAnswer ParseTransparencyAnswer(const std::vector<std::string>& words
   TransparencyAnswer answer;
   if (words.size() != 2 || words[0] != "ok" || words[1].find('=') != std::string::npos)
     return answer;
-  char* end = nullptr;
-  errno = 0;
-  answer.value = std::strtod(words[1].c_str(), &end);
-  if (words[1].empty() || !end || *end != '\0' || errno != 0 || !(answer.value >= 0.0) ||
-      !(answer.value <= 1.0))
-    throw Error("a transparency is a number from 0 to 1, not '" + words[1] + "'");
+  // Every transparency a chooser edits has the one range of transparencies.
+  answer.value =
+      ScenarioRunner::ToDecimalSetting(words[1], "a transparency", SettingRanges::kTransparency);
   answer.given = true;
   return answer;
 }

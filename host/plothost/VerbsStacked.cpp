@@ -14,6 +14,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/IStackedRows.h"
 #include "plot/PlotDoc.h"
+#include "plot/SettingRanges.h"
 #include "plot/StackedLayoutModeAttribute.h"
 
 namespace {
@@ -66,12 +67,10 @@ void ScenarioRunner::StackMode(const Args& a) {
   } else {
     throw Error("usage: " + usage);
   }
-  // A height the setting refuses (it posts why) leaves it as it was, as the property editor
-  // drops such an edit.
-  StackedLayoutModeAttribute probe;
-  probe.SetAutoFitMode(autoFit);
-  probe.SetStackHeightInPixels(autoFit ? probe.GetStackHeightInPixels() : pixels);
-  if (!probe.IsValid()) {
+  // A height outside the setting's range is refused with its message and leaves the setting as
+  // it was, as the property editor drops such an edit.
+  if (!autoFit && !SettingRanges::kStackHeight.Admits(pixels)) {
+    SettingRanges::kStackHeight.Refuse(pixels);
     m_out << "stack-mode " << a[0] << " " << a[1] << " " << a[2] << ": refused\n";
     return;
   }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -252,7 +253,8 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
 }
 
 // A signal that changes at 4.25 and holds its value until then: an x-marker between samples
-// and one a fraction of a pixel before the change read the value held, in every window width.
+// and one a fraction of a pixel before the change read the value held, in every window width;
+// so do markers placed there, in the marker table.
 TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
   TempDir dir("readout-digital");
   std::ofstream(dir / "d.csv", std::ios::binary)
@@ -269,6 +271,10 @@ TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
     for (const At& at : ats) {
       s << "edit-xmarker D X " << at.x << "\necho case " << width << " " << at.x
         << "\nxmarker-texts D\n";
+    }
+    if (width == 700) {
+      for (const At& at : ats) s << "add-marker D \"\" \"v : Cartesian\" " << at.x << "\n";
+      s << "echo case markers\ntable D markers\n";
     }
     s << "destroy D\n";
   }
@@ -287,6 +293,14 @@ TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
         if (line.find("drawing ") != std::string::npos) value = line.substr(line.find(": ") + 2);
       EXPECT_EQ(value, std::to_string(at.held)) << name;
     }
+  }
+  const auto markers = cases.find("markers");
+  ASSERT_NE(markers, cases.end());
+  for (std::size_t i = 0; i < std::size(ats); ++i) {
+    const std::map<std::string, std::string> row =
+        Row(markers->second, static_cast<int>(i), "table D markers");
+    ASSERT_EQ(row.count("Y"), 1u) << ats[i].x;
+    EXPECT_EQ(std::stod(row.at("Y")), ats[i].held) << "a marker at " << ats[i].x;
   }
 }
 

@@ -36,6 +36,12 @@ TEST(SettingVerbs, ANumberOutsideTheSettingsRangeIsRefusedWithThatRange) {
       {"angle-axis Q format 101 2", "W must be a whole number from 0 to 100"},
       {"table-settings T rows-per-page 10001", "N must be a whole number from 1 to 10000"},
       {"table-column T 1 1 format decimal 8 101", "P must be a whole number from 0 to 100"},
+      // Settings saved by name take the indexes of their names; an axis takes a unit of the
+      // unit table.
+      {"plot-defaults 3 on on on", "DOCK must be a whole number from 0 to 2, not '3'"},
+      {"trace-style P 1 1 9 2", "STYLE must be a whole number from 0 to 8, not '9'"},
+      {"axis P X view-window 3", "MODE must be a whole number from 0 to 2, not '3'"},
+      {"axis P Y1 units 1000", "no unit has the code 1000"},
       {"axis D Y1 scale log", "'D' is a digital plot: its axes are linear only"},
       {"axis D X log", "'D' is a digital plot: its axes are linear only"},
       {"copy-traces P copy.blk 1 7", "plot 'P' has no trace 7"},

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -107,13 +106,6 @@ TEST_F(LayoutScenarioTest, HeaderAndPlotAreaFollowTheWindow) {
     EXPECT_LE(maxX, 9925 * 640 / 10000 + 1) << p.file;
     // Ten points over the whole X range span most of the width.
     EXPECT_GT(maxX - minX, 640 * 3 / 4) << p.file;
-  }
-  // The pictures stay in the build folder for a look.
-  for (const char* png : {"layout-before.png", "layout-after.png"}) {
-    std::error_code ignored;
-    std::filesystem::copy_file(std::filesystem::path(m_out.String()) / png, png,
-                               std::filesystem::copy_options::overwrite_existing, ignored);
-    EXPECT_TRUE(std::filesystem::exists(png)) << png;
   }
 }
 

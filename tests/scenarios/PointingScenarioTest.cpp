@@ -219,6 +219,8 @@ const std::string kMarkerOnCartesian = "add-marker P m1 \"Trace 1 : Cartesian\" 
 // The two curves without a docked legend.
 const std::string kTwoRealCurves =
     "add-trace P 1 1 real Continuous gen 41\nadd-trace P 2 1 real Continuous gen 41 0.5\n";
+// A curve inside a Smith chart's circle.
+const std::string kSmithCurve = "add-trace P 1 1 complex Continuous gen 30 0.5\n";
 
 const HitCase kCases[] = {
     // Rectangular: a note over grid lines and over the X axis's ticks, an x-marker on a major
@@ -237,8 +239,7 @@ const HitCase kCases[] = {
     {"polar-curve-grid", 2, kComplexCurve, "curve", "Polar Grid"},
     {"polar-note-grid", 2, kComplexCurve + kNote, "Note", "Polar Grid"},
     {"pattern-curve-grid", 3, kComplexCurve, "curve", "Polar Grid"},
-    {"smith-curve-grid", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", "curve",
-     "Polar Grid", kSmithStep},
+    {"smith-curve-grid", 4, kSmithCurve, "curve", "Polar Grid", kSmithStep},
     {"eye-curve-grid", 5, kEye, "Eye Diagram Curve", "Cartesian Grid", kEyeStep, true},
     {"eye-note-grid", 5, kEye + kNote, "Note", "Cartesian Grid", kEyeStep},
     {"contour-curve-grid", 7, kContour, "curve", "Cartesian Grid"},
@@ -251,8 +252,7 @@ const HitCase kCases[] = {
     // Notes, x-markers, markers and their tables on the other kinds that show them.
     {"rect-marker-table-grid", 1, kRealCurves + "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
      "MarkerLegend", "Cartesian Grid"},
-    {"smith-note-grid", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kNote, "Note",
-     "Polar Grid", kSmithStep},
+    {"smith-note-grid", 4, kSmithCurve + kNote, "Note", "Polar Grid", kSmithStep},
     {"constellation-note-grid", 6, kComplexCurve + "sampling P 1 1 1 0 1\n" + kNote, "Note",
      "Cartesian Grid"},
     {"contour-note-grid", 7, kContour + kNote, "Note", "Cartesian Grid"},
@@ -275,8 +275,7 @@ const HitCase kCases[] = {
     // A marker's label and the marker table on every kind that shows markers.
     {"polar-marker-grid", 2, kComplexCurve + kMarkerOnPolar, "Marker: m1", "Polar Grid"},
     {"pattern-marker-grid", 3, kComplexCurve + kMarkerOnPolar, "Marker: m1", "Polar Grid"},
-    {"smith-marker-grid", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kPolarMarker,
-     "Marker: m1", "Polar Grid", kSmithStep},
+    {"smith-marker-grid", 4, kSmithCurve + kPolarMarker, "Marker: m1", "Polar Grid", kSmithStep},
     {"constellation-marker-grid", 6, kTwoRealCurves + kMarkerOnCartesian, "Marker: m1",
      "Cartesian Grid"},
     {"bode-marker-grid", 20, kComplexCurve + "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
@@ -289,9 +288,8 @@ const HitCase kCases[] = {
      "MarkerLegend", "X Axis"},
     {"polar-marker-table-grid", 2, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
     {"pattern-marker-table-grid", 3, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
-    {"smith-marker-table-grid", 4,
-     "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kMarkerOnPolar, "MarkerLegend",
-     "Polar Grid", kSmithStep},
+    {"smith-marker-table-grid", 4, kSmithCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid",
+     kSmithStep},
     {"constellation-marker-table-grid", 6, kTwoRealCurves + kMarkerOnCartesian, "MarkerLegend",
      "Cartesian Grid"},
     {"bode-marker-table-grid", 20, kComplexCurve + "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
@@ -677,13 +675,26 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
 // Makes the x-marker just added the current one.
 const std::string kCurrent = "xmarker-state P MX1 current\n";
 const std::string kNoteOver = "add-note P \"A note over the grid lines\" 3000 3000\n";
+// The delta-marker table between two markers at sweep values A and B of trace 1's curve seen
+// as VIEW (Cartesian, Polar, Magnitude). Where its default place overlaps the marker table's,
+// the marker table is first moved by the drag `moveMarkers` (their shared border pixels would
+// not show which table drew them).
+BoxCase DeltaTable(const char* name, int plotType, const std::string& curves,
+                   const std::string& view, const std::string& a, const std::string& b,
+                   const std::string& moveMarkers = "") {
+  const std::string on = " \"Trace 1 : " + view + "\" ";
+  return {name, plotType,
+          curves + "add-marker P m1" + on + a + "\nadd-marker P m2" + on + b + "\n" +
+              (moveMarkers.empty() ? "" : "render P placed.png\n" + moveMarkers + "\n"),
+          "add-delta-marker P d1" + on + a + " d2" + on + b + "\n", "MarkerLegend"};
+}
 const BoxCase kBoxCases[] = {
     {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
     {"rect-note-on-a-grid-line", 1, kRealCurves,
      "add-note P \"A note along a grid line\" 3000 2000\n", "Note"},
     {"polar-note", 2, kComplexCurve, kNoteOver, "Note"},
     {"pattern-note", 3, kComplexCurve, kNoteOver, "Note"},
-    {"smith-note", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kNoteOver, "Note"},
+    {"smith-note", 4, kSmithCurve, kNoteOver, "Note"},
     {"eye-note", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n", kNoteOver, "Note"},
     {"constellation-note", 6, kComplexCurve + "sampling P 1 1 1 0 1\n", kNoteOver, "Note"},
     {"contour-note", 7, kContour, kNoteOver, "Note"},
@@ -699,10 +710,12 @@ const BoxCase kBoxCases[] = {
      "MarkerLegend"},
     {"polar-marker-table", 2, kComplexCurve, kPolarMarker, "MarkerLegend"},
     {"pattern-marker-table", 3, kComplexCurve, kPolarMarker, "MarkerLegend"},
-    {"smith-marker-table", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kPolarMarker,
-     "MarkerLegend"},
+    {"smith-marker-table", 4, kSmithCurve, kPolarMarker, "MarkerLegend"},
     {"constellation-marker-table", 6, kTwoRealCurves,
      "add-marker P m1 \"Trace 1 : Cartesian\" 20\n", "MarkerLegend"},
+    // The marker's label drawn clear of the table.
+    {"bode-marker-table", 20, kComplexCurve, "add-marker P m1 \"Trace 1 : Magnitude\" 25\n",
+     "MarkerLegend"},
     {"stacked-marker-table", 21, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
      "MarkerLegend"},
     {"nyquist-marker-table", 23, kComplexCurve, "add-marker P m1 \"Trace 1 : Cartesian\" 10\n",
@@ -713,8 +726,7 @@ const BoxCase kBoxCases[] = {
     {"rect-marker-label", 1, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
     {"polar-marker-label", 2, kComplexCurve, kPolarMarker, "Marker: m1", false},
     {"pattern-marker-label", 3, kComplexCurve, kPolarMarker, "Marker: m1", false},
-    {"smith-marker-label", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n", kPolarMarker,
-     "Marker: m1", false},
+    {"smith-marker-label", 4, kSmithCurve, kPolarMarker, "Marker: m1", false},
     {"constellation-marker-label", 6, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
     {"bode-marker-label", 20, kComplexCurve, "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
      "Marker: m1", false},
@@ -727,12 +739,12 @@ const BoxCase kBoxCases[] = {
     {"rect-legend", 1, kTwoRealCurves + kFloating, "", "Legend"},
     {"polar-legend", 2, kComplexCurve + kFloating, "", "Legend"},
     {"pattern-legend", 3, kComplexCurve + kFloating, "", "Legend"},
-    {"smith-legend", 4, "add-trace P 1 1 complex Continuous gen 30 0.5\n" + kFloating, "",
-     "Legend"},
+    {"smith-legend", 4, kSmithCurve + kFloating, "", "Legend"},
     {"eye-legend", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n" + kFloating, "", "Legend"},
     {"constellation-legend", 6, kTwoRealCurves + kFloating, "", "Legend"},
     {"bode-legend", 20, kComplexCurve + kFloating, "", "Legend"},
     {"nyquist-legend", 23, kComplexCurve + kFloating, "", "Legend"},
+    {"pmf-eye-legend", 26, "add-eye-pmf P 1 1 gen 16 16\n" + kFloating, "", "Legend"},
     // An x-marker's tag on every kind that shows x-markers, the current one (a two-pixel outline)
     // and one that is not (a one-pixel outline; a new x-marker is current on the digital plot
     // only).
@@ -752,12 +764,18 @@ const BoxCase kBoxCases[] = {
      "Cartesian X Cursor", true, kTagRows},
     {"digital-xmarker-tag-not-current", 24, kTwoRealCurves + "add-xmarker P 8\n",
      "add-xmarker P 30\nxmarker-state P MX2 not-current\n", "Cartesian X Cursor", true, kTagRows},
-    // The delta-marker table beside the marker table.
-    {"rect-delta-table", 1,
-     kTwoRealCurves + "add-marker P m1 \"Trace 1 : Cartesian\" 10\n" +
-         "add-marker P m2 \"Trace 1 : Cartesian\" 30\n",
-     "add-delta-marker P d1 \"Trace 1 : Cartesian\" 10 d2 \"Trace 1 : Cartesian\" 30\n",
-     "MarkerLegend"},
+    // The delta-marker table on every kind that shows markers.
+    DeltaTable("rect-delta-table", 1, kTwoRealCurves, "Cartesian", "10", "30"),
+    DeltaTable("polar-delta-table", 2, kComplexCurve, "Polar", "10", "25"),
+    DeltaTable("pattern-delta-table", 3, kComplexCurve, "Polar", "10", "25"),
+    DeltaTable("smith-delta-table", 4, kSmithCurve, "Polar", "10", "25"),
+    DeltaTable("constellation-delta-table", 6, kTwoRealCurves, "Cartesian", "10", "30",
+               "drag P 250 32 250 190 4"),
+    DeltaTable("bode-delta-table", 20, kComplexCurve, "Magnitude", "10", "20"),
+    DeltaTable("stacked-delta-table", 21, kTwoRealCurves, "Cartesian", "10", "30"),
+    DeltaTable("nyquist-delta-table", 23, kComplexCurve, "Cartesian", "10", "20",
+               "drag P 300 32 300 182 4"),
+    DeltaTable("digital-delta-table", 24, kTwoRealCurves, "Cartesian", "10", "30"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(kBoxCases),

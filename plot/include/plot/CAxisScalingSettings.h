@@ -17,7 +17,7 @@ class PLOT_API CAxisScalingSettings : public io::CStreamio_block_object {
   static constexpr int kAuto = 0;
   static constexpr int kUserLimits = 1;
   static constexpr int kSpecifyValues = 2;
-  // The most levels a setting may ask for; more are kept as read but give no levels.
+  // The most levels a setting may ask for.
   static constexpr unsigned kMaxDivisions = 250;
 
   CAxisScalingSettings();
@@ -27,7 +27,7 @@ class PLOT_API CAxisScalingSettings : public io::CStreamio_block_object {
   bool operator==(const CAxisScalingSettings& other) const;
 
   // Defines `levels` (numbered from 1) for drawing and for the colour key; every value goes to
-  // the toolkit in single precision. A count of divisions above kMaxDivisions defines none.
+  // the toolkit in single precision.
   void SetupLevels(vis_Levels& levels) const;
   // The ends of the level range: the first and last user level for given values, else the
   // stored minimum and maximum.
@@ -42,7 +42,9 @@ class PLOT_API CAxisScalingSettings : public io::CStreamio_block_object {
   void SetUserLevels(const std::vector<double>& levels) { m_userLevels = levels; }
 
   unsigned GetNumDivisions() const { return m_nNumDivision; }
-  void SetNumDivisions(unsigned divisions) { m_nNumDivision = divisions; }
+  // A count outside SettingRanges::kContourDivisions is refused: nothing is stored and the answer
+  // is false (every door refuses such a count with the range's message first).
+  bool SetNumDivisions(unsigned divisions);
   int GetScaleType() const { return m_nScaleType; }
   void SetScaleType(int type) { m_nScaleType = type; }
   double GetRangeMin() const { return m_min; }

@@ -18,11 +18,14 @@ class PLOT_API CDigitalLayoutModeAttribute
   CDigitalLayoutModeAttribute();
   ~CDigitalLayoutModeAttribute() override;
 
+  // Each setter refuses a height outside SettingRanges::kStackHeight (and a kind that is no
+  // DigitalTraceType): nothing is stored and the answer is false. Every door refuses such a
+  // height with the range's message first.
   int GetAnalogStackHeight() const { return m_analogStackHeight; }
-  void SetAnalogStackHeight(int height) { m_analogStackHeight = height; }
+  bool SetAnalogStackHeight(int height);
   // The height of a digital trace kind (DigitalTraceType); 0 for a kind without one.
   int GetStackHeight(int kind) const;
-  void SetStackHeight(int kind, int height) { m_digitalStackHeights[kind] = height; }
+  bool SetStackHeight(int kind, int height);
 
   CDigitalLayoutModeAttribute* CloneAttribute() const override { return NewCopy(); }
   // Auto fit, or every height kept (analog and each kind that has one) in

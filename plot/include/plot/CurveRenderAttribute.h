@@ -34,12 +34,14 @@ class PLOT_API CurveRenderAttribute
   bool GetShowcurveSymbols() const { return m_showSymbols; }
   void SetShowcurveSymbols(bool show) { m_showSymbols = show; }
   int GetCurveSymbolFrequency() const { return m_symbolFrequency; }
-  void SetCurveSymbolFrequency(int frequency) { m_symbolFrequency = frequency; }
+  // A frequency outside SettingRanges::kSymbolFrequency is refused: nothing is stored and the
+  // answer is false (every door refuses it with the range's message first).
+  bool SetCurveSymbolFrequency(int frequency);
   bool ShowArrows() const { return m_showArrows; }
   void SetShowArrows(bool show) { m_showArrows = show; }
 
   CurveRenderAttribute* CloneAttribute() const override { return NewCopy(); }
-  // The symbol frequency must be at least 1; otherwise message 45133.
+  // The symbol frequency must lie in SettingRanges::kSymbolFrequency; otherwise message 45133.
   bool IsValid() const override;
 
  protected:

@@ -23,7 +23,9 @@ class PLOT_API EyeMaskAttribute
   const EyeMaskDefinition& GetMaskDefinition() const { return m_definition; }
   EyeMaskDefinition& GetMaskDefinitionForEdit() { return m_definition; }
   float GetMaskTransparency() const { return m_transparency; }
-  void SetMaskTransparency(float transparency) { m_transparency = transparency; }
+  // A transparency outside SettingRanges::kTransparency is refused: nothing is stored and the
+  // answer is false.
+  bool SetMaskTransparency(double transparency);
   COLORREF GetMaskFillColor() const { return m_fillColor; }
   void SetMaskFillColor(COLORREF color) { m_fillColor = color; }
   COLORREF GetMaskOutlineColor() const { return m_outlineColor; }

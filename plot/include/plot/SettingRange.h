@@ -1,8 +1,8 @@
 #pragma once
-// The range of an integer setting that a user, a script or a saved plot can set. The property
-// row, the host's verbs, the options sheet and the saved-file reader take the setting through
-// its one range (SettingRanges.h), so each refuses or repairs the same values with the same
-// message.
+// The range of an integer or decimal setting that a user, a script or a saved plot can set. The
+// property row, the host's verbs, the options sheet and the saved-file reader take the setting
+// through its one range (SettingRanges.h), so each refuses or repairs the same values with the
+// same message.
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
@@ -56,3 +56,37 @@ class PLOT_API SettingRange {
 // DoDataExchangeInRange (datamodel/SavedNumberExchange.h) repairs any saved number.
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              int& value, const SettingRange& range);
+
+// The range of a decimal setting (a transparency, a fraction of a row's height), ends included.
+// A setting chosen in a chooser has no message of its own: the host's verbs name the range's
+// ends when they refuse a number.
+class DecimalSettingRange {
+ public:
+  constexpr DecimalSettingRange(double lowest, double highest)
+      : m_lowest(lowest), m_highest(highest) {}
+
+  constexpr double Lowest() const { return m_lowest; }
+  constexpr double Highest() const { return m_highest; }
+
+  // Whether the number lies in the range (NaN does not).
+  bool Admits(double number) const { return number >= m_lowest && number <= m_highest; }
+  // A setter's guard, as SettingRange::Store: stores a value the range admits and answers true;
+  // leaves the setting alone and answers false otherwise.
+  template <class Real>
+  bool Store(double value, Real& setting) const {
+    if (!Admits(value)) return false;
+    setting = static_cast<Real>(value);
+    return true;
+  }
+
+ private:
+  double m_lowest;
+  double m_highest;
+};
+
+// Exchanges a decimal setting with a saved plot, read in its range: a value outside it (or no
+// finite number) is repaired as DoDataExchangeInRange repairs any saved number.
+PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                             float& value, const DecimalSettingRange& range);
+PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                             double& value, const DecimalSettingRange& range);

@@ -1,15 +1,19 @@
 #pragma once
-// The one range of each integer setting a user, a script or a saved plot can set, with the
-// message that refuses a value outside it. Property rows, verbs, the options sheet, the stored
-// defaults and the saved-file readers take these settings through these ranges only; so do the
-// setters, which store no value outside them. Settings that only a chooser sets have their saved
-// ranges beside the readers (attributes/SavedSettingRanges.h).
+// The one range of each integer or decimal setting a user, a script or a saved plot can set,
+// with the message that refuses a value outside it. Property rows, verbs, the options sheet, the
+// stored defaults and the saved-file readers take these settings through these ranges only; so
+// do the setters, which store no value outside them. A setting saved by name (an enumeration)
+// takes the indexes of its name table (plot/PlotNameTables.h), so its range follows that one
+// list. Settings that only a chooser of whole numbers sets have their saved ranges beside the
+// readers (attributes/SavedSettingRanges.h).
 #include <climits>
 
 #include "plot/AttributeMessages.h"
 #include "plot/CAxisScalingSettings.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
+#include "plot/EnumValueDisplayEntry.h"
 #include "plot/EyeCloudRenderAttribute.h"
+#include "plot/PlotNameTables.h"
 #include "plot/SettingRange.h"
 #include "plot/StackedLayoutModeAttribute.h"
 
@@ -54,5 +58,23 @@ inline constexpr SettingRange kAccumulateDepth{1, 1000, Msg::kNumberOutOfRange};
 // A font's height (of either sign) and width in pixels.
 inline constexpr SettingRange kFontHeight{1, 1000, Msg::kNumberOutOfRange};
 inline constexpr SettingRange kFontWidth{0, 1000, Msg::kNumberOutOfRange};
+
+// Settings saved by name: the index of a name in the setting's name table.
+inline constexpr SettingRange kLegendDockMode{0, PlotNameTables::kNumLegendDockModeNames - 1,
+                                              Msg::kNumberOutOfRange};
+inline constexpr SettingRange kViewWindowMode{0, PlotNameTables::kNumViewWindowModeNames - 1,
+                                              Msg::kNumberOutOfRange};
+inline constexpr SettingRange kLineStyle{0, PlotNameTables::kNumLineStyleNames - 1,
+                                         Msg::kNumberOutOfRange};
+// What an enum value adds to a bus value: none (-1) or a whole number.
+inline constexpr SettingRange kBusContribution{EnumValueDisplayEntry::kNoBusContribution, INT_MAX,
+                                               Msg::kNumberOutOfRange};
+
+// Decimal settings.
+// A transparency, from 0 (opaque) to 1: of a mask, a cloud, a histogram or de-emphasised curves.
+inline constexpr DecimalSettingRange kTransparency{0.0, 1.0};
+// The height of an enum value's line, a fraction of its row.
+inline constexpr DecimalSettingRange kEnumLineHeight{EnumValueDisplayEntry::kLowestLineHeight,
+                                                     EnumValueDisplayEntry::kHighestLineHeight};
 
 }  // namespace SettingRanges

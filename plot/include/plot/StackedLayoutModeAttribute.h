@@ -1,8 +1,7 @@
 #pragma once
 // Whether the stacks of a stacked plot share the plot's height (auto fit) or each have a fixed
 // height in pixels. Saved as "StackedLayoutModeAttribute" with "AutoFitStackMode" and
-// "StackHeightInPix". A fixed height outside SettingRanges::kStackHeight is refused with its
-// message (45147 below 10 pixels).
+// "StackHeightInPix". A height outside SettingRanges::kStackHeight is never stored.
 #include "plot/BasePlotDocAttribute.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotAttributeImpl.h"
@@ -20,7 +19,9 @@ class PLOT_API StackedLayoutModeAttribute
   bool GetAutoFitMode() const { return m_autoFit; }
   void SetAutoFitMode(bool autoFit) { m_autoFit = autoFit; }
   int GetStackHeightInPixels() const { return m_stackHeightInPixels; }
-  void SetStackHeightInPixels(int height) { m_stackHeightInPixels = height; }
+  // A height outside SettingRanges::kStackHeight is refused: nothing is stored and the answer is
+  // false (every door refuses such a height with the range's message first).
+  bool SetStackHeightInPixels(int height);
 
   StackedLayoutModeAttribute* CloneAttribute() const override { return NewCopy(); }
   // Auto fit, or a stack height in SettingRanges::kStackHeight; otherwise the range's message.

@@ -46,6 +46,12 @@ bool CAxisScalingSettings::operator==(const CAxisScalingSettings& o) const {
          m_nNumDivision == o.m_nNumDivision && m_bLog == o.m_bLog;
 }
 
+bool CAxisScalingSettings::SetNumDivisions(unsigned divisions) {
+  if (!SettingRanges::kContourDivisions.Admits(divisions)) return false;
+  m_nNumDivision = divisions;
+  return true;
+}
+
 void CAxisScalingSettings::SetMinMax(double min, double max) {
   m_min = min;
   m_max = max;
@@ -129,7 +135,7 @@ std::vector<double> CAxisScalingSettings::CurrentUserLevels() const {
 }
 
 void CAxisScalingSettings::RegenerateUserLevels() {
-  // A count beyond the limit is kept as read, but no list is made for it.
+  // The setter and the reader keep the count within the limit; no list is made beyond it.
   if (m_nNumDivision > kMaxDivisions) return;
   vis_Levels levels;
   DefineFromRange(levels, static_cast<int>(m_nNumDivision));

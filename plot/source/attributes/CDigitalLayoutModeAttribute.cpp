@@ -24,6 +24,15 @@ int CDigitalLayoutModeAttribute::GetStackHeight(int kind) const {
   return it == m_digitalStackHeights.end() ? 0 : it->second;
 }
 
+bool CDigitalLayoutModeAttribute::SetAnalogStackHeight(int height) {
+  return SettingRanges::kStackHeight.Store(height, m_analogStackHeight);
+}
+
+bool CDigitalLayoutModeAttribute::SetStackHeight(int kind, int height) {
+  if (kind < kDTT_DIGITAL || kind > kDTT_ENUM) return false;
+  return SettingRanges::kStackHeight.Store(height, m_digitalStackHeights[kind]);
+}
+
 bool CDigitalLayoutModeAttribute::IsValid() const {
   if (GetAutoFitMode()) return true;
   if (!AdmitsStackHeight(m_analogStackHeight)) return false;

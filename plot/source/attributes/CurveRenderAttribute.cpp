@@ -37,10 +37,13 @@ void CurveRenderAttribute::SetSymbolRGBColor(short& red, short& green, short& bl
   m_symbolColor = RGB(red & 0xFF, green & 0xFF, blue & 0xFF);
 }
 
+bool CurveRenderAttribute::SetCurveSymbolFrequency(int frequency) {
+  return SettingRanges::kSymbolFrequency.Store(frequency, m_symbolFrequency);
+}
+
 bool CurveRenderAttribute::IsValid() const {
-  if (m_symbolFrequency >= 1) return true;
-  PlotUtils::PostMessage(1, AttributeMessages::kSymbolFrequencyBelowOne, -1,
-                         {AString::Format(L"%d", m_symbolFrequency)}, nullptr);
+  if (SettingRanges::kSymbolFrequency.Admits(m_symbolFrequency)) return true;
+  SettingRanges::kSymbolFrequency.Refuse(m_symbolFrequency);
   return false;
 }
 

@@ -1,6 +1,5 @@
 #include "plot/EyeCloudRenderAttribute.h"
 
-#include "attributes/SavedSettingRanges.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
@@ -21,7 +20,7 @@ bool EyeCloudRenderAttribute::IsValid() const {
                            {AString::Format(L"%d", m_numColors)}, nullptr);
     return false;
   }
-  return m_cloudTransparency >= 0.0f && m_cloudTransparency <= 1.0f;
+  return SettingRanges::kTransparency.Admits(m_cloudTransparency);
 }
 
 bool EyeCloudRenderAttribute::SetNumColors(int numColors) {

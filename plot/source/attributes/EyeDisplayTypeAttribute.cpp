@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "attributes/SavedSettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"

@@ -1,6 +1,5 @@
 #include "plot/EyeHistogramAttribute.h"
 
-#include "attributes/SavedSettingRanges.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
@@ -22,7 +21,7 @@ EyeHistogramAttribute::EyeHistogramAttribute()
 EyeHistogramAttribute::~EyeHistogramAttribute() = default;
 
 bool EyeHistogramAttribute::IsValid() const {
-  return m_samplerLine.IsValid() && m_transparency >= 0.0 && m_transparency <= 1.0;
+  return m_samplerLine.IsValid() && SettingRanges::kTransparency.Admits(m_transparency);
 }
 
 io::ReadError EyeHistogramAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
@@ -30,10 +29,8 @@ io::ReadError EyeHistogramAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += DoDataExchangeEmbedded(block, reading, L"HorizontalSamplerLine", m_samplerLine);
   err += DoDataExchangeFlag(block, reading, L"HistogramLineNormal", m_lineNormal);
   err += DoDataExchangeFlag(block, reading, L"HorizontalHistogramFill", m_fill);
-  constexpr SavedRange<double> kTransparency = {.min = SettingRanges::kTransparency.min,
-                                                .max = SettingRanges::kTransparency.max};
   err += DoDataExchangeInRange(block, reading, L"HorizontalHistogramTransparency", m_transparency,
-                               kTransparency, 0.0);
+                               SettingRanges::kTransparency, 0.0);
   err += io::DoDataExchange(block, reading, L"HorizontalHistogramYValue", m_yValue);
   err += DoDataExchangeFlag(block, reading, L"HorizontalHistogramShow", m_show);
   err += DoDataExchangeColor(block, reading, L"HorizHistColor", m_color);

@@ -41,7 +41,11 @@ bool EyeMaskAttribute::IsValid() const {
     RefuseXOffset(m_xOffset);
     return false;
   }
-  return m_transparency >= 0.0f && m_transparency <= 1.0f;
+  return SettingRanges::kTransparency.Admits(m_transparency);
+}
+
+bool EyeMaskAttribute::SetMaskTransparency(double transparency) {
+  return SettingRanges::kTransparency.Store(transparency, m_transparency);
 }
 
 io::ReadError EyeMaskAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {

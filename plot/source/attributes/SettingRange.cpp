@@ -73,3 +73,16 @@ io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AStri
   return DoDataExchangeInRange(block, reading, key, value,
                                SavedRange<int>{.min = range.Lowest(), .max = range.Highest()});
 }
+
+io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                    float& value, const DecimalSettingRange& range) {
+  return DoDataExchangeInRange(block, reading, key, value,
+                               SavedRange<float>{.min = static_cast<float>(range.Lowest()),
+                                                 .max = static_cast<float>(range.Highest())});
+}
+
+io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
+                                    double& value, const DecimalSettingRange& range) {
+  return DoDataExchangeInRange(block, reading, key, value,
+                               SavedRange<double>{.min = range.Lowest(), .max = range.Highest()});
+}

@@ -12,6 +12,10 @@ StackedLayoutModeAttribute::StackedLayoutModeAttribute()
 
 StackedLayoutModeAttribute::~StackedLayoutModeAttribute() = default;
 
+bool StackedLayoutModeAttribute::SetStackHeightInPixels(int height) {
+  return SettingRanges::kStackHeight.Store(height, m_stackHeightInPixels);
+}
+
 bool StackedLayoutModeAttribute::AdmitsStackHeight(int height) {
   if (SettingRanges::kStackHeight.Admits(height)) return true;
   SettingRanges::kStackHeight.Refuse(height);

@@ -128,6 +128,8 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       context->LogicalToScreenX(device, pixels);
       yAxisX = pixels;
     }
+    // The line, in the pixels of the labels: where the strip's top is, moved with the labels.
+    const long lineY = util::LogicalToDeviceRect(*context, device, axisRect).top + offsetPixels;
     long gl = 0;
     for (std::size_t i = 0; i < centres.size(); ++i) {
       const long c = centres[i];
@@ -141,13 +143,28 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
         const auto width = static_cast<long>(std::ceil(font.GetLength(*texts[i], scale)));
         rect.left = c - width / 2;
         rect.right = rect.left + width;
-        if (rect.left <= yAxisX + kLabelClearance && rect.right >= yAxisX - kLabelClearance)
+        // Right of the Y axis's line, or left of it where the frame leaves no room right of it.
+        if (rect.left <= yAxisX + kLabelClearance && rect.right >= yAxisX - kLabelClearance) {
           rect.OffsetRect(yAxisX + kLabelClearance + 1 - rect.left, 0);
+          if (rect.right > gridDevice.right - kLabelClearance)
+            rect.OffsetRect(yAxisX - kLabelClearance - rect.right, 0);
+        }
         if (rect.right > gridDevice.right - kLabelClearance)
           rect.OffsetRect(gridDevice.right - kLabelClearance - rect.right, 0);
-        if (rect.left < gridDevice.left + kLabelClearance)
-          rect.OffsetRect(gridDevice.left + kLabelClearance - rect.left, 0);
+        // The frame's left line is drawn on the grid's first pixel column but one.
+        if (rect.left < gridDevice.left + kLabelClearance + 1)
+          rect.OffsetRect(gridDevice.left + kLabelClearance + 1 - rect.left, 0);
         align = VKIFont::kAlignLeft;
+        // A line near the frame's bottom leaves the labels no room below it: they stand above
+        // it, as far from it (the box mirrored about the line) and at least the clearance beyond
+        // the line's pixel row, and below the frame's top.
+        const RECT box = font.Measure(*texts[i], rect, VKIFont::kAlignTop, align, scale);
+        const long high = std::max(box.top, box.bottom), low = std::min(box.top, box.bottom);
+        if (low < gridDevice.bottom + kLabelClearance) {
+          const long up = lineY + std::max(lineY - high, kLabelClearance + 1) - low;
+          const long over = high + up - (gridDevice.top - kLabelClearance);
+          rect.OffsetRect(0, up - std::max(over, 0L));
+        }
       }
       RECT drawn{};
       labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, depth, VKIFont::kAlignTop,

@@ -119,6 +119,9 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const CRect axisDevice = util::LogicalToDeviceRect(*context, device, labelAxisRect);
   const CRect gridDevice = util::LogicalToDeviceRect(*context, device, gridRect);
   const CRect band(axisDevice.left, gridDevice.top, axisDevice.right, gridDevice.bottom);
+  // The line, in the pixels of the labels: at the strip's edge, moved with the labels.
+  const CRect stripDevice = util::LogicalToDeviceRect(*context, device, axisRect);
+  const long lineX = (right ? stripDevice.left : stripDevice.right) + offsetPixels;
 
   const VKIFont font = MakeLabelFont(device, setup);
 
@@ -158,9 +161,21 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
         if (rect.bottom < gridDevice.bottom + kLabelClearance)
           rect.OffsetRect(0, gridDevice.bottom + kLabelClearance - rect.bottom);
       }
+      // A line near the frame's side leaves the labels no room on theirs: they stand on the
+      // line's other side, as far from it.
+      bool onRight = right;
+      const RECT box = font.Measure(ticks.labels[i], rect, VKIFont::kAlignVCenter,
+                                    right ? VKIFont::kAlignLeft : VKIFont::kAlignRight, scale);
+      if (offsetPixels != 0 && (right ? box.right > gridDevice.right - kLabelClearance
+                                      : box.left < gridDevice.left + kLabelClearance)) {
+        // The text's far edge goes where its near edge was mirrored about the line.
+        rect.OffsetRect(
+            right ? 2 * lineX - box.left - rect.right : 2 * lineX - box.right - rect.left, 0);
+        onRight = !right;
+      }
       RECT drawn{};
       font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter,
-                right ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);
+                onRight ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);
       AddDrawnText(*context, *probe, ticks.labels[i], drawn);
     }
   }

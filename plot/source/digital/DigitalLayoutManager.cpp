@@ -17,6 +17,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/SettingRanges.h"
 #include "stacked/BaseStackedDisplayTypeManager.h"
 
 DigitalLayoutManager::DigitalLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context)
@@ -102,12 +103,15 @@ void DigitalLayoutManager::GetRowHeights(bool& fixed, std::map<long, int>& heigh
       h = PixelsToLogical(minPixels, view);
     }
     for (long stackID : sortedIDs) heights[stackID] = h;
-    // The fitted height becomes every fixed height, so that leaving auto-fit keeps the rows.
+    // The fitted height becomes every fixed height, so that leaving auto-fit keeps the rows (as
+    // near as the setting's range lets a fixed height be).
+    const SettingRange& range = SettingRanges::kStackHeight;
+    const int fixed = std::clamp(pixels, range.Lowest(), range.Highest());
     bool created = false;
     CDigitalLayoutModeAttribute* edit = nullptr;
     if (doc.GetDocAttribServer().GetAttribForEdit(created, &edit, -1) && edit != nullptr) {
-      edit->SetAnalogStackHeight(pixels);
-      for (int kind = kDTT_DIGITAL; kind <= kDTT_ENUM; ++kind) edit->SetStackHeight(kind, pixels);
+      edit->SetAnalogStackHeight(fixed);
+      for (int kind = kDTT_DIGITAL; kind <= kDTT_ENUM; ++kind) edit->SetStackHeight(kind, fixed);
     }
     return;
   }

@@ -98,8 +98,11 @@ void EnumDisplayScheme::RepairEntry(EnumValueDisplayEntry& entry) {
     entry.m_lineStyle = EnumValueDisplayEntry{}.m_lineStyle;
   if (!std::isfinite(entry.m_relativeLineHeight))
     entry.m_relativeLineHeight = EnumValueDisplayEntry{}.m_relativeLineHeight;
-  entry.m_relativeLineHeight = std::clamp(entry.m_relativeLineHeight, 0.0, 1.0);
-  entry.m_busContribution = std::max(entry.m_busContribution, std::int32_t{-1});
+  entry.m_relativeLineHeight =
+      std::clamp(entry.m_relativeLineHeight, EnumValueDisplayEntry::kLowestLineHeight,
+                 EnumValueDisplayEntry::kHighestLineHeight);
+  entry.m_busContribution =
+      std::max(entry.m_busContribution, EnumValueDisplayEntry::kNoBusContribution);
 }
 
 bool EnumDisplayScheme::GetScriptArgInfo(ScriptArgInfo& info) const {

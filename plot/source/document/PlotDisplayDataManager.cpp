@@ -186,8 +186,10 @@ void PlotDisplayDataManager::InitializePlotDefaults(const IPlotDefaults* default
   LineAxisRenderAttribute* axis = nullptr;
   if (m_pDocAttrServer->GetDocDefaultAttribForEdit(&axis) && axis)
     axis->SetShowAxisTitle(defaults->GetShowAxisTitle());
+  // A dock mode the legend does not know leaves the legend's own.
   LegendRenderAttribute* legend = nullptr;
-  if (m_pDocAttrServer->GetDocDefaultAttribForEdit(&legend) && legend)
+  if (m_pDocAttrServer->GetDocDefaultAttribForEdit(&legend) && legend &&
+      SettingRanges::kLegendDockMode.Admits(defaults->GetLegendDockMode()))
     legend->SetDockMode(defaults->GetLegendDockMode());
 }
 

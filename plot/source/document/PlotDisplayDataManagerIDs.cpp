@@ -271,7 +271,11 @@ void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& r
     damaged.insert(damaged.end(), beyondNext.begin(), beyondNext.end());
     std::sort(damaged.begin(), damaged.end());  // back in the list's order
   } else {
-    for (const SavedSourceID* entry : beyondNext) standing.insert(entry->source->GetID());
+    // They stand: a new id handed out below is above them.
+    for (const SavedSourceID* entry : beyondNext) {
+      standing.insert(entry->source->GetID());
+      ReserveReadID(entry->source->GetID());
+    }
   }
   if (damaged.empty()) return;
 

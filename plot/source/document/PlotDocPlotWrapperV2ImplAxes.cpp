@@ -315,7 +315,7 @@ void PlotDocPlotWrapperV2Impl::SetTraceLineStyle(long sourceID, int style, int w
   // A width no line takes is refused with its message, as the curve's property row refuses it.
   if (!SettingRanges::kLineWidth.Admits(width)) {
     SettingRanges::kLineWidth.Refuse(width, m_document.GetPlotOwner());
-  } else if (static_cast<unsigned>(style) <= static_cast<unsigned>(LINESTYLE_LONGDASH)) {
+  } else if (SettingRanges::kLineStyle.Admits(style)) {
     if (CurveRenderAttribute* cra = GetCurveRenderAttributeForEdit(sourceID)) {
       LineRenderAttribute& line = cra->GetLineRenderAttribForEdit();
       line.SetStyle(static_cast<ELineStyle>(style));

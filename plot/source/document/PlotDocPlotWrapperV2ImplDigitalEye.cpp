@@ -34,6 +34,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
+#include "plot/SettingRanges.h"
 #include "plot/TraceType.h"
 
 namespace {
@@ -61,8 +62,8 @@ namespace {
 
 // The host's limits and step over the values, for a trace whose levels follow the data: the
 // range is the data's within the limits, and the step gives the number of levels. Empty or
-// undefined data leave the scaling as it is; so does a count that is negative, not finite or
-// more than the settings allow (limits that exclude the data).
+// undefined data leave the scaling as it is; so does a count outside the setting's range (none,
+// negative or not finite for limits that exclude the data, or more levels than it allows).
 void ApplyHostContourLimits(CAxisScalingSettings& scaling, const std::vector<double>& values,
                             double upper, double lower, double step) {
   if (values.empty()) return;
@@ -75,7 +76,7 @@ void ApplyHostContourLimits(CAxisScalingSettings& scaling, const std::vector<dou
   scaling.SetMinMax(min, max);
   if (!(step > 0)) return;
   const double count = std::trunc((max - min) / step);
-  if (std::isfinite(count) && count >= 0 && count <= CAxisScalingSettings::kMaxDivisions)
+  if (SettingRanges::kContourDivisions.Admits(count))
     scaling.SetNumDivisions(static_cast<unsigned>(count));
 }
 

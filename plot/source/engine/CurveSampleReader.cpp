@@ -95,23 +95,6 @@ bool CurveSampleReader::ValueAt(std::complex<double>& out, int column, std::size
   return false;
 }
 
-bool CurveSampleReader::XAt(double& out, const Place& place) const {
-  std::complex<double> v0, v1;
-  if (!ValueAt(v0, kXColumn, place.m_index) || !ValueAt(v1, kXColumn, place.m_next)) return false;
-  out = Interpolate(place, v0.real(), v1.real());
-  return true;
-}
-
-bool CurveSampleReader::YAt(std::complex<double>& out, const Place& place) const {
-  std::complex<double> v0, v1;
-  if (!ValueAt(v0, kYColumn, place.m_index) || !ValueAt(v1, kYColumn, place.m_next)) return false;
-  // A digital signal holds its value until its next sample.
-  out = m_yAsDoubles ? v0
-                     : std::complex<double>{Interpolate(place, v0.real(), v1.real()),
-                                            Interpolate(place, v0.imag(), v1.imag())};
-  return true;
-}
-
 bool CurveSampleReader::ContinuousAngleAt(double& out, int column, std::size_t index) const {
   // The angle unwraps from the first sample of the defined run that holds this one, as the
   // curve build unwraps each run.

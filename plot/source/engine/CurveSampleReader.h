@@ -68,10 +68,6 @@ class PLOT_API CurveSampleReader {
   CurveSampleReader& operator=(const CurveSampleReader&) = delete;
 
   std::size_t GetSampleCount() const;
-  // The X column's value at the place.
-  bool XAt(double& out, const Place& place) const;
-  // The Y column's value at the place; a real column's imaginary part is 0.
-  bool YAt(std::complex<double>& out, const Place& place) const;
   // The plotted component (SI) that `source` names at the place: that of the interpolated value,
   // the continuous angle unwrapped from the start of the defined run that holds the sample.
   bool ComponentAt(double& out, const BaseCurveBuilder::ComponentSource& source,

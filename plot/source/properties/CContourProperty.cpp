@@ -175,8 +175,7 @@ bool CContourProperty::ApplyMaskProps(const Props& props, EyeMaskAttribute& mask
         const auto* pClient = button != nullptr
                                   ? dynamic_cast<const TransparencyBtnClient*>(button->GetClient())
                                   : nullptr;
-        if (!KX_ASSERT(pClient)) continue;
-        mask.SetMaskTransparency(static_cast<float>(pClient->GetTransparency()));
+        if (!KX_ASSERT(pClient) || !mask.SetMaskTransparency(pClient->GetTransparency())) continue;
         applied = true;
         break;
       }

@@ -189,10 +189,13 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
         const auto* pClient = dynamic_cast<const ScaleValuesEditBtnClient*>(button->GetClient());
         if (!KX_ASSERT(pClient)) continue;
         const std::vector<double>& levels = pClient->GetScaleValues();
-        // The list gives as many levels as it holds: the number of contours follows it, and the
-        // settings' own check says when that number is out of range.
+        // The list gives as many levels as it holds: the number of contours follows it, and a
+        // list of more levels than the setting's range takes is refused with its message.
+        int count = 0;
+        if (!SettingRanges::kContourDivisions.Take(static_cast<double>(levels.size()), count))
+          continue;
         settings.SetUserLevels(levels);
-        settings.SetNumDivisions(static_cast<unsigned>(levels.size()));
+        settings.SetNumDivisions(static_cast<unsigned>(count));
         break;
       }
       case ContourRow::kScaling: {

@@ -529,8 +529,8 @@ bool EyeDisplayTypeProperty::ApplyMaskRows(EyeDisplayTypeAttribute& eye, const P
       }
       case EyeRow::kMaskTransparency: {
         double transparency = 0.0;
-        if (!TransparencyOf(*row, transparency)) continue;
-        mask.SetMaskTransparency(static_cast<float>(transparency));
+        if (!TransparencyOf(*row, transparency) || !mask.SetMaskTransparency(transparency))
+          continue;
         changed = true;
         break;
       }

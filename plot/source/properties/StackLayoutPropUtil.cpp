@@ -1,5 +1,6 @@
 #include "properties/StackLayoutPropUtil.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "kxcore/diag/Assert.h"
@@ -48,7 +49,10 @@ void SynchronizeStackHeight(StackedLayoutModeAttribute& attribute,
   int top = 0, bottom = logical;
   view->LogicalToScreenY(view->GetScreenDevice(), top);
   view->LogicalToScreenY(view->GetScreenDevice(), bottom);
-  attribute.SetStackHeightInPixels(bottom - top);
+  // Rows fitted into a window too small or too tall for a fixed height take the nearest one the
+  // setting keeps, so that leaving auto fit keeps rows as near as it can.
+  const SettingRange& range = SettingRanges::kStackHeight;
+  attribute.SetStackHeightInPixels(std::clamp(bottom - top, range.Lowest(), range.Highest()));
 }
 
 void AddStackLayoutProps(PropList& list, BaseStackedCurveMediator* mediator, IDesignEditorInstance*,

@@ -2,6 +2,7 @@
 
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxfacekit/dialogs/CSetTransparencyDlg.h"
+#include "plot/SettingRanges.h"
 #include "win32/WinTypes.h"
 
 namespace {
@@ -31,7 +32,8 @@ bool TransparencyBtnClient::AssignFromScriptArguments(ButtonProp&, const ScriptA
   const ScriptArgInfo* element = args.GetElementByName(kScriptName);
   const ScriptArgInfo* value = element ? element->GetElement(0) : nullptr;
   double transparency = 0.0;
-  if (!value || !value->GetData(transparency)) return false;
+  if (!value || !value->GetData(transparency) || !SettingRanges::kTransparency.Admits(transparency))
+    return false;
   m_transparency = transparency;
   return true;
 }

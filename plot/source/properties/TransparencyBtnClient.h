@@ -16,7 +16,8 @@ class PLOT_API TransparencyBtnClient : public CopiedButtonPropClient<Transparenc
   AString GetButtonText(ButtonProp& prop) override;
   bool SupportsUndoRedo() const override { return true; }
   void GetScriptArguments(const ButtonProp& prop, ScriptArgInfo& args) const override;
-  // False, nothing changed, without a "Transparency" number.
+  // False, nothing changed, without a "Transparency" number or with one outside
+  // SettingRanges::kTransparency (every transparency a button edits has that range).
   bool AssignFromScriptArguments(ButtonProp& prop, const ScriptArgInfo& args) override;
 
   double GetTransparency() const { return m_transparency; }

@@ -94,27 +94,28 @@ TEST_F(ContourSettingsTest, GivenValuesBecomeTheLevelsAndTheirEnds) {
   EXPECT_EQ(Levels(levels), (std::vector<float>{1.5f, 2.5f, 9, 9}));
 }
 
+// A count of divisions outside the setting's range is never stored (the doors refuse it with
+// message 45144 first), so the settings stay valid but for their range.
 TEST_F(ContourSettingsTest, ValidationPostsItsMessages) {
   struct Case {
     double min, max;
     unsigned divisions;
+    bool stored;
     bool valid;
     std::vector<int> posted;
   };
   const Case cases[] = {
-      {0, 1, 10, true, {}},
-      {0, 1, 250, true, {}},
-      {0, 1, 0, false, {45144}},
-      {0, 1, 251, false, {45144}},
-      {2, 1, 10, false, {45143}},
-      {2, 1, 0, false, {45143, 45144}},
-      {0, 1, 4294967295u, false, {45144}},
+      {0, 1, 10, true, true, {}},           {0, 1, 250, true, true, {}},
+      {0, 1, 0, false, true, {}},           {0, 1, 251, false, true, {}},
+      {0, 1, 4294967295u, false, true, {}}, {2, 1, 10, true, false, {45143}},
+      {2, 1, 0, false, false, {45143}},
   };
   for (const Case& c : cases) {
     GetRecordingMessageManager().Clear();
     CContourAttribute attribute;
     attribute.GetScalingForEdit().SetMinMax(c.min, c.max);
-    attribute.GetScalingForEdit().SetNumDivisions(c.divisions);
+    EXPECT_EQ(attribute.GetScalingForEdit().SetNumDivisions(c.divisions), c.stored);
+    EXPECT_EQ(attribute.GetScaling().GetNumDivisions(), c.stored ? c.divisions : 10u);
     EXPECT_EQ(attribute.IsValid(), c.valid) << c.divisions;
     EXPECT_EQ(PostedIDs(), c.posted) << c.divisions;
   }

@@ -35,18 +35,15 @@ TEST_F(CurveRenderAttributeTest, FreshAttributeHasTheDefaults) {
   EXPECT_EQ(AString(L"Continuous"), text);
 }
 
-TEST_F(CurveRenderAttributeTest, SymbolFrequencyBelowOneIsInvalidAndPosts45133) {
+TEST_F(CurveRenderAttributeTest, ASymbolFrequencyOutsideItsRangeIsNeverStored) {
   CurveRenderAttribute curve;
-  curve.SetCurveSymbolFrequency(1);
+  EXPECT_TRUE(curve.SetCurveSymbolFrequency(1));
+  EXPECT_FALSE(curve.SetCurveSymbolFrequency(0));
+  EXPECT_FALSE(curve.SetCurveSymbolFrequency(100001));
+  EXPECT_EQ(1, curve.GetCurveSymbolFrequency());
   EXPECT_TRUE(curve.IsValid());
-  curve.SetCurveSymbolFrequency(0);
-  EXPECT_FALSE(curve.IsValid());
-  ASSERT_EQ(std::vector<int>{45133}, PostedIDs());
-  const VelmarMessage* message = GetRecordingMessageManager().GetLastMessage();
-  EXPECT_EQ(1, message->GetSeverity());
-  EXPECT_EQ(15, message->GetGroup());
-  EXPECT_EQ(-1, message->GetItemIndex());
-  EXPECT_EQ(6, message->GetCode());
+  // The doors post the range's message; the setter posts nothing.
+  EXPECT_TRUE(PostedIDs().empty());
 }
 
 TEST_F(CurveRenderAttributeTest, SavedSymbolNoneReadsAsBoxAndPosts45132) {

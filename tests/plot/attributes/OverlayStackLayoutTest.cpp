@@ -355,23 +355,19 @@ TEST_F(LayoutAttributeTest, LegendSyncSavesAnEmptyBlockAndReadsNothingBack) {
 
 // --- StackedLayoutModeAttribute and CDigitalLayoutModeAttribute
 
-TEST_F(LayoutAttributeTest, FixedStackHeightBelowTenIsRefusedWithMessage45147) {
+TEST_F(LayoutAttributeTest, AFixedStackHeightOutsideItsRangeIsNeverStored) {
   StackedLayoutModeAttribute stacked;
   EXPECT_TRUE(stacked.GetAutoFitMode());
   EXPECT_EQ(100, stacked.GetStackHeightInPixels());
-  stacked.SetStackHeightInPixels(9);
-  EXPECT_TRUE(stacked.IsValid());  // auto fit ignores the height
+  EXPECT_FALSE(stacked.SetStackHeightInPixels(9));
+  EXPECT_FALSE(stacked.SetStackHeightInPixels(10001));
+  EXPECT_EQ(100, stacked.GetStackHeightInPixels());
   stacked.SetAutoFitMode(false);
-  EXPECT_TRUE(PostedIDs().empty());
-  EXPECT_FALSE(stacked.IsValid());
-  ASSERT_EQ(std::vector<int>{45147}, PostedIDs());
-  const VelmarMessage* message = GetRecordingMessageManager().GetLastMessage();
-  EXPECT_EQ(1, message->GetSeverity());
-  EXPECT_EQ(15, message->GetGroup());
-  EXPECT_EQ(std::vector<AString>{AString(L"10")}, message->GetArgs());
-  stacked.SetStackHeightInPixels(10);
   EXPECT_TRUE(stacked.IsValid());
-  EXPECT_EQ(1u, PostedIDs().size());
+  EXPECT_TRUE(stacked.SetStackHeightInPixels(10));
+  EXPECT_TRUE(stacked.IsValid());
+  // The doors post the range's message; the setter posts nothing.
+  EXPECT_TRUE(PostedIDs().empty());
 }
 
 TEST_F(LayoutAttributeTest, StackedModeSavesItsTwoItems) {
@@ -423,23 +419,20 @@ TEST_F(LayoutAttributeTest, DigitalHeightsOfZeroOrBelowReadAsTheKindsOwn) {
   }
 }
 
-TEST_F(LayoutAttributeTest, DigitalValidityChecksAnalogAndEveryKindWithAHeight) {
+TEST_F(LayoutAttributeTest, DigitalHeightsOutsideTheRangeOrOfNoKindAreNeverStored) {
   CDigitalLayoutModeAttribute digital;
   EXPECT_FALSE(digital.GetAutoFitMode());
+  EXPECT_FALSE(digital.SetStackHeight(kDTT_LITERAL, 9));
+  EXPECT_FALSE(digital.SetAnalogStackHeight(10001));
+  EXPECT_FALSE(digital.SetStackHeight(17, 50));
   EXPECT_TRUE(digital.IsValid());
-  digital.SetStackHeight(kDTT_LITERAL, 9);
-  EXPECT_FALSE(digital.IsValid());
-  digital.SetAutoFitMode(true);
-  EXPECT_TRUE(digital.IsValid());
-  digital.SetAutoFitMode(false);
-  digital.SetStackHeight(kDTT_LITERAL, 10);
-  digital.SetAnalogStackHeight(9);
-  EXPECT_FALSE(digital.IsValid());
-  digital.SetAnalogStackHeight(10);
-  digital.SetStackHeightInPixels(1);  // the inherited height does not count here
-  EXPECT_TRUE(digital.IsValid());
-  EXPECT_EQ((std::vector<int>{45147, 45147}), PostedIDs());
+  EXPECT_EQ(25, digital.GetStackHeight(kDTT_LITERAL));
+  EXPECT_EQ(40, digital.GetAnalogStackHeight());
   EXPECT_EQ(0, digital.GetStackHeight(17));
+  EXPECT_TRUE(digital.SetStackHeight(kDTT_LITERAL, 10));
+  EXPECT_TRUE(digital.SetAnalogStackHeight(10000));
+  EXPECT_TRUE(digital.IsValid());
+  EXPECT_TRUE(PostedIDs().empty());
 }
 
 TEST_F(LayoutAttributeTest, DigitalModeIsNotAssignedFromAStackedOne) {

@@ -144,10 +144,8 @@ TEST_F(ContourGeneratorTest, SizesThatDisagreeDrawNothing) {
       m_df, Params({0.5}, 2, 2), {0, 1, 2}, {0, 1, 2, 3}, std::vector<float>(4, 0.0f),
       {0, 1, 0, 1}));
   EXPECT_TRUE(diag::AssertSink::Has("nx==ny && ny==nz"));
-  // More levels than allowed.
+  // More levels than allowed are never asked for: the settings keep their own count.
   ReportContourParams tooMany;
-  tooMany.m_scaling.SetNumDivisions(251);
-  EXPECT_FALSE(
-      ReportContourGenerator::GenerateContours(m_df, tooMany, {0, 1}, {0, 1}, {0, 1, 0, 1}, 0));
-  EXPECT_EQ(Lines(), 0u);
+  EXPECT_FALSE(tooMany.m_scaling.SetNumDivisions(251));
+  EXPECT_EQ(tooMany.m_scaling.GetNumDivisions(), 10u);
 }

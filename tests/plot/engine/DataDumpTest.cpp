@@ -151,14 +151,13 @@ TEST_F(DataDumpTest, ACurveRecordCarriesItsLookInTheRecordsOrder) {
   CurveRenderAttribute* look = nullptr;
   Doc(*m_plot).GetDocAttribServer().GetAttribForEdit(created, &look, m_trace);
   look->SetShowArrows(true);
-  look->SetCurveSymbolFrequency(0);
   const PlotInfoDataDump dump = Dump();
   const CurveAttributesForDataDump& c = dump.GetCurveAttributes()->front();
   EXPECT_EQ(c.GetLineColor(), look->GetLineRenderAttrib().GetColor());
   EXPECT_EQ(c.GetLineWidth(), static_cast<int>(look->GetLineRenderAttrib().GetWidth()));
   EXPECT_EQ(c.GetSymbol(), static_cast<int>(look->GetCurveSymbol()));
   EXPECT_EQ(c.GetSymbolColor(), look->GetSymbolColor());
-  EXPECT_FALSE(c.HasSymbolFrequency());
+  EXPECT_TRUE(c.HasSymbolFrequency());
   EXPECT_EQ(c.GetShowSymbols(), static_cast<int>(look->GetShowcurveSymbols()));
   EXPECT_TRUE(c.GetShowArrows());
 }

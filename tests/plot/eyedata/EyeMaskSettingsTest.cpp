@@ -285,7 +285,6 @@ TEST_F(EyeMaskSettingsTest, MaskIsValidWithATimeOrZeroXOffsetAndFiniteOffsets) {
       {Value(1e-3, Units::kVolt), Value(0.0, Units::kVolt), 0.4f, false, true},
       {Value(inf, Units::kSecond), Value(0.0, Units::kVolt), 0.4f, false, false},
       {Value(0.0, Units::kSecond), Value(inf, Units::kVolt), 0.4f, false, false},
-      {Value(0.0, Units::kSecond), Value(0.0, Units::kVolt), 1.5f, false, false},
   };
   for (const Case& c : cases) {
     EyeMaskAttribute mask;
@@ -297,6 +296,12 @@ TEST_F(EyeMaskSettingsTest, MaskIsValidWithATimeOrZeroXOffsetAndFiniteOffsets) {
     EXPECT_EQ(c.posted ? before + 1 : before, PostedIDs().size());
   }
   EXPECT_EQ(std::vector<int>{45153}, PostedIDs());
+  // A transparency outside its range is never stored.
+  EyeMaskAttribute mask;
+  EXPECT_FALSE(mask.SetMaskTransparency(1.5));
+  EXPECT_FALSE(mask.SetMaskTransparency(-0.1));
+  EXPECT_EQ(0.4f, mask.GetMaskTransparency());
+  EXPECT_TRUE(mask.IsValid());
 }
 
 TEST_F(EyeMaskSettingsTest, DatasetOwnerWantsThreePointsAndNamesTheColumns) {

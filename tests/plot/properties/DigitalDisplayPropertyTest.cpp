@@ -124,14 +124,15 @@ TEST_F(DigitalDisplayPropertyTest, DigitalEditsStoreHeightsAndRecordFlags) {
   const auto& layout = Attribute<CDigitalLayoutModeAttribute>(-1);
   EXPECT_EQ(layout.GetStackHeight(1), 25);
   EXPECT_EQ(layout.GetStackHeight(0), 30);
-  // A layout the framework's check would refuse still lists, reported.
+  // The setting never holds a height the framework's check would refuse: the rows list it as
+  // it was, with no check fired.
   bool created = false;
   CDigitalLayoutModeAttribute* edited = nullptr;
   m_doc->GetDocAttribServer().GetAttribForEdit(created, &edited, -1);
-  edited->SetAnalogStackHeight(0);
+  EXPECT_FALSE(edited->SetAnalogStackHeight(0));
   diag::AssertSink::Reset();
   EXPECT_NE(List(*m_server, kDigitalTab)->FindProp(L"AnalogStack Height"), nullptr);
-  EXPECT_TRUE(diag::AssertSink::Has("stackHt > 0"));
+  EXPECT_FALSE(diag::AssertSink::Has("stackHt > 0"));
 }
 
 TEST_F(DigitalDisplayPropertyTest, AHeightBelowTenPixelsIsRefusedAndKeepsTheHeight) {

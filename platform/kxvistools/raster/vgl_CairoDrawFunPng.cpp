@@ -1,0 +1,177 @@
+// Writing the rasteriser's image as a PNG file, filtered and compressed for plots.
+#include <cairo.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kxvistools/raster/vgl_CairoDrawFun.h"
+
+namespace {
+
+// Appends a PNG chunk: its length, type, data and the CRC of type and data.
+void AppendChunk(std::vector<unsigned char>& out, const char type[4], const unsigned char* data,
+                 std::size_t size) {
+  auto word = [&out](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      out.push_back(static_cast<unsigned char>(v >> shift));
+  };
+  word(static_cast<std::uint32_t>(size));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  word(static_cast<std::uint32_t>(
+      crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start))));
+}
+
+// Writes the ARGB32 image as 8-bit RGB, or RGBA when some pixel is not opaque, at zlib's
+// fastest level with run-length matching: the default level costs several passes over the
+// pixels, while a plot image of flat colours compresses almost as well fast. Each row is
+// filtered against the row above it: a plot is mostly rows that repeat the one above (the page,
+// the vertical grid lines and axes, a dense curve's band), which the filter turns into long
+// runs of zeros, the cheapest data to match and the smallest to store. An opaque image
+// (a plot on its white page) leaves out the alpha channel that would say so on every pixel,
+// a quarter of the bytes to filter and compress. Each row is converted and filtered in one
+// pass, a pixel equal to the one above it becoming zeros without a look at its channels, and
+// handed to zlib straight; no second image is made. Cairo stores premultiplied alpha; PNG wants
+// it straight.
+bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr || width <= 0 || height <= 0) return false;
+  auto pixels = [&](int r) {
+    return reinterpret_cast<const std::uint32_t*>(data + static_cast<long>(r) * stride);
+  };
+  bool opaque = true;
+  for (int r = 0; r < height && opaque; ++r) {
+    const std::uint32_t* from = pixels(r);
+    std::uint32_t all = 0xFF000000u;
+    for (int c = 0; c < width; ++c) all &= from[c];
+    opaque = all == 0xFF000000u;
+  }
+  const std::size_t channels = opaque ? 3 : 4;
+  // The channels of a pixel as PNG stores them.
+  auto straight = [opaque](std::uint32_t p, unsigned char* to) {
+    unsigned red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+    to[0] = static_cast<unsigned char>(red);
+    to[1] = static_cast<unsigned char>(green);
+    to[2] = static_cast<unsigned char>(blue);
+    if (opaque) return;
+    const unsigned a = p >> 24;
+    if (a != 0xFF && a != 0) {
+      to[0] = static_cast<unsigned char>((red * 255 + a / 2) / a);
+      to[1] = static_cast<unsigned char>((green * 255 + a / 2) / a);
+      to[2] = static_cast<unsigned char>((blue * 255 + a / 2) / a);
+    }
+    to[3] = static_cast<unsigned char>(a);
+  };
+  std::vector<unsigned char> row(1 + static_cast<std::size_t>(width) * channels);
+  std::vector<unsigned char> out;
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
+  // The compressed image, a small part of the pixels' size: room for a 64th of them at first,
+  // doubled when it fills. Room for the worst case, more than the pixels themselves, would be
+  // memory first touched here, its pages costing more than the compression.
+  std::vector<unsigned char> idat(
+      std::max<std::size_t>(row.size() * static_cast<std::size_t>(height) / 64, 1 << 16));
+  z.next_out = idat.data();
+  z.avail_out = static_cast<uInt>(idat.size());
+  bool ok = true;
+  unsigned char here[4], above[4];
+  for (int r = 0; r < height && ok; ++r) {
+    const std::uint32_t* from = pixels(r);
+    const std::uint32_t* prior = r > 0 ? pixels(r - 1) : nullptr;
+    unsigned char* to = row.data() + 1;
+    row[0] = 2;  // the Up filter: each byte less the one above it (zero above the first row)
+    for (int c = 0; c < width;) {
+      if (prior != nullptr) {
+        // A run of pixels equal to those above, two at a time, is a run of zeros.
+        int end = c;
+        for (std::uint64_t a = 0, b = 0; end + 2 <= width; end += 2) {
+          std::memcpy(&a, from + end, sizeof a);
+          std::memcpy(&b, prior + end, sizeof b);
+          if (a != b) break;
+        }
+        while (end < width && from[end] == prior[end]) ++end;
+        if (end > c) {
+          std::memset(to + static_cast<std::size_t>(c) * channels, 0,
+                      static_cast<std::size_t>(end - c) * channels);
+          c = end;
+          continue;
+        }
+      }
+      unsigned char* at = to + static_cast<std::size_t>(c) * channels;
+      straight(from[c], here);
+      if (prior == nullptr) {
+        std::memcpy(at, here, channels);
+      } else {
+        straight(prior[c], above);
+        for (std::size_t k = 0; k < channels; ++k)
+          at[k] = static_cast<unsigned char>(here[k] - above[k]);
+      }
+      ++c;
+    }
+    z.next_in = row.data();
+    z.avail_in = static_cast<uInt>(row.size());
+    const bool last = r + 1 == height;
+    int status = Z_OK;
+    do {
+      if (z.avail_out == 0) {
+        const std::size_t used = idat.size();
+        idat.resize(2 * used);
+        z.next_out = idat.data() + used;
+        z.avail_out = static_cast<uInt>(idat.size() - used);
+      }
+      status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+    } while (z.avail_out == 0 && status != Z_STREAM_ERROR);
+    ok = (last ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR) &&
+         z.avail_in == 0;
+  }
+  const std::size_t compressed = z.total_out;
+  deflateEnd(&z);
+  if (!ok) return false;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  out.insert(out.end(), kSignature, kSignature + 8);
+  unsigned char header[13] = {};
+  for (int k = 0; k < 4; ++k) {
+    header[k] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * k));
+    header[4 + k] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * k));
+  }
+  header[8] = 8;               // bits per channel
+  header[9] = opaque ? 2 : 6;  // RGB, or RGB with alpha
+  AppendChunk(out, "IHDR", header, sizeof header);
+  AppendChunk(out, "IDAT", idat.data(), compressed);
+  AppendChunk(out, "IEND", nullptr, 0);
+  return std::fwrite(out.data(), 1, out.size(), file) == out.size();
+}
+
+}  // namespace
+
+bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
+  if (m_kind != Kind::Image) {
+    m_error = "only an image can be written as PNG";
+    return false;
+  }
+  cairo_surface_flush(m_surface);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    m_error = std::string("cannot write ") + path + ": " +
+              cairo_status_to_string(CAIRO_STATUS_WRITE_ERROR);
+    return false;
+  }
+  const bool written = WriteFastPNG(m_surface, file);
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    m_error = std::string("cannot write ") + path + ": " +
+              cairo_status_to_string(CAIRO_STATUS_WRITE_ERROR);
+    return false;
+  }
+  return true;
+}
