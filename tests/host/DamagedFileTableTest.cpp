@@ -320,6 +320,47 @@ TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds)
   }
 }
 
+// A row's X axis on a stacked and a digital plot, and the magnitude's on a Bode plot, is the X
+// axis of the plot's X axis row (the phase's): a saved copy that differs from it is damage.
+// Once the traces come back, the copy's font takes the X axis's with the message naming the
+// field, and the plot saves back as the undamaged one does; the file saved loads clean.
+TEST(DamagedXAxisCopyTest, ARowsXAxisFontTakesThePlotsXAxisFontWithTheMessage) {
+  struct Case {
+    const char* file;
+    long copyID;  // the stock id of the row's copy of the X axis
+  };
+  const Case cases[] = {{.file = "stacked.blk", .copyID = 26},
+                        {.file = "digital.blk", .copyID = 29},
+                        {.file = "bode.blk", .copyID = 19}};
+  TempDir dir("damaged-copy");
+  for (const Case& c : cases) {
+    const support::SavedKind& kind = support::kSavedKinds[support::KindIndex({c.file, 0, ""})];
+    const std::string seed = support::SeedPlot(c.file);
+    const std::string owner = "\"DataSourceID\" i64 " + std::to_string(c.copyID) + "\n";
+    const std::size_t ownerLine = support::LineCount(seed.substr(0, seed.find(owner)));
+    const std::vector<support::SavedItem> items = support::ValueItems(seed);
+    const auto height = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+      return item.line > ownerLine && item.name == "Height";
+    });
+    ASSERT_NE(height, items.end()) << c.file;
+    const std::vector<support::DamageCase> both = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed},
+        {.what = "copy",
+         .name = "Height",
+         .list = "",
+         .value = true,
+         .text = support::DamagedItem(seed, *height, "-20")}};
+    const std::vector<std::string> logs = RunCases(dir, both, kind);
+    SCOPED_TRACE(c.file);
+    const std::string loaded = logs[1].substr(0, logs[1].find("RELOAD\n"));
+    EXPECT_NE(loaded.find("message 45181 severity 1 group 15 [Height, -20, -12]"),
+              std::string::npos)
+        << logs[1];
+    EXPECT_EQ(logs[1].find("message 45181", loaded.size()), std::string::npos) << logs[1];
+    EXPECT_EQ(dir.ReadFile("out1.blk"), dir.ReadFile("out0.blk"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTableTest, testing::ValuesIn(support::kSavedKinds),
                          [](const auto& info) { return support::KindName(info.param); });
 

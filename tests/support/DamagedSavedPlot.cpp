@@ -220,19 +220,7 @@ const std::set<std::string> kNotYetRepairedWhole = {"view",
                                                     "StockNameIDMap",
                                                     "ShowHistogram",
                                                     "ShowCartesianPlot",
-                                                    "ShowFullWave",
-                                                    "Height",
-                                                    "Width",
-                                                    "Escapement",
-                                                    "Orientation",
-                                                    "Weight",
-                                                    "Italic",
-                                                    "StrikeOut",
-                                                    "CharSet",
-                                                    "OutPrecision",
-                                                    "ClipPrecision",
-                                                    "Quality",
-                                                    "PitchAndFamily"};
+                                                    "ShowFullWave"};
 
 const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",
                                            "4294967296", "nan", "inf", "1e308",      "1e-320"};
