@@ -13,7 +13,6 @@
 #include "kxcore/io/DataExchange.h"
 #include "kxpost/enum/EnumValue.h"
 #include "plot/PlotNameTables.h"
-#include "plot/SettingRanges.h"
 
 EnumDisplayScheme::EnumDisplayScheme(const EnumDisplayScheme& other)
     : MUndoableObject(other), m_entries(other.m_entries) {}
@@ -54,18 +53,22 @@ int EnumDisplayScheme::GetBusContribution(int value) const {
 }
 
 void EnumDisplayScheme::SetColor(int value, COLORREF color) { m_entries[value].m_color = color; }
+// The ranges are those SettingRanges (kLineStyle, kEnumLineHeight, kBusContribution) builds from
+// the same names and ends.
 bool EnumDisplayScheme::SetLineStyle(int value, int lineStyle) {
-  if (!SettingRanges::kLineStyle.Admits(lineStyle)) return false;
+  if (lineStyle < 0 || lineStyle >= PlotNameTables::kNumLineStyleNames) return false;
   m_entries[value].m_lineStyle = lineStyle;
   return true;
 }
 bool EnumDisplayScheme::SetRelativeLineHeight(int value, double height) {
-  if (!SettingRanges::kEnumLineHeight.Admits(height)) return false;
+  if (!(height >= EnumValueDisplayEntry::kLowestLineHeight &&
+        height <= EnumValueDisplayEntry::kHighestLineHeight))
+    return false;
   m_entries[value].m_relativeLineHeight = height;
   return true;
 }
 bool EnumDisplayScheme::SetBusContribution(int value, int contribution) {
-  if (!SettingRanges::kBusContribution.Admits(contribution)) return false;
+  if (contribution < EnumValueDisplayEntry::kNoBusContribution) return false;
   m_entries[value].m_busContribution = contribution;
   return true;
 }

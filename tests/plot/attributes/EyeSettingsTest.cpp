@@ -277,12 +277,13 @@ TEST_F(EyeSettingsTest, DisplayTypeIsInvalidWhenAPartIs) {
   a.GetMaskAttributeForEdit().SetXOffset(::Value(1.0, Units::kVolt));
   EXPECT_FALSE(a.IsValid());
   EXPECT_EQ(std::vector<int>{45153}, PostedIDs());
+  // A transparency outside 0 to 1 is refused by its setter: the part stays valid.
   EyeDisplayTypeAttribute b;
-  b.GetCloudRenderAttributeForEdit().SetCloudTransparency(-0.5f);
-  EXPECT_FALSE(b.IsValid());
+  EXPECT_FALSE(b.GetCloudRenderAttributeForEdit().SetCloudTransparency(-0.5f));
+  EXPECT_TRUE(b.IsValid());
   EyeDisplayTypeAttribute c;
-  c.SetCompDeEmphTrans(1.01f);
-  EXPECT_FALSE(c.IsValid());
+  EXPECT_FALSE(c.SetCompDeEmphTrans(1.01f));
+  EXPECT_TRUE(c.IsValid());
 }
 
 // --- EyeCurveAttribute and EyeCloudRenderAttribute
@@ -341,8 +342,10 @@ TEST_F(EyeSettingsTest, CloudNumberOfColoursLiesIn1To250) {
   }
   EXPECT_TRUE(PostedIDs().empty());
   EyeCloudRenderAttribute cloud;
-  cloud.SetCloudTransparency(1.5f);
-  EXPECT_FALSE(cloud.IsValid());
+  EXPECT_FALSE(cloud.SetCloudTransparency(1.5f));
+  EXPECT_TRUE(cloud.SetCloudTransparency(1.0f));
+  EXPECT_EQ(1.0f, cloud.GetCloudTransparency());
+  EXPECT_TRUE(cloud.IsValid());
   EXPECT_TRUE(PostedIDs().empty());
 }
 

@@ -34,8 +34,9 @@ TEST_F(ScrollerAttributeTest, ValidityLimits) {
   };
   const Case cases[] = {
       {"fully transparent", 1.0f, 0.0025, Units::kMillimeter, true},
-      {"transparency above 1", 1.01f, 0.0025, Units::kMillimeter, false},
-      {"transparency below 0", -0.01f, 0.0025, Units::kMillimeter, false},
+      // Refused by the setter: the thumb keeps its transparency.
+      {"transparency above 1", 1.01f, 0.0025, Units::kMillimeter, true},
+      {"transparency below 0", -0.01f, 0.0025, Units::kMillimeter, true},
       {"thumb height 0", 0.0f, 0.0, Units::kMillimeter, false},
       {"no unit", 0.0f, 0.0025, Units::knone, true},
       {"metres", 0.0f, 0.0025, Units::kMeter, true},
@@ -44,7 +45,9 @@ TEST_F(ScrollerAttributeTest, ValidityLimits) {
   };
   for (const Case& c : cases) {
     CartesianHorizScrollerRenderAttribute scroller;
-    scroller.SetThumbTransparency(c.transparency);
+    const bool inRange = c.transparency >= 0.0f && c.transparency <= 1.0f;
+    EXPECT_EQ(inRange, scroller.SetThumbTransparency(c.transparency)) << c.what;
+    EXPECT_EQ(inRange ? c.transparency : 0.0f, scroller.GetThumbTransparency()) << c.what;
     scroller.SetThumbHeight(c.height);
     scroller.SetThumbHeightUnits(c.unit);
     EXPECT_EQ(c.valid, scroller.IsValid()) << c.what;
