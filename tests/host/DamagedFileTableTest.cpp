@@ -282,6 +282,85 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
   }
 }
 
+// A curve of a stacked plot whose saved row id is damaged (an id of no row, none, or its line
+// deleted) finds its row again once its trace is back: the one saved row no curve holds, where
+// its axes' settings wait. The id read is said with the message, and the plot saves back as the
+// undamaged one does.
+TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds) {
+  const support::SavedKind& kind = support::kSavedKinds[9];
+  const std::string seed = support::SeedPlot(kind.file);
+  // The first curve's row id (line 1339 of the saved plot) is its row, 24.
+  const std::vector<support::SavedItem> items = support::ValueItems(seed);
+  const auto row = std::find_if(items.begin(), items.end(), [](const support::SavedItem& item) {
+    return item.line == 1338 && item.name == "stacked.row";
+  });
+  ASSERT_NE(row, items.end());
+  std::vector<support::DamageCase> cases = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed}};
+  for (const char* value : {"-1", "1", "2147483648", "nan"})
+    cases.push_back({.what = value,
+                     .name = row->name,
+                     .list = row->list,
+                     .text = support::DamagedItem(seed, *row, value)});
+  cases.push_back({.what = "deleted",
+                   .name = row->name,
+                   .list = row->list,
+                   .text = support::CutAt(seed, row->line, support::Cut::kLineDeleted)});
+  TempDir dir("damaged-curve-row");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const std::string whole = dir.ReadFile("out0.blk");
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string said = "[stacked.row, " + cases[i].what + ", ";
+    EXPECT_EQ(logs[i].find(said) != std::string::npos, cases[i].what != "deleted") << logs[i];
+    EXPECT_EQ(logs[i].compare(logs[i].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[i];
+    EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"), whole);
+  }
+}
+
+// A row's X axis on a stacked and a digital plot, and the magnitude's on a Bode plot, is the X
+// axis of the plot's X axis row (the phase's): a saved copy that differs from it is damage.
+// Once the traces come back, the copy's font takes the X axis's with the message naming the
+// field, and the plot saves back as the undamaged one does; the file saved loads clean.
+TEST(DamagedXAxisCopyTest, ARowsXAxisFontTakesThePlotsXAxisFontWithTheMessage) {
+  struct Case {
+    const char* file;
+    long copyID;  // the stock id of the row's copy of the X axis
+  };
+  const Case cases[] = {{.file = "stacked.blk", .copyID = 26},
+                        {.file = "digital.blk", .copyID = 29},
+                        {.file = "bode.blk", .copyID = 19}};
+  TempDir dir("damaged-copy");
+  for (const Case& c : cases) {
+    const support::SavedKind& kind = support::kSavedKinds[support::KindIndex({c.file, 0, ""})];
+    const std::string seed = support::SeedPlot(c.file);
+    const std::string owner = "\"DataSourceID\" i64 " + std::to_string(c.copyID) + "\n";
+    const std::size_t ownerLine = support::LineCount(seed.substr(0, seed.find(owner)));
+    const std::vector<support::SavedItem> items = support::ValueItems(seed);
+    const auto height = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+      return item.line > ownerLine && item.name == "Height";
+    });
+    ASSERT_NE(height, items.end()) << c.file;
+    const std::vector<support::DamageCase> both = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed},
+        {.what = "copy",
+         .name = "Height",
+         .list = "",
+         .value = true,
+         .text = support::DamagedItem(seed, *height, "-20")}};
+    const std::vector<std::string> logs = RunCases(dir, both, kind);
+    SCOPED_TRACE(c.file);
+    const std::string loaded = logs[1].substr(0, logs[1].find("RELOAD\n"));
+    EXPECT_NE(loaded.find("message 45181 severity 1 group 15 [Height, -20, -12]"),
+              std::string::npos)
+        << logs[1];
+    EXPECT_EQ(logs[1].find("message 45181", loaded.size()), std::string::npos) << logs[1];
+    EXPECT_EQ(dir.ReadFile("out1.blk"), dir.ReadFile("out0.blk"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTableTest, testing::ValuesIn(support::kSavedKinds),
                          [](const auto& info) { return support::KindName(info.param); });
 

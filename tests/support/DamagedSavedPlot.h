@@ -71,10 +71,9 @@ bool RepairDropsItsBlock(const std::string& key);
 // the view window's width, the cloud's transparency, the mask's points, the eye view's layout
 // flags, which the view sets anew at every load); and the stock map's entries, a deleted or renamed
 // one of which makes the stock anew beside its old settings (damage to their ids is repaired, and
-// the number table runs it); and the fields of a font, since an axis's font on a digital or Bode
-// plot comes back as its default once its trace returns. The tables CI runs leave them out; the
-// walk of every item at a stride asked for shows each. A key leaves this list when its repair is
-// whole, and the list is to end empty.
+// the number table runs it). The tables CI runs leave them out; the walk of every item at a
+// stride asked for shows each. A key leaves this list when its repair is whole, and the list is
+// to end empty.
 extern const std::set<std::string> kNotYetRepairedWhole;
 
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,

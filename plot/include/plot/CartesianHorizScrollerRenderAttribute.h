@@ -31,7 +31,8 @@ class PLOT_API CartesianHorizScrollerRenderAttribute
   void SetThumbColor(const COLORREF& color) { m_thumbColor = color; }
   // 0 opaque to 1 fully transparent.
   float GetThumbTransparency() const { return m_thumbTransparency; }
-  void SetThumbTransparency(float transparency) { m_thumbTransparency = transparency; }
+  // Stores nothing outside SettingRanges::kTransparency, and answers false then.
+  bool SetThumbTransparency(float transparency);
 
   CartesianHorizScrollerRenderAttribute* CloneAttribute() const override { return NewCopy(); }
   // Transparency within 0 to 1, a thumb height above 0, and a height unit that is no unit

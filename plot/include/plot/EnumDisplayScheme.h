@@ -40,11 +40,13 @@ class PLOT_API EnumDisplayScheme : public MUndoableObject {
   int GetLineStyle(int value) const;
   double GetRelativeLineHeight(int value) const;
   int GetBusContribution(int value) const;
-  // Each creates the value's entry from the defaults when it has none.
+  // Each creates the value's entry from the defaults when it has none. A setting outside its
+  // range (SettingRanges: kLineStyle, kEnumLineHeight, kBusContribution) is refused: nothing is
+  // stored or created, and the answer is false.
   void SetColor(int value, COLORREF color);
-  void SetLineStyle(int value, int lineStyle);
-  void SetRelativeLineHeight(int value, double height);
-  void SetBusContribution(int value, int contribution);
+  bool SetLineStyle(int value, int lineStyle);
+  bool SetRelativeLineHeight(int value, double height);
+  bool SetBusContribution(int value, int contribution);
 
   void ClearAllAttributes() { m_entries.clear(); }
   int GetNumEnumValues() const { return static_cast<int>(m_entries.size()); }

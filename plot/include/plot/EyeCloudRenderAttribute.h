@@ -29,7 +29,8 @@ class PLOT_API EyeCloudRenderAttribute
   const CColorMapSettings& GetColorMapSettings() const { return m_colorMap; }
   CColorMapSettings& GetColorMapSettingsForEdit() { return m_colorMap; }
   float GetCloudTransparency() const { return m_cloudTransparency; }
-  void SetCloudTransparency(float transparency) { m_cloudTransparency = transparency; }
+  // Stores nothing outside SettingRanges::kTransparency, and answers false then.
+  bool SetCloudTransparency(float transparency);
 
   EyeCloudRenderAttribute* CloneAttribute() const override { return NewCopy(); }
   // A number of colours outside 1..250 posts message 45134 (with the number); a transparency

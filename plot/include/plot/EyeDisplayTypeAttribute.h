@@ -52,7 +52,8 @@ class PLOT_API EyeDisplayTypeAttribute
   bool GetShowComp() const { return m_showComp; }
   void SetShowComp(bool show) { m_showComp = show; }
   float GetCompDeEmphTrans() const { return m_compDeEmphTrans; }
-  void SetCompDeEmphTrans(float transparency) { m_compDeEmphTrans = transparency; }
+  // Stores nothing outside SettingRanges::kTransparency, and answers false then.
+  bool SetCompDeEmphTrans(float transparency);
   int GetFilterCondition() const { return m_filterCondition; }
   int GetFilterFunction() const { return m_filterFunction; }
   void SetFilter(int condition, int function);

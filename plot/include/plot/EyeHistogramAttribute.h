@@ -28,7 +28,8 @@ class PLOT_API EyeHistogramAttribute
   bool GetFillHistogram() const { return m_fill; }
   void SetFillHistogram(bool fill) { m_fill = fill; }
   double GetTransparency() const { return m_transparency; }
-  void SetTransparency(double transparency) { m_transparency = transparency; }
+  // Stores nothing outside SettingRanges::kTransparency, and answers false then.
+  bool SetTransparency(double transparency);
   COLORREF GetHistogramColor() const { return m_color; }
   void SetHistogramColor(COLORREF color) { m_color = color; }
   const LineRenderAttribute& GetSamplerLine() const { return m_samplerLine; }

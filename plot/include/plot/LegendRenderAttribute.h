@@ -29,7 +29,8 @@ class PLOT_API LegendRenderAttribute
   void SetShowVariationKey(bool show) { m_showVariationKey = show; }
   // An EDockMode value.
   int GetDockMode() const { return m_dockMode; }
-  void SetDockMode(int mode) { m_dockMode = mode; }
+  // Stores nothing outside SettingRanges::kLegendDockMode, and answers false then.
+  bool SetDockMode(int mode);
 
   LegendRenderAttribute* CloneAttribute() const override { return NewCopy(); }
   // At least one of the name parts is shown.

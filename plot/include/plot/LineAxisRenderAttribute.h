@@ -73,7 +73,8 @@ class PLOT_API LineAxisRenderAttribute
   void SetInitializedWithNiceAxisScale(bool done) { m_initializedWithNiceAxisScale = done; }
 
   EViewWindowMode GetViewWindowMode() const { return m_viewWindowMode; }
-  void SetViewWindowMode(EViewWindowMode mode) { m_viewWindowMode = mode; }
+  // Stores nothing outside SettingRanges::kViewWindowMode, and answers false then.
+  bool SetViewWindowMode(EViewWindowMode mode);
   double GetViewWindowWidth() const { return m_viewWindowWidth; }
   void SetViewWindowWidth(double width) { m_viewWindowWidth = width; }
 

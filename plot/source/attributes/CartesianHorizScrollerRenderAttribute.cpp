@@ -6,6 +6,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/UnitDefinition.h"
+#include "plot/SettingRanges.h"
 
 CartesianHorizScrollerRenderAttribute::CartesianHorizScrollerRenderAttribute()
     : m_visibility(false),
@@ -32,6 +33,11 @@ io::ReadError CartesianHorizScrollerRenderAttribute::DoDataExchangeFields(io::CB
   err += DoDataExchangeUnits(block, reading, L"ThumbHeightUnits", m_thumbHeightUnits);
   err += DoDataExchangeColor(block, reading, L"BackgroundColor", m_backgroundColor);
   err += DoDataExchangeColor(block, reading, L"ThumbColor", m_thumbColor);
-  err += io::DoDataExchange(block, reading, L"ThumbTrans", m_thumbTransparency);
+  err += DoDataExchangeInRange(block, reading, L"ThumbTrans", m_thumbTransparency,
+                               SettingRanges::kTransparency);
   return err;
+}
+
+bool CartesianHorizScrollerRenderAttribute::SetThumbTransparency(float transparency) {
+  return SettingRanges::kTransparency.Store(transparency, m_thumbTransparency);
 }

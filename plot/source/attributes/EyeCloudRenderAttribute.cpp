@@ -42,3 +42,7 @@ io::ReadError EyeCloudRenderAttribute::DoDataExchangeInline(io::CBlock& block, b
 io::ReadError EyeCloudRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   return DoDataExchangeInline(block, reading);
 }
+
+bool EyeCloudRenderAttribute::SetCloudTransparency(float transparency) {
+  return SettingRanges::kTransparency.Store(transparency, m_cloudTransparency);
+}

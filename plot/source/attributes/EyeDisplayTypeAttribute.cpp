@@ -109,3 +109,7 @@ io::ReadError EyeDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, b
                                SettingRanges::kTransparency, 0.0f);
   return err;
 }
+
+bool EyeDisplayTypeAttribute::SetCompDeEmphTrans(float transparency) {
+  return SettingRanges::kTransparency.Store(transparency, m_compDeEmphTrans);
+}

@@ -36,3 +36,7 @@ io::ReadError EyeHistogramAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += DoDataExchangeColor(block, reading, L"HorizHistColor", m_color);
   return err;
 }
+
+bool EyeHistogramAttribute::SetTransparency(double transparency) {
+  return SettingRanges::kTransparency.Store(transparency, m_transparency);
+}

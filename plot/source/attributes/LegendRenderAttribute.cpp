@@ -7,6 +7,7 @@
 #include "kxcore/io/SubBlockExchange.h"
 #include "plot/EDockMode.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 
 LegendRenderAttribute::LegendRenderAttribute()
     : m_showTraceName(true),
@@ -35,4 +36,8 @@ io::ReadError LegendRenderAttribute::DoDataExchangeFields(io::CBlock& block, boo
                                 PlotNameTables::kNumLegendDockModeNames,
                                 PlotNameTables::LegendDockModeNames(), m_dockMode);
   return err;
+}
+
+bool LegendRenderAttribute::SetDockMode(int mode) {
+  return SettingRanges::kLegendDockMode.Store(mode, m_dockMode);
 }

@@ -171,3 +171,9 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += io::DoDataExchange(block, reading, L"viewWndWd", m_viewWindowWidth);
   return err;
 }
+
+bool LineAxisRenderAttribute::SetViewWindowMode(EViewWindowMode mode) {
+  if (!SettingRanges::kViewWindowMode.Admits(static_cast<int>(mode))) return false;
+  m_viewWindowMode = mode;
+  return true;
+}

@@ -1,5 +1,6 @@
 #include "datamodel/SavedNumberExchange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "datamodel/PlotMessagePoster.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_named_value.h"
+#include "kxcore/io/CStreamio_block_object.h"
 #include "kxcore/io/DataExchange.h"
 
 AString SavedValueText(const io::CBlock_value& saved) {
@@ -26,6 +28,49 @@ AString SavedValueText(const io::CBlock_value& saved) {
 void PostSavedValueRepaired(const AString& key, const io::CBlock_value& saved,
                             const AString& taken) {
   PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, SavedValueText(saved), taken}, nullptr);
+}
+
+namespace {
+
+// The first item where two saved blocks differ, in file order: `read` and `taken` are null
+// where a block has no such item. False when the blocks are the same.
+bool FirstDifference(const io::CBlock& saved, const io::CBlock& written,
+                     const io::CBlock_item*& read, const io::CBlock_item*& taken) {
+  for (std::size_t i = 0; i < std::max(saved.Size(), written.Size()); ++i) {
+    read = saved.Item(i);
+    taken = written.Item(i);
+    if (read != nullptr && taken != nullptr && read->IsEqual(*taken)) continue;
+    if (read != nullptr && taken != nullptr && read->IsBlock() && taken->IsBlock() &&
+        read->GetName() == taken->GetName())
+      return FirstDifference(static_cast<const io::CBlock&>(*read),
+                             static_cast<const io::CBlock&>(*taken), read, taken);
+    return true;
+  }
+  return false;
+}
+
+// An item's value as message 45181 shows it; "-" for none, "?" for one that is no value.
+AString ItemText(const io::CBlock_item* item) {
+  if (item == nullptr) return AString(L"-");
+  if (!item->IsValue()) return AString(L"?");
+  return SavedValueText(static_cast<const io::CBlock_named_value&>(*item).GetBlockValue());
+}
+
+}  // namespace
+
+bool PostSavedObjectReplaced(const io::CStreamio_block_object& saved,
+                             const io::CStreamio_block_object& taken) {
+  io::CBlock savedBlock;
+  io::CBlock takenBlock;
+  saved.Write(savedBlock);
+  taken.Write(takenBlock);
+  const io::CBlock_item* read = nullptr;
+  const io::CBlock_item* written = nullptr;
+  if (!FirstDifference(savedBlock, takenBlock, read, written)) return false;
+  const AString& key = read != nullptr ? read->GetName() : written->GetName();
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, ItemText(read), ItemText(written)},
+                         nullptr);
+  return true;
 }
 
 namespace {

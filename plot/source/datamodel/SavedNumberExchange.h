@@ -16,6 +16,7 @@
 namespace io {
 class CBlock;
 class CBlock_value;
+class CStreamio_block_object;
 }  // namespace io
 
 // The message that says a saved value was repaired; arguments: the saved name, the value read,
@@ -28,6 +29,12 @@ PLOT_API AString SavedValueText(const io::CBlock_value& saved);
 // 45181); for readers that judge a value against others read after it.
 PLOT_API void PostSavedValueRepaired(const AString& key, const io::CBlock_value& saved,
                                      const AString& taken);
+
+// Says that a saved object was not taken and another stands for it: message 45181 names the
+// first key where the two save differently, with the value read and the value taken. False,
+// and nothing said, when they save the same.
+PLOT_API bool PostSavedObjectReplaced(const io::CStreamio_block_object& saved,
+                                      const io::CStreamio_block_object& taken);
 
 template <class T>
 struct SavedRange {

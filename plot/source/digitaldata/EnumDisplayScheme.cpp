@@ -13,6 +13,7 @@
 #include "kxcore/io/DataExchange.h"
 #include "kxpost/enum/EnumValue.h"
 #include "plot/PlotNameTables.h"
+#include "plot/SettingRanges.h"
 
 EnumDisplayScheme::EnumDisplayScheme(const EnumDisplayScheme& other)
     : MUndoableObject(other), m_entries(other.m_entries) {}
@@ -53,14 +54,20 @@ int EnumDisplayScheme::GetBusContribution(int value) const {
 }
 
 void EnumDisplayScheme::SetColor(int value, COLORREF color) { m_entries[value].m_color = color; }
-void EnumDisplayScheme::SetLineStyle(int value, int lineStyle) {
+bool EnumDisplayScheme::SetLineStyle(int value, int lineStyle) {
+  if (!SettingRanges::kLineStyle.Admits(lineStyle)) return false;
   m_entries[value].m_lineStyle = lineStyle;
+  return true;
 }
-void EnumDisplayScheme::SetRelativeLineHeight(int value, double height) {
+bool EnumDisplayScheme::SetRelativeLineHeight(int value, double height) {
+  if (!SettingRanges::kEnumLineHeight.Admits(height)) return false;
   m_entries[value].m_relativeLineHeight = height;
+  return true;
 }
-void EnumDisplayScheme::SetBusContribution(int value, int contribution) {
+bool EnumDisplayScheme::SetBusContribution(int value, int contribution) {
+  if (!SettingRanges::kBusContribution.Admits(contribution)) return false;
   m_entries[value].m_busContribution = contribution;
+  return true;
 }
 
 int EnumDisplayScheme::GetEnumValueParams(std::set<int>& values) const {

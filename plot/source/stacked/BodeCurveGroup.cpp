@@ -4,6 +4,7 @@
 
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/BaseCurveBuilder.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/units/Units.h"
@@ -121,6 +122,8 @@ void BodeCurveGroup::OnAxisSourceCreated(CartesianLineAxisDataSource* source, IP
     const LineAxisRenderAttribute* pAxisGrpXLARA =
         phase != nullptr ? phase->GetAxisAttribute(AXIS_X) : nullptr;
     if (!KX_ASSERT(pAxisGrpXLARA && "pAxisGrpXLARA")) return;
+    // The magnitude's X axis is the phase's: a saved one that differs is damage, and is said.
+    if (!created && attribute != nullptr) PostSavedObjectReplaced(*attribute, *pAxisGrpXLARA);
     doc->GetDocAttribServer().SetAttrib(pAxisGrpXLARA->CloneAttribute(), source->GetID());
   }
   if (axis == AXIS_Y1 && !m_bMagnitude) SetAxisUnits(AXIS_Y1, Units::kDegree, false);

@@ -3,6 +3,7 @@
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/CartesianGridDescAttribute.h"
@@ -64,8 +65,11 @@ void StackRow::OnAxisSourceCreated(CartesianLineAxisDataSource* source, IPlotDoc
     const CartesianCurveGroup* xStack = m_pMediator->GetXAxisStackGroup();
     const LineAxisRenderAttribute* pAxisGrpXLARA =
         xStack != nullptr ? xStack->GetAxisAttribute(AXIS_X) : nullptr;
-    if (KX_ASSERT_TEXT(pAxisGrpXLARA, "pAxisGrpXLARA"))
+    if (KX_ASSERT_TEXT(pAxisGrpXLARA, "pAxisGrpXLARA")) {
+      // A row's X axis is the X axis row's: a saved one that differs is damage, and is said.
+      if (!created && attribute != nullptr) PostSavedObjectReplaced(*attribute, *pAxisGrpXLARA);
       doc->GetDocAttribServer().SetAttrib(pAxisGrpXLARA->CloneAttribute(), source->GetID());
+    }
   }
   if (created && axis != AXIS_X && attribute != nullptr) attribute->SetShowAxisTitle(false);
   // A row hides its Y title to save room; its axis still names the unit of its numbers.

@@ -1,7 +1,6 @@
 #include "stacked/StackedGroupManager.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
-#include "plot/PlotAttributeManager.h"
 #include "stacked/IStackOwner.h"
 #include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
@@ -111,24 +109,10 @@ void StackedGroupManager::EnsureXAxisStack() {
   if (doc == nullptr) return;
   IPlotDisplayDataManager& data = doc->GetDataModel();
   // A saved plot's X-axis stack is one of the rows whose axes and grid it holds; another id
-  // would make a new row beside them and leave theirs unused.
-  std::vector<AString> stockNames;
-  data.GetStockSourceNames(stockNames);
-  std::set<long> rows;
-  for (const AString& name : stockNames) {
-    long stackID = id::invalidID;
-    if (StackRow::GetStackIDOfStockName(name, stackID)) rows.insert(stackID);
-  }
-  // The rows the saved curves lie in tell the X-axis row, which holds none, from theirs.
-  std::map<long, std::set<VelmarTypeInfo>> owners;
-  doc->GetAttributeManager().GetDocOwners(owners);
-  std::set<long> curveRows;
-  for (const auto& [sourceID, types] : owners) {
-    long traceID = id::invalidID, curveID = id::invalidID, stackID = id::invalidID;
-    if (data.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, sourceID) &&
-        StackedUtil::GetStackID(doc->GetDocAttribServer(), sourceID, stackID))
-      curveRows.insert(stackID);
-  }
+  // would make a new row beside them and leave theirs unused. The rows the saved curves lie in
+  // tell the X-axis row, which holds none, from theirs.
+  std::set<long> rows, curveRows;
+  StackedUtil::GetSavedRows(*doc, id::invalidID, rows, curveRows);
   data.RepairXAxisStackID(std::vector<long>(rows.begin(), rows.end()),
                           std::vector<long>(curveRows.begin(), curveRows.end()));
   CreateStack(data.GetXAxisStackID());

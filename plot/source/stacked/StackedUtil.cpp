@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "attributes/MapAttribute.h"
 #include "cartesian/CartesianCurveGroup.h"
@@ -14,9 +17,11 @@
 #include "kxscene/device/CScreen3DDevice.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/IPlotDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "stacked/IStackOwner.h"
 #include "stacked/StackRow.h"
@@ -72,6 +77,62 @@ bool StackedUtil::SetStackID(PlotAttributeServer& server, long sourceID, long st
   named->SetIdValue(kStackRowItem, stackID);
   server.SetAttrib(named.release(), sourceID);
   return true;
+}
+
+void StackedUtil::GetSavedRows(const IPlotDoc& doc, long sourceID, std::set<long>& rows,
+                               std::set<long>& curveRows) {
+  rows.clear();
+  curveRows.clear();
+  const IPlotDisplayDataManager& data = doc.GetDataModel();
+  std::vector<AString> stockNames;
+  data.GetStockSourceNames(stockNames);
+  for (const AString& name : stockNames) {
+    long stackID = id::invalidID;
+    if (StackRow::GetStackIDOfStockName(name, stackID)) rows.insert(stackID);
+  }
+  std::map<long, std::set<VelmarTypeInfo>> owners;
+  doc.GetAttributeManager().GetDocOwners(owners);
+  for (const auto& [ownerID, types] : owners) {
+    long traceID = id::invalidID, curveID = id::invalidID, stackID = id::invalidID;
+    if (ownerID != sourceID &&
+        data.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, ownerID) &&
+        GetStackID(doc.GetDocAttribServer(), ownerID, stackID))
+      curveRows.insert(stackID);
+  }
+}
+
+long StackedUtil::GetOrAssignSavedStackID(const IPlotDoc& doc, long sourceID, long xAxisStackID,
+                                          IIDServer& ids) {
+  PlotAttributeServer& server = doc.GetDocAttribServer();
+  long stackID = id::invalidID;
+  const bool stored = GetStackID(server, sourceID, stackID);
+  const MapAttribute* tag = nullptr;
+  const bool tagged = server.GetAttrib(&tag, sourceID) && tag != nullptr;
+  std::set<long> rows, curveRows;
+  if (tagged) GetSavedRows(doc, sourceID, rows, curveRows);
+  // A row another curve or the X axis holds is a pasted curve's as much as a damaged file's: it
+  // is left to the caller, which gives the curve a row of its own.
+  const bool damaged = !stored || stackID < 0 || !rows.contains(stackID);
+  std::vector<long> free;
+  for (long row : rows)
+    if (!curveRows.contains(row) && row != xAxisStackID) free.push_back(row);
+  if (tagged && damaged && free.size() == 1) {
+    // The axes and grid of the curve's row wait in the one saved row no curve holds.
+    if (stored) {
+      bool created = false;
+      MapAttribute* named = nullptr;
+      if (server.GetAttribForEdit(created, &named, sourceID) && named != nullptr)
+        named->ReplaceIdValue(kStackRowItem, free.front());
+      PlotUtils::PostMessage(
+          1, kSavedValueRepaired, -1,
+          {kStackRowItem, AString::Format(L"%ld", stackID), AString::Format(L"%ld", free.front())},
+          nullptr);
+    } else {
+      SetStackID(server, sourceID, free.front());
+    }
+    return free.front();
+  }
+  return GetOrAssignStackID(server, sourceID, ids);
 }
 
 long StackedUtil::GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids) {

@@ -3,12 +3,14 @@
 // "stacked.row" of the MapAttribute stored under the source's id, so that a curve keeps its row
 // (and its place in the row order) after saving and reloading. The axis and grid sources of a
 // stack carry the stack's id the same way.
+#include <set>
 #include <vector>
 
 #include "plot/PlotApi.h"
 
 class IIDServer;
 class IPlotRefreshContext;
+class IPlotDoc;
 class IPlotDrawing;
 class IStackOwner;
 class MapAttribute;
@@ -25,8 +27,18 @@ class PLOT_API StackedUtil {
   // Stores a MapAttribute holding only the stack id; a source that has a stack id keeps it (a
   // different one is reported). A negative id is reported and refused.
   static bool SetStackID(PlotAttributeServer& server, long sourceID, long stackID);
-  // The stored id, or else a new one from the id server, stored.
+  // The rows of a read plot: those whose axes and grid it holds (by their stock names), and
+  // those the saved curves other than the source lie in, whether or not their traces are back.
+  static void GetSavedRows(const IPlotDoc& doc, long sourceID, std::set<long>& rows,
+                           std::set<long>& curveRows);
+  // The stored id, or else a new one from the id server, stored; a negative stored id takes a
+  // new one, said with message 45181.
   static long GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids);
+  // The same for a curve of a read plot: one whose saved row id is damaged (none where its tag
+  // was saved, negative, or no row of the plot's) takes the one saved row no curve holds, where
+  // its axes' settings wait, said with the message where an id was read.
+  static long GetOrAssignSavedStackID(const IPlotDoc& doc, long sourceID, long xAxisStackID,
+                                      IIDServer& ids);
   // A new id from the id server replaces the source's stack id (the source's other named ids
   // stay); for a source that came with the id of a row that is taken.
   static long ReassignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids);
