@@ -99,7 +99,8 @@ bool ComputeLogEnds(CartesianAxisDetails& det, bool autoMin, double manualMin, b
   double logMax = v;
   bool manualUsable = false;
   if ((!autoMin || !autoMax) && Policy::WillEndValuesResultInPopulatedLogCurve(u, v)) {
-    if (logMin < 0) {
+    // No decade holds zero: a manual minimum of zero gives way like a negative one.
+    if (logMin <= 0) {
       logMin = smallestPositive;
       adjustMin = true;
     }
@@ -108,6 +109,14 @@ bool ComputeLogEnds(CartesianAxisDetails& det, bool autoMin, double manualMin, b
       adjustMax = true;
     }
     manualUsable = Policy::WillEndValuesResultInPopulatedLogCurve(logMin, logMax);
+  }
+  bool valid = false;
+  if (manualUsable) {
+    valid = Policy::AdjustLogAxisEndValues2(logMin, adjustMin, logMax, adjustMax);
+    // Ends that meet once rounded (equal manual ends, or a manual maximum on the decade that
+    // starts the data) span no decade: both ends then come from the data.
+    manualUsable = logMin < logMax;
+    if (!manualUsable) adjustMin = adjustMax = true;
   }
   if (!manualUsable) {
     if (!Policy::WillEndValuesResultInPopulatedLogCurve(smallestPositive, dataMax)) {
@@ -118,8 +127,8 @@ bool ComputeLogEnds(CartesianAxisDetails& det, bool autoMin, double manualMin, b
     }
     logMin = smallestPositive;
     logMax = dataMax;
+    valid = Policy::AdjustLogAxisEndValues2(logMin, adjustMin, logMax, adjustMax);
   }
-  const bool valid = Policy::AdjustLogAxisEndValues2(logMin, adjustMin, logMax, adjustMax);
   det.m_logMin = logMin;
   det.m_logMax = logMax;
   return valid;

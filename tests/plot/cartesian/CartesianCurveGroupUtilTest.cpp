@@ -405,6 +405,9 @@ TEST_F(CartesianCurveGroupUtilTest, ManualLogEnds) {
       {0.5, 50, false, false, 0.5, 50},
       {-4, 50, false, false, 0.01, 50},  // a negative manual minimum takes the data's, rounded
       {5, 2, false, false, 0.01, 1000},  // inverted: both from the data
+      {0, 50, false, false, 0.01, 50},   // no decade holds a zero minimum: the data's, rounded
+      {0, 0, false, true, 0.01, 1000},
+      {0.5, 0.5, false, false, 0.01, 1000},  // ends that meet span nothing: both from the data
   };
   for (const Case& c : cases) {
     LineAxisRenderAttribute attribute;
