@@ -16,7 +16,8 @@
 // kind), leaving out the keys of support::kNotYetRepairedWhole; the whole walk is a few tens of
 // thousands of loads, about half an hour of CPU, and runs when asked, with every key:
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
-// A stride N runs every Nth case of each kind (a different share per kind).
+// A stride N runs every Nth case of each kind (a different share per kind);
+// PLOT_DAMAGED_TABLE_KEYS=PtID,view walks only the cases of the keys or lists named.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +183,17 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
       return support::kNotYetRepairedWhole.count(c.name) ||
              support::kNotYetRepairedWhole.count(c.list);
     });
+  // PLOT_DAMAGED_TABLE_KEYS=A,B walks only the cases of those keys or lists (and the undamaged
+  // plot the others are held against).
+  if (const char* keys = std::getenv("PLOT_DAMAGED_TABLE_KEYS")) {
+    const std::string wanted = std::string(",") + keys + ",";
+    auto named = [&wanted](const std::string& name) {
+      return !name.empty() && wanted.find("," + name + ",") != std::string::npos;
+    };
+    std::erase_if(cases, [&](const support::DamageCase& c) {
+      return &c != &cases.front() && !named(c.name) && !named(c.list);
+    });
+  }
 
   TempDir dir("damaged-table");
   const std::vector<std::string> logs = RunCases(dir, cases, kind);
@@ -222,7 +234,8 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
       fault("changed without a message", loaded);
   }
   std::string listed;
-  for (std::size_t i = 0; i < faults.size() && i < 60; ++i) listed += "  " + faults[i] + "\n";
+  for (std::size_t i = 0; i < faults.size() && (given || i < 60); ++i)
+    listed += "  " + faults[i] + "\n";
   EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " fault(s) in "
                               << cases.size() - 1 << " damaged plots:\n"
                               << listed;
