@@ -1,9 +1,11 @@
 // The synchronisation half of CartesianCurveGroup: update kinds of host commands, the two
 // phases, resynchronisation, axis display and curve rebuilding.
 #include <algorithm>
+#include <list>
 #include <map>
 #include <vector>
 
+#include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveGroupUtil.h"
 #include "cartesian/CartesianGridDataSource.h"
@@ -14,6 +16,7 @@
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxpost/column/CharColumn.h"
+#include "plot/BasicLayoutAttribute.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/CurveProbe.h"
 #include "plot/ICurveDataSource.h"
@@ -25,11 +28,39 @@
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/IViewSubViewProvider.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeStore.h"
 #include "plot/PlotCommandInfoLookup.h"
 
 namespace Util = CartesianCurveGroupUtil;
 
 namespace {
+
+// The ids of the drawings that show a source, which its unlinking destroys.
+std::vector<long> DrawingIDsOf(const BaseDisplayTypeManager* manager,
+                               const IPlotDataSource& source) {
+  std::vector<long> ids;
+  std::list<const IPlotDrawing*> drawings;
+  if (manager) manager->GetDrawings(source.GetID(), drawings);
+  for (const IPlotDrawing* drawing : drawings)
+    if (drawing) ids.push_back(drawing->GetDrawingID());
+  return ids;
+}
+
+// The places the views keep for an axis or grid that is hidden: results of the layout that
+// showed it, which no later layout renews. They go with its drawings, as the plot never shown
+// with them has none; a layout that shows it again places it anew.
+void ForgetPlacesOf(IPlotDoc& doc, const std::vector<long>& drawingIDs) {
+  PlotAttributeManager& attributes = doc.GetAttributeManager();
+  for (long viewID : attributes.GetViewIDs()) {
+    PlotAttributeStore* store = attributes.FindViewAttribStore(viewID);
+    if (!store) continue;
+    for (long id : drawingIDs) {
+      store->RemoveAttrib<CartesianAxisLayoutAttribute>(id);
+      store->RemoveAttrib<BasicLayoutAttribute>(id);
+    }
+  }
+}
 
 // The kind an axis's change flags call for: re-scale, resynchronise or reset.
 int KindOfAxisFlags(const IPlotVelmarCommandInfo::AxisChangeFlags& flags) {
@@ -176,14 +207,19 @@ void CartesianCurveGroup::ShowOrHideAxes() {
     if (displayed[axisIdx]) {
       if (m_pDoc != nullptr) m_pDoc->RefreshOutput(*m_axisDs[axisIdx], true);
     } else if (m_pManager != nullptr) {
+      const std::vector<long> hidden = DrawingIDsOf(m_pManager, *m_axisDs[axisIdx]);
       m_pManager->UnlinkDataSource(*m_axisDs[axisIdx]);
+      if (m_pDoc != nullptr) ForgetPlacesOf(*m_pDoc, hidden);
     }
   }
   if (!m_pGridDS || m_pDoc == nullptr) return;
-  if (ShowsGrid())
+  if (ShowsGrid()) {
     m_pDoc->RefreshOutput(*m_pGridDS, true);
-  else
-    m_pDoc->UnlinkDataSource(*m_pGridDS);
+    return;
+  }
+  const std::vector<long> hidden = DrawingIDsOf(m_pManager, *m_pGridDS);
+  m_pDoc->UnlinkDataSource(*m_pGridDS);
+  ForgetPlacesOf(*m_pDoc, hidden);
 }
 
 void CartesianCurveGroup::ApplyFitAllWindow(ISubViewRenderController* controller) {

@@ -384,6 +384,11 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
   int mode = GetLegendDockMode(drawing);
   if (mode < 0) mode = DM_NONE;
   const bool docked = mode != DM_NONE && !IsEmpty(d.m_dockedLegendArea);
+  // A docked legend with nothing to dock (no curves yet) keeps the places it has: a floating
+  // place made from it would be saved beside them, and stay once the curves come.
+  const DockableOverlayLayoutAttribute* old = nullptr;
+  if (!server->GetAttrib(&old, drawing.GetDrawingID())) old = nullptr;
+  if (mode != DM_NONE && !docked && old) return;
   RECT rect;
   if (docked) {
     rect = d.m_dockedLegendArea;
@@ -416,9 +421,8 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
       rect = widened ? RECT{rect.left, inside.top, rect.right, inside.bottom} : inside;
     }
   }
-  const DockableOverlayLayoutAttribute* old = nullptr;
   std::unique_ptr<DockableOverlayLayoutAttribute> place;
-  if (server->GetAttrib(&old, drawing.GetDrawingID()) && old) {
+  if (old) {
     place.reset(old->CloneAttribute());
     OverlayLayoutAttribute& layout = place->GetLayoutForDockMode(mode);
     RECT combined;
