@@ -171,7 +171,7 @@ void ScenarioRunner::Rho(const Args& a) {
                               "circles: give a SPACING");
     }
     edit = [min, max, spacing](PolarRhoAxisAttribute& rho) {
-      rho.SetAutoMode(false);
+      rho.SwitchToManualAsShown();
       rho.SetManualDataRange(min, max);
       if (spacing) rho.SetManualTickSpacing(*spacing);
     };

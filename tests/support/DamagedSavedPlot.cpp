@@ -211,10 +211,6 @@ const std::set<std::string> kNotYetRepairedWhole = {"view",
                                                     "IDMapItem",
                                                     "XYCam",
                                                     "PolCam",
-                                                    "MinScale",
-                                                    "MaxScale",
-                                                    "TickSpacing",
-                                                    "viewWndWd",
                                                     "CloudTrans",
                                                     "MaskPoints",
                                                     "StockNameIDMap",
@@ -351,8 +347,13 @@ std::string DamagedItem(const std::string& text, const SavedItem& item, const st
 
 bool RestatesItem(const std::string& text, const SavedItem& item, const std::string& value) {
   const std::vector<std::string_view> lines = Lines(text);
-  return item.line < lines.size() &&
-         std::strtod(value.c_str(), nullptr) == HeldNumber(lines[item.line]);
+  if (item.line >= lines.size()) return false;
+  const double given = std::strtod(value.c_str(), nullptr);
+  const double held = HeldNumber(lines[item.line]);
+  // NaN restates an item that holds NaN (one that holds no number reads as NaN too).
+  std::string_view head, name, type;
+  return given == held || (std::isnan(given) && std::isnan(held) &&
+                           ParseItemLine(lines[item.line], head, name, type));
 }
 
 std::string CutAt(const std::string& text, std::size_t line, Cut cut) {

@@ -67,13 +67,12 @@ bool RepairDropsItsBlock(const std::string& key);
 // whose repair leaves a second set of entries or an orphan in the file (a curve whose row id is
 // damaged gets a new row beside its old one); the camera entries
 // (a value in range that the layout sets anew at the next paint is not said); and values an
-// automatic mode or the window lays out anew (the manual range and spacing of an automatic axis,
-// the view window's width, the cloud's transparency, the mask's points, the eye view's layout
-// flags, which the view sets anew at every load); and the stock map's entries, a deleted or renamed
-// one of which makes the stock anew beside its old settings (damage to their ids is repaired, and
-// the number table runs it). The tables CI runs leave them out; the walk of every item at a
-// stride asked for shows each. A key leaves this list when its repair is whole, and the list is
-// to end empty.
+// automatic mode or the view lays out anew (the cloud's transparency, the mask's points, the eye
+// view's layout flags, which the view sets anew at every load); and the stock map's entries, a
+// deleted or renamed one of which makes the stock anew beside its old settings (damage to their ids
+// is repaired, and the number table runs it). The tables CI runs leave them out; the walk of every
+// item at a stride asked for shows each. A key leaves this list when its repair is whole, and the
+// list is to end empty.
 extern const std::set<std::string> kNotYetRepairedWhole;
 
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,

@@ -22,9 +22,10 @@ class PLOT_API PolarRhoAxisAttribute
   PolarRhoAxisAttribute();
   ~PolarRhoAxisAttribute() override;
 
-  // The data's range and unit; the data spacing is the range over the divisions (a fifth by
-  // default). The manual range, spacing and unit follow, so that switching to manual starts
-  // from the data's range.
+  // The data's range and unit, which the automatic axis shows; the data spacing is the range
+  // over the divisions (a fifth by default). The manual unit follows; the manual range and
+  // spacing do not: they are the user's own, kept (and saved) while the axis is automatic, and
+  // in force again when it is switched to manual.
   void SetDataRange(double min, double max, Units::FullUnitType unit, int divisions = 5);
   void GetDataRange(double& min, double& max, Units::FullUnitType& unit) const;
   // True with the manual range when either automatic flag is off; false with the data range.
@@ -32,7 +33,12 @@ class PLOT_API PolarRhoAxisAttribute
   // The manual spacing, or the data spacing while the spacing is automatic.
   void GetTickSpacing(double& spacing) const;
   bool IsAutoMode() const;
+  // Range and spacing automatic or manual together; switching automatic on copies the data's
+  // range and spacing into the manual ones.
   void SetAutoMode(bool on);
+  // Switches to manual from the range and spacing the axis shows (while automatic, the data's),
+  // so that an edit of one of them keeps the others as the user saw them.
+  void SwitchToManualAsShown();
   // True when manual units are on; the unit is the manual one then, else the data's.
   bool GetDisplayUnits(Units::FullUnitType& unit) const;
   bool UsesDataUnits() const;
@@ -63,6 +69,8 @@ class PLOT_API PolarRhoAxisAttribute
   io::ReadError DoDataExchangeFields(io::CBlock& block, bool reading) override;
 
  private:
+  void TakeDataRangeAsManual();
+
   double m_dataMin;
   double m_dataMax;
   double m_dataTickSpacing;

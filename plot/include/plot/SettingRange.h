@@ -90,3 +90,8 @@ PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, co
                                              float& value, const DecimalSettingRange& range);
 PLOT_API io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AString& key,
                                              double& value, const DecimalSettingRange& range);
+// The same for a decimal setting whose NaN stands for none given: a saved NaN is read as it is,
+// and a value outside the range is repaired to NaN.
+PLOT_API io::ReadError DoDataExchangeNoneOrInRange(io::CBlock& block, bool reading,
+                                                   const AString& key, double& value,
+                                                   const DecimalSettingRange& range);

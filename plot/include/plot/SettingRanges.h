@@ -6,6 +6,7 @@
 // takes the indexes of its name table (plot/PlotNameTables.h), so its range follows that one
 // list. Settings that only a chooser of whole numbers sets have their saved ranges beside the
 // readers (attributes/SavedSettingRanges.h).
+#include <cfloat>
 #include <climits>
 
 #include "plot/AttributeMessages.h"
@@ -71,6 +72,12 @@ inline constexpr SettingRange kBusContribution{EnumValueDisplayEntry::kNoBusCont
                                                Msg::kNumberOutOfRange};
 
 // Decimal settings.
+// The spacing of an axis's labelled ticks, in SI units of its quantity: above 0, and not so
+// fine that it keeps no value apart from 0.
+inline constexpr DecimalSettingRange kTickSpacing{DBL_MIN, DBL_MAX};
+// The width of a moving view window, in SI units of the X quantity: above 0 in single precision,
+// in which the axes draw. A view window without a width has none (NaN).
+inline constexpr DecimalSettingRange kViewWindowWidth{FLT_MIN, DBL_MAX};
 // A transparency, from 0 (opaque) to 1: of a mask, a cloud, a histogram or de-emphasised curves.
 inline constexpr DecimalSettingRange kTransparency{0.0, 1.0};
 // The height of an enum value's line, a fraction of its row.

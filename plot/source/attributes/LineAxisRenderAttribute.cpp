@@ -1,6 +1,5 @@
 #include "plot/LineAxisRenderAttribute.h"
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -125,9 +124,9 @@ void LineAxisRenderAttribute::SetInfinityMapValue(double value) {
 
 bool LineAxisRenderAttribute::IsValid() const {
   bool moving = m_viewWindowMode == VWM_CONT_MVNG_WND || m_viewWindowMode == VWM_STEP_MVNG_WND;
-  // NaN passes (no width stored): only a width known to be below what single precision, in
-  // which the axes draw, holds above 0 is refused.
-  if (moving && m_viewWindowWidth < FLT_MIN) {
+  // NaN passes (no width stored): only a width outside the width's range is refused.
+  if (moving && !std::isnan(m_viewWindowWidth) &&
+      !SettingRanges::kViewWindowWidth.Admits(m_viewWindowWidth)) {
     PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1,
                            {AString::Format(L"%g", m_viewWindowWidth)}, nullptr);
     return false;
@@ -147,7 +146,7 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += DoDataExchangeInRange(block, reading, L"MinScale", m_manualRangeMin, kAnyFinite);
   err += DoDataExchangeInRange(block, reading, L"MaxScale", m_manualRangeMax, kAnyFinite);
   err += DoDataExchangeInRange(block, reading, L"TickSpacing", m_manualTickSpacing,
-                               {.min = std::numeric_limits<double>::min(), .max = kMaxDouble});
+                               SettingRanges::kTickSpacing);
   err += DoDataExchangeFlag(block, reading, L"ManualUnits", m_manualUnitsOn);
   err += DoDataExchangeUnits(block, reading, L"Units", m_manualUnits);
   err += io::DoDataExchangeEnum(block, reading, L"AxisScale", kDefaultFallback, kNumAxisScaleNames,
@@ -168,7 +167,9 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += DoDataExchangeFlag(block, reading, L"ShowAxisTitle", m_showAxisTitle);
   err += io::DoDataExchangeEnum(block, reading, L"vwm", kDefaultFallback, kNumViewWindowModeNames,
                                 ViewWindowModeNames(), m_viewWindowMode);
-  err += io::DoDataExchange(block, reading, L"viewWndWd", m_viewWindowWidth);
+  // The width is kept while the window is off, for when it is switched on again.
+  err += DoDataExchangeNoneOrInRange(block, reading, L"viewWndWd", m_viewWindowWidth,
+                                     SettingRanges::kViewWindowWidth);
   return err;
 }
 

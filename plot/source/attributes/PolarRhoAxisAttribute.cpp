@@ -35,10 +35,7 @@ void PolarRhoAxisAttribute::SetDataRange(double min, double max, Units::FullUnit
   // A range wider than a double holds is divided in two at least.
   if (std::isinf(m_dataTickSpacing) && std::isfinite(min) && std::isfinite(max))
     m_dataTickSpacing = SpanOver(min, max, 2);
-  SetManualDataRange(min, max);
-  // A range without width has no spacing to offer the manual settings.
-  if (std::isfinite(m_dataTickSpacing) && m_dataTickSpacing > 0.0)
-    SetManualTickSpacing(m_dataTickSpacing);
+  // The manual range and spacing are the user's own, kept while the axis is automatic.
   SetManualUnits(unit);
 }
 
@@ -79,8 +76,17 @@ bool PolarRhoAxisAttribute::IsAutoMode() const {
 void PolarRhoAxisAttribute::SetAutoMode(bool on) {
   SetAutoRangeMode(on);
   SetAutoTickSpacingMode(on);
-  if (!on) return;
+  if (on) TakeDataRangeAsManual();
+}
+
+void PolarRhoAxisAttribute::SwitchToManualAsShown() {
+  if (IsAutoMode()) TakeDataRangeAsManual();
+  SetAutoMode(false);
+}
+
+void PolarRhoAxisAttribute::TakeDataRangeAsManual() {
   SetManualDataRange(m_dataMin, m_dataMax);
+  // A range without width has no spacing to offer the manual settings.
   if (std::isfinite(m_dataTickSpacing) && m_dataTickSpacing > 0.0)
     SetManualTickSpacing(m_dataTickSpacing);
 }

@@ -1,9 +1,12 @@
 #include "plot/SettingRange.h"
 
 #include <cmath>
+#include <limits>
 
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
+#include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "plot/AttributeMessages.h"
 
 bool SettingRange::Admits(double number) const {
@@ -85,4 +88,18 @@ io::ReadError DoDataExchangeInRange(io::CBlock& block, bool reading, const AStri
                                     double& value, const DecimalSettingRange& range) {
   return DoDataExchangeInRange(block, reading, key, value,
                                SavedRange<double>{.min = range.Lowest(), .max = range.Highest()});
+}
+
+io::ReadError DoDataExchangeNoneOrInRange(io::CBlock& block, bool reading, const AString& key,
+                                          double& value, const DecimalSettingRange& range) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  const io::CBlock_named_value* item = reading ? block.FindValue(key) : nullptr;
+  double read = 0.0;
+  if (item != nullptr && item->GetBlockValue().GetValue(read) && std::isnan(read)) {
+    value = kNone;
+    return io::kReadOK;
+  }
+  return DoDataExchangeInRange(block, reading, key, value,
+                               SavedRange<double>{.min = range.Lowest(), .max = range.Highest()},
+                               kNone);
 }

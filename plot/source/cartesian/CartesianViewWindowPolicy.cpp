@@ -1,7 +1,6 @@
 #include "cartesian/CartesianViewWindowPolicy.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cwchar>
 #include <limits>
@@ -19,6 +18,7 @@
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/SettingRanges.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ bool CartesianViewWindowPolicy::TakeWindowWidth(EViewWindowMode mode, double wid
                                                 const IPlotOwner* owner) {
   if (mode == VWM_FULL_WND) return true;
   // No number, or none above 0 in single precision: the attribute's own message.
-  if (!(std::isfinite(widthSI) && widthSI >= FLT_MIN)) {
+  if (!SettingRanges::kViewWindowWidth.Admits(widthSI)) {
     PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1,
                            {AString::Format(L"%g", widthSI)}, owner);
     return false;

@@ -563,9 +563,9 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
       case AxisRow::kSpacing: {
         if (!KX_ASSERT(np)) continue;
         const double spacing = ToSI(*np, unit);
-        // The attribute takes a positive spacing only: any other refuses the edit here, with the
-        // axis check's message, before the attribute sees it.
-        if (!(std::isfinite(spacing) && spacing > 0.0)) {
+        // The attribute takes a spacing of its range only (one that a saved plot reads back):
+        // any other refuses the edit here, with the axis check's message.
+        if (!SettingRanges::kTickSpacing.Admits(spacing)) {
           const CartesianAxisType axis = m_pAxisDataSource->GetAxisType();
           const IPlotDoc* doc = GetPlotDoc();
           PlotUtils::PostMessage(

@@ -17,6 +17,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/PlotType.h"
 #include "plot/PolarRhoAxisAttribute.h"
+#include "plot/SettingRanges.h"
 #include "polar/IPolarCurveMediator.h"
 #include "polar/PolarCurveGroup.h"
 #include "polar/PolarGridDataSource.h"
@@ -153,7 +154,7 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
       case RhoAxisRow::kMaxScale:
       case RhoAxisRow::kRho: {
         if (!RhoNumber(number, *row)) continue;
-        rho->SetAutoMode(false);
+        rho->SwitchToManualAsShown();
         double min = 0.0, max = 1.0;
         rho->GetRhoRange(min, max);
         if (id == RhoAxisRow::kMinScale)
@@ -167,13 +168,13 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
       case RhoAxisRow::kSpacing: {
         if (!RhoNumber(number, *row)) continue;
         const double spacing = Units::ConvertToSI(number, unit);
-        // The axis takes no spacing of 0 or less: refused here with the range's message.
-        if (!(spacing > 0.0) || !std::isfinite(spacing)) {
+        // The axis takes a spacing of its range only: refused here with the range's message.
+        if (!SettingRanges::kTickSpacing.Admits(spacing)) {
           PlotUtils::PostMessage(1, AttributeMessages::kDivisionsOutOfRange, -1,
                                  {AString::Format(L"%g", spacing)}, nullptr);
           return false;
         }
-        rho->SetAutoMode(false);
+        rho->SwitchToManualAsShown();
         rho->SetManualTickSpacing(spacing);
         break;
       }

@@ -1,4 +1,5 @@
 // Line and axis render attributes: defaults, setters, validity and saved blocks.
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -50,6 +51,9 @@ TEST_F(LineRenderAttributeTest, SavesTheStyleByNameAndReadsItBack) {
 }
 
 using LineAxisRenderAttributeTest = AttributeTest;
+
+// No view window width (NaN), as the tables of damaged items compare it.
+constexpr double kNoWidth = -7;
 
 TEST_F(LineAxisRenderAttributeTest, DefaultAxisWritesItsItemsInOrder) {
   LineAxisRenderAttribute axis;
@@ -162,6 +166,47 @@ TEST_F(LineAxisRenderAttributeTest, InfinityMapValueReadsOnlyAsAFiniteNumber) {
   ExpectDamagedReads(saved, keys, [](Axis& read) { read.SetInfinityMapValue(5.0); });
 }
 
+// The manual tick spacing reads in its range, whatever the spacing mode; the view window's width
+// is none (NaN) or a width of its range, kept while the window is off, and a damaged one reads
+// as none. Either repair is said with message 45181.
+TEST_F(LineAxisRenderAttributeTest, TickSpacingAndWindowWidthReadInTheirRanges) {
+  using Axis = LineAxisRenderAttribute;
+  const std::vector<DamagedKey<Axis>> keys = {{"TickSpacing",
+                                               [](const Axis& a) {
+                                                 double spacing = 0;
+                                                 a.GetManualTickSpacing(spacing);
+                                                 return spacing;
+                                               },
+                                               {{"f64 0.25", 0.25, false},
+                                                {"f64 1e+308", 1e308, false},
+                                                {"f64 2.2250738585072014e-308", DBL_MIN, false},
+                                                {"f64 1e-320", 5, true},
+                                                {"f64 0", 5, true},
+                                                {"f64 -1", 5, true},
+                                                {"f64 inf", 5, true},
+                                                {"f64 nan", 5, true}}},
+                                              {"viewWndWd",
+                                               [](const Axis& a) {
+                                                 const double width = a.GetViewWindowWidth();
+                                                 return std::isnan(width) ? kNoWidth : width;
+                                               },
+                                               {{"f64 nan", kNoWidth, false},
+                                                {"f64 5", 5, false},
+                                                {"f64 1e+308", 1e308, false},
+                                                {"f64 1.1754943508222875e-38", FLT_MIN, false},
+                                                {"f64 -1", kNoWidth, true},
+                                                {"f64 0", kNoWidth, true},
+                                                {"f64 1e-320", kNoWidth, true},
+                                                {"f64 inf", kNoWidth, true},
+                                                {"str \"5\"", kNoWidth, true}}}};
+  io::CBlock saved(L"Parent");
+  Axis().DoDataExchange(saved, false);
+  ExpectDamagedReads(saved, keys, [](Axis& read) {
+    read.SetManualTickSpacing(5.0);
+    read.SetViewWindowWidth(5.0);
+  });
+}
+
 TEST_F(LineAxisRenderAttributeTest, MovingWindowNeedsAPositiveWidth) {
   struct Case {
     EViewWindowMode mode;
@@ -169,9 +214,10 @@ TEST_F(LineAxisRenderAttributeTest, MovingWindowNeedsAPositiveWidth) {
     bool valid;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{VWM_CONT_MVNG_WND, 0.0, false}, {VWM_CONT_MVNG_WND, -1.0, false},
-                        {VWM_STEP_MVNG_WND, 0.0, false}, {VWM_CONT_MVNG_WND, nan, true},
-                        {VWM_CONT_MVNG_WND, 5.0, true},  {VWM_FULL_WND, -1.0, true}};
+  const Case cases[] = {{VWM_CONT_MVNG_WND, 0.0, false},      {VWM_CONT_MVNG_WND, -1.0, false},
+                        {VWM_STEP_MVNG_WND, 0.0, false},      {VWM_STEP_MVNG_WND, 1e-320, false},
+                        {VWM_CONT_MVNG_WND, HUGE_VAL, false}, {VWM_CONT_MVNG_WND, nan, true},
+                        {VWM_CONT_MVNG_WND, 5.0, true},       {VWM_FULL_WND, -1.0, true}};
   for (const Case& c : cases) {
     ResetGlobalIMessageManager();
     LineAxisRenderAttribute axis;

@@ -33,7 +33,7 @@ io::CBlock Without(const io::CBlock& block, const wchar_t* name) {
   return copy;
 }
 
-TEST_F(PolarAttributesTest, RhoAxisShowsTheDataRangeUntilSwitchedToManual) {
+TEST_F(PolarAttributesTest, RhoAxisShowsTheDataRangeWhileAutomaticAndKeepsTheManualOne) {
   PolarRhoAxisAttribute rho;
   double min = -1, max = -1, spacing = -1;
   Units::FullUnitType unit = Units::FullUnitType(0);
@@ -51,12 +51,31 @@ TEST_F(PolarAttributesTest, RhoAxisShowsTheDataRangeUntilSwitchedToManual) {
   rho.GetTickSpacing(spacing);
   EXPECT_EQ(max, 2.0);
   EXPECT_DOUBLE_EQ(spacing, 0.4);
+  // The data range leaves the manual one alone: switched to manual, the axis shows the user's
+  // own range and spacing (here the defaults), as a saved plot keeps them.
+  const auto manual = [&rho] {
+    double lo = -1, hi = -1, step = -1;
+    EXPECT_TRUE(rho.GetRhoRange(lo, hi));
+    rho.GetTickSpacing(step);
+    return std::vector<double>{lo, hi, step};
+  };
   rho.SetAutoMode(false);
-  EXPECT_TRUE(rho.GetRhoRange(min, max));
-  rho.GetTickSpacing(spacing);
-  EXPECT_EQ(min, 0.0);
-  EXPECT_EQ(max, 2.0);
-  EXPECT_DOUBLE_EQ(spacing, 0.4);
+  EXPECT_EQ(manual(), (std::vector<double>{0.0, 1.0, 1.0}));
+  // Switching automatic on copies the data's range and spacing into the manual ones, which
+  // later data ranges leave alone.
+  rho.SetAutoMode(true);
+  rho.SetDataRange(0.0, 4.0, Units::knone);
+  rho.SetAutoMode(false);
+  EXPECT_EQ(manual(), (std::vector<double>{0.0, 2.0, 0.4}));
+  // An edit from the automatic axis starts from what it shows.
+  rho.SetAutoMode(true);
+  rho.SetDataRange(0.0, 5.0, Units::knone);
+  rho.SetManualDataRange(7.0, 9.0);
+  rho.SwitchToManualAsShown();
+  EXPECT_EQ(manual(), (std::vector<double>{0.0, 5.0, 1.0}));
+  rho.SetManualDataRange(7.0, 9.0);
+  rho.SwitchToManualAsShown();
+  EXPECT_EQ(manual(), (std::vector<double>{7.0, 9.0, 1.0})) << "a manual axis stays as it is";
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 
   rho.SetAutoRangeMinMode(true);

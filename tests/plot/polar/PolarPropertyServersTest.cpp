@@ -202,6 +202,48 @@ TEST_F(PolarPropertyServersTest, ARhoValueMakesTheRangeManualAndRebuildsTheChart
   EXPECT_FALSE(Group()->GetRhoAxisAttribute()->GetRhoRange(newMin, newMax));
 }
 
+// The manual range and spacing are the user's own: an automatic axis keeps them (a saved plot
+// holds them), and switching to manual brings them back; an edit of the radius or the spacing
+// starts from what the automatic axis shows.
+TEST_F(PolarPropertyServersTest, AnAutomaticAxisKeepsItsManualRangeAndAnEditStartsFromTheShown) {
+  Make(2);
+  const auto manual = [this] {
+    double min = 7, max = 7, spacing = 7;
+    bool autoMin = false, autoMax = false;
+    Group()->GetRhoAxisAttribute()->GetManualDataRange(min, autoMin, max, autoMax);
+    Group()->GetRhoAxisAttribute()->GetManualTickSpacing(spacing);
+    return std::vector<double>{min, max, spacing};
+  };
+  // The manual values of a saved plot, and a data range that gives the axis some width (the
+  // trace's magnitudes are all 2).
+  const auto holdSaved = [this] {
+    Group()->GetRhoAxisAttributeForEdit()->SetManualDataRange(0.0, 9.0);
+    Group()->GetRhoAxisAttributeForEdit()->SetManualTickSpacing(3.0);
+    Group()->Rebuild();
+    Group()->GetRhoAxisAttributeForEdit()->SetDataRange(0.0, 2.0, Units::knone);
+  };
+  holdSaved();
+  double shownMin = 7, shownMax = 7, shownSpacing = 7;
+  // What the automatic axis shows: the data range and a fifth of it.
+  ASSERT_FALSE(Group()->GetRhoAxisAttribute()->GetRhoRange(shownMin, shownMax));
+  Group()->GetRhoAxisAttribute()->GetTickSpacing(shownSpacing);
+  EXPECT_EQ(manual(), (std::vector<double>{0.0, 9.0, 3.0}));
+  ASSERT_TRUE(Apply(AxisServer(), kAxisTab, {{L"Auto Scale", L"false"}}, NewCommand().get()));
+  double min = 7, max = 7;
+  EXPECT_TRUE(Group()->GetRhoAxisAttribute()->GetRhoRange(min, max));
+  EXPECT_EQ((std::vector<double>{min, max}), (std::vector<double>{0.0, 9.0}));
+
+  ASSERT_TRUE(Apply(AxisServer(), kAxisTab, {{L"Auto Scale", L"true"}}, NewCommand().get()));
+  holdSaved();
+  ASSERT_TRUE(Apply(GridServer(), kGridTab, {{L"Rho", L"4"}}, NewCommand().get()));
+  EXPECT_EQ(manual(), (std::vector<double>{shownMin, 4.0, shownSpacing}));
+  ASSERT_TRUE(Apply(AxisServer(), kAxisTab, {{L"Auto Scale", L"true"}}, NewCommand().get()));
+  holdSaved();
+  ASSERT_TRUE(Apply(GridServer(), kGridTab, {{L"Spacing", L"0.5"}}, NewCommand().get()));
+  EXPECT_EQ(manual(), (std::vector<double>{shownMin, shownMax, 0.5}));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 TEST_F(PolarPropertyServersTest, ARadialRangeOrSpacingTheChartCannotDrawIsRefusedWithItsMessage) {
   const struct {
     int type;
