@@ -55,7 +55,9 @@ bool LaidOutAnew(const std::string& key);
 
 // Whether the key is a count that sizes a list saved beside it: a count in its range is kept as
 // read, and the list is saved as long as the count says (the contour levels follow their count),
-// so the file saved back may be longer or shorter than the undamaged plot's.
+// so the file saved back may be longer or shorter than the undamaged plot's. So does a flag that
+// hides drawings the file lists: an eye plot whose full waveform is off lists its drawings among
+// the hidden ones, as every such plot saves them.
 bool SizesAList(const std::string& key);
 
 // Whether a repair of the key, said with the message, drops the block it heads: the cameras of a
@@ -68,12 +70,10 @@ bool RepairDropsItsBlock(const std::string& key);
 // damaged gets a new row beside its old one); the camera entries
 // (a value in range that the layout sets anew at the next paint is not said); and values an
 // automatic mode or the window lays out anew (the manual range and spacing of an automatic axis,
-// the view window's width, the cloud's transparency, the mask's points, the eye view's layout
-// flags, which the view sets anew at every load); and the stock map's entries, a deleted or renamed
-// one of which makes the stock anew beside its old settings (damage to their ids is repaired, and
-// the number table runs it). The tables CI runs leave them out; the walk of every item at a
-// stride asked for shows each. A key leaves this list when its repair is whole, and the list is
-// to end empty.
+// the view window's width); and the stock map's entries, a deleted or renamed one of which makes
+// the stock anew beside its old settings (damage to their ids is repaired, and the number table
+// runs it). The tables CI runs leave them out; the walk of every item at a stride asked for
+// shows each. A key leaves this list when its repair is whole, and the list is to end empty.
 extern const std::set<std::string> kNotYetRepairedWhole;
 
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,
