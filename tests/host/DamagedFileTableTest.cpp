@@ -374,6 +374,65 @@ TEST(DamagedXAxisCopyTest, ARowsXAxisFontTakesThePlotsXAxisFontWithTheMessage) {
   }
 }
 
+// The eye settings a damaged plot holds: the eye view's layout is fixed (both plots shown, at
+// fixed shares), so another saved value is repaired with the message; a transparency too small
+// for its single-precision field and a mask's point count that is no count of the points held
+// are repaired too; the full waveform switched off is a setting of the plot, and is kept. Each
+// is said once: the file saved loads with no message.
+TEST(DamagedEyeSettingsTest, EyeLayoutCloudAndMaskValuesAreRepairedOnceOrKept) {
+  struct Case {
+    const char* file;
+    const char* key;
+    const char* value;
+    const char* said;  // the message's arguments; null when the value is kept
+  };
+  const Case cases[] = {
+      {"eye.blk", "ShowHistogram", "0", "[ShowHistogram, no, yes]"},
+      {"pmf.blk", "ShowHistogram", "0", "[ShowHistogram, no, yes]"},
+      {"pmf.blk", "ShowCartesianPlot", "0", "[ShowCartesianPlot, no, yes]"},
+      {"eye.blk", "HistogramPlotRatio", "0.5", "[HistogramPlotRatio, 0.5, 0.14999999999999999]"},
+      {"eye.blk", "CloudTrans", "1e-320", "[CloudTrans, 9.9998886718268301e-321, 0]"},
+      {"eye.blk", "MaskPoints", "nan", "[MaskPoints, nan, 0]"},
+      {"contour.blk", "MaskPoints", "1", "[MaskPoints, 1, 0]"},
+      {"smith-contour.blk", "MaskPoints", "1e-320", "[MaskPoints, 9.9998886718268301e-321, 0]"},
+      {"eye.blk", "ShowFullWave", "0", nullptr},
+  };
+  TempDir dir("damaged-eye");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.key + " at " + c.value);
+    const support::SavedKind& kind = support::kSavedKinds[support::KindIndex({c.file, 0, ""})];
+    const std::string seed = support::SeedPlot(c.file);
+    const std::vector<support::SavedItem> items = support::ValueItems(seed);
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&](const support::SavedItem& i) { return i.name == c.key; });
+    ASSERT_NE(item, items.end());
+    const std::vector<support::DamageCase> both = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed},
+        {.what = c.value,
+         .name = c.key,
+         .list = item->list,
+         .value = true,
+         .text = support::DamagedItem(seed, *item, c.value)}};
+    const std::vector<std::string> logs = RunCases(dir, both, kind);
+    const std::string loaded = logs[1].substr(0, logs[1].find("RELOAD\n"));
+    const std::string saved = dir.ReadFile("out1.blk");
+    if (c.said != nullptr) {
+      EXPECT_NE(loaded.find(std::string("message 45181 severity 1 group 15 ") + c.said),
+                std::string::npos)
+          << logs[1];
+      EXPECT_EQ(saved, dir.ReadFile("out0.blk"));
+    } else {
+      EXPECT_EQ(loaded.find("message 45181"), std::string::npos) << logs[1];
+      EXPECT_NE(saved.find("\"" + std::string(c.key) + "\" bool no"), std::string::npos);
+    }
+    EXPECT_EQ(logs[1].find("message 45181", loaded.size()), std::string::npos) << logs[1];
+    EXPECT_EQ(logs[1].compare(logs[1].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[1];
+    EXPECT_EQ(dir.ReadFile("clean1.blk"), saved);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTableTest, testing::ValuesIn(support::kSavedKinds),
                          [](const auto& info) { return support::KindName(info.param); });
 

@@ -246,11 +246,11 @@ TEST(BlockText, DamagedTextGivesAClearErrorAndKeepsTheCallersBlock) {
   }
 }
 
-// A 32-bit real too wide for single precision is no damage to the text: the file loads, a float
-// does not take the item, and the number reaches the reader that repairs it and is written back
-// as it was read.
+// A 32-bit real beyond single precision (too wide for it, or so small that it would round to
+// zero) is no damage to the text: the file loads, a float does not take the item, and the number
+// reaches the reader that repairs it and is written back as it was read.
 TEST(BlockText, F32BeyondSinglePrecisionLoadsAndReadsAsNoFloat) {
-  for (const char* number : {"1e+39", "-1e+308", "3.4028236e+38"}) {
+  for (const char* number : {"1e+39", "-1e+308", "3.4028236e+38", "1e-320", "-1e-50"}) {
     const std::string text = std::string("KXBT/1\n+ \"A\"\n  . \"k\" f32 ") + number + "\n-\n";
     CBlock read(L"A");
     ASSERT_EQ(CBlockText::Read(text, read), kReadOK) << number;

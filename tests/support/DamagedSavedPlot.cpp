@@ -199,24 +199,11 @@ bool LaidOutAnew(const std::string& key) {
   return kKeys.count(key) || endsWith("_spc") || endsWith("_fwd") || endsWith("_fpr");
 }
 
-bool SizesAList(const std::string& key) { return key == "NumDivision"; }
+bool SizesAList(const std::string& key) { return key == "NumDivision" || key == "ShowFullWave"; }
 
 bool RepairDropsItsBlock(const std::string& key) { return key == "PlotType" || key == "svid"; }
 
-const std::set<std::string> kNotYetRepairedWhole = {"view",
-                                                    "ID",
-                                                    "TransSrcDwg",
-                                                    "PtID",
-                                                    "ItemID",
-                                                    "IDMapItem",
-                                                    "XYCam",
-                                                    "PolCam",
-                                                    "CloudTrans",
-                                                    "MaskPoints",
-                                                    "StockNameIDMap",
-                                                    "ShowHistogram",
-                                                    "ShowCartesianPlot",
-                                                    "ShowFullWave"};
+const std::set<std::string> kNotYetRepairedWhole = {"ID", "TransSrcDwg", "XYCam", "StockNameIDMap"};
 
 const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",
                                            "4294967296", "nan", "inf", "1e308",      "1e-320"};

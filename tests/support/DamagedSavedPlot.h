@@ -55,7 +55,9 @@ bool LaidOutAnew(const std::string& key);
 
 // Whether the key is a count that sizes a list saved beside it: a count in its range is kept as
 // read, and the list is saved as long as the count says (the contour levels follow their count),
-// so the file saved back may be longer or shorter than the undamaged plot's.
+// so the file saved back may be longer or shorter than the undamaged plot's. So does a flag that
+// hides drawings the file lists: an eye plot whose full waveform is off lists its drawings among
+// the hidden ones, as every such plot saves them.
 bool SizesAList(const std::string& key);
 
 // Whether a repair of the key, said with the message, drops the block it heads: the cameras of a
@@ -63,16 +65,13 @@ bool SizesAList(const std::string& key);
 // has no traces yet to settle it by.
 bool RepairDropsItsBlock(const std::string& key);
 
-// Keys whose damage is not yet repaired whole: ids of views, sub-views and curve-map entries,
-// whose repair leaves a second set of entries or an orphan in the file (a curve whose row id is
-// damaged gets a new row beside its old one); the camera entries
-// (a value in range that the layout sets anew at the next paint is not said); and values an
-// automatic mode or the view lays out anew (the cloud's transparency, the mask's points, the eye
-// view's layout flags, which the view sets anew at every load); and the stock map's entries, a
-// deleted or renamed one of which makes the stock anew beside its old settings (damage to their ids
-// is repaired, and the number table runs it). The tables CI runs leave them out; the walk of every
-// item at a stride asked for shows each. A key leaves this list when its repair is whole, and the
-// list is to end empty.
+// Keys whose damage is not yet repaired whole: a drawing map's plot type (`ID` of a map) damaged
+// to another plot type's, and a drawing id damaged to the header's (`TransSrcDwg`), which leave a
+// second set of drawings; a zoom of the statistical eye's camera (`XYCam`), whose layout then
+// depends on whether the plot was painted; and the stock map's entries, a renamed or deleted one
+// of which, for names of a row or kinds not yet made, makes the stock anew beside its old
+// settings. The tables CI runs leave them out; the walk of every item at a stride asked for shows
+// each. A key leaves this list when its repair is whole, and the list is to end empty.
 extern const std::set<std::string> kNotYetRepairedWhole;
 
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,

@@ -1,6 +1,5 @@
 #include "kxcore/io/CBlockText.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -78,8 +77,6 @@ void PutReal(double v, int precision, std::string& out) {
     out += static_cast<char>(c);
 }
 
-bool FitsF32(double v) { return !std::isfinite(v) || std::fabs(v) <= FLT_MAX; }
-
 void PutTyped(const CBlock_value& v, int precision, std::string& out) {
   switch (v.GetType()) {
     case CBlock_value::kBool:
@@ -108,9 +105,10 @@ void PutTyped(const CBlock_value& v, int precision, std::string& out) {
     case CBlock_value::kFloat:
       out += "f32 ";
       // One read beyond single precision is written as it was read.
-      PutReal(
-          FitsF32(v.GetReal()) ? static_cast<double>(static_cast<float>(v.GetReal())) : v.GetReal(),
-          precision, out);
+      PutReal(CBlock_value::FitsF32(v.GetReal())
+                  ? static_cast<double>(static_cast<float>(v.GetReal()))
+                  : v.GetReal(),
+              precision, out);
       break;
     case CBlock_value::kDouble:
       out += "f64 ";

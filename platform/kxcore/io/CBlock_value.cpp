@@ -40,9 +40,13 @@ CBlock_value CBlock_value::FromRGB(COLORREF c) {
 CBlock_value CBlock_value::FromF32Text(double read) {
   CBlock_value r;
   r.m_type = kFloat;
-  const bool fits = !std::isfinite(read) || std::fabs(read) <= FLT_MAX;
-  r.m_real = fits ? static_cast<double>(static_cast<float>(read)) : read;
+  r.m_real = FitsF32(read) ? static_cast<double>(static_cast<float>(read)) : read;
   return r;
+}
+
+bool CBlock_value::FitsF32(double v) {
+  return !std::isfinite(v) ||
+         (std::fabs(v) <= FLT_MAX && (v == 0.0 || static_cast<float>(v) != 0.0f));
 }
 
 CBlock_value CBlock_value::MakeValue(double re, double im, bool complex, int unit,
@@ -132,7 +136,7 @@ bool CBlock_value::GetValue(unsigned long& v) const {
 
 bool CBlock_value::GetValue(float& v) const {
   if (m_type != kFloat && m_type != kDouble) return false;
-  if (std::isfinite(m_real) && std::fabs(m_real) > FLT_MAX) return false;
+  if (!FitsF32(m_real)) return false;
   v = static_cast<float>(m_real);
   return true;
 }

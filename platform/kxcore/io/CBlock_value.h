@@ -46,6 +46,9 @@ class CBlock_value {
   // A 32-bit real as a text gave it: one beyond single precision is kept as read, so that a
   // float does not take it (it does not fit), a double sees the number and writing gives it back.
   static CBlock_value FromF32Text(double read);
+  // Whether single precision holds the real: any that is not finite, and a finite one up to
+  // FLT_MAX that does not round to zero (a real too small for it is beyond it too).
+  static bool FitsF32(double v);
 
   Type GetType() const { return m_type; }
 

@@ -48,8 +48,10 @@ class PLOT_API EyeMaskDefinition : public MUndoableObject, public io::CStreamio_
   // From another definition: every field and the points; anything else changes nothing.
   void Assign(const MUndoableObject* source) override;
 
-  // --- Blocks. A "MaskPoints" item whose count is negative or more than the pairs it holds
-  // is a failed read (-1) that keeps the points as they were.
+  // --- Blocks. The points read are those the "MaskPoints" item holds: a point that is not
+  // finite or lies beyond single precision and a value without its pair are dropped, and a
+  // count that is no whole number or not that of the pairs held follows the points kept; the
+  // first damage is said with message 45181 and the read answers kReadNotTaken.
   AString GetItemName() const override { return L"EyeMaskDefinition"; }
   io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;
 

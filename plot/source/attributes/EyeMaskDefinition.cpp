@@ -1,11 +1,15 @@
 #include "plot/EyeMaskDefinition.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "attributes/BlockValueExchange.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_item.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
@@ -14,6 +18,12 @@
 namespace {
 
 const wchar_t* const kMaskPointsKey = L"MaskPoints";
+
+// A coordinate the views can place: finite and within single precision, as the device takes
+// the polygon's vertices.
+bool IsPlaceable(double coordinate) {
+  return std::isfinite(coordinate) && std::fabs(coordinate) <= FLT_MAX;
+}
 
 AString UnitText(Units::FullUnitType unit) {
   const UnitDefinition* def = Units::GetUnitDef(unit);
@@ -153,25 +163,38 @@ io::ReadError EyeMaskDefinition::DoDataExchangePoints(io::CBlock& block, bool re
     m_maskPoints.clear();
     return io::kReadNotFound;
   }
-  // Read whole into a temporary. The points are what the item holds after its count: a count
-  // that says otherwise is repaired, with a message, rather than dropping the polygon.
-  // Read at full width: a count beyond any int is a wrong count like any other.
-  long count = 0;
-  *item >> count;
-  if (!item->Found()) return io::kReadFailed;
-  const std::size_t pairs = (item->Size() - 1) / 2;
-  const bool repaired = count < 0 || static_cast<std::size_t>(count) != pairs;
-  if (repaired)
-    PlotUtils::PostMessage(
-        1, kSavedValueRepaired, -1,
-        {kMaskPointsKey, AString::Format(L"%ld", count), AString::Format(L"%zu", pairs)}, nullptr);
-  std::vector<MaskPoint> points(pairs);
-  for (MaskPoint& p : points) {
-    for (double* v : {&p.first, &p.second}) {
-      *item >> *v;
-      if (!item->Found()) return io::kReadFailed;
-    }
+  // The item holds the count, then x and y of each point. The points are what the item holds,
+  // read whole into a temporary: a point the views cannot place and a value left without its
+  // pair are dropped, and the count follows the points kept. Damage is said once, with the
+  // first damaged value: the file saved back holds the points kept, and their count.
+  const std::size_t size = item->Size();
+  const std::size_t pairs = size > 0 ? (size - 1) / 2 : 0;
+  const io::CBlock_item* firstDropped = nullptr;
+  std::vector<MaskPoint> points;
+  points.reserve(pairs);
+  for (std::size_t i = 0; i < pairs; ++i) {
+    const io::CBlock_item* x = item->Item(1 + 2 * i);
+    const io::CBlock_item* y = item->Item(2 + 2 * i);
+    MaskPoint p{};
+    const bool xPlaced = x->GetValue(p.first) && IsPlaceable(p.first);
+    const bool yPlaced = y->GetValue(p.second) && IsPlaceable(p.second);
+    if (xPlaced && yPlaced)
+      points.push_back(p);
+    else if (firstDropped == nullptr)
+      firstDropped = xPlaced ? y : x;
   }
+  if (firstDropped == nullptr && size > 0 && (size - 1) % 2 != 0)
+    firstDropped = item->Item(size - 1);
+  // Read at full width: a count beyond any int is a wrong count like any other.
+  const io::CBlock_item* countItem = item->Item(0);
+  long count = -1;
+  const bool countRight = countItem != nullptr && countItem->GetValue(count) && count >= 0 &&
+                          static_cast<std::size_t>(count) == pairs;
   m_maskPoints = std::move(points);
-  return repaired ? io::kReadNotTaken : io::kReadOK;
+  if (countRight && firstDropped == nullptr) return io::kReadOK;
+  const AString taken = !countRight ? AString::Format(L"%zu", m_maskPoints.size()) : AString(L"-");
+  PlotUtils::PostMessage(
+      1, kSavedValueRepaired, -1,
+      {kMaskPointsKey, SavedItemText(countRight ? firstDropped : countItem), taken}, nullptr);
+  return io::kReadNotTaken;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "datamodel/PlotMessagePoster.h"
@@ -49,14 +50,13 @@ bool FirstDifference(const io::CBlock& saved, const io::CBlock& written,
   return false;
 }
 
-// An item's value as message 45181 shows it; "-" for none, "?" for one that is no value.
-AString ItemText(const io::CBlock_item* item) {
+}  // namespace
+
+AString SavedItemText(const io::CBlock_item* item) {
   if (item == nullptr) return AString(L"-");
   if (!item->IsValue()) return AString(L"?");
   return SavedValueText(static_cast<const io::CBlock_named_value&>(*item).GetBlockValue());
 }
-
-}  // namespace
 
 bool PostSavedObjectReplaced(const io::CStreamio_block_object& saved,
                              const io::CStreamio_block_object& taken) {
@@ -68,8 +68,8 @@ bool PostSavedObjectReplaced(const io::CStreamio_block_object& saved,
   const io::CBlock_item* written = nullptr;
   if (!FirstDifference(savedBlock, takenBlock, read, written)) return false;
   const AString& key = read != nullptr ? read->GetName() : written->GetName();
-  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, ItemText(read), ItemText(written)},
-                         nullptr);
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
+                         {key, SavedItemText(read), SavedItemText(written)}, nullptr);
   return true;
 }
 
@@ -96,8 +96,8 @@ io::ReadError ExchangeWhole(io::CBlock& block, bool reading, const AString& key,
   return Repair(key, item->GetBlockValue(), AString::Format(L"%ld", static_cast<long>(value)));
 }
 
-// Reals are read in double precision, so that a value too wide for a float field is seen, not
-// rounded to infinity.
+// Reals are read in double precision, so that a value beyond a float field (too wide, or so
+// small that it would round to zero) is seen, not rounded to infinity or to zero.
 template <class T>
 io::ReadError ExchangeReal(io::CBlock& block, bool reading, const AString& key, T& value,
                            SavedRange<T> range) {
@@ -106,6 +106,7 @@ io::ReadError ExchangeReal(io::CBlock& block, bool reading, const AString& key, 
   if (item == nullptr) return io::kReadNotFound;
   double read = 0;
   if (item->GetBlockValue().GetValue(read) && std::isfinite(read) &&
+      (std::is_same_v<T, double> || io::CBlock_value::FitsF32(read)) &&
       read >= static_cast<double>(range.min) && read <= static_cast<double>(range.max)) {
     value = static_cast<T>(read);
     return io::kReadOK;

@@ -15,6 +15,7 @@
 
 namespace io {
 class CBlock;
+class CBlock_item;
 class CBlock_value;
 class CStreamio_block_object;
 }  // namespace io
@@ -25,6 +26,9 @@ inline constexpr int kSavedValueRepaired = 45181;
 
 // A saved value as message 45181 shows it: integers in full, reals as the block writes them.
 PLOT_API AString SavedValueText(const io::CBlock_value& saved);
+// A saved item as message 45181 shows it: its value; "-" for none, "?" for an item that is no
+// value (a block or a list).
+PLOT_API AString SavedItemText(const io::CBlock_item* item);
 // Says that the value saved under `key` was not taken and `taken` stands for it (message
 // 45181); for readers that judge a value against others read after it.
 PLOT_API void PostSavedValueRepaired(const AString& key, const io::CBlock_value& saved,

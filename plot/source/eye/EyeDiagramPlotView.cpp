@@ -1,6 +1,9 @@
 #include "plot/EyeDiagramPlotView.h"
 
+#include <memory>
+
 #include "attributes/EyeDiagramLayoutAttribute.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/BasicLayoutManager.h"
 #include "engine/ViewStateMachines.h"
 #include "eye/EyeDiagramCurveMediator.h"
@@ -13,6 +16,7 @@
 #include "mfc/menu/CMenu.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IUIFSM.h"
+#include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 
 namespace {
@@ -40,9 +44,19 @@ EyeDiagramPlotView::~EyeDiagramPlotView() {
 
 void EyeDiagramPlotView::ReadViewInfo(const io::CBlock* block) {
   BaseCartesianPlotView::ReadViewInfo(block);
-  // The view's eye layout settings start from their defaults, whatever the view held before.
-  if (PlotAttributeServer* server = GetViewAttrServer())
-    server->SetAttrib(new EyeDiagramLayoutAttribute, GetViewID());
+  // The eye layout is fixed (both plots shown, at fixed shares): the view's eye layout settings
+  // start from their defaults, and a saved plot's that hold another value are said.
+  if (PlotAttributeServer* server = GetViewAttrServer()) {
+    auto fixed = std::make_unique<EyeDiagramLayoutAttribute>();
+    const EyeDiagramLayoutAttribute* saved = nullptr;
+    bool fromView = false;
+    if (block != nullptr &&
+        GetPlotDoc().GetAttributeManager().GetViewAttrib(GetViewID(), &saved, GetViewID(),
+                                                         fromView) &&
+        fromView)
+      PostSavedObjectReplaced(*saved, *fixed);
+    server->SetAttrib(fixed.release(), GetViewID());
+  }
   // The state machine input goes through is made once, whatever calls follow.
   if (!m_pUIFSM) {
     auto make = ViewStateMachines::Installed().makeMachine;

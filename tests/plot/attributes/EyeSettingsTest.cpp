@@ -178,7 +178,8 @@ TEST_F(EyeSettingsTest, DisplayTypeRepairsWhatItReads) {
         {"f32 -1", 0, true},
         {"f32 2147483647", 0, true},
         {"f32 nan", 0, true},
-        {"f32 1e+308", 0, true}}},
+        {"f32 1e+308", 0, true},
+        {"f32 1e-320", 0, true}}},
       {"HorizontalHistogramTransparency",
        [](const EyeDisplayTypeAttribute& a) { return a.GetHistogramAttribute().GetTransparency(); },
        {{"f64 1", 1, false},
@@ -196,7 +197,9 @@ TEST_F(EyeSettingsTest, DisplayTypeRepairsWhatItReads) {
         {"f32 0", 0, false},
         {"f32 -1", 0.5, true},
         {"f32 nan", 0.5, true},
-        {"f32 1e+308", 0.5, true}}},
+        {"f32 1e+308", 0.5, true},
+        // Too small for single precision: it would round to zero.
+        {"f32 1e-320", 0.5, true}}},
       {"CloudTrans",
        [](const EyeDisplayTypeAttribute& a) -> double {
          return a.GetCloudRenderAttribute().GetCloudTransparency();
@@ -205,7 +208,9 @@ TEST_F(EyeSettingsTest, DisplayTypeRepairsWhatItReads) {
         {"f32 1.0000001", 0.5, true},
         {"f32 -1", 0.5, true},
         {"f32 nan", 0.5, true},
-        {"f32 1e+308", 0.5, true}}},
+        {"f32 1e+308", 0.5, true},
+        // Too small for single precision: it would round to zero.
+        {"f32 1e-320", 0.5, true}}},
   };
   ExpectDamagedReads(Saved(EyeDisplayTypeAttribute()), keys, [](EyeDisplayTypeAttribute& read) {
     read.SetEyeRangeMode(1);

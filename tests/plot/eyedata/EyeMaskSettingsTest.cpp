@@ -45,16 +45,15 @@ class EyeMaskSettingsTest : public AttributeTest {
     mask.DoDataExchange(parent, false);
     return Sub(parent, L"EyeMaskDefinition");
   }
-  // A definition block whose "MaskPoints" item holds `count` and then `values`.
-  static io::CBlock WithPoints(EyeMaskDefinition mask, long count,
-                               const std::vector<double>& values) {
+  // A definition block whose "MaskPoints" item holds `values` (the count, then the points).
+  static io::CBlock WithPoints(EyeMaskDefinition mask,
+                               const std::vector<io::CBlock_value>& values) {
     io::CBlock own = Own(mask);
     io::CBlock edited(own.GetName());
     for (const auto& item : own)
       if (item->GetName() != AString(L"MaskPoints")) edited.Add(item->Clone());
     io::CBlockFuncPtr points(L"MaskPoints");
-    *points << io::CBlock_value(count);
-    for (double v : values) *points << io::CBlock_value(v);
+    for (const io::CBlock_value& v : values) *points << v;
     edited << points;
     io::CBlock parent(L"Parent");
     parent << edited;
@@ -117,42 +116,71 @@ TEST_F(EyeMaskSettingsTest, DefinitionReadsBackAndAMissingBlockChangesNothing) {
   EXPECT_EQ(sample.GetMaskPoints(), assigned.GetMaskPoints());
 }
 
-// A damaged point count neither asks for memory the item does not hold nor drops the polygon:
-// the points are those the item holds, and the read says, with a message naming the count, that
-// it repaired them.
-TEST_F(EyeMaskSettingsTest, DamagedMaskPointCountsAreRepairedToThePointsHeldWithAMessage) {
+// A damaged "MaskPoints" item neither asks for memory it does not hold nor drops the polygon:
+// the points are those the item holds that the views can place (finite, within single
+// precision), and the count follows them. The first damage is said once, with the message
+// naming the count read and the count taken, or the value dropped.
+TEST_F(EyeMaskSettingsTest, DamagedMaskPointsAreRepairedToThePlaceablePointsHeldWithAMessage) {
+  using V = io::CBlock_value;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
   struct Case {
-    long count;
-    std::vector<double> values;
-    io::ReadError result;
+    std::vector<V> item;
     Points points;
+    const wchar_t* read;   // the message's value read; null when nothing is said
+    const wchar_t* taken;  // and the value taken
   };
   const Case cases[] = {
-      {2'000'000'000, {1, 2, 3, 4}, io::kReadNotTaken, {{1, 2}, {3, 4}}},
+      {{V(2'000'000'000L), V(1.0), V(2.0), V(3.0), V(4.0)}, {{1, 2}, {3, 4}}, L"2000000000", L"2"},
       // Past any int: the same repair, not the loss of the whole eye block.
-      {2'147'483'648, {1, 2, 3, 4}, io::kReadNotTaken, {{1, 2}, {3, 4}}},
-      {4'294'967'296, {1, 2}, io::kReadNotTaken, {{1, 2}}},
-      {-1, {}, io::kReadNotTaken, {}},
-      {3, {1, 2, 3, 4, 5}, io::kReadNotTaken, {{1, 2}, {3, 4}}},
-      {2, {1, 2, 3, 4, 5}, io::kReadOK, {{1, 2}, {3, 4}}},
-      {0, {}, io::kReadOK, {}},
+      {{V(2'147'483'648L), V(1.0), V(2.0), V(3.0), V(4.0)}, {{1, 2}, {3, 4}}, L"2147483648", L"2"},
+      {{V(4'294'967'296L), V(1.0), V(2.0)}, {{1, 2}}, L"4294967296", L"1"},
+      {{V(-1L)}, {}, L"-1", L"0"},
+      {{V(3L), V(1.0), V(2.0), V(3.0), V(4.0), V(5.0)}, {{1, 2}, {3, 4}}, L"3", L"2"},
+      // A count that is no whole number, or none at all.
+      {{V(nan)}, {}, L"nan", L"0"},
+      {{V(1e-320), V(1.0), V(2.0)}, {{1, 2}}, L"9.9998886718268301e-321", L"1"},
+      {{V(2.0), V(1.0), V(2.0), V(3.0), V(4.0)}, {{1, 2}, {3, 4}}, L"2", L"2"},
+      {{}, {}, L"-", L"0"},
+      // A value without its pair is dropped.
+      {{V(2L), V(1.0), V(2.0), V(3.0), V(4.0), V(5.0)}, {{1, 2}, {3, 4}}, L"5", L"-"},
+      // A point the views cannot place is dropped; the count of the rest is taken.
+      {{V(3L), V(1.0), V(nan), V(3.0), V(4.0), V(5.0), V(inf)}, {{3, 4}}, L"nan", L"-"},
+      {{V(2L), V(1e308), V(2.0), V(3.0), V(4.0)}, {{3, 4}}, L"1e+308", L"-"},
+      {{V(2L), V(1.0), V(-4e38), V(3.0), V(4.0)}, {{3, 4}}, L"-3.9999999999999999e+38", L"-"},
+      {{V(2L), V(1.0), V(2.0), V(3.0), V(L"4")}, {{1, 2}}, L"4", L"-"},
+      {{V(3L), V(1.0), V(2.0), V(3.0), V(-inf)}, {{1, 2}}, L"3", L"1"},
+      // Points at the edges of what is placed are kept.
+      {{V(2L), V(3e38), V(-3e38), V(1e-320), V(0.0)},
+       {{3e38, -3e38}, {1e-320, 0}},
+       nullptr,
+       nullptr},
+      {{V(0L)}, {}, nullptr, nullptr},
   };
   for (const Case& c : cases) {
+    const std::string label = std::to_string(&c - cases);
     EyeMaskDefinition read = Sample();
-    io::CBlock parent = WithPoints(EyeMaskDefinition(), c.count, c.values);
+    io::CBlock parent = WithPoints(EyeMaskDefinition(), c.item);
     const std::size_t posted = PostedIDs().size();
-    EXPECT_EQ(c.result, read.DoDataExchange(parent, true)) << c.count;
-    EXPECT_EQ(c.points, read.GetMaskPoints()) << c.count;
+    EXPECT_EQ(c.read ? io::kReadNotTaken : io::kReadOK, read.DoDataExchange(parent, true)) << label;
+    EXPECT_EQ(c.points, read.GetMaskPoints()) << label;
     const std::vector<int> ids = PostedIDs();
-    if (c.result == io::kReadOK) {
-      EXPECT_EQ(ids.size(), posted) << c.count;
-    } else {
-      ASSERT_EQ(ids.size(), posted + 1) << c.count;
-      EXPECT_EQ(ids.back(), 45181) << c.count;
-      EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
-                (std::vector<AString>{L"MaskPoints", AString::Format(L"%ld", c.count),
-                                      AString::Format(L"%zu", c.points.size())}));
+    if (c.read == nullptr) {
+      EXPECT_EQ(ids.size(), posted) << label;
+      continue;
     }
+    ASSERT_EQ(ids.size(), posted + 1) << label;
+    EXPECT_EQ(ids.back(), 45181) << label;
+    EXPECT_EQ(GetRecordingMessageManager().GetLastMessage()->GetArgs(),
+              (std::vector<AString>{L"MaskPoints", c.read, c.taken}))
+        << label;
+    // The definition saved reads back as it stands, with nothing said.
+    io::CBlock again(L"Parent");
+    read.DoDataExchange(again, false);
+    EyeMaskDefinition reread;
+    EXPECT_EQ(io::kReadOK, reread.DoDataExchange(again, true)) << label;
+    EXPECT_EQ(c.points, reread.GetMaskPoints()) << label;
+    EXPECT_EQ(PostedIDs().size(), posted + 1) << label;
   }
 }
 
