@@ -65,8 +65,9 @@ bool RepairDropsItsBlock(const std::string& key);
 
 // Keys whose damage is not yet repaired whole: ids of views, sub-views and curve-map entries,
 // whose repair leaves a second set of entries or an orphan in the file (a curve whose row id is
-// damaged gets a new row beside its old one); the camera entries
-// (a value in range that the layout sets anew at the next paint is not said); and values an
+// damaged gets a new row beside its old one); the XY camera entries, whose current limits a
+// probability-mass plot's layout follows only when painted (a zoom read with the plot changes
+// the laid-out places of a paint, not those of a save without one); and values an
 // automatic mode or the window lays out anew (the manual range and spacing of an automatic axis,
 // the view window's width, the cloud's transparency, the mask's points, the eye view's layout
 // flags, which the view sets anew at every load); and the stock map's entries, a deleted or renamed

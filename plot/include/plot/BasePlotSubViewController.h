@@ -48,9 +48,10 @@ class PLOT_API BasePlotSubViewController : public IPlotSubViewRenderController {
                                                        std::size_t at);
   // Reads the real saved at place `at` of the camera item into `value` (kept past the item's
   // end); a damaged one is said naming the item. A camera is single precision: a value the
-  // single merely rounds is kept; one it cannot come near (beyond its range, below its smallest, or no number) is said with the
-  // repair message. A limit beyond the single's range is read as an infinity, for the camera to
-  // be repaired as a whole; a spare one (no limit, kept for the file) is read as 0.
+  // single merely rounds is kept; one it cannot come near (beyond its range, below its smallest, or
+  // no number) is said with the repair message. A limit beyond the single's range is read as an
+  // infinity, for the camera to be repaired as a whole; a spare one (no limit, kept for the file)
+  // is read as 0.
   enum class SavedReal { kLimit, kSpare };
   static void ReadCameraReal(const io::CBlock_func& camera, std::size_t at, SavedReal role,
                              float& value);

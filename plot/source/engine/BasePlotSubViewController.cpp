@@ -52,8 +52,7 @@ void BasePlotSubViewController::PostCameraRepaired(const AString& key, const Cam
     return AString::Format(L"%g %g %g %g", static_cast<double>(c.x0), static_cast<double>(c.x1),
                            static_cast<double>(c.y0), static_cast<double>(c.y1));
   };
-  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, text(read), text(taken)},
-                         nullptr);
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, text(read), text(taken)}, nullptr);
 }
 
 const io::CBlock_named_value* BasePlotSubViewController::SavedCameraItem(

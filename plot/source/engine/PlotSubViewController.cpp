@@ -104,8 +104,7 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
   for (float* limit : {&current.x0, &current.x1, &current.y0, &current.y1, &fitAll.x0, &fitAll.x1,
                        &fitAll.y0, &fitAll.y1})
     ReadCameraReal(xy, at++, SavedReal::kLimit, *limit);
-  for (float& spare : m_reserved)
-    ReadCameraReal(xy, at++, SavedReal::kSpare, spare);
+  for (float& spare : m_reserved) ReadCameraReal(xy, at++, SavedReal::kSpare, spare);
   // A damaged file must not reach drawing: an unusable saved camera gives way to fit-all, and
   // an unusable fit-all to the one held (the one its group lays out), each said with the repair
   // message.
