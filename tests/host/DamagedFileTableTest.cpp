@@ -366,9 +366,10 @@ TEST(DamagedCameraTest, AFitAllOrSpareValueIsRepairedOnceAndAZoomIsKept) {
     });
     ASSERT_NE(item, items.end());
     const std::vector<support::DamageCase> runs = {
-        {.what = "undamaged", .text = seed},
+        {.what = "undamaged", .name = "", .list = "", .text = seed},
         {.what = c.value,
          .name = item->name,
+         .list = item->list,
          .value = true,
          .text = support::DamagedItem(seed, *item, c.value)}};
     TempDir dir("damaged-camera");
