@@ -333,6 +333,69 @@ TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds)
   }
 }
 
+// A sub-view's fit-all camera is the one its group lays out at every synchronisation, and the
+// spare values of a camera hold no limit: a saved fit-all that is not the group's, or a spare
+// value that is no single, is repaired once with the message, and the plot saves back as the
+// undamaged one does, painted or not. A zoom the user set is kept as saved.
+TEST(DamagedCameraTest, AFitAllOrSpareValueIsRepairedOnceAndAZoomIsKept) {
+  struct Case {
+    std::size_t kind;  // in kSavedKinds
+    std::size_t line;  // from 1
+    const char* value;
+    const char* said;  // the start of the message's arguments; null for a value kept
+  };
+  const Case cases[] = {
+      // Fit-all x0 (rect), y0 (digital) and y1 (the eye's second sub-view).
+      {.kind = 0, .line = 29, .value = "-1", .said = "[XYCam, -1 1 0 1, 0 1 0 1]"},
+      {.kind = 11, .line = 31, .value = "nan", .said = "[XYCam, 0 1 nan 1.1, 0 1 -0.1 1.1]"},
+      {.kind = 4, .line = 56, .value = "2147483648", .said = "[XYCam, 0 1 0 2.14748e+09, 0 1 0 1]"},
+      // Spare values.
+      {.kind = 0, .line = 33, .value = "inf", .said = "[XYCam, inf, 0]"},
+      {.kind = 1, .line = 25, .value = "1e-320", .said = "[PolCam, "},
+      // Zooms: the current camera of a rectangular plot, the camera of a polar one.
+      {.kind = 0, .line = 25, .value = "0.25", .said = nullptr},
+      {.kind = 1, .line = 21, .value = "-0.5", .said = nullptr},
+  };
+  for (const Case& c : cases) {
+    const support::SavedKind& kind = support::kSavedKinds[c.kind];
+    SCOPED_TRACE(std::string(kind.file) + " line " + std::to_string(c.line) + " at " + c.value);
+    const std::string seed = support::SeedPlot(kind.file);
+    const std::vector<support::SavedItem> items = support::ValueItems(seed);
+    const auto item = std::find_if(items.begin(), items.end(), [&c](const support::SavedItem& i) {
+      return i.line + 1 == c.line;
+    });
+    ASSERT_NE(item, items.end());
+    const std::vector<support::DamageCase> runs = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed},
+        {.what = c.value,
+         .name = item->name,
+         .list = item->list,
+         .value = true,
+         .text = support::DamagedItem(seed, *item, c.value)}};
+    TempDir dir("damaged-camera");
+    const std::vector<std::string> logs = RunCases(dir, runs, kind);
+    const std::size_t reload = logs[1].find("RELOAD\n");
+    ASSERT_NE(reload, std::string::npos) << logs[1];
+    const std::string loaded = logs[1].substr(0, reload);
+    const std::string saved = dir.ReadFile("out1.blk");
+    if (c.said != nullptr) {
+      const std::size_t at =
+          loaded.find("message 45181 severity 1 group 15 " + std::string(c.said));
+      EXPECT_NE(at, std::string::npos) << loaded;
+      EXPECT_EQ(loaded.find("message 45181", at + 1), std::string::npos) << loaded;
+      EXPECT_EQ(saved, dir.ReadFile("out0.blk"));
+    } else {
+      EXPECT_EQ(loaded.find("message 45181"), std::string::npos) << loaded;
+      EXPECT_EQ(support::DamagedItem(saved, *item, c.value), saved);
+    }
+    EXPECT_EQ(logs[1].find("message 45181", reload), std::string::npos) << logs[1];
+    EXPECT_EQ(dir.ReadFile("clean1.blk"), saved);
+    EXPECT_EQ(logs[1].compare(logs[1].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[1];
+  }
+}
+
 // A row's X axis on a stacked and a digital plot, and the magnitude's on a Bode plot, is the X
 // axis of the plot's X axis row (the phase's): a saved copy that differs from it is damage.
 // Once the traces come back, the copy's font takes the X axis's with the message naming the

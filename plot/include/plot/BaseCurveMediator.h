@@ -113,6 +113,10 @@ class PLOT_API BaseCurveMediator : public ICurveMediator {
   // Hands the view's stray cameras, and those of sub-view ids no group has, to the plot's one
   // sub-view, or drops them; each said with message 45181.
   void SettleStrayCameras(long viewID);
+  // Reads a saved camera into the controller of the group's sub-view (null: a sub-view without a
+  // group); a fit-all camera the group lays out itself is held to it.
+  static void ReadLaidOutCamera(IPlotSubViewRenderController& controller, io::CBlock_func& saved,
+                                const ICurveGroup* group);
 
   SvrcDragState m_svrcDragState;
   IPlotDoc* m_pDoc;

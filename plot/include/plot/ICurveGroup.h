@@ -81,6 +81,11 @@ class PLOT_API ICurveGroup : public IPlotCoordinate,
   virtual bool IsCurveValid(const ICurveDrawing& /*curve*/) const { return false; }
   // Whether a marker may be shown on this group's curves.
   virtual bool IsMarkerValid(const IMarkerDataSource& /*marker*/) const { return false; }
+  // The fit-all camera the group lays out for its sub-view at every synchronisation, in the
+  // sub-view's normalised coordinates; false when the sub-view's camera keeps its own.
+  virtual bool GetFitAllWindow(float& /*x0*/, float& /*x1*/, float& /*y0*/, float& /*y1*/) const {
+    return false;
+  }
   // The window that shows the whole data: 0, 1, 0, 1.
   virtual void GetDefaultViewWindow(double& x0, double& x1, double& y0, double& y1) const {
     x0 = 0.0;

@@ -185,7 +185,7 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
   virtual void OnAxisSourceCreated(CartesianLineAxisDataSource*, IPlotDoc*,
                                    LineAxisRenderAttribute*, bool) {}
   virtual void OnRangeMaskSourceCreated(CartesianRangeMaskDataSource*) {}
-  virtual bool GetFitAllWindow(float& x0, float& x1, float& y0, float& y1) const;
+  bool GetFitAllWindow(float& x0, float& x1, float& y0, float& y1) const override;
   virtual bool NeedsRebuildOnViewChange(const ICurveDataSource& source, int screenWidth) const;
   // The stack behaviour of a row of a stack-type plot (stacked or digital); null for a group
   // that is no such row.

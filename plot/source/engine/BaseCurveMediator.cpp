@@ -18,6 +18,7 @@
 #include "kxcore/io/CBlock_ptr.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
+#include "plot/BasePlotSubViewController.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveGroup.h"
 #include "plot/IDisplayTypeManager.h"
@@ -322,11 +323,34 @@ bool BaseCurveMediator::ApplySavedCamera(IPlotSubViewRenderController& controlle
   auto s = v->second.find(subViewID);
   const bool found = s != v->second.end();
   if (found) {
-    controller.ReadCamera(*s->second);
+    ReadLaidOutCamera(controller, *s->second, FindCurveGroupBySubViewID(subViewID));
     v->second.erase(s);
   }
   if (v->second.empty()) m_savedCameras.erase(v);
   return found;
+}
+
+void BaseCurveMediator::ReadLaidOutCamera(IPlotSubViewRenderController& controller,
+                                          io::CBlock_func& saved, const ICurveGroup* group) {
+  using Camera = BasePlotSubViewController::Camera;
+  Camera laidOut;
+  if (group == nullptr || !group->GetFitAllWindow(laidOut.x0, laidOut.x1, laidOut.y0, laidOut.y1)) {
+    controller.ReadCamera(saved);
+    return;
+  }
+  // The fit-all camera is the group's, laid out anew at every synchronisation: held before the
+  // saved camera is read, it is what a damaged one falls back on, and a saved fit-all that is
+  // not the group's is damage, repaired to it with the message (the zoom the user set is kept).
+  controller.SetFitAllCameraSettings(laidOut.x0, laidOut.x1, laidOut.y0, laidOut.y1, true);
+  controller.ReadCamera(saved);
+  Camera read;
+  float z0 = 0.0f, z1 = 1.0f;
+  controller.GetFitAllCameraSettings(read.x0, read.x1, read.y0, read.y1, z0, z1);
+  if (read == laidOut) return;
+  const io::CBlock_item* item = saved.Item(0);
+  BasePlotSubViewController::PostCameraRepaired(item ? item->GetName() : saved.GetName(), read,
+                                                laidOut);
+  controller.SetFitAllCameraSettings(laidOut.x0, laidOut.x1, laidOut.y0, laidOut.y1, false);
 }
 
 void BaseCurveMediator::ClearSavedCameras() {

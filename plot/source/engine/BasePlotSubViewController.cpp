@@ -1,8 +1,13 @@
 #include "plot/BasePlotSubViewController.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "engine/DataUtil.h"
+#include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "mfc/core/CRect.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
@@ -41,12 +46,36 @@ const char* BasePlotSubViewController::WhyUnusable(const Camera& camera) {
   return DataUtil::WhyCameraRangeUnusable(camera.y0, camera.y1);
 }
 
-void BasePlotSubViewController::PostCameraRepaired(const wchar_t* key, const Camera& read,
+void BasePlotSubViewController::PostCameraRepaired(const AString& key, const Camera& read,
                                                    const Camera& taken) {
   const auto text = [](const Camera& c) {
     return AString::Format(L"%g %g %g %g", static_cast<double>(c.x0), static_cast<double>(c.x1),
                            static_cast<double>(c.y0), static_cast<double>(c.y1));
   };
-  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {AString(key), text(read), text(taken)},
-                         nullptr);
+  PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, text(read), text(taken)}, nullptr);
+}
+
+const io::CBlock_named_value* BasePlotSubViewController::SavedCameraItem(
+    const io::CBlock_func& camera, std::size_t at) {
+  return dynamic_cast<const io::CBlock_named_value*>(camera.Item(at));
+}
+
+void BasePlotSubViewController::ReadCameraReal(const io::CBlock_func& camera, std::size_t at,
+                                               SavedReal role, float& value) {
+  const io::CBlock_named_value* item = SavedCameraItem(camera, at);
+  if (item == nullptr) return;
+  double d = value;
+  const bool read = item->GetBlockValue().GetValue(d);
+  const float single = DataUtil::ToCameraLimit(d);
+  // A spare value means nothing to drawing: one that is no single is taken as 0, so that the
+  // file saved back holds a value its next load keeps.
+  const bool usable = std::isfinite(single) || role == SavedReal::kLimit;
+  const float kept = usable ? single : 0.0f;
+  const bool near = std::fabs(static_cast<double>(single) - d) <= std::fabs(d) * FLT_EPSILON;
+  // A limit that is no single is said with its camera, as a whole.
+  const bool saidWithCamera = role == SavedReal::kLimit && !std::isfinite(single);
+  if (read) value = kept;
+  if (!read || (!saidWithCamera && !(usable && near)))
+    PostSavedValueRepaired(camera.GetName(), item->GetBlockValue(),
+                           AString::Format(L"%g", static_cast<double>(value)));
 }

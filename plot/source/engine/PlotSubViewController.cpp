@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
-#include <iterator>
 
 #include "datamodel/SavedNumberExchange.h"
 #include "engine/DataUtil.h"
@@ -80,15 +78,6 @@ void PlotSubViewController::WriteCamera(io::CBlock_func& cam) const {
   cam << xy;
 }
 
-namespace {
-
-// The value at a place of a saved camera; null past its end or for a nested item.
-const io::CBlock_named_value* CameraItem(const io::CBlock_func& camera, std::size_t at) {
-  return dynamic_cast<const io::CBlock_named_value*>(camera.Item(at));
-}
-
-}  // namespace
-
 void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
   io::CBlock_func xy(L"XYCam");
   cam >> xy;
@@ -101,7 +90,7 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
   std::size_t at = 0;
   for (bool* flag :
        {&m_bMaintainAspectRatio, &m_bGeneralFlag, &m_bXZoomEnabled, &m_bYZoomEnabled}) {
-    const io::CBlock_named_value* item = CameraItem(xy, at++);
+    const io::CBlock_named_value* item = SavedCameraItem(xy, at++);
     if (item == nullptr) continue;
     long whole = 0;
     if (item->GetBlockValue().GetValue(*flag)) continue;
@@ -112,30 +101,16 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
     PostSavedValueRepaired(L"XYCam", item->GetBlockValue(), AString(*flag ? L"yes" : L"no"));
   }
   Camera current = m_current, fitAll = m_fitAll;
-  float* const limits[] = {&current.x0, &current.x1, &current.y0, &current.y1,    &fitAll.x0,
-                           &fitAll.x1,  &fitAll.y0,  &fitAll.y1,  &m_reserved[0], &m_reserved[1]};
-  for (std::size_t i = 0; i < std::size(limits); ++i) {
-    const io::CBlock_named_value* item = CameraItem(xy, at++);
-    double d = *limits[i];
-    if (item == nullptr) continue;
-    const bool read = item->GetBlockValue().GetValue(d);
-    *limits[i] = DataUtil::ToCameraLimit(d);
-    // A camera is single precision: a value rounded to the nearest single is kept as it is; one
-    // the single cannot come near (beyond its range, or below its smallest) is said. An
-    // unusable camera is said as a whole below.
-    const bool limit = i < 8;
-    const double kept = *limits[i];
-    const bool unusable = limit && !std::isfinite(kept);
-    const bool near = std::fabs(kept - d) <= std::fabs(d) * FLT_EPSILON;
-    if (!read || (!unusable && !near))
-      PostSavedValueRepaired(L"XYCam", item->GetBlockValue(),
-                             AString::Format(L"%g", static_cast<double>(*limits[i])));
-  }
+  for (float* limit : {&current.x0, &current.x1, &current.y0, &current.y1, &fitAll.x0, &fitAll.x1,
+                       &fitAll.y0, &fitAll.y1})
+    ReadCameraReal(xy, at++, SavedReal::kLimit, *limit);
+  for (float& spare : m_reserved) ReadCameraReal(xy, at++, SavedReal::kSpare, spare);
   // A damaged file must not reach drawing: an unusable saved camera gives way to fit-all, and
-  // an unusable fit-all to the whole range, each said with the repair message.
+  // an unusable fit-all to the one held (the one its group lays out), each said with the repair
+  // message.
   if (WhyUnusable(fitAll) != nullptr) {
-    PostCameraRepaired(L"XYCam", fitAll, Camera{});
-    fitAll = Camera{};
+    PostCameraRepaired(L"XYCam", fitAll, m_fitAll);
+    fitAll = m_fitAll;
   }
   if (WhyUnusable(current) != nullptr) {
     PostCameraRepaired(L"XYCam", current, fitAll);

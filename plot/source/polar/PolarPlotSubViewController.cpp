@@ -80,21 +80,18 @@ void PolarPlotSubViewController::ReadCamera(io::CBlock_func& cam) {
     cam.ResetFound();
     return;
   }
-  Camera limits;
-  float spare[2] = {0.0f, 0.0f};
-  for (float* v : {&limits.x0, &limits.x1, &limits.y0, &limits.y1, &spare[0], &spare[1]}) {
-    double d = 0.0;
-    polCam >> d;
-    *v = DataUtil::ToCameraLimit(d);
-  }
+  // Each value is read at its own place, so that a damaged one moves no other.
+  Camera limits = m_limits;
+  std::size_t at = 0;
+  for (float* limit : {&limits.x0, &limits.x1, &limits.y0, &limits.y1})
+    ReadCameraReal(polCam, at++, SavedReal::kLimit, *limit);
+  for (float& spare : m_spare) ReadCameraReal(polCam, at++, SavedReal::kSpare, spare);
   // A damaged file must not reach the projection: its camera is dropped, and that is said.
   if (WhyUnusable(limits) != nullptr) {
     PostCameraRepaired(L"PolCam", limits, m_limits);
     return;
   }
   m_limits = limits;
-  m_spare[0] = spare[0];
-  m_spare[1] = spare[1];
 }
 
 void PolarPlotSubViewController::SetFitAllCameraSettings(float x0, float x1, float y0, float y1,

@@ -28,7 +28,8 @@ class PLOT_API PolarPlotSubViewController : public BasePlotSubViewController {
   bool MaintainProjectionAspectRatioWhileInteracting() const override { return true; }
   bool IsInteractionEnabled() const override { return true; }
   void WriteCamera(io::CBlock_func& cam) const override;
-  // A damaged block (limits not finite or not increasing) keeps the limits as they were.
+  // A damaged block (limits not finite or not increasing) keeps the limits as they were; each
+  // value is read at its place, a damaged one said (see ReadCameraReal).
   void ReadCamera(io::CBlock_func& cam) override;
   // Stores the limits; with the flag they end at the fit-all -1..1.
   void SetFitAllCameraSettings(float x0, float x1, float y0, float y1, bool fitAll) override;

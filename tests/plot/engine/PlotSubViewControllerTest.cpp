@@ -10,6 +10,7 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/diag/VelDebugLog.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
 #include "kxcore/message/VelmarMessage.h"
@@ -210,14 +211,15 @@ TEST_F(PlotSubViewControllerTest, CamerasTravelInXYCam) {
   EXPECT_TRUE(untouched->IsInteractionEnabled());
 }
 
-// The "XYCam" item of a saved camera with these current and fit-all limits.
+// The "XYCam" item of a saved camera with these current and fit-all limits and spare values.
 io::CBlock_func SavedCamera(const std::array<double, 4>& current,
-                            const std::array<double, 4>& fitAll) {
+                            const std::array<double, 4>& fitAll,
+                            const std::array<double, 2>& spare = {0.0, 0.0}) {
   io::CBlock_func xy(L"XYCam");
   xy << false << true << true << true;
   for (double v : current) xy << v;
   for (double v : fitAll) xy << v;
-  xy << 0.0 << 0.0;
+  for (double v : spare) xy << v;
   io::CBlock_func cam(L"cam");
   cam << xy;
   return cam;
@@ -299,6 +301,48 @@ TEST_F(PlotSubViewControllerTest, ADamagedSavedCameraGivesWayToFitAllAndSaysWhy)
   EXPECT_EQ(Current(*c), (std::array<float, 4>{0, 1, 0, 1}));
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
   EXPECT_EQ(messages.GetMessageIDs(), (std::vector<int>{45181, 45181}));
+}
+
+// The spare values of a camera hold no limit: one a single holds, rounded or not, is kept; one it
+// cannot come near is saved back as 0, said with the message, and the camera saved back reads
+// clean.
+TEST_F(PlotSubViewControllerTest, ASpareValueThatIsNoSingleIsSavedBackAsZeroWithTheMessage) {
+  MessageManager& messages = GetRecordingMessageManager();
+  struct Case {
+    double saved, kept;
+  };
+  const Case cases[] = {{0.5, 0.5},
+                        {0.1, static_cast<double>(0.1f)},
+                        {2147483648.0, 2147483648.0},
+                        {kNaN, 0.0},
+                        {kInf, 0.0},
+                        {-kInf, 0.0},
+                        {1e308, 0.0},
+                        {1e-320, 0.0}};
+  for (const Case& c : cases) {
+    messages.Clear();
+    auto read = MakeController();
+    io::CBlock_func cam = SavedCamera({0, 1, 0, 1}, {0, 1, 0, 1}, {0.25, c.saved});
+    read->ReadCamera(cam);
+    const bool said = c.kept != c.saved && c.kept == 0.0;
+    EXPECT_EQ(messages.GetMessageIDs(), said ? std::vector<int>{45181} : std::vector<int>{})
+        << c.saved;
+    io::CBlock_func written(L"cam");
+    read->WriteCamera(written);
+    const auto* xy = dynamic_cast<const io::CBlock_func*>(written.Item(0));
+    ASSERT_NE(xy, nullptr);
+    double spare[2] = {-1.0, -1.0};
+    for (std::size_t i = 0; i < 2; ++i) {
+      const auto* item = dynamic_cast<const io::CBlock_named_value*>(xy->Item(12 + i));
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(item->GetBlockValue().GetValue(spare[i]));
+    }
+    EXPECT_EQ(spare[0], 0.25) << c.saved;
+    EXPECT_EQ(spare[1], c.kept) << c.saved;
+    messages.Clear();
+    MakeController()->ReadCamera(written);
+    EXPECT_TRUE(messages.GetMessageIDs().empty()) << c.saved;
+  }
 }
 
 }  // namespace
