@@ -361,10 +361,12 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
 TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds) {
   const support::SavedKind& kind = support::kSavedKinds[9];
   const std::string seed = support::SeedPlot(kind.file);
-  // The first curve's row id (line 1339 of the saved plot) is its row, 24.
+  // The first curve's row id (the first row id of 24 in the saved plot) is its row, 24.
+  const std::size_t firstRow =
+      support::LineCount(seed.substr(0, seed.find("\"stacked.row\" i64 24"))) - 1;
   const std::vector<support::SavedItem> items = support::ValueItems(seed);
-  const auto row = std::find_if(items.begin(), items.end(), [](const support::SavedItem& item) {
-    return item.line == 1338 && item.name == "stacked.row";
+  const auto row = std::find_if(items.begin(), items.end(), [&](const support::SavedItem& item) {
+    return item.line == firstRow && item.name == "stacked.row";
   });
   ASSERT_NE(row, items.end());
   std::vector<support::DamageCase> cases = {

@@ -244,8 +244,7 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
       const bool kept = std::isfinite(value) && std::fabs(value) <= FLT_MAX &&
                         (value == 0.0 || static_cast<float>(value) != 0.0f);
       level = kept ? static_cast<float>(value) : 0.0f;
-      if (!kept)
-        PostSavedValueRepaired(L"UserSpecifyValues", io::CBlock_value(value), L"0");
+      if (!kept) PostSavedValueRepaired(L"UserSpecifyValues", io::CBlock_value(value), L"0");
     }
     m_userLevels = std::move(levels);
   }
