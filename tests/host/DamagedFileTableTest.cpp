@@ -241,6 +241,65 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
                               << listed;
 }
 
+// The plot-wide ids a damaged file leaves unsound are settled at the first load: the next id
+// to hand out, its line gone, continues past every id the plot holds, and an X-axis row id that
+// is the header's (a plot of no rows) names no row. The file saved is the undamaged plot's, and
+// loads again with no message.
+TEST(DamagedPlotWideIDTest, AMissingNextIdOrAnXAxisRowOfASourceIsSettledAtTheFirstLoad) {
+  struct Case {
+    std::size_t kind;
+    const char* key;
+    const char* value;  // empty: the key's line cut
+    support::Cut cut = support::Cut::kLineDeleted;
+  };
+  const Case cases[] = {
+      {.kind = 0, .key = "NextUniqueID", .value = ""},
+      {.kind = 0, .key = "NextUniqueID", .value = "", .cut = support::Cut::kKeyRenamed},
+      {.kind = 1, .key = "NextUniqueID", .value = ""},
+      {.kind = 0, .key = "XAxisStackID", .value = "1"},
+      {.kind = 1, .key = "XAxisStackID", .value = "1"},
+  };
+  TempDir dir("damaged-plot-ids");
+  std::string scenario;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string seed = support::SeedPlot(support::kSavedKinds[c.kind].file);
+    std::string text = support::Damaged(seed, {c.key}, c.value);
+    if (std::string(c.value).empty()) {
+      const std::size_t at = seed.find(std::string("\"") + c.key + "\"");
+      ASSERT_NE(at, std::string::npos);
+      text = support::CutAt(seed, support::LineCount(seed.substr(0, at)) - 1, c.cut);
+    }
+    std::ofstream(dir / ("in" + std::to_string(i) + ".blk"), std::ios::binary) << text;
+    std::ofstream(dir / ("seed" + std::to_string(i) + ".blk"), std::ios::binary) << seed;
+    scenario += CaseScenario(i, support::kSavedKinds[c.kind]);
+    const std::string undamaged = "u" + std::to_string(i);
+    scenario += "echo UNDAMAGED\nload P " + std::to_string(support::kSavedKinds[c.kind].type) +
+                " 200 150 seed" + std::to_string(i) + ".blk\n" +
+                support::kSavedKinds[c.kind].traces + "save P " + undamaged +
+                ".blk report\ndestroy P\n";
+  }
+  std::ofstream(dir / "cases.scn", std::ios::binary) << scenario;
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", dir.String(), (dir / "cases.scn").string()},
+                  buildpaths::FastPlothostPath());
+  ASSERT_EQ(r.exit, 0) << r.out << r.err;
+  std::vector<std::string> logs(std::size(cases));
+  SplitByCase(r.out + r.err, logs);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string n = std::to_string(i);
+    SCOPED_TRACE(std::string(support::kSavedKinds[c.kind].file) + " " + c.key + " " + c.value);
+    const std::string reload = logs[i].substr(logs[i].find("RELOAD"));
+    EXPECT_EQ(reload.find("message 45181"), std::string::npos) << logs[i];
+    EXPECT_EQ(logs[i].compare(logs[i].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[i];
+    EXPECT_EQ(dir.ReadFile("out" + n + ".blk"), dir.ReadFile("u" + n + ".blk"));
+    EXPECT_EQ(dir.ReadFile("clean" + n + ".blk"), dir.ReadFile("out" + n + ".blk"));
+  }
+}
+
 // The X-axis row of a stacked and a digital plot is the row that holds no curve (6 in both
 // saved plots): an id of a row of curves, none or one past the last row is repaired to it with
 // the message, and the plot saves back as the undamaged one does.

@@ -385,6 +385,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // which takes a new id. Each says so (45181).
   void RepairSourceIDs(const std::vector<SavedSourceID>& read, long savedNextID);
   void RepairNextID(const std::optional<io::CBlock_value>& saved);
+  void RepairXAxisStackIDOfASource();
   // An id read from a file is never handed out again.
   void ReserveReadID(long id);
   std::set<long> GetIDsOfReadSources() const;

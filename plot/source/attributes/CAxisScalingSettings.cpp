@@ -238,9 +238,13 @@ io::ReadError CAxisScalingSettings::DoDataExchange(io::CBlock& block, bool readi
     for (double& level : levels) {
       double value = 0.0;
       values >> value;
-      // A level the toolkit cannot hold reads as 0, as a missing one does.
-      level =
-          std::isfinite(value) && std::fabs(value) <= FLT_MAX ? static_cast<float>(value) : 0.0f;
+      // A level the toolkit cannot hold (not a number, beyond single precision, or so small it
+      // would vanish there) reads as 0, as a missing one does, and is said; a plot saves its
+      // levels in single precision, so rounding to it alone is no damage.
+      const bool kept = std::isfinite(value) && std::fabs(value) <= FLT_MAX &&
+                        (value == 0.0 || static_cast<float>(value) != 0.0f);
+      level = kept ? static_cast<float>(value) : 0.0f;
+      if (!kept) PostSavedValueRepaired(L"UserSpecifyValues", io::CBlock_value(value), L"0");
     }
     m_userLevels = std::move(levels);
   }

@@ -407,6 +407,19 @@ long PlotDisplayDataManager::GetXAxisStackID() {
   return m_xAxisStackID;
 }
 
+void PlotDisplayDataManager::RepairXAxisStackIDOfASource() {
+  // The X axis row's id is a row's alone: one a source or a stock source holds is damaged, and
+  // the plot has no X axis row until its rows tell which it is.
+  if (m_xAxisStackID == id::invalidID) return;
+  std::set<long> held = GetIDsOfReadSources();
+  if (m_pHeaderDs) held.insert(m_pHeaderDs->GetID());
+  for (const auto& [name, stockID] : m_stockNameIDMap) held.insert(stockID);
+  if (!held.contains(m_xAxisStackID)) return;
+  PostSavedValueRepaired(L"XAxisStackID", io::CBlock_value(m_xAxisStackID),
+                         AString::Format(L"%ld", id::invalidID));
+  m_xAxisStackID = id::invalidID;
+}
+
 bool PlotDisplayDataManager::RepairXAxisStackID(const std::vector<long>& rows,
                                                 const std::vector<long>& curveRows) {
   if (m_xAxisStackID == id::invalidID && rows.empty()) return false;
@@ -683,6 +696,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     // No id, or the id of a row.
     result += DoDataExchangeInRange(b, reading, L"XAxisStackID", m_xAxisStackID,
                                     {.min = id::invalidID, .max = LONG_MAX});
+    if (reading) RepairXAxisStackIDOfASource();
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {

@@ -509,8 +509,12 @@ void PlotDisplayDataManager::ReserveReadID(long id) {
 }
 
 void PlotDisplayDataManager::RepairNextID(const std::optional<io::CBlock_value>& saved) {
-  if (!saved) return;
   const long highest = GetHighestIDInUse(true);
+  // A file without a next id continues past every id it holds, as the plot that saved it did.
+  if (!saved) {
+    if (m_pIDServer->PeekNextID() <= highest) m_pIDServer->SetNextID(highest + 1);
+    return;
+  }
   long read = 0;
   if (saved->GetValue(read) && read > highest && read >= id::initialID && read <= kLastSavedNextID)
     return;

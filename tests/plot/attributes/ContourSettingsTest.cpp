@@ -273,6 +273,31 @@ TEST_F(ContourSettingsTest, HugeCountsAllocateNothing) {
   EXPECT_EQ(messages.GetMessageIDs(), (std::vector<int>{45181, 45181}));
 }
 
+// A saved level the contour toolkit cannot hold (not a number, beyond single precision, or
+// vanishing in it) reads as 0 and is said; one single precision rounds is kept silently.
+TEST_F(ContourSettingsTest, ALevelSinglePrecisionCannotHoldReadsAsZeroWithTheMessage) {
+  MessageManager& messages = GetRecordingMessageManager();
+  for (double damaged : {std::nan(""), HUGE_VAL, -1e308, 1e-320}) {
+    SCOPED_TRACE(damaged);
+    messages.Clear();
+    io::CBlock block = ScalingBlock(0, 1, 2);
+    AddUserValues(block, 2, {0.5, damaged});
+    CAxisScalingSettings scaling;
+    scaling.DoDataExchange(block, true);
+    EXPECT_EQ(scaling.GetUserLevels(), (std::vector<double>{0.5, 0}));
+    EXPECT_EQ(messages.GetMessageIDs(), std::vector<int>{45181});
+    ASSERT_NE(messages.GetLastMessage(), nullptr);
+    EXPECT_EQ(messages.GetLastMessage()->GetArgs().front(), AString(L"UserSpecifyValues"));
+  }
+  messages.Clear();
+  io::CBlock rounded = ScalingBlock(0, 1, 1);
+  AddUserValues(rounded, 1, {1e-30});
+  CAxisScalingSettings scaling;
+  scaling.DoDataExchange(rounded, true);
+  EXPECT_EQ(scaling.GetUserLevels(), std::vector<double>{static_cast<float>(1e-30)});
+  EXPECT_TRUE(messages.GetMessageIDs().empty());
+}
+
 // A damaged count takes the count of the levels saved with it, so the levels come back as saved;
 // without a usable list (none, or more levels than the limit) it takes the default.
 TEST_F(ContourSettingsTest, ADamagedCountTakesTheCountOfTheSavedLevels) {
