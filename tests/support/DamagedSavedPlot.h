@@ -63,7 +63,7 @@ bool SizesAList(const std::string& key);
 // has no traces yet to settle it by.
 bool RepairDropsItsBlock(const std::string& key);
 
-// Keys whose damage is not yet repaired whole: ids of views, sub-views and curve-map entries,
+// Keys whose damage is not yet repaired whole: ids of views and of curve-map entries,
 // whose repair leaves a second set of entries or an orphan in the file (a curve whose row id is
 // damaged gets a new row beside its old one); the camera entries
 // (a value in range that the layout sets anew at the next paint is not said); and values an
