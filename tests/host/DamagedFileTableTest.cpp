@@ -341,27 +341,26 @@ TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds)
 TEST(DamagedSubViewMapTest, ASubViewWhoseEntryIsDamagedTakesBackItsSavedId) {
   struct Case {
     const char* file;
-    std::size_t line;  // from 1, as in the saved plot
+    std::size_t item;  // of the map's list: its plot type, then key and sub-view id in turn
     const char* damage;
   };
-  const Case cases[] = {{.file = "rect.blk", .line = 744, .damage = "0"},
-                        {.file = "rect.blk", .line = 745, .damage = "1"},
-                        {.file = "rect.blk", .line = 743, .damage = "2"},
-                        {.file = "eye.blk", .line = 1097, .damage = "4"},
-                        {.file = "eye.blk", .line = 1100, .damage = "nan"},
-                        {.file = "bode.blk", .line = 1091, .damage = "3"},
-                        {.file = "stacked.blk", .line = 1919, .damage = "2147483648"},
-                        {.file = "stacked.blk", .line = 1916, .damage = "deleted"}};
+  const Case cases[] = {{.file = "rect.blk", .item = 1, .damage = "0"},
+                        {.file = "rect.blk", .item = 2, .damage = "1"},
+                        {.file = "rect.blk", .item = 0, .damage = "2"},
+                        {.file = "eye.blk", .item = 1, .damage = "4"},
+                        {.file = "eye.blk", .item = 4, .damage = "nan"},
+                        {.file = "bode.blk", .item = 4, .damage = "3"},
+                        {.file = "stacked.blk", .item = 3, .damage = "2147483648"},
+                        {.file = "stacked.blk", .item = 0, .damage = "deleted"}};
   TempDir dir("damaged-sub-view-map");
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + " " + c.damage);
+    SCOPED_TRACE(std::string(c.file) + " item " + std::to_string(c.item) + " " + c.damage);
     const support::SavedKind& kind = support::kSavedKinds[support::KindIndex({c.file, 0, ""})];
     const std::string seed = support::SeedPlot(c.file);
-    const std::vector<support::SavedItem> items = support::ValueItems(seed);
-    const auto entry = std::find_if(items.begin(), items.end(), [&c](const auto& item) {
-      return item.line + 1 == c.line && item.list == "PtID";
-    });
-    ASSERT_NE(entry, items.end());
+    std::vector<support::SavedItem> items = support::ValueItems(seed);
+    std::erase_if(items, [](const support::SavedItem& item) { return item.list != "PtID"; });
+    ASSERT_LT(c.item, items.size());
+    const support::SavedItem* entry = &items[c.item];
     const std::string damaged = std::string(c.damage) == "deleted"
                                     ? support::CutAt(seed, entry->line, support::Cut::kLineDeleted)
                                     : support::DamagedItem(seed, *entry, c.damage);

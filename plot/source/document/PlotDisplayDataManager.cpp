@@ -462,9 +462,8 @@ long PlotDisplayDataManager::TakeSavedSubViewID(int plotType, long key) {
   // The ids a saved sub-view leaves: its camera's, its settings' owner.
   std::set<long> saved = m_savedCameraSubViewIDs;
   m_pAttrManager->GetAllIDs(saved, false);
-  std::erase_if(saved, [this](long id) {
-    return id < id::initialID || id >= m_pIDServer->PeekNextID();
-  });
+  std::erase_if(saved,
+                [this](long id) { return id < id::initialID || id >= m_pIDServer->PeekNextID(); });
   std::set<long> named = GetIDsOfOwnersButSubViews();
   for (const auto& [pt, idMap] : m_plotTypeIDIDMap) {
     for (const auto& [k, subViewID] : idMap) {
@@ -964,7 +963,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBl
       continue;
     const auto& func = static_cast<const io::CBlock_func&>(*entry);
     // A list that does not pair lost or repeated a value: which one cannot be told, and its
-    // sub-views take their ids back by their saved cameras.
+    // sub-views take their ids back by their saved settings and cameras.
     if (func.Size() % 2 == 0) {
       PostSavedValueRepaired(L"PtID", SavedListItem(func, 0), AString(L"dropped"));
       continue;
@@ -979,8 +978,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBl
                   .subViewID = id::invalidID,
                   .saved = SavedListItem(func, i),
                   .stands = typeStands};
-      const bool keyStands =
-          SavedListID(func, i, e.key) && e.key >= -1 && e.key < kLastSavedNextID;
+      const bool keyStands = SavedListID(func, i, e.key) && e.key >= -1 && e.key < kLastSavedNextID;
       if (!SavedListID(func, i + 1, e.subViewID) || !soundSubViewID(e.subViewID)) {
         e.saved = SavedListItem(func, i + 1);
         e.subViewID = id::invalidID;
@@ -1011,8 +1009,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBl
     }
     if (e.subViewID != id::invalidID) m_subViewIDsAside.insert(e.subViewID);
     // An entry of a list whose plot type cannot stand was said with its plot type.
-    if (IsPlotTypeKey(e.plotType))
-      PostSavedValueRepaired(L"PtID", e.saved, AString(L"dropped"));
+    if (IsPlotTypeKey(e.plotType)) PostSavedValueRepaired(L"PtID", e.saved, AString(L"dropped"));
   }
   return io::kReadOK;
 }
