@@ -452,6 +452,50 @@ TEST(DamagedCameraTest, AFitAllOrSpareValueIsRepairedOnceAndAZoomIsKept) {
     EXPECT_EQ(logs[1].compare(logs[1].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
               0)
         << logs[1];
+
+// A sub-view whose entry in the sub-view map is damaged (its key or id set to another
+// entry's, to another owner's id or to no whole number, the map saved under another plot type,
+// a list one value short) takes back its saved id once the traces are back, with the message
+// naming the map, and not a new id beside its saved settings and cameras: the plot saves back
+// as the undamaged one does, and that file loads clean.
+TEST(DamagedSubViewMapTest, ASubViewWhoseEntryIsDamagedTakesBackItsSavedId) {
+  struct Case {
+    const char* file;
+    std::size_t item;  // of the map's list: its plot type, then key and sub-view id in turn
+    const char* damage;
+  };
+  const Case cases[] = {{.file = "rect.blk", .item = 1, .damage = "0"},
+                        {.file = "rect.blk", .item = 2, .damage = "1"},
+                        {.file = "rect.blk", .item = 0, .damage = "2"},
+                        {.file = "eye.blk", .item = 1, .damage = "4"},
+                        {.file = "eye.blk", .item = 4, .damage = "nan"},
+                        {.file = "bode.blk", .item = 4, .damage = "3"},
+                        {.file = "stacked.blk", .item = 3, .damage = "2147483648"},
+                        {.file = "stacked.blk", .item = 0, .damage = "deleted"}};
+  TempDir dir("damaged-sub-view-map");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " item " + std::to_string(c.item) + " " + c.damage);
+    const support::SavedKind& kind = support::kSavedKinds[support::KindIndex({c.file, 0, ""})];
+    const std::string seed = support::SeedPlot(c.file);
+    std::vector<support::SavedItem> items = support::ValueItems(seed);
+    std::erase_if(items, [](const support::SavedItem& item) { return item.list != "PtID"; });
+    ASSERT_LT(c.item, items.size());
+    const support::SavedItem* entry = &items[c.item];
+    const std::string damaged = std::string(c.damage) == "deleted"
+                                    ? support::CutAt(seed, entry->line, support::Cut::kLineDeleted)
+                                    : support::DamagedItem(seed, *entry, c.damage);
+    const std::vector<support::DamageCase> both = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed},
+        {.what = c.damage, .name = "PtID", .list = "PtID", .text = damaged}};
+    const std::vector<std::string> logs = RunCases(dir, both, kind);
+    const std::string loaded = logs[1].substr(0, logs[1].find("RELOAD\n"));
+    EXPECT_NE(loaded.find("message 45181 severity 1 group 15 [PtID, "), std::string::npos)
+        << logs[1];
+    EXPECT_EQ(logs[1].find("message 45181", loaded.size()), std::string::npos) << logs[1];
+    EXPECT_EQ(logs[1].compare(logs[1].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[1];
+    EXPECT_EQ(dir.ReadFile("out1.blk"), dir.ReadFile("out0.blk"));
   }
 }
 

@@ -65,54 +65,7 @@ bool SizesAList(const std::string& key);
 // has no traces yet to settle it by.
 bool RepairDropsItsBlock(const std::string& key);
 
-@@COMMENT@@extern const std::set<std::string> kNotYetRepairedWhole;
-
-// The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,
-// infinity, a huge and a subnormal real.
-extern const char* const kItemDamageValues[10];
-
-// One item of a saved plot's text that holds a number, a colour or a flag: a keyed item
-// `. "Key" TYPE VALUE`, an entry of a list `: TYPE VALUE` or a named entry `: "Key" TYPE VALUE`.
-struct SavedItem {
-  std::size_t line;  // from 0
-  std::string name;  // its key, or for an unnamed entry the name of the list that holds it
-  std::string type;  // i16, i32, i64, u32, u64, f32, f64, rgb or bool
-  std::string list;  // the list that holds it; empty for a keyed item of a block
-};
-// Every such item of the text, in file order.
-std::vector<SavedItem> ValueItems(const std::string& text);
-
-// The text with the one item set to the value: in the item's own type where it holds the
-// value, else in the narrowest that does (a colour takes the value as its 32 bits when they
-// hold it).
-std::string DamagedItem(const std::string& text, const SavedItem& item, const std::string& value);
-
-// Whether the value is the number the item holds already (a flag's yes is 1, a colour its 32
-// bits): damage to it changes nothing to keep or say.
-bool RestatesItem(const std::string& text, const SavedItem& item, const std::string& value);
-
-// Damage to the text's structure at an item's line: the line deleted (a list then one entry
-// short), the line repeated, the key renamed; or the block that opens at a line repeated.
-enum class Cut { kLineDeleted, kLineRepeated, kKeyRenamed, kBlockRepeated };
-// The cut text; empty when the cut has nothing to cut there (no key to rename, no block).
-std::string CutAt(const std::string& text, std::size_t line, Cut cut);
-// The lines that open a block (`+ "Name"`), from 0.
-std::vector<std::size_t> BlockLines(const std::string& text);
-
-// A case of the damaged-file tables: an item set to a value, a cut of the structure, or no
-// damage.
-struct DamageCase {
-  std::string what;    // as a fault names it
-  std::string name;    // the item's key or list, which a repair message names
-  std::string list;    // the list that holds the item; empty for a keyed item or a block
-  bool value = false;  // a value set, which is kept or said
-  std::string text;    // the damaged file
-};
-// Every item of the seed at every damage value and under every cut, then every block
-// repeated: every `stride`th of them from the `first`th, after the undamaged plot.
-std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first, std::size_t stride);
-
-}  // namespace support// Keys whose damage is not yet repaired whole: a drawing map's plot type (`ID` of a map) damaged
+// Keys whose damage is not yet repaired whole: a drawing map's plot type (`ID` of a map) damaged
 // to another plot type's, and a drawing id damaged to the header's (`TransSrcDwg`), which leave a
 // second set of drawings; a zoom of the statistical eye's camera (`XYCam`), whose layout then
 // depends on whether the plot was painted; and the stock map's entries, a renamed or deleted one

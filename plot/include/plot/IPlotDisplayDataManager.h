@@ -58,6 +58,9 @@ class PLOT_API IPlotDisplayDataManager {
   virtual long GetSubViewID(PlotType plotType, long key) = 0;
   // Every sub-view id handed out or read, of every plot type.
   virtual std::set<long> GetAllSubViewIDs() const = 0;
+  // The sub-view ids the plot's saved cameras were read under: a sub-view whose entry a
+  // damaged file lost takes its saved id back by them.
+  virtual void SetSavedCameraSubViewIDs(std::set<long> ids) = 0;
   // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
   virtual long GetXAxisStackID() = 0;
   // Before a stack-type plot makes its X-axis stack: the saved id must be none or one of `rows`

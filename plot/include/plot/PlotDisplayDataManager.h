@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kxcore/command/VelmarCommandError.h"
+#include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CStreamio_block_object.h"
@@ -200,6 +201,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void GetStockSourceNames(std::vector<AString>& names) const override;
   long GetSubViewID(PlotType plotType, long key) override;
   std::set<long> GetAllSubViewIDs() const override;
+  void SetSavedCameraSubViewIDs(std::set<long> ids) override { m_savedCameraSubViewIDs = ids; }
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
 
@@ -391,6 +393,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::set<long> GetIDsOfReadSources() const;
   // The ids of the curves' sources and of the trace characteristics.
   std::set<long> GetIDsOfCurvesAndCharacteristics() const;
+  // The ids of the sources read, the stock sources, the drawings, the views and the X axis row.
+  std::set<long> GetIDsOfOwnersButSubViews() const;
   // Every (source id, drawing id) the drawing maps hold, the maps set aside at load included.
   std::vector<std::pair<long, long>> GetDrawingEntries() const;
   // What each id is (stock source, note, curve, sub-view, drawing of one), for the settings
@@ -441,7 +445,17 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // that of an entry of the plot type and key whose source id was damaged; invalidID when none
   // waits.
   long TakeAsideDrawingID(int plotType, long transformationKey, long sourceID);
+  // Reading keeps the entries that stand; one whose key or sub-view id is no whole number in
+  // its range, another entry's or another owner's id, and every entry of a list of a plot type
+  // that cannot stand or that does not pair, is dropped (45181) and its sound sub-view id waits.
   io::ReadError DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block, bool reading);
+  // The saved sub-view id a sub-view the plot asks for and has none of meant: of the entries
+  // no sub-view asked for yet whose id has saved settings or a saved camera, and the ids set
+  // aside, or of saved settings or cameras, that no entry or other owner names, one of the same
+  // key under another plot type, else the lowest (sub-views are made, and their ids handed
+  // out, in one order). An entry taken under another key or plot type is
+  // said (45181). invalidID when none waits, or for a key that is a new id.
+  long TakeSavedSubViewID(int plotType, long key);
 
   std::vector<IPlotDoc*> m_managedDocs;
   std::unique_ptr<CPlotCmdTarget> m_pCmdTarget;
@@ -451,6 +465,13 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::unique_ptr<VelmarIDServer> m_pIDServer;
   long m_xAxisStackID;
   std::map<int, std::map<long, long>> m_plotTypeIDIDMap;
+  // The (plot type, key) pairs asked for since the plot was read.
+  std::set<std::pair<int, long>> m_askedSubViews;
+  // The sound sub-view ids of the entries dropped at read, and those of the saved cameras.
+  std::set<long> m_subViewIDsAside;
+  std::set<long> m_savedCameraSubViewIDs;
+  // Keys at or above it are ids handed out since the read: sub-views made anew.
+  long m_firstNewSubViewKey = id::initialID;
   std::map<int, std::map<long, std::map<long, long>>> m_transformationSrcDwgIDMap;
   // Drawing maps read under a plot type that cannot stand, with the value read.
   struct StrayDrawingIDMap {

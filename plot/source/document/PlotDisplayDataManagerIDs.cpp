@@ -71,6 +71,17 @@ std::vector<std::pair<long, long>> PlotDisplayDataManager::GetDrawingEntries() c
   return entries;
 }
 
+std::set<long> PlotDisplayDataManager::GetIDsOfOwnersButSubViews() const {
+  std::set<long> ids = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) ids.insert(stockID);
+  if (m_pHeaderDs) ids.insert(m_pHeaderDs->GetID());
+  ids.insert(m_xAxisStackID);
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) ids.insert({srcID, dwgID});
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  ids.insert(views.begin(), views.end());
+  return ids;
+}
+
 void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     const std::vector<ReadDrawingEntry>& read) {
   // The saved next id may be the damaged one: an id stands below the largest a plot saves.
@@ -148,15 +159,9 @@ void PlotDisplayDataManager::RepairAsideDrawingIDs() {
   if (damaged.empty()) return;
   // The ids settings are kept under that no source, stock source, sub-view, row, drawing or
   // view claims are the drawings' the damaged ids meant.
-  std::set<long> claimed = GetIDsOfReadSources();
-  for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
-  if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
+  std::set<long> claimed = GetIDsOfOwnersButSubViews();
   const std::set<long> subViews = GetAllSubViewIDs();
   claimed.insert(subViews.begin(), subViews.end());
-  claimed.insert(m_xAxisStackID);
-  for (const auto& [srcID, dwgID] : GetDrawingEntries()) claimed.insert({srcID, dwgID});
-  const std::set<long> views = m_pAttrManager->GetViewIDs();
-  claimed.insert(views.begin(), views.end());
   std::set<long> owners;
   m_pAttrManager->GetAllIDs(owners, false);
   std::vector<long> meant;

@@ -208,6 +208,7 @@ bool BaseCurveMediator::WriteCameraBlock(io::CBlock& block) const {
 
 bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
   ClearSavedCameras();
+  if (m_pDoc != nullptr) m_pDoc->GetDataModel().SetSavedCameraSubViewIDs({});
   io::CBlockPtr curveMed(L"CurveMed");
   block >> curveMed;
   if (!block.Found()) {
@@ -256,6 +257,12 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
       }
       StoreSavedCamera(viewID, svid, std::move(cam));
     }
+  }
+  if (m_pDoc != nullptr) {
+    std::set<long> subViewIDs;
+    for (const auto& [viewID, cameras] : m_savedCameras)
+      for (const auto& [svid, camera] : cameras) subViewIDs.insert(svid);
+    m_pDoc->GetDataModel().SetSavedCameraSubViewIDs(std::move(subViewIDs));
   }
   return err.GetValue() == io::kReadOK;
 }
