@@ -58,6 +58,9 @@ class PLOT_API IPlotDisplayDataManager {
   virtual long GetSubViewID(PlotType plotType, long key) = 0;
   // Every sub-view id handed out or read, of every plot type.
   virtual std::set<long> GetAllSubViewIDs() const = 0;
+  // Whether a read plot's view may stand under the id: one handed out before the plot's next
+  // id that no source, stock source, sub-view, row or drawing of the plot has.
+  virtual bool IsUnclaimedViewID(long id) const = 0;
   // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
   virtual long GetXAxisStackID() = 0;
   // Before a stack-type plot makes its X-axis stack: the saved id must be none or one of `rows`

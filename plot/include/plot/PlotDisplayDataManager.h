@@ -200,6 +200,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void GetStockSourceNames(std::vector<AString>& names) const override;
   long GetSubViewID(PlotType plotType, long key) override;
   std::set<long> GetAllSubViewIDs() const override;
+  bool IsUnclaimedViewID(long id) const override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
 
@@ -392,6 +393,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::set<long> GetIDsOfCurvesAndCharacteristics() const;
   // Every (source id, drawing id) the drawing maps hold, the maps set aside at load included.
   std::vector<std::pair<long, long>> GetDrawingEntries() const;
+  // The ids the sources, stock sources, header, sub-views, X-axis row and drawings stand
+  // under: ids no view and no other of these may take.
+  std::set<long> GetIDsClaimedByObjects() const;
   // What each id is (stock source, note, curve, sub-view, drawing of one), for the settings
   // whose owner ids were damaged.
   SavedOwnerCandidates CollectOwnerCandidates() const;

@@ -141,13 +141,7 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
   }
 }
 
-void PlotDisplayDataManager::RepairAsideDrawingIDs() {
-  std::vector<AsideDrawingEntry*> damaged;
-  for (AsideDrawingEntry& aside : m_asideDrawingEntries)
-    if (aside.drawingID == id::invalidID) damaged.push_back(&aside);
-  if (damaged.empty()) return;
-  // The ids settings are kept under that no source, stock source, sub-view, row, drawing or
-  // view claims are the drawings' the damaged ids meant.
+std::set<long> PlotDisplayDataManager::GetIDsClaimedByObjects() const {
   std::set<long> claimed = GetIDsOfReadSources();
   for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
   if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
@@ -155,6 +149,21 @@ void PlotDisplayDataManager::RepairAsideDrawingIDs() {
   claimed.insert(subViews.begin(), subViews.end());
   claimed.insert(m_xAxisStackID);
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) claimed.insert({srcID, dwgID});
+  return claimed;
+}
+
+bool PlotDisplayDataManager::IsUnclaimedViewID(long id) const {
+  return InIDRange(id) && id < m_pIDServer->PeekNextID() && !GetIDsClaimedByObjects().contains(id);
+}
+
+void PlotDisplayDataManager::RepairAsideDrawingIDs() {
+  std::vector<AsideDrawingEntry*> damaged;
+  for (AsideDrawingEntry& aside : m_asideDrawingEntries)
+    if (aside.drawingID == id::invalidID) damaged.push_back(&aside);
+  if (damaged.empty()) return;
+  // The ids settings are kept under that no source, stock source, sub-view, row, drawing or
+  // view claims are the drawings' the damaged ids meant.
+  std::set<long> claimed = GetIDsClaimedByObjects();
   const std::set<long> views = m_pAttrManager->GetViewIDs();
   claimed.insert(views.begin(), views.end());
   std::set<long> owners;
