@@ -396,6 +396,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // The ids the sources, stock sources, header, sub-views, X-axis row and drawings stand
   // under: ids no view and no other of these may take.
   std::set<long> GetIDsClaimedByObjects() const;
+  // The ids the document's settings of a class only stock sources keep stand under.
+  std::set<long> GetOwnersOfStockSettings() const;
   // What each id is (stock source, note, curve, sub-view, drawing of one), for the settings
   // whose owner ids were damaged.
   SavedOwnerCandidates CollectOwnerCandidates() const;

@@ -152,6 +152,16 @@ std::set<long> PlotDisplayDataManager::GetIDsClaimedByObjects() const {
   return claimed;
 }
 
+std::set<long> PlotDisplayDataManager::GetOwnersOfStockSettings() const {
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  std::set<long> ids;
+  for (const auto& [id, types] : owners)
+    if (std::any_of(types.begin(), types.end(), SavedOwnerCandidates::KeptByStockSources))
+      ids.insert(id);
+  return ids;
+}
+
 bool PlotDisplayDataManager::IsUnclaimedViewID(long id) const {
   return InIDRange(id) && id < m_pIDServer->PeekNextID() && !GetIDsClaimedByObjects().contains(id);
 }
@@ -265,16 +275,10 @@ void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& r
   }
   // The drawings of no source are what the damaged ids meant, but for those of an id with a
   // stock source's settings: a stock id damaged too is found again by them.
-  Owners owners;
-  m_pAttrManager->GetDocOwners(owners);
-  auto stocks = [&owners](long id) {
-    const auto it = owners.find(id);
-    return it != owners.end() && std::any_of(it->second.begin(), it->second.end(),
-                                             SavedOwnerCandidates::KeptByStockSources);
-  };
+  const std::set<long> stocks = GetOwnersOfStockSettings();
   std::vector<long> meant;
   for (long id : drawn)
-    if (InIDRange(id) && !standing.count(id) && !others.count(id) && !stocks(id))
+    if (InIDRange(id) && !standing.count(id) && !others.count(id) && !stocks.contains(id))
       meant.push_back(id);
   if (damaged.size() + beyondNext.size() == meant.size()) {
     damaged.insert(damaged.end(), beyondNext.begin(), beyondNext.end());
