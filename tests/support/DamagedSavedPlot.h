@@ -63,9 +63,10 @@ bool SizesAList(const std::string& key);
 // has no traces yet to settle it by.
 bool RepairDropsItsBlock(const std::string& key);
 
-// Keys whose damage is not yet repaired whole: ids of views, sub-views and curve-map entries,
-// whose repair leaves a second set of entries or an orphan in the file (a curve whose row id is
-// damaged gets a new row beside its old one); the camera entries
+// Keys whose damage is not yet repaired whole: ids of sub-views and curve-map entries, and the
+// plot type a drawing map is kept under (key "ID", which the view's id and the trace
+// characteristics' share), whose repair leaves a second set of entries or an orphan in the file
+// (a curve whose row id is damaged gets a new row beside its old one); the camera entries
 // (a value in range that the layout sets anew at the next paint is not said); and values an
 // automatic mode or the window lays out anew (the manual range and spacing of an automatic axis,
 // the view window's width, the cloud's transparency, the mask's points, the eye view's layout

@@ -240,8 +240,9 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
       }
       const io::CBlock_named_value* savedView =
           saved->Item(0) != nullptr ? saved->Item(0)->AsValue() : nullptr;
-      m_savedViewEntries.try_emplace(viewID, savedView != nullptr ? savedView->GetBlockValue()
-                                                                  : io::CBlock_value(AString(L"?")));
+      m_savedViewEntries.try_emplace(viewID, savedView != nullptr
+                                                 ? savedView->GetBlockValue()
+                                                 : io::CBlock_value(AString(L"?")));
       auto cam = std::make_unique<io::CBlock_func>(L"cam");
       view >> *cam;
       if (!view.Found()) continue;
@@ -265,7 +266,8 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
 
 std::vector<long> BaseCurveMediator::GetSavedCameraViewIDs() const {
   std::vector<long> ids;
-  for (const auto& [viewID, cameras] : m_savedCameras) ids.insert(ids.end(), cameras.size(), viewID);
+  for (const auto& [viewID, cameras] : m_savedCameras)
+    ids.insert(ids.end(), cameras.size(), viewID);
   for (const StrayCamera& stray : m_strayCameras) ids.push_back(stray.viewID);
   return ids;
 }
