@@ -185,7 +185,7 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
     });
   // PLOT_DAMAGED_TABLE_KEYS=A,B walks only the cases of those keys or lists (and the undamaged
   // plot the others are held against).
-  if (const char* keys = std::getenv("PLOT_DAMAGED_TABLE_KEYS")) {
+  if (const char* keys = std::getenv("PLOT_DAMAGED_TABLE_KEYS"); keys && *keys) {
     const std::string wanted = std::string(",") + keys + ",";
     auto named = [&wanted](const std::string& name) {
       return !name.empty() && wanted.find("," + name + ",") != std::string::npos;
