@@ -335,66 +335,68 @@ TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds)
 
 // A plot's view id is saved in the view block, under its per-view settings and in each camera
 // entry. Any one of them damaged (to another object's id, one never handed out, no number, or
-// its line deleted) takes the id the others agree on, or, for the settings and the cameras,
+// its line deleted) takes back the id the others agree on, or, for the settings and a camera,
 // goes to the view: said once with the message naming the item, and the plot saves back as the
 // undamaged one does. On a data table, which keeps no camera, the view block and the settings
-// alone name the view. A trace characteristic read under the header's id takes the id its
+// alone name the view. A trace characteristic read under the header's id takes back the id its
 // drawing waits under.
-TEST(DamagedViewIDTest, AViewIdItsSettingsOrACameraNamesOtherwiseIsRepairedToTheOnesThatAgree) {
+TEST(DamagedViewIDTest, AViewIdItsSettingsOrACameraNamesOtherwiseTakesBackTheIdTheOthersAgreeOn) {
   struct Item {
-    std::size_t kind;  // in support::kSavedKinds
-    std::size_t line;  // from 0
+    std::size_t kind;   // in support::kSavedKinds
+    const char* after;  // the item is the first of its name after the first line holding this
     const char* name;
     const char* value;  // nullptr: the line deleted
-    const char* taken;
   };
   const Item items[] = {
-      {.kind = 8, .line = 4, .name = "ID", .value = "1", .taken = "32"},
-      {.kind = 8, .line = 4, .name = "ID", .value = "2147483647", .taken = "32"},
-      {.kind = 8, .line = 4, .name = "ID", .value = "nan", .taken = "32"},
-      {.kind = 8, .line = 4, .name = "ID", .value = nullptr, .taken = "32"},
-      {.kind = 8, .line = 17, .name = "view", .value = "1", .taken = "32"},
-      {.kind = 8, .line = 17, .name = "view", .value = "-1", .taken = "32"},
-      {.kind = 8, .line = 17, .name = "view", .value = "nan", .taken = "32"},
-      {.kind = 8, .line = 17, .name = "view", .value = nullptr, .taken = "32"},
-      {.kind = 8, .line = 849, .name = "ItemID", .value = "1", .taken = "32"},
-      {.kind = 8, .line = 849, .name = "ItemID", .value = "2147483647", .taken = "32"},
-      {.kind = 8, .line = 1019, .name = "ID", .value = "1", .taken = "36"},
-      {.kind = 12, .line = 4, .name = "ID", .value = "1", .taken = "7"},
-      {.kind = 12, .line = 68, .name = "ItemID", .value = "1", .taken = "7"},
+      {.kind = 8, .after = "WrapperView", .name = "ID", .value = "1"},
+      {.kind = 8, .after = "WrapperView", .name = "ID", .value = "2147483647"},
+      {.kind = 8, .after = "WrapperView", .name = "ID", .value = "nan"},
+      {.kind = 8, .after = "WrapperView", .name = "ID", .value = nullptr},
+      {.kind = 8, .after = "svrc", .name = "view", .value = "1"},
+      {.kind = 8, .after = "svrc", .name = "view", .value = "-1"},
+      {.kind = 8, .after = "svrc", .name = "view", .value = "nan"},
+      {.kind = 8, .after = "svrc", .name = "view", .value = nullptr},
+      {.kind = 8, .after = "PerView", .name = "ItemID", .value = "1"},
+      {.kind = 8, .after = "PerView", .name = "ItemID", .value = "2147483647"},
+      {.kind = 8, .after = "TraceCharacteristicsDataSource", .name = "ID", .value = "1"},
+      {.kind = 12, .after = "WrapperView", .name = "ID", .value = "1"},
+      {.kind = 12, .after = "PerView", .name = "ItemID", .value = "1"},
   };
   for (std::size_t kind : {8u, 12u}) {
     const std::string seed = support::SeedPlot(support::kSavedKinds[kind].file);
     const std::vector<support::SavedItem> values = support::ValueItems(seed);
     std::vector<support::DamageCase> cases = {
         {.what = "undamaged", .name = "", .list = "", .text = seed}};
-    std::vector<const Item*> asked;
+    std::vector<std::string> said;
     for (const Item& item : items) {
       if (item.kind != kind) continue;
+      const std::size_t from = std::count(seed.begin(), seed.begin() + seed.find(item.after), '\n');
       const auto found = std::find_if(values.begin(), values.end(), [&](const auto& v) {
-        return v.line == item.line && v.name == item.name;
+        return v.line > from && v.name == item.name;
       });
-      ASSERT_NE(found, values.end()) << item.name << " at line " << item.line;
-      cases.push_back({.what = item.value ? item.value : "?",
-                       .name = item.name,
-                       .list = found->list,
-                       .text = item.value
-                                   ? support::DamagedItem(seed, *found, item.value)
-                                   : support::CutAt(seed, item.line, support::Cut::kLineDeleted)});
-      asked.push_back(&item);
+      ASSERT_NE(found, values.end()) << item.name << " after " << item.after;
+      const std::string what = item.value ? item.value : "?";
+      cases.push_back(
+          {.what = std::string(item.name) + " after " + item.after + " at " + what,
+           .name = item.name,
+           .list = found->list,
+           .text = item.value ? support::DamagedItem(seed, *found, item.value)
+                              : support::CutAt(seed, found->line, support::Cut::kLineDeleted)});
+      // The id repaired to is the one the undamaged plot saves there: the last word of its line.
+      std::istringstream lines(seed);
+      std::string line;
+      for (std::size_t n = 0; n <= found->line; ++n) std::getline(lines, line);
+      said.push_back("message 45181 severity 1 group 15 [" + std::string(item.name) + ", " + what +
+                     ", " + line.substr(line.rfind(' ') + 1) + "]");
     }
     TempDir dir("damaged-view-id");
     const std::vector<std::string> logs = RunCases(dir, cases, support::kSavedKinds[kind]);
     const std::string whole = dir.ReadFile("out0.blk");
     for (std::size_t i = 1; i < cases.size(); ++i) {
-      const Item& item = *asked[i - 1];
-      SCOPED_TRACE(std::string(item.name) + " at line " + std::to_string(item.line + 1) + " " +
-                   cases[i].what);
+      SCOPED_TRACE(cases[i].what);
       const std::size_t reload = logs[i].find("RELOAD\n");
       ASSERT_NE(reload, std::string::npos) << logs[i];
-      const std::string said = std::string("message 45181 severity 1 group 15 [") + item.name +
-                               ", " + cases[i].what + ", " + item.taken + "]";
-      EXPECT_NE(logs[i].find(said), std::string::npos) << logs[i];
+      EXPECT_NE(logs[i].find(said[i - 1]), std::string::npos) << said[i - 1] << "\n" << logs[i];
       EXPECT_EQ(logs[i].find("message 45181", reload), std::string::npos) << logs[i];
       EXPECT_EQ(logs[i].compare(logs[i].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
                 0)
