@@ -98,6 +98,12 @@ class PLOT_API BaseCurveMediator : public ICurveMediator {
   // cameras of sub-view ids that name none.
   bool ApplySavedCamera(IPlotSubViewRenderController& controller, const IPlotView& view,
                         long subViewID);
+  // The view id each camera read with the plot names, once per camera (-1 for a view entry
+  // that holds no number).
+  std::vector<long> GetSavedCameraViewIDs() const;
+  // The plot's view settles on its id: a camera read under another view id goes to that view
+  // when the view has none for its sub-view, else it is dropped; each said with 45181.
+  void SettleSavedCameraViews(long viewID);
   // A second camera for one (view, sub-view) pair is refused and dropped.
   void StoreSavedCamera(long viewID, long subViewID, std::unique_ptr<io::CBlock_func> camera);
   void ClearSavedCameras();
@@ -124,4 +130,6 @@ class PLOT_API BaseCurveMediator : public ICurveMediator {
   IDisplayTypeManager* m_pDispMgr;
   std::map<long, svBlkFuncMap> m_savedCameras;
   std::vector<StrayCamera> m_strayCameras;  // in the saved order
+  // The view entry as read, for each view id the saved cameras are kept under.
+  std::map<long, io::CBlock_value> m_savedViewEntries;
 };

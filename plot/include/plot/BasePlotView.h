@@ -245,6 +245,9 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   // The layout manager's answer; false when the layout is not synchronised.
   bool IsLayoutValid() const;
   ICurveMediator* Mediator() const;
+  // The id a read view takes (`read`: the plot was read with a view block): the one the saved
+  // id, the per-view stores and the cameras read with the plot agree on, else a new one.
+  long ReadViewID(bool read, long savedID) const;
   // The view's shown plot drawings, in drawing order.
   std::list<IPlotDrawing*> VisiblePlotDrawings() const;
   void RebuildProviderLists(const std::list<IPlotDrawing*>& drawings);

@@ -61,6 +61,10 @@ class PLOT_API IPlotDisplayDataManager {
   // The sub-view ids the plot's saved cameras were read under: a sub-view whose entry a
   // damaged file lost takes its saved id back by them.
   virtual void SetSavedCameraSubViewIDs(std::set<long> ids) = 0;
+
+  // Whether a read plot's view may stand under the id: one handed out before the plot's next
+  // id that no source, stock source, sub-view, row or drawing of the plot has.
+  virtual bool IsUnclaimedViewID(long id) const = 0;
   // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
   virtual long GetXAxisStackID() = 0;
   // Before a stack-type plot makes its X-axis stack: the saved id must be none or one of `rows`

@@ -202,6 +202,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   long GetSubViewID(PlotType plotType, long key) override;
   std::set<long> GetAllSubViewIDs() const override;
   void SetSavedCameraSubViewIDs(std::set<long> ids) override { m_savedCameraSubViewIDs = ids; }
+
+  bool IsUnclaimedViewID(long id) const override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
 
@@ -393,10 +395,17 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::set<long> GetIDsOfReadSources() const;
   // The ids of the curves' sources and of the trace characteristics.
   std::set<long> GetIDsOfCurvesAndCharacteristics() const;
-  // The ids of the sources read, the stock sources, the drawings, the views and the X axis row.
+  // The ids of the sources read, the stock sources, the header, the drawings and the X axis row;
+  // then with the views too.
+  std::set<long> GetIDsOfOwnersButViewsAndSubViews() const;
   std::set<long> GetIDsOfOwnersButSubViews() const;
   // Every (source id, drawing id) the drawing maps hold, the maps set aside at load included.
   std::vector<std::pair<long, long>> GetDrawingEntries() const;
+  // The ids the sources, stock sources, header, sub-views, X-axis row and drawings stand
+  // under: ids no view and no other of these may take.
+  std::set<long> GetIDsClaimedByObjects() const;
+  // The ids the document's settings of a class only stock sources keep stand under.
+  std::set<long> GetOwnersOfStockSettings() const;
   // What each id is (stock source, note, curve, sub-view, drawing of one), for the settings
   // whose owner ids were damaged.
   SavedOwnerCandidates CollectOwnerCandidates() const;

@@ -76,6 +76,25 @@ void PlotAttributeManager::DropStrayViewStores() {
   m_strayViewStores.clear();
 }
 
+std::set<long> PlotAttributeManager::GetUnsettledViewIDs() const {
+  std::set<long> ids;
+  for (long viewID : m_unsettledViewIDs)
+    if (m_viewStores.contains(viewID)) ids.insert(viewID);
+  return ids;
+}
+
+void PlotAttributeManager::SettleViewStores(long viewID) {
+  // A plot holds one view: a store read under another id is one whose id was damaged.
+  for (long read : GetUnsettledViewIDs()) {
+    if (read == viewID) continue;
+    auto it = m_viewStores.find(read);
+    m_strayViewStores.push_back({.saved = io::CBlock_value(read), .store = std::move(it->second)});
+    m_viewStores.erase(it);
+  }
+  m_unsettledViewIDs.clear();
+  FindViewAttribStore(viewID);
+}
+
 void PlotAttributeManager::JudgeReadOwners(long firstUnusedID,
                                            const PlotAttributeStore::OwnerCandidates& candidatesOf,
                                            const PlotAttributeStore::MisplacedOwner& misplaced) {
@@ -194,6 +213,7 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
   }
 
   m_strayViewStores.clear();
+  m_unsettledViewIDs.clear();
   io::CBlockPtr viewsBlock(L"PerViewPlotAttributeStoreMap");
   block >> viewsBlock;
   if (!block.Found()) {
@@ -221,6 +241,7 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
       continue;
     }
     m_viewStores[viewID] = std::move(store);
+    m_unsettledViewIDs.insert(viewID);
   }
   return err;
 }

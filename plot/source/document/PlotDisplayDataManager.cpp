@@ -723,7 +723,14 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     m_traceCharsMgr->DoDataExchange(b, reading);
     if (reading) {
       // Ids read from a file are never handed out again, whatever the saved next id says.
-      m_traceCharsMgr->SetAsideFrom(savedNext);
+      // A characteristic does not share the id of a stock source whose settings, or the
+      // header read, stand there.
+      std::set<long> stockSettings = GetOwnersOfStockSettings();
+      stockSettings.insert(m_pHeaderDs->GetID());
+      std::set<long> stockIDs;
+      for (const auto& [name, stockID] : m_stockNameIDMap)
+        if (stockSettings.contains(stockID)) stockIDs.insert(stockID);
+      m_traceCharsMgr->SetAsideFrom(savedNext, stockIDs);
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);

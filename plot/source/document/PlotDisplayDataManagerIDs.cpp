@@ -71,12 +71,17 @@ std::vector<std::pair<long, long>> PlotDisplayDataManager::GetDrawingEntries() c
   return entries;
 }
 
-std::set<long> PlotDisplayDataManager::GetIDsOfOwnersButSubViews() const {
+std::set<long> PlotDisplayDataManager::GetIDsOfOwnersButViewsAndSubViews() const {
   std::set<long> ids = GetIDsOfReadSources();
   for (const auto& [name, stockID] : m_stockNameIDMap) ids.insert(stockID);
   if (m_pHeaderDs) ids.insert(m_pHeaderDs->GetID());
   ids.insert(m_xAxisStackID);
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) ids.insert({srcID, dwgID});
+  return ids;
+}
+
+std::set<long> PlotDisplayDataManager::GetIDsOfOwnersButSubViews() const {
+  std::set<long> ids = GetIDsOfOwnersButViewsAndSubViews();
   const std::set<long> views = m_pAttrManager->GetViewIDs();
   ids.insert(views.begin(), views.end());
   return ids;
@@ -150,6 +155,27 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
       PostSavedValueRepaired(L"TransSrcDwg", entry.source, AString(L"dropped"));
     }
   }
+}
+
+std::set<long> PlotDisplayDataManager::GetIDsClaimedByObjects() const {
+  std::set<long> claimed = GetIDsOfOwnersButViewsAndSubViews();
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  return claimed;
+}
+
+std::set<long> PlotDisplayDataManager::GetOwnersOfStockSettings() const {
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  std::set<long> ids;
+  for (const auto& [id, types] : owners)
+    if (std::any_of(types.begin(), types.end(), SavedOwnerCandidates::KeptByStockSources))
+      ids.insert(id);
+  return ids;
+}
+
+bool PlotDisplayDataManager::IsUnclaimedViewID(long id) const {
+  return InIDRange(id) && id < m_pIDServer->PeekNextID() && !GetIDsClaimedByObjects().contains(id);
 }
 
 void PlotDisplayDataManager::RepairAsideDrawingIDs() {
@@ -261,16 +287,10 @@ void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& r
   }
   // The drawings of no source are what the damaged ids meant, but for those of an id with a
   // stock source's settings: a stock id damaged too is found again by them.
-  Owners owners;
-  m_pAttrManager->GetDocOwners(owners);
-  auto stocks = [&owners](long id) {
-    const auto it = owners.find(id);
-    return it != owners.end() && std::any_of(it->second.begin(), it->second.end(),
-                                             SavedOwnerCandidates::KeptByStockSources);
-  };
+  const std::set<long> stocks = GetOwnersOfStockSettings();
   std::vector<long> meant;
   for (long id : drawn)
-    if (InIDRange(id) && !standing.count(id) && !others.count(id) && !stocks(id))
+    if (InIDRange(id) && !standing.count(id) && !others.count(id) && !stocks.contains(id))
       meant.push_back(id);
   if (damaged.size() + beyondNext.size() == meant.size()) {
     damaged.insert(damaged.end(), beyondNext.begin(), beyondNext.end());

@@ -234,12 +234,17 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
       io::CBlock_func view(*saved);
       long viewID = id::invalidID;
       view >> viewID;
+      // A view entry that names no view waits for the plot's view (SettleSavedCameraViews).
       if (!view.Found()) {
-        PostCameraPartRepaired(L"view", L"-1");
         err += io::kReadNotFound;
         viewID = id::invalidID;
         view.ResetFound();
       }
+      const io::CBlock_named_value* savedView =
+          saved->Item(0) != nullptr ? saved->Item(0)->AsValue() : nullptr;
+      m_savedViewEntries.try_emplace(viewID, savedView != nullptr
+                                                 ? savedView->GetBlockValue()
+                                                 : io::CBlock_value(AString(L"?")));
       auto cam = std::make_unique<io::CBlock_func>(L"cam");
       view >> *cam;
       if (!view.Found()) continue;
@@ -265,6 +270,37 @@ bool BaseCurveMediator::ReadCameraBlock(io::CBlock& block) {
     m_pDoc->GetDataModel().SetSavedCameraSubViewIDs(std::move(subViewIDs));
   }
   return err.GetValue() == io::kReadOK;
+}
+
+std::vector<long> BaseCurveMediator::GetSavedCameraViewIDs() const {
+  std::vector<long> ids;
+  for (const auto& [viewID, cameras] : m_savedCameras)
+    ids.insert(ids.end(), cameras.size(), viewID);
+  for (const StrayCamera& stray : m_strayCameras) ids.push_back(stray.viewID);
+  return ids;
+}
+
+void BaseCurveMediator::SettleSavedCameraViews(long viewID) {
+  // A plot holds one view: a camera read under another view id is one whose entry was damaged.
+  svBlkFuncMap& own = m_savedCameras[viewID];
+  for (auto it = m_savedCameras.begin(); it != m_savedCameras.end();) {
+    if (it->first == viewID) {
+      ++it;
+      continue;
+    }
+    const auto entry = m_savedViewEntries.find(it->first);
+    const io::CBlock_value saved =
+        entry != m_savedViewEntries.end() ? entry->second : io::CBlock_value(it->first);
+    for (auto& [svid, camera] : it->second) {
+      const bool taken = own.try_emplace(svid, std::move(camera)).second;
+      PostSavedValueRepaired(L"view", saved,
+                             taken ? AString::Format(L"%ld", viewID) : AString(L"dropped"));
+    }
+    it = m_savedCameras.erase(it);
+  }
+  if (own.empty()) m_savedCameras.erase(viewID);
+  for (StrayCamera& stray : m_strayCameras) stray.viewID = viewID;
+  m_savedViewEntries.clear();
 }
 
 void BaseCurveMediator::StoreSavedCamera(long viewID, long subViewID,
@@ -363,6 +399,7 @@ void BaseCurveMediator::ReadLaidOutCamera(IPlotSubViewRenderController& controll
 void BaseCurveMediator::ClearSavedCameras() {
   m_savedCameras.clear();
   m_strayCameras.clear();
+  m_savedViewEntries.clear();
 }
 
 bool BaseCurveMediator::IsInInteractiveDrag(const IPlotSubViewRenderController& svrc,

@@ -4,14 +4,18 @@
 #include "plot/BasePlotView.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <vector>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/BasicDrawingStats.h"
 #include "engine/CurveVisibilityHelper.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/desktop/IPropertyRefresh.h"
@@ -44,6 +48,7 @@
 #include "plot/IProbeHitProvider.h"
 #include "plot/ISelectionManager.h"
 #include "plot/IUIFSM.h"
+#include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
 
@@ -147,23 +152,57 @@ void BasePlotView::ReadViewInfo(const io::CBlock* block) {
     KX_ASSERT(!"View is already constructed fully!!");
     return;
   }
+  // The id as saved: none for a new plot, "?" for a view block that holds no id.
+  std::optional<io::CBlock_value> saved;
+  long savedID = id::invalidID;
   if (block) {
     io::CBlock wrapperView(L"WrapperView");
     *block >> wrapperView;
     if (block->Found()) {
       io::CBlock_func idItem(L"ID");
       wrapperView >> idItem;
-      if (wrapperView.Found()) {
-        long id = id::invalidID;
-        idItem >> id;
-        if (idItem.Found()) m_viewID = id;
-      }
+      const io::CBlock_item* first = wrapperView.Found() ? idItem.Item(0) : nullptr;
+      const io::CBlock_named_value* value = first != nullptr ? first->AsValue() : nullptr;
+      saved = value != nullptr ? value->GetBlockValue() : io::CBlock_value(AString(L"?"));
+      if (value != nullptr) idItem >> savedID;
+      if (value == nullptr || !idItem.Found()) savedID = id::invalidID;
     }
     block->ResetFound();
   }
-  if (m_viewID == id::invalidID) m_viewID = m_doc.GetDocIDServer().GetNewID();
+  m_viewID = ReadViewID(saved.has_value(), savedID);
+  if (saved && m_viewID != savedID)
+    PostSavedValueRepaired(L"ID", *saved, AString::Format(L"%ld", m_viewID));
+  // The per-view settings and the cameras read with the plot now name this view.
+  m_doc.GetAttributeManager().SettleViewStores(m_viewID);
+  if (auto* mediator = dynamic_cast<BaseCurveMediator*>(Mediator()))
+    mediator->SettleSavedCameraViews(m_viewID);
   m_pViewAttrServer = m_doc.GetDataModel().GetViewAttrServer(m_viewID);
   KX_ASSERT(m_pViewAttrServer);
+}
+
+long BasePlotView::ReadViewID(bool read, long savedID) const {
+  if (!read) return m_doc.GetDocIDServer().GetNewID();
+  // The saved id, each per-view store and each camera read with the plot name the view: the
+  // id most of them name holds, the saved id on a tie. An id another object of the plot has,
+  // or one never handed out, names no view.
+  const IPlotDisplayDataManager& model = m_doc.GetDataModel();
+  std::map<long, int> named;
+  auto name = [&](long id) {
+    if (model.IsUnclaimedViewID(id)) ++named[id];
+  };
+  name(savedID);
+  for (long id : m_doc.GetAttributeManager().GetUnsettledViewIDs()) name(id);
+  if (const auto* mediator = dynamic_cast<const BaseCurveMediator*>(Mediator()))
+    for (long id : mediator->GetSavedCameraViewIDs()) name(id);
+  long agreed = id::invalidID;
+  int most = 0;
+  for (const auto& [id, count] : named) {
+    if (count > most || (count == most && id == savedID)) {
+      agreed = id;
+      most = count;
+    }
+  }
+  return agreed != id::invalidID ? agreed : m_doc.GetDocIDServer().GetNewID();
 }
 
 void BasePlotView::WriteViewInfo(io::CBlock& block) const {

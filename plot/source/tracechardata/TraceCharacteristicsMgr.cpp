@@ -331,9 +331,13 @@ io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool re
   return io::kReadOK;
 }
 
-void TraceCharacteristicsMgr::SetAsideFrom(long next) {
-  for (auto it = m_sources.lower_bound(next); it != m_sources.end();) {
+void TraceCharacteristicsMgr::SetAsideFrom(long next, const std::set<long>& taken) {
+  for (auto it = m_sources.begin(); it != m_sources.end();) {
     const long id = it->first;
+    if (id < next && !taken.contains(id)) {
+      ++it;
+      continue;
+    }
     m_setAside.push_back({.source = std::unique_ptr<TraceCharacteristicsDataSource>(it->second),
                           .saved = io::CBlock_value(id)});
     it = m_sources.erase(it);

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "kxcore/command/VelmarCommandError.h"
@@ -94,9 +95,10 @@ class PLOT_API TraceCharacteristicsMgr {
     io::CBlock_value saved;
   };
   const std::vector<SetAside>& GetSetAside() const { return m_setAside; }
-  // Sets aside, with their ids, the characteristics read with ids at or above `next`: a plot
-  // saves its characteristics' ids below its next id, unless that next id is the damaged one.
-  void SetAsideFrom(long next);
+  // Sets aside, with their ids, the characteristics read with ids at or above `next` or with
+  // an id another object of the plot has (`taken`): a plot saves its characteristics' ids below
+  // its next id, unless that next id is the damaged one, and no two objects share an id.
+  void SetAsideFrom(long next, const std::set<long>& taken);
   // Adds the characteristics set aside under the ids the plot gave them since.
   void AdoptSetAside();
 
