@@ -228,10 +228,14 @@ long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID) {
 
 long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID, long subID) {
   if (traceID == id::invalidID || curveID == id::invalidID) return m_pIDServer->GetNewID();
-  m_awaitedTraceIDs.erase(traceID);
   const SCurveID key{traceID, curveID, subID};
   auto it = m_curveSourceIDMap.find(key);
-  if (it != m_curveSourceIDMap.end()) return it->second;
+  if (it != m_curveSourceIDMap.end()) {
+    m_awaitedTraceIDs.erase(traceID);
+    std::erase_if(m_unclaimedCurveKeys, [&key](const SavedCurveKey& saved) { return saved.key == key; });
+    return it->second;
+  }
+  m_awaitedTraceIDs.erase(traceID);
   if (!m_strayCurveEntries.empty()) {
     // The curve a damaged key meant: the first one to come back under a key of no entry.
     const long taken = m_strayCurveEntries.front().sourceID;
@@ -239,6 +243,15 @@ long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID, lo
     PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(taken),
                            AString::Format(L"%ld %ld %ld", traceID, curveID, subID));
     m_curveSourceIDMap.emplace(key, taken);
+    return taken;
+  }
+  if (const std::optional<SCurveID> saved = TakeUnclaimedCurveKey(key)) {
+    const long taken = m_curveSourceIDMap.at(*saved);
+    m_curveSourceIDMap.erase(*saved);
+    m_curveSourceIDMap.emplace(key, taken);
+    if (std::none_of(m_curveSourceIDMap.begin(), m_curveSourceIDMap.end(),
+                     [&saved](const auto& e) { return e.first.traceID == saved->traceID; }))
+      m_awaitedTraceIDs.erase(saved->traceID);
     return taken;
   }
   const long newID = m_pIDServer->GetNewID();
@@ -632,6 +645,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
   // A full save (method 1) holds only what the plot still shows; other methods (copies of
   // traces) write what is held.
   if (!reading && readMethod == 1) GarbageCollect();
+  // A curve that comes back after the plot was saved is a new one, whatever saved key waits.
+  if (!reading) m_unclaimedCurveKeys.clear();
   return io::DoDataExchangeSubBlock(parent, reading, *this, [&](io::CBlock& b) {
     io::CReadError result;
     // The saved next id and stock ids are judged once every id is read.
@@ -686,6 +701,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
+      RepairCurveSourceIDs();
       RepairSourceIDs(savedSourceIDs, savedNext);
       m_traceCharsMgr->AdoptSetAside();
       std::vector<long> traceCharIDs;
@@ -762,10 +778,15 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeIDMap(io::CBlock& block, boo
     block.ResetFound(true);
     return io::kReadOK;
   }
-  m_strayCurveEntries.clear();
-  const io::ReadError result = ReadMapIDItems(m_curveSourceIDMap, *mapBlock, &m_strayCurveEntries);
+  CurveMapLeftovers leftovers;
+  const io::ReadError result = ReadMapIDItems(m_curveSourceIDMap, *mapBlock, &leftovers);
+  m_strayCurveEntries = std::move(leftovers.strays);
+  m_idlessCurveEntries = std::move(leftovers.idless);
+  m_unclaimedCurveKeys = std::move(leftovers.keys);
   m_awaitedTraceIDs.clear();
   for (const auto& [key, id] : m_curveSourceIDMap) m_awaitedTraceIDs.insert(key.traceID);
+  for (const IdlessCurveEntry& idless : m_idlessCurveEntries)
+    m_awaitedTraceIDs.insert(idless.key.traceID);
   return result;
 }
 

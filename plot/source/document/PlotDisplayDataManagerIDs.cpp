@@ -200,6 +200,74 @@ long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformatio
   return taken;
 }
 
+std::optional<SCurveID> PlotDisplayDataManager::TakeUnclaimedCurveKey(const SCurveID& key) {
+  const long parts[3] = {key.traceID, key.curveID, key.subID};
+  for (auto it = m_unclaimedCurveKeys.begin(); it != m_unclaimedCurveKeys.end(); ++it) {
+    if (!m_curveSourceIDMap.contains(it->key)) continue;
+    const long saved[3] = {it->key.traceID, it->key.curveID, it->key.subID};
+    const auto differs = [&](int i) { return parts[i] != saved[i]; };
+    // The key given with one part left out, as an older entry holds it.
+    const bool shifted = it->older && ((parts[1] == saved[0] && parts[2] == saved[1]) ||
+                                       (parts[0] == saved[0] && parts[2] == saved[1]));
+    if (differs(0) + differs(1) + differs(2) != 1 && !shifted) continue;
+    const int part = differs(0) ? 0 : differs(1) ? 1 : 2;
+    PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(saved[part]),
+                           AString::Format(L"%ld", parts[part]));
+    const SCurveID taken = it->key;
+    m_unclaimedCurveKeys.erase(it);
+    return taken;
+  }
+  return std::nullopt;
+}
+
+void PlotDisplayDataManager::RepairCurveSourceIDs() {
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  auto keepsCurveSettings = [&owners](long id) {
+    const auto it = owners.find(id);
+    return it != owners.end() &&
+           std::any_of(it->second.begin(), it->second.end(), SavedOwnerCandidates::KeptByCurves);
+  };
+  // The header's id is the header's; of a curve and a stock or listed source of one id, the one
+  // whose settings the id keeps holds it.
+  std::set<long> others;
+  for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
+  for (const IPlotDataSource* source : m_sourceList) others.insert(source->GetID());
+  const long headerID = m_pHeaderDs ? m_pHeaderDs->GetID() : id::invalidID;
+  for (auto it = m_curveSourceIDMap.begin(); it != m_curveSourceIDMap.end();) {
+    const long id = it->second;
+    if (id != headerID && (!others.count(id) || keepsCurveSettings(id))) {
+      ++it;
+      continue;
+    }
+    m_idlessCurveEntries.push_back({.key = it->first, .saved = io::CBlock_value(id)});
+    it = m_curveSourceIDMap.erase(it);
+  }
+  if (m_idlessCurveEntries.empty()) return;
+  std::sort(m_idlessCurveEntries.begin(), m_idlessCurveEntries.end(),
+            [](const IdlessCurveEntry& a, const IdlessCurveEntry& b) { return a.key < b.key; });
+  // The ids of curve settings that no curve, source, stock source or sub-view claims.
+  std::set<long> claimed = GetIDsOfReadSources();
+  claimed.insert(others.begin(), others.end());
+  claimed.insert(headerID);
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  std::vector<long> meant;
+  for (const auto& [id, types] : owners)
+    if (InIDRange(id) && id < kLastSavedNextID && !claimed.count(id) && keepsCurveSettings(id))
+      meant.push_back(id);
+  for (std::size_t i = 0; i < m_idlessCurveEntries.size(); ++i) {
+    const IdlessCurveEntry& idless = m_idlessCurveEntries[i];
+    if (meant.size() != m_idlessCurveEntries.size()) {
+      PostSavedValueRepaired(L"IDMapItem", idless.saved, AString(L"dropped"));
+      continue;
+    }
+    m_curveSourceIDMap.emplace(idless.key, meant[i]);
+    PostSavedValueRepaired(L"IDMapItem", idless.saved, IDText(meant[i]));
+  }
+  m_idlessCurveEntries.clear();
+}
+
 SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
   using Kind = SavedOwnerCandidates::Kind;
   SavedOwnerCandidates candidates;
