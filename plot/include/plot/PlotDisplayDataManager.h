@@ -378,6 +378,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // next id, of another source or name, of another kind) take the one unclaimed id of their
   // kind or a new one; the next id lies above every id in use. Both say so (45181).
   void RepairStockIDs(std::map<AString, io::CBlock_value> notTaken, long savedNextID);
+  // The id a stock source asked for by a name the map lacks takes: the one waiting id, or id of
+  // a name of no kind the plot has not asked for, that its kind's settings fit; invalidID when
+  // none or more than one does.
+  long TakeWaitingStockID(const AString& name);
   // Once everything is read, before the stock ids: a listed source's id that cannot stand (no
   // id, another source's, at or above the saved next id with no drawing) takes the id the
   // drawing maps hold for no source, in the order both were made; one that cannot be told is
@@ -526,6 +530,12 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::vector<SavedCurveKey> m_unclaimedCurveKeys;
   std::vector<long> m_explicitSourceIDs;
   std::map<AString, long> m_stockNameIDMap;
+  // Once a file is read, until the plot is saved: the ids whose settings or drawings no stock
+  // source, source, sub-view or drawing claims, and the stock names read that the plot has not
+  // asked for since (one may be a damaged name). A stock source asked for by a name the map
+  // lacks takes the one of these its kind's settings fit (45181).
+  std::set<long> m_waitingStockIDs;
+  std::set<AString> m_unaskedStockNames;
   std::vector<AString> m_tempNames;
   std::unique_ptr<PlotHeaderDataSource> m_pHeaderDs;
   int m_accumulateDepth = 0;

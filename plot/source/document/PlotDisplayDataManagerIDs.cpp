@@ -549,6 +549,77 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   // Otherwise the source gets a new id when it is made.
   for (const auto& [name, saved] : notTaken)
     PostSavedValueRepaired(name, saved, IDText(taken[name]));
+  // The header's entry is the header's, whatever the file lost.
+  if (m_pHeaderDs && !m_stockNameIDMap.contains(headerName)) {
+    m_stockNameIDMap.emplace(headerName, m_pHeaderDs->GetID());
+    PostSavedValueRepaired(headerName, io::CBlock_value(AString(L"-")),
+                           IDText(m_pHeaderDs->GetID()));
+  }
+  m_waitingStockIDs.clear();
+  for (const auto& [id, types] : unclaimed)
+    if (std::none_of(taken.begin(), taken.end(), [id](const auto& t) { return t.second == id; }))
+      m_waitingStockIDs.insert(id);
+  m_unaskedStockNames.clear();
+  for (const auto& [name, id] : m_stockNameIDMap) m_unaskedStockNames.insert(name);
+}
+
+long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
+  if (m_waitingStockIDs.empty() && m_unaskedStockNames.empty()) return id::invalidID;
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) owners[srcID];
+  auto typesOf = [&](long id) {
+    const auto it = owners.find(id);
+    return it == owners.end() ? std::set<VelmarTypeInfo>() : it->second;
+  };
+  // The classes every other stock source of the name's kind owns.
+  std::optional<std::set<VelmarTypeInfo>> kind;
+  for (const auto& [other, otherID] : m_stockNameIDMap) {
+    if (SavedOwnerCandidates::StockKind(other) != SavedOwnerCandidates::StockKind(name)) continue;
+    const std::set<VelmarTypeInfo> own = typesOf(otherID);
+    if (own.empty()) continue;
+    std::set<VelmarTypeInfo> both;
+    std::set_intersection(own.begin(), own.end(), kind ? kind->begin() : own.begin(),
+                          kind ? kind->end() : own.end(), std::inserter(both, both.end()));
+    kind = std::move(both);
+  }
+  // Without others of its kind, a stock source of a kind written there fits the settings of a
+  // class its kind keeps.
+  SavedOwnerCandidates::Kind ownKind = SavedOwnerCandidates::Kind::Axis;
+  const bool known = SavedOwnerCandidates::KindOfStockName(name, ownKind);
+  auto fits = [&](long id) {
+    const std::set<VelmarTypeInfo> own = typesOf(id);
+    if (kind && !kind->empty())
+      return std::includes(own.begin(), own.end(), kind->begin(), kind->end());
+    return known && std::any_of(own.begin(), own.end(), [ownKind](const VelmarTypeInfo& type) {
+             return SavedOwnerCandidates::KeptByKind(type, ownKind);
+           });
+  };
+  std::vector<long> found;
+  for (long id : m_waitingStockIDs)
+    if (fits(id)) found.push_back(id);
+  // A name the map lacks may be in it under a damaged name: one of no kind, not asked for.
+  std::vector<AString> renamed;
+  for (const AString& unasked : m_unaskedStockNames) {
+    const auto it = m_stockNameIDMap.find(unasked);
+    SavedOwnerCandidates::Kind unaskedKind = SavedOwnerCandidates::Kind::Axis;
+    if (it == m_stockNameIDMap.end() ||
+        SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind) || !fits(it->second))
+      continue;
+    found.push_back(it->second);
+    renamed.push_back(unasked);
+  }
+  if (found.size() != 1) return id::invalidID;
+  const long taken = found.front();
+  m_waitingStockIDs.erase(taken);
+  if (!renamed.empty()) {
+    m_stockNameIDMap.erase(renamed.front());
+    m_unaskedStockNames.erase(renamed.front());
+    PostSavedValueRepaired(renamed.front(), io::CBlock_value(taken), name);
+  } else {
+    PostSavedValueRepaired(name, io::CBlock_value(AString(L"-")), IDText(taken));
+  }
+  return taken;
 }
 
 long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {

@@ -102,6 +102,13 @@ bool SavedOwnerCandidates::KeptByCurves(const VelmarTypeInfo& type) {
   });
 }
 
+bool SavedOwnerCandidates::KeptByKind(const VelmarTypeInfo& type, Kind kind) {
+  if (type.Get() == nullptr) return false;
+  const std::vector<Role> roles = RolesOfClass(*type.Get());
+  return std::any_of(roles.begin(), roles.end(),
+                     [kind](const Role& role) { return !role.drawing && role.kind == kind; });
+}
+
 std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOfClass(
     const std::type_info& type) {
   auto is = [&type](const std::type_info& other) { return type == other; };
