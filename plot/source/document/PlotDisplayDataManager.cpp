@@ -744,6 +744,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
+      SetAsideDrawingListsOfNoSubView();
       RepairCurveSourceIDs();
       RepairSourceIDs(savedSourceIDs, savedNext);
       m_traceCharsMgr->AdoptSetAside();
@@ -971,6 +972,23 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
   }
   SetAsideDamagedDrawingEntries(read);
   return io::kReadOK;
+}
+
+void PlotDisplayDataManager::SetAsideDrawingListsOfNoSubView() {
+  for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
+    const auto subViews = m_plotTypeIDIDMap.find(plotType);
+    for (auto it = trMap.begin(); it != trMap.end();) {
+      const long trKey = it->first;
+      if (trKey == -1 || trKey == 0 ||
+          (subViews != m_plotTypeIDIDMap.end() && subViews->second.contains(trKey))) {
+        ++it;
+        continue;
+      }
+      m_asideDrawingLists.push_back(
+          {.plotType = plotType, .savedKey = io::CBlock_value(trKey), .drawings = it->second});
+      it = trMap.erase(it);
+    }
+  }
 }
 
 io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block,

@@ -101,6 +101,18 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     j.sourceStands = sound(read[i].source, j.source);
     j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing);
   }
+  // The header is drawn under one key of a plot type: of two entries naming it, either source
+  // id may be the damaged one, and both wait for the sources asking under their keys.
+  if (m_pHeaderDs) {
+    std::map<int, int> headerEntries;
+    for (std::size_t i = 0; i < read.size(); ++i)
+      if (judged[i].sourceStands && judged[i].source == m_pHeaderDs->GetID())
+        ++headerEntries[read[i].plotType];
+    for (std::size_t i = 0; i < read.size(); ++i)
+      if (judged[i].sourceStands && judged[i].source == m_pHeaderDs->GetID() &&
+          headerEntries[read[i].plotType] > 1)
+        judged[i].sourceStands = false;
+  }
   // A source id that is a drawing's and no source's read is the damaged one; of two entries of
   // one source in a map, or of one drawing, the later is.
   std::set<long> drawings;
@@ -591,9 +603,11 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
     const std::set<VelmarTypeInfo> own = typesOf(id);
     if (kind && !kind->empty())
       return std::includes(own.begin(), own.end(), kind->begin(), kind->end());
-    return known && std::any_of(own.begin(), own.end(), [ownKind](const VelmarTypeInfo& type) {
-             return SavedOwnerCandidates::KeptByKind(type, ownKind);
-           });
+    // One of no kind keeps no settings: it is known by its drawings alone.
+    if (!known) return own.empty() && owners.contains(id);
+    return std::any_of(own.begin(), own.end(), [ownKind](const VelmarTypeInfo& type) {
+      return SavedOwnerCandidates::KeptByKind(type, ownKind);
+    });
   };
   std::vector<long> found;
   for (long id : m_waitingStockIDs)
@@ -603,7 +617,7 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
   for (const AString& unasked : m_unaskedStockNames) {
     const auto it = m_stockNameIDMap.find(unasked);
     SavedOwnerCandidates::Kind unaskedKind = SavedOwnerCandidates::Kind::Axis;
-    if (it == m_stockNameIDMap.end() ||
+    if (it == m_stockNameIDMap.end() || (!known && (!kind || kind->empty())) ||
         SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind) || !fits(it->second))
       continue;
     found.push_back(it->second);
