@@ -342,25 +342,26 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
   const support::SavedKind& kind = support::kSavedKinds[0];
   const std::string seed = support::SeedPlot(kind.file);
   struct Case {
-    std::size_t line;  // 1-based, in rect.blk
+    std::size_t line;    // 1-based, in rect.blk
     const char* damage;  // a value, or "deleted", "repeated", "renamed"
     const char* said;
   };
-  const Case table[] = {
-      {.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
-      {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
-      {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
-      {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
-      {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
-      {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
-      {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
-      {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},
-      {.line = 700, .damage = "repeated", .said = "[TransSrcDwg, 15, dropped]"},
-      {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
-      {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
-      {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
-      {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
-      {.line = 66, .damage = "deleted", .said = "[Header, -, 1]"}};
+  const Case table[] = {{.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
+                        {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
+                        {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
+                        {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
+                        {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
+                        {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
+                        {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
+                        {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},
+                        {.line = 700, .damage = "repeated", .said = "[TransSrcDwg, 15, dropped]"},
+                        {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
+                        {.line = 698, .damage = "1", .said = "[TransSrcDwg, 1, -1]"},
+                        {.line = 699, .damage = "1", .said = "[TransSrcDwg, 1, 14]"},
+                        {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
+                        {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
+                        {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
+                        {.line = 66, .damage = "deleted", .said = "[Header, -, 1]"}};
   const std::vector<support::SavedItem> items = support::ValueItems(seed);
   std::vector<support::DamageCase> cases = {
       {.what = "undamaged", .name = "", .list = "", .text = seed}};

@@ -268,7 +268,8 @@ long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID, lo
   auto it = m_curveSourceIDMap.find(key);
   if (it != m_curveSourceIDMap.end()) {
     m_awaitedTraceIDs.erase(traceID);
-    std::erase_if(m_unclaimedCurveKeys, [&key](const SavedCurveKey& saved) { return saved.key == key; });
+    std::erase_if(m_unclaimedCurveKeys,
+                  [&key](const SavedCurveKey& saved) { return saved.key == key; });
     return it->second;
   }
   m_awaitedTraceIDs.erase(traceID);

@@ -103,15 +103,14 @@ io::ReadError PlotDisplayDataManager::ReadMapIDItems(std::map<SCurveID, long>& m
     long part = 0;
     const bool keyWhole =
         (count == 3 || count == 4) &&
-        std::all_of(saved.begin(), saved.end() - 1, [&part](const io::CBlock_value& value) {
-          return value.GetValue(part);
-        });
+        std::all_of(saved.begin(), saved.end() - 1,
+                    [&part](const io::CBlock_value& value) { return value.GetValue(part); });
     const bool keyStands = keyWhole && inInt(key.traceID, 0) && inInt(key.curveID, 0) &&
                            (key.subID == id::invalidID || inInt(key.subID, 0)) &&
                            !map.contains(key);
     // Ids a plot hands out lie below the largest next id it saves.
-    const bool idStands = sourceID >= id::initialID && sourceID < kLastSavedNextID &&
-                          !sourceIDs.contains(sourceID);
+    const bool idStands =
+        sourceID >= id::initialID && sourceID < kLastSavedNextID && !sourceIDs.contains(sourceID);
     if (keyStands && idStands) {
       map[key] = sourceID;
       sourceIDs.insert(sourceID);
