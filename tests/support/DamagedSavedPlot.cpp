@@ -203,23 +203,14 @@ bool SizesAList(const std::string& key) { return key == "NumDivision"; }
 
 bool RepairDropsItsBlock(const std::string& key) { return key == "PlotType" || key == "svid"; }
 
-const std::set<std::string> kNotYetRepairedWhole = {"view",
-                                                    "ID",
-                                                    "TransSrcDwg",
-                                                    "PtID",
-                                                    "ItemID",
-                                                    "IDMapItem",
-                                                    "XYCam",
-                                                    "PolCam",
-                                                    "MinScale",
-                                                    "MaxScale",
-                                                    "TickSpacing",
-                                                    "viewWndWd",
-                                                    "CloudTrans",
-                                                    "MaskPoints",
-                                                    "StockNameIDMap",
-                                                    "ShowHistogram",
-                                                    "ShowCartesianPlot",
+const std::set<std::string> kNotYetRepairedWhole = {"view",          "ID",
+                                                    "TransSrcDwg",   "PtID",
+                                                    "ItemID",        "XYCam",
+                                                    "PolCam",        "MinScale",
+                                                    "MaxScale",      "TickSpacing",
+                                                    "viewWndWd",     "CloudTrans",
+                                                    "MaskPoints",    "StockNameIDMap",
+                                                    "ShowHistogram", "ShowCartesianPlot",
                                                     "ShowFullWave"};
 
 const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",

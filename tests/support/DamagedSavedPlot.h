@@ -63,15 +63,17 @@ bool SizesAList(const std::string& key);
 // has no traces yet to settle it by.
 bool RepairDropsItsBlock(const std::string& key);
 
-// Keys whose damage is not yet repaired whole: ids of views, sub-views and curve-map entries,
-// whose repair leaves a second set of entries or an orphan in the file (a curve whose row id is
-// damaged gets a new row beside its old one); the camera entries
+// Keys whose damage is not yet repaired whole: ids of views and sub-views, whose repair leaves a
+// second set of entries or an orphan in the file (a curve whose row id is damaged gets a new row
+// beside its old one); a drawing list's entry set to an id of the header (its pairs are
+// realigned when a value is deleted or repeated); the camera entries
 // (a value in range that the layout sets anew at the next paint is not said); and values an
 // automatic mode or the window lays out anew (the manual range and spacing of an automatic axis,
 // the view window's width, the cloud's transparency, the mask's points, the eye view's layout
-// flags, which the view sets anew at every load); and the stock map's entries, a deleted or renamed
-// one of which makes the stock anew beside its old settings (damage to their ids is repaired, and
-// the number table runs it). The tables CI runs leave them out; the walk of every item at a
+// flags, which the view sets anew at every load); and the stock map's entries, a renamed one of
+// which makes the stock anew beside its old settings when its kind has others not yet made or
+// keeps no settings (a deleted one, and damage to their ids, is repaired; the number table runs
+// it). The tables CI runs leave them out; the walk of every item at a
 // stride asked for shows each. A key leaves this list when its repair is whole, and the list is
 // to end empty.
 extern const std::set<std::string> kNotYetRepairedWhole;
