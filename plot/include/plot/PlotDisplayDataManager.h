@@ -472,7 +472,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // that of an entry of the plot type and key whose source id was damaged; invalidID when none
   // waits.
   long TakeAsideDrawingID(int plotType, long transformationKey, long sourceID);
-  // Once the sub-views are read: drawings are asked for under -1, 0 or a sub-view's key of the
+  // Once the sub-views are read: drawings are asked for under -1, 0 or a sub-view's key of a
   // plot type; a list under any other key was damaged and is set aside (see AsideDrawingList).
   void SetAsideDrawingListsOfNoSubView();
   io::ReadError DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block, bool reading);

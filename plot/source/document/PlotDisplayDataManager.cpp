@@ -976,12 +976,14 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
 }
 
 void PlotDisplayDataManager::SetAsideDrawingListsOfNoSubView() {
+  // A sub-view's key of any plot type: a plot's drawings may be kept under another plot type.
+  std::set<long> subViewKeys = {-1, 0};
+  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : idMap) subViewKeys.insert(key);
   for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
-    const auto subViews = m_plotTypeIDIDMap.find(plotType);
     for (auto it = trMap.begin(); it != trMap.end();) {
       const long trKey = it->first;
-      if (trKey == -1 || trKey == 0 ||
-          (subViews != m_plotTypeIDIDMap.end() && subViews->second.contains(trKey))) {
+      if (subViewKeys.contains(trKey)) {
         ++it;
         continue;
       }
