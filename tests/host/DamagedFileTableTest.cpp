@@ -185,7 +185,7 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
     });
   // PLOT_DAMAGED_TABLE_KEYS=A,B walks only the cases of those keys or lists (and the undamaged
   // plot the others are held against).
-  if (const char* keys = std::getenv("PLOT_DAMAGED_TABLE_KEYS")) {
+  if (const char* keys = std::getenv("PLOT_DAMAGED_TABLE_KEYS"); keys && *keys) {
     const std::string wanted = std::string(",") + keys + ",";
     auto named = [&wanted](const std::string& name) {
       return !name.empty() && wanted.find("," + name + ",") != std::string::npos;
@@ -302,10 +302,10 @@ TEST(DamagedXAxisRowTest, AnIdOfACurvesRowNoneOrPastTheLastRowTakesTheRowOfNoCur
 TEST(DamagedCurveRowTest, ACurveWhoseRowIdIsDamagedTakesTheSavedRowNoCurveHolds) {
   const support::SavedKind& kind = support::kSavedKinds[9];
   const std::string seed = support::SeedPlot(kind.file);
-  // The first curve's row id (line 1339 of the saved plot) is its row, 24.
+  // The first curve's row id is its row, 24 (the entries before it name the X axis row, 6).
   const std::vector<support::SavedItem> items = support::ValueItems(seed);
-  const auto row = std::find_if(items.begin(), items.end(), [](const support::SavedItem& item) {
-    return item.line == 1338 && item.name == "stacked.row";
+  const auto row = std::find_if(items.begin(), items.end(), [&](const support::SavedItem& item) {
+    return item.name == "stacked.row" && support::RestatesItem(seed, item, "24");
   });
   ASSERT_NE(row, items.end());
   std::vector<support::DamageCase> cases = {

@@ -202,6 +202,23 @@ bool vgl_CairoDrawFun::ToCairo(const float x[3], Pt& p) const {
   return true;
 }
 
+bool vgl_CairoDrawFun::ToCairo(int npts, const float x[][3], std::vector<Pt>& p) const {
+  if (npts <= 0 || !x) return false;
+  p.resize(static_cast<std::size_t>(npts));
+  for (int k = 0; k < npts; ++k)
+    if (!ToCairo(x[k], p[static_cast<std::size_t>(k)])) return false;
+  return true;
+}
+
+bool vgl_CairoDrawFun::OffsetsToCairo(int npts, const float x[3], const int dc[][3],
+                                      std::vector<Pt>& p) const {
+  Pt o;
+  if (npts <= 0 || !x || !dc || !ToCairo(x, o)) return false;
+  p.resize(static_cast<std::size_t>(npts));
+  for (int k = 0; k < npts; ++k) p[static_cast<std::size_t>(k)] = {o.x + dc[k][0], o.y - dc[k][1]};
+  return true;
+}
+
 void vgl_CairoDrawFun::Clear(const float c[3]) {
   vgl_DrawFun::Clear(c);
   if (!c || m_finished) return;

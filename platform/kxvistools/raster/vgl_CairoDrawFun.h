@@ -103,6 +103,10 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   bool Begin(bool lineLike);  // save, clip, XOR target; false when nothing is to be drawn
   void End();                 // applies an XOR mask, restores
   bool ToCairo(const float x[3], Pt& p) const;
+  // Every point in cairo space; false (nothing to draw) when one cannot be placed.
+  bool ToCairo(int npts, const float x[][3], std::vector<Pt>& p) const;
+  // Device offsets from the point x (y up) in cairo space; false when x cannot be placed.
+  bool OffsetsToCairo(int npts, const float x[3], const int dc[][3], std::vector<Pt>& p) const;
   void SetSource(const float rgb[3], bool lineLike);
   void ApplyLineStyle();
   // In the given colour, or the current one.
@@ -121,6 +125,8 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   static bool IsDenseStrip(int npts, const Pt* p);
   static constexpr double kDensePoints = 2.0;
   void FillOrOutline(int npts, const Pt* p, const float* rgb = nullptr);
+  // A polygon of one colour: outlined as a loop or filled, as the polygon mode says.
+  void DrawPolygon(int npts, const Pt* p);
   // Points on a vector page wait until something else is drawn (or the page ends): a few are
   // written as squares, one path a call as on an image; more than kPointsAsImage in a row go
   // in as one image of the region they cover. Points wholly outside the viewport are dropped.

@@ -207,22 +207,16 @@ bool vgl_CairoDrawFun::StrokesInPieces() const {
 
 void vgl_CairoDrawFun::PolyLine(int type, int npts, const float x[][3]) {
   vgl_DrawFun::PolyLine(type, npts, x);
-  if (npts <= 0 || !x) return;
-  std::vector<Pt> p(static_cast<std::size_t>(npts));
-  for (int k = 0; k < npts; ++k)
-    if (!ToCairo(x[k], p[static_cast<std::size_t>(k)])) return;
-  if (!Begin(true)) return;
+  std::vector<Pt> p;
+  if (!ToCairo(npts, x, p) || !Begin(true)) return;
   StrokeKind(type, npts, p.data());
   End();
 }
 
 void vgl_CairoDrawFun::PolyLineDC(int type, int npts, const float x[3], const int dc[][3]) {
   vgl_DrawFun::PolyLineDC(type, npts, x, dc);
-  Pt o;
-  if (npts <= 0 || !x || !dc || !ToCairo(x, o)) return;
-  std::vector<Pt> p(static_cast<std::size_t>(npts));
-  for (int k = 0; k < npts; ++k) p[static_cast<std::size_t>(k)] = {o.x + dc[k][0], o.y - dc[k][1]};
-  if (!Begin(true)) return;
+  std::vector<Pt> p;
+  if (!OffsetsToCairo(npts, x, dc, p) || !Begin(true)) return;
   StrokeKind(type, npts, p.data());
   End();
 }

@@ -68,26 +68,25 @@ void vgl_CairoDrawFun::FillOrOutline(int npts, const Pt* p, const float* rgb) {
 void vgl_CairoDrawFun::Polygon(int type, int npts, const float x[][3], int vtflag,
                                const float vt[][3]) {
   vgl_DrawFun::Polygon(type, npts, x, vtflag, vt);
-  if (npts <= 0 || !x) return;
-  std::vector<Pt> p(static_cast<std::size_t>(npts));
-  for (int k = 0; k < npts; ++k)
-    if (!ToCairo(x[k], p[static_cast<std::size_t>(k)])) return;
+  std::vector<Pt> p;
+  if (ToCairo(npts, x, p)) DrawPolygon(npts, p.data());
+}
+
+void vgl_CairoDrawFun::DrawPolygon(int npts, const Pt* p) {
   const bool outline = Mode(kModePolygon) == 1;
   if (!Begin(outline)) return;
   if (outline)
-    StrokeKind(kLineLoop, npts, p.data());
+    StrokeKind(kLineLoop, npts, p);
   else
-    FillOrOutline(npts, p.data());
+    FillOrOutline(npts, p);
   End();
 }
 
 void vgl_CairoDrawFun::PolygonColor(int type, int npts, const float x[][3], const float c[][3],
                                     int vtflag, const float vt[][3]) {
   vgl_DrawFun::PolygonColor(type, npts, x, c, vtflag, vt);
-  if (npts < 3 || !x || !c) return;
-  std::vector<Pt> p(static_cast<std::size_t>(npts));
-  for (int k = 0; k < npts; ++k)
-    if (!ToCairo(x[k], p[static_cast<std::size_t>(k)])) return;
+  std::vector<Pt> p;
+  if (npts < 3 || !c || !ToCairo(npts, x, p)) return;
   const bool outline = Mode(kModePolygon) == 1;
   if (!Begin(outline)) return;
   bool near = true;
@@ -164,15 +163,6 @@ void vgl_CairoDrawFun::PolygonColor(int type, int npts, const float x[][3], cons
 
 void vgl_CairoDrawFun::PolygonDC(int type, int npts, const float x[3], const int dc[][3]) {
   vgl_DrawFun::PolygonDC(type, npts, x, dc);
-  Pt o;
-  if (npts <= 0 || !x || !dc || !ToCairo(x, o)) return;
-  std::vector<Pt> p(static_cast<std::size_t>(npts));
-  for (int k = 0; k < npts; ++k) p[static_cast<std::size_t>(k)] = {o.x + dc[k][0], o.y - dc[k][1]};
-  const bool outline = Mode(kModePolygon) == 1;
-  if (!Begin(outline)) return;
-  if (outline)
-    StrokeKind(kLineLoop, npts, p.data());
-  else
-    FillOrOutline(npts, p.data());
-  End();
+  std::vector<Pt> p;
+  if (OffsetsToCairo(npts, x, dc, p)) DrawPolygon(npts, p.data());
 }
