@@ -382,6 +382,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // next id, of another source or name, of another kind) take the one unclaimed id of their
   // kind or a new one; the next id lies above every id in use. Both say so (45181).
   void RepairStockIDs(std::map<AString, io::CBlock_value> notTaken, long savedNextID);
+  // The id a stock source asked for by a name the map lacks takes: the one waiting id, or id of
+  // a name of no kind the plot has not asked for, that its kind's settings fit; invalidID when
+  // none or more than one does.
+  long TakeWaitingStockID(const AString& name);
   // Once everything is read, before the stock ids: a listed source's id that cannot stand (no
   // id, another source's, at or above the saved next id with no drawing) takes the id the
   // drawing maps hold for no source, in the order both were made; one that cannot be told is
@@ -418,11 +422,39 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
     long sourceID;
     io::CBlock_func saved;  // as read, written back as read until a curve takes it
   };
+  // An entry of the curves' id map whose source id a damaged file lost (none, out of range, of
+  // another entry, or the id of another owner), with its sound key and the id as read.
+  struct IdlessCurveEntry {
+    SCurveID key;
+    io::CBlock_value saved;
+  };
+  // The key of a curve read, which a damaged file may hold in place of the curve's own.
+  struct SavedCurveKey {
+    SCurveID key;
+    bool older;  // of three numbers: perhaps a four-number entry with a line deleted
+  };
+  // What a file's curves' id map leaves to settle once more of the plot is known.
+  struct CurveMapLeftovers {
+    std::vector<StrayCurveEntry> strays;
+    std::vector<IdlessCurveEntry> idless;
+    std::vector<SavedCurveKey> keys;  // of the entries that stood, in the saved order
+  };
   // Adds the entries that stand (whole numbers, a key and a source id of no other entry); with
-  // `strays`, an entry of a damaged key is kept there and one of no sound source id is dropped
-  // (45181), without it either is skipped.
+  // `leftovers`, an entry of a damaged key or of a damaged source id is kept there and one of
+  // neither is dropped (45181), without it either is skipped. A value repeated in an entry one
+  // value too long is dropped (45181).
   static io::ReadError ReadMapIDItems(std::map<SCurveID, long>& map, const io::CBlock& block,
-                                      std::vector<StrayCurveEntry>* strays);
+                                      CurveMapLeftovers* leftovers);
+  // Once everything is read, before the listed sources' ids: a curve whose source id is the
+  // header's, or a stock source's or listed source's that keeps no curve's settings, lost its
+  // id. The curves that lost theirs take the ids of the curve settings nobody claims, in the
+  // saved order, when there are as many; else they are dropped and come back as new curves.
+  // Each says so (45181).
+  void RepairCurveSourceIDs();
+  // The first curve saved under a key no curve came back under since the file was read, whose
+  // key differs from the one given in one part only, or is the one given less one part in the
+  // older form: the key a damaged file holds for it.
+  std::optional<SCurveID> TakeUnclaimedCurveKey(const SCurveID& key);
   static void WriteMapIDItems(const std::map<SCurveID, long>& map, io::CBlock& block);
   // The curves of the traces and the sources they affect: the markers on those curves, then
   // the delta markers whose two markers are both among them.
@@ -454,6 +486,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // that of an entry of the plot type and key whose source id was damaged; invalidID when none
   // waits.
   long TakeAsideDrawingID(int plotType, long transformationKey, long sourceID);
+  // Once the sub-views are read: drawings are asked for under -1, 0 or a sub-view's key of a
+  // plot type; a list under any other key was damaged and is set aside (see AsideDrawingList).
+  void SetAsideDrawingListsOfNoSubView();
   // Reading keeps the entries that stand; one whose key or sub-view id is no whole number in
   // its range, another entry's or another owner's id, and every entry of a list of a plot type
   // that cannot stand or that does not pair, is dropped (45181) and its sound sub-view id waits.
@@ -521,8 +556,20 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // A curve that comes back under a key no entry holds takes the first of these, in the saved
   // order, and that is said (45181).
   std::vector<StrayCurveEntry> m_strayCurveEntries;
+  // Curves read that lost their source id, until the ids are judged once everything is read.
+  std::vector<IdlessCurveEntry> m_idlessCurveEntries;
+  // The keys of the curves read, in the saved order, under which no curve has come back since
+  // and the plot has not been saved: one of them may be a damaged key, which a curve of no
+  // saved key takes (45181).
+  std::vector<SavedCurveKey> m_unclaimedCurveKeys;
   std::vector<long> m_explicitSourceIDs;
   std::map<AString, long> m_stockNameIDMap;
+  // Once a file is read, until the plot is saved: the ids whose settings or drawings no stock
+  // source, source, sub-view or drawing claims, and the stock names read that the plot has not
+  // asked for since (one may be a damaged name). A stock source asked for by a name the map
+  // lacks takes the one of these its kind's settings fit (45181).
+  std::set<long> m_waitingStockIDs;
+  std::set<AString> m_unaskedStockNames;
   std::vector<AString> m_tempNames;
   std::unique_ptr<PlotHeaderDataSource> m_pHeaderDs;
   int m_accumulateDepth = 0;

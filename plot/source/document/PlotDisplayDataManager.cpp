@@ -105,6 +105,42 @@ void ReadIDPairs(const io::CBlock_func& list, std::size_t first, const wchar_t* 
   }
 }
 
+// The (source, drawing) pairs of a saved drawing list from a place on, when one value of it
+// was deleted or repeated (the values left do not pair): the pairs are found again by which ids
+// are sources'. A value repeated beside itself is dropped (45181); a source left without its
+// drawing, or a drawing without its source, comes with "-" in the other place, as a damaged id.
+std::vector<std::pair<io::CBlock_value, io::CBlock_value>> RealignedDrawingPairs(
+    const io::CBlock_func& list, std::size_t first, const std::set<long>& sources) {
+  // No id of a sound list repeats the one before it.
+  std::vector<io::CBlock_value> values;
+  for (std::size_t i = first; i < list.Size(); ++i) {
+    long id = 0, before = 0;
+    if (i > first && SavedListID(list, i, id) && SavedListID(list, i - 1, before) && id == before)
+      PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(list, i), AString(L"dropped"));
+    else
+      values.push_back(SavedListItem(list, i));
+  }
+  auto isSource = [&](std::size_t at) {
+    long id = 0;
+    return at < values.size() && values[at].GetValue(id) && sources.count(id);
+  };
+  const io::CBlock_value none(AString(L"-"));
+  std::vector<std::pair<io::CBlock_value, io::CBlock_value>> pairs;
+  for (std::size_t i = 0; i < values.size();) {
+    if (!isSource(i)) {
+      pairs.emplace_back(none, values[i]);
+      ++i;
+    } else if (i + 1 < values.size() && !isSource(i + 1)) {
+      pairs.emplace_back(values[i], values[i + 1]);
+      i += 2;
+    } else {
+      pairs.emplace_back(values[i], none);
+      ++i;
+    }
+  }
+  return pairs;
+}
+
 }  // namespace
 
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
@@ -228,10 +264,15 @@ long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID) {
 
 long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID, long subID) {
   if (traceID == id::invalidID || curveID == id::invalidID) return m_pIDServer->GetNewID();
-  m_awaitedTraceIDs.erase(traceID);
   const SCurveID key{traceID, curveID, subID};
   auto it = m_curveSourceIDMap.find(key);
-  if (it != m_curveSourceIDMap.end()) return it->second;
+  if (it != m_curveSourceIDMap.end()) {
+    m_awaitedTraceIDs.erase(traceID);
+    std::erase_if(m_unclaimedCurveKeys,
+                  [&key](const SavedCurveKey& saved) { return saved.key == key; });
+    return it->second;
+  }
+  m_awaitedTraceIDs.erase(traceID);
   if (!m_strayCurveEntries.empty()) {
     // The curve a damaged key meant: the first one to come back under a key of no entry.
     const long taken = m_strayCurveEntries.front().sourceID;
@@ -239,6 +280,15 @@ long PlotDisplayDataManager::GetCurveDataSourceID(long traceID, long curveID, lo
     PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(taken),
                            AString::Format(L"%ld %ld %ld", traceID, curveID, subID));
     m_curveSourceIDMap.emplace(key, taken);
+    return taken;
+  }
+  if (const std::optional<SCurveID> saved = TakeUnclaimedCurveKey(key)) {
+    const long taken = m_curveSourceIDMap.at(*saved);
+    m_curveSourceIDMap.erase(*saved);
+    m_curveSourceIDMap.emplace(key, taken);
+    if (std::none_of(m_curveSourceIDMap.begin(), m_curveSourceIDMap.end(),
+                     [&saved](const auto& e) { return e.first.traceID == saved->traceID; }))
+      m_awaitedTraceIDs.erase(saved->traceID);
     return taken;
   }
   const long newID = m_pIDServer->GetNewID();
@@ -395,9 +445,11 @@ long PlotDisplayDataManager::GetIDForStockSource(const AString& name) {
   long stockID = id::invalidID;
   if (DoesIDExistForStockSource(name, stockID)) {
     KX_ASSERT(stockID != id::invalidID);
+    m_unaskedStockNames.erase(name);
     return stockID;
   }
-  stockID = m_pIDServer->GetNewID();
+  stockID = TakeWaitingStockID(name);
+  if (stockID == id::invalidID) stockID = m_pIDServer->GetNewID();
   m_stockNameIDMap[name] = stockID;
   return stockID;
 }
@@ -689,6 +741,13 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
   // A full save (method 1) holds only what the plot still shows; other methods (copies of
   // traces) write what is held.
   if (!reading && readMethod == 1) GarbageCollect();
+  // A curve or stock source that comes back after the plot was saved is a new one, whatever
+  // saved key or settings wait.
+  if (!reading) {
+    m_unclaimedCurveKeys.clear();
+    m_waitingStockIDs.clear();
+    m_unaskedStockNames.clear();
+  }
   return io::DoDataExchangeSubBlock(parent, reading, *this, [&](io::CBlock& b) {
     io::CReadError result;
     // The saved next id and stock ids are judged once every id is read.
@@ -751,6 +810,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
+      SetAsideDrawingListsOfNoSubView();
+      RepairCurveSourceIDs();
       RepairSourceIDs(savedSourceIDs, savedNext);
       m_traceCharsMgr->AdoptSetAside();
       std::vector<long> traceCharIDs;
@@ -828,10 +889,15 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeIDMap(io::CBlock& block, boo
     block.ResetFound(true);
     return io::kReadOK;
   }
-  m_strayCurveEntries.clear();
-  const io::ReadError result = ReadMapIDItems(m_curveSourceIDMap, *mapBlock, &m_strayCurveEntries);
+  CurveMapLeftovers leftovers;
+  const io::ReadError result = ReadMapIDItems(m_curveSourceIDMap, *mapBlock, &leftovers);
+  m_strayCurveEntries = std::move(leftovers.strays);
+  m_idlessCurveEntries = std::move(leftovers.idless);
+  m_unclaimedCurveKeys = std::move(leftovers.keys);
   m_awaitedTraceIDs.clear();
   for (const auto& [key, id] : m_curveSourceIDMap) m_awaitedTraceIDs.insert(key.traceID);
+  for (const IdlessCurveEntry& idless : m_idlessCurveEntries)
+    m_awaitedTraceIDs.insert(idless.key.traceID);
   return result;
 }
 
@@ -880,6 +946,10 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
     return io::kReadOK;
   }
   std::vector<ReadDrawingEntry> read;
+  // The ids of the sources read, by which a list whose values do not pair is paired again.
+  std::set<long> sources = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) sources.insert(stockID);
+  if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
   std::vector<const io::CBlock*> pts;
   io::GetSubBlocks_G(*all, pts);
   for (const io::CBlock* ptBlock : pts) {
@@ -906,6 +976,20 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
       const io::CBlock_func& func = *list;
       long trKey = 0;
       const bool keyRead = SavedListID(func, 0, trKey);
+      // Values that do not pair: one was deleted or repeated. A key that is a source's, its
+      // drawing next, is the first source's: the key's line was deleted.
+      const bool unpaired = func.Size() % 2 == 0;
+      long second = 0;
+      const bool keyLost = known && unpaired && keyRead && sources.count(trKey) &&
+                           !(SavedListID(func, 1, second) && sources.count(second));
+      if (keyLost) {
+        AsideDrawingList aside{.plotType = static_cast<int>(plotType),
+                               .savedKey = io::CBlock_value(AString(L"-")),
+                               .drawings = {}};
+        ReadIDPairs(func, 0, L"TransSrcDwg", aside.drawings);
+        m_asideDrawingLists.push_back(std::move(aside));
+        continue;
+      }
       if (!keyRead && !known) {
         PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(func, 0), AString(L"dropped"));
         continue;
@@ -923,6 +1007,18 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
         auto& srcMap = strayMap[trKey];
         srcMap.clear();
         ReadIDPairs(func, 1, L"TransSrcDwg", srcMap);
+        continue;
+      }
+      if (unpaired) {
+        // The key repeated is the first value of the pairs.
+        const std::size_t first = SavedListID(func, 1, second) && second == trKey ? 2 : 1;
+        if (first == 2)
+          PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(func, 1), AString(L"dropped"));
+        for (auto& [source, drawing] : RealignedDrawingPairs(func, first, sources))
+          read.push_back({.plotType = static_cast<int>(plotType),
+                          .transformationKey = trKey,
+                          .source = source,
+                          .drawing = drawing});
         continue;
       }
       for (std::size_t i = 1; i < func.Size(); i += 2) {
@@ -943,6 +1039,25 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
   }
   SetAsideDamagedDrawingEntries(read);
   return io::kReadOK;
+}
+
+void PlotDisplayDataManager::SetAsideDrawingListsOfNoSubView() {
+  // A sub-view's key of any plot type: a plot's drawings may be kept under another plot type.
+  std::set<long> subViewKeys = {-1, 0};
+  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : idMap) subViewKeys.insert(key);
+  for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
+    for (auto it = trMap.begin(); it != trMap.end();) {
+      const long trKey = it->first;
+      if (subViewKeys.contains(trKey)) {
+        ++it;
+        continue;
+      }
+      m_asideDrawingLists.push_back(
+          {.plotType = plotType, .savedKey = io::CBlock_value(trKey), .drawings = it->second});
+      it = trMap.erase(it);
+    }
+  }
 }
 
 io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block,

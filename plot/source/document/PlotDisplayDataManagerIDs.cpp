@@ -117,6 +117,18 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     j.sourceStands = sound(read[i].source, j.source);
     j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing);
   }
+  // The header is drawn under one key of a plot type: of two entries naming it, either source
+  // id may be the damaged one, and both wait for the sources asking under their keys.
+  if (m_pHeaderDs) {
+    std::map<int, int> headerEntries;
+    for (std::size_t i = 0; i < read.size(); ++i)
+      if (judged[i].sourceStands && judged[i].source == m_pHeaderDs->GetID())
+        ++headerEntries[read[i].plotType];
+    for (std::size_t i = 0; i < read.size(); ++i)
+      if (judged[i].sourceStands && judged[i].source == m_pHeaderDs->GetID() &&
+          headerEntries[read[i].plotType] > 1)
+        judged[i].sourceStands = false;
+  }
   // A source id that is a drawing's and no source's read is the damaged one; of two entries of
   // one source in a map, or of one drawing, the later is.
   std::set<long> drawings;
@@ -229,6 +241,74 @@ long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformatio
   PostSavedValueRepaired(L"TransSrcDwg", waiting->saved, IDText(sourceID));
   m_asideDrawingEntries.erase(waiting);
   return taken;
+}
+
+std::optional<SCurveID> PlotDisplayDataManager::TakeUnclaimedCurveKey(const SCurveID& key) {
+  const long parts[3] = {key.traceID, key.curveID, key.subID};
+  for (auto it = m_unclaimedCurveKeys.begin(); it != m_unclaimedCurveKeys.end(); ++it) {
+    if (!m_curveSourceIDMap.contains(it->key)) continue;
+    const long saved[3] = {it->key.traceID, it->key.curveID, it->key.subID};
+    const auto differs = [&](int i) { return parts[i] != saved[i]; };
+    // The key given with one part left out, as an older entry holds it.
+    const bool shifted = it->older && ((parts[1] == saved[0] && parts[2] == saved[1]) ||
+                                       (parts[0] == saved[0] && parts[2] == saved[1]));
+    if (differs(0) + differs(1) + differs(2) != 1 && !shifted) continue;
+    const int part = differs(0) ? 0 : differs(1) ? 1 : 2;
+    PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(saved[part]),
+                           AString::Format(L"%ld", parts[part]));
+    const SCurveID taken = it->key;
+    m_unclaimedCurveKeys.erase(it);
+    return taken;
+  }
+  return std::nullopt;
+}
+
+void PlotDisplayDataManager::RepairCurveSourceIDs() {
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  auto keepsCurveSettings = [&owners](long id) {
+    const auto it = owners.find(id);
+    return it != owners.end() &&
+           std::any_of(it->second.begin(), it->second.end(), SavedOwnerCandidates::KeptByCurves);
+  };
+  // The header's id is the header's; of a curve and a stock or listed source of one id, the one
+  // whose settings the id keeps holds it.
+  std::set<long> others;
+  for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
+  for (const IPlotDataSource* source : m_sourceList) others.insert(source->GetID());
+  const long headerID = m_pHeaderDs ? m_pHeaderDs->GetID() : id::invalidID;
+  for (auto it = m_curveSourceIDMap.begin(); it != m_curveSourceIDMap.end();) {
+    const long id = it->second;
+    if (id != headerID && (!others.count(id) || keepsCurveSettings(id))) {
+      ++it;
+      continue;
+    }
+    m_idlessCurveEntries.push_back({.key = it->first, .saved = io::CBlock_value(id)});
+    it = m_curveSourceIDMap.erase(it);
+  }
+  if (m_idlessCurveEntries.empty()) return;
+  std::sort(m_idlessCurveEntries.begin(), m_idlessCurveEntries.end(),
+            [](const IdlessCurveEntry& a, const IdlessCurveEntry& b) { return a.key < b.key; });
+  // The ids of curve settings that no curve, source, stock source or sub-view claims.
+  std::set<long> claimed = GetIDsOfReadSources();
+  claimed.insert(others.begin(), others.end());
+  claimed.insert(headerID);
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  std::vector<long> meant;
+  for (const auto& [id, types] : owners)
+    if (InIDRange(id) && id < kLastSavedNextID && !claimed.count(id) && keepsCurveSettings(id))
+      meant.push_back(id);
+  for (std::size_t i = 0; i < m_idlessCurveEntries.size(); ++i) {
+    const IdlessCurveEntry& idless = m_idlessCurveEntries[i];
+    if (meant.size() != m_idlessCurveEntries.size()) {
+      PostSavedValueRepaired(L"IDMapItem", idless.saved, AString(L"dropped"));
+      continue;
+    }
+    m_curveSourceIDMap.emplace(idless.key, meant[i]);
+    PostSavedValueRepaired(L"IDMapItem", idless.saved, IDText(meant[i]));
+  }
+  m_idlessCurveEntries.clear();
 }
 
 SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
@@ -506,6 +586,79 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   // Otherwise the source gets a new id when it is made.
   for (const auto& [name, saved] : notTaken)
     PostSavedValueRepaired(name, saved, IDText(taken[name]));
+  // The header's entry is the header's, whatever the file lost.
+  if (m_pHeaderDs && !m_stockNameIDMap.contains(headerName)) {
+    m_stockNameIDMap.emplace(headerName, m_pHeaderDs->GetID());
+    PostSavedValueRepaired(headerName, io::CBlock_value(AString(L"-")),
+                           IDText(m_pHeaderDs->GetID()));
+  }
+  m_waitingStockIDs.clear();
+  for (const auto& [id, types] : unclaimed)
+    if (std::none_of(taken.begin(), taken.end(), [id](const auto& t) { return t.second == id; }))
+      m_waitingStockIDs.insert(id);
+  m_unaskedStockNames.clear();
+  for (const auto& [name, id] : m_stockNameIDMap) m_unaskedStockNames.insert(name);
+}
+
+long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
+  if (m_waitingStockIDs.empty() && m_unaskedStockNames.empty()) return id::invalidID;
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) owners[srcID];
+  auto typesOf = [&](long id) {
+    const auto it = owners.find(id);
+    return it == owners.end() ? std::set<VelmarTypeInfo>() : it->second;
+  };
+  // The classes every other stock source of the name's kind owns.
+  std::optional<std::set<VelmarTypeInfo>> kind;
+  for (const auto& [other, otherID] : m_stockNameIDMap) {
+    if (SavedOwnerCandidates::StockKind(other) != SavedOwnerCandidates::StockKind(name)) continue;
+    const std::set<VelmarTypeInfo> own = typesOf(otherID);
+    if (own.empty()) continue;
+    std::set<VelmarTypeInfo> both;
+    std::set_intersection(own.begin(), own.end(), kind ? kind->begin() : own.begin(),
+                          kind ? kind->end() : own.end(), std::inserter(both, both.end()));
+    kind = std::move(both);
+  }
+  // Without others of its kind, a stock source of a kind written there fits the settings of a
+  // class its kind keeps.
+  SavedOwnerCandidates::Kind ownKind = SavedOwnerCandidates::Kind::Axis;
+  const bool known = SavedOwnerCandidates::KindOfStockName(name, ownKind);
+  auto fits = [&](long id) {
+    const std::set<VelmarTypeInfo> own = typesOf(id);
+    if (kind && !kind->empty())
+      return std::includes(own.begin(), own.end(), kind->begin(), kind->end());
+    // One of no kind keeps no settings: it is known by its drawings alone.
+    if (!known) return own.empty() && owners.contains(id);
+    return std::any_of(own.begin(), own.end(), [ownKind](const VelmarTypeInfo& type) {
+      return SavedOwnerCandidates::KeptByKind(type, ownKind);
+    });
+  };
+  std::vector<long> found;
+  for (long id : m_waitingStockIDs)
+    if (fits(id)) found.push_back(id);
+  // A name the map lacks may be in it under a damaged name: one of no kind, not asked for.
+  std::vector<AString> renamed;
+  for (const AString& unasked : m_unaskedStockNames) {
+    const auto it = m_stockNameIDMap.find(unasked);
+    SavedOwnerCandidates::Kind unaskedKind = SavedOwnerCandidates::Kind::Axis;
+    if (it == m_stockNameIDMap.end() || (!known && (!kind || kind->empty())) ||
+        SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind) || !fits(it->second))
+      continue;
+    found.push_back(it->second);
+    renamed.push_back(unasked);
+  }
+  if (found.size() != 1) return id::invalidID;
+  const long taken = found.front();
+  m_waitingStockIDs.erase(taken);
+  if (!renamed.empty()) {
+    m_stockNameIDMap.erase(renamed.front());
+    m_unaskedStockNames.erase(renamed.front());
+    PostSavedValueRepaired(renamed.front(), io::CBlock_value(taken), name);
+  } else {
+    PostSavedValueRepaired(name, io::CBlock_value(AString(L"-")), IDText(taken));
+  }
+  return taken;
 }
 
 long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {

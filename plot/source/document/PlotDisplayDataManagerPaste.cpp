@@ -65,7 +65,7 @@ int PlotDisplayDataManager::GetAllAffectedDataStructuresForGivenTraces(
 
 io::ReadError PlotDisplayDataManager::ReadMapIDItems(std::map<SCurveID, long>& map,
                                                      const io::CBlock& block,
-                                                     std::vector<StrayCurveEntry>* strays) {
+                                                     CurveMapLeftovers* leftovers) {
   io::CReadError result;
   std::set<long> sourceIDs;
   for (const auto& [key, sourceID] : map) sourceIDs.insert(sourceID);
@@ -78,34 +78,56 @@ io::ReadError PlotDisplayDataManager::ReadMapIDItems(std::map<SCurveID, long>& m
     const auto& item = static_cast<const io::CBlock_func&>(*entry);
     // Three or four whole numbers: trace, curve, (sub-curve,) source id; the older form holds
     // no sub-curve key.
-    const std::size_t count = item.Size();
-    long values[4] = {id::invalidID, id::invalidID, id::invalidID, id::invalidID};
-    bool whole = count == 3 || count == 4;
-    for (std::size_t i = 0; i < count && i < 4; ++i) {
+    std::vector<io::CBlock_value> saved;
+    for (std::size_t i = 0; i < item.Size(); ++i) {
       const auto* value = dynamic_cast<const io::CBlock_named_value*>(item.Item(i));
-      if (!value || !value->GetBlockValue().GetValue(values[i])) {
-        values[i] = id::invalidID;
-        whole = false;
+      saved.push_back(value ? value->GetBlockValue() : io::CBlock_value(AString(L"-")));
+    }
+    // One value too many, repeated beside itself: the repeat is dropped.
+    if (saved.size() == 5 && leftovers) {
+      for (std::size_t i = 0; i + 1 < saved.size(); ++i) {
+        long one = 0, other = 0;
+        if (saved[i].GetValue(one) && saved[i + 1].GetValue(other) && one == other) {
+          PostSavedValueRepaired(L"IDMapItem", saved[i], AString(L"dropped"));
+          saved.erase(saved.begin() + static_cast<std::ptrdiff_t>(i));
+          break;
+        }
       }
     }
+    const std::size_t count = saved.size();
+    long values[4] = {id::invalidID, id::invalidID, id::invalidID, id::invalidID};
+    for (std::size_t i = 0; i < count && i < 4; ++i)
+      if (!saved[i].GetValue(values[i])) values[i] = id::invalidID;
     const SCurveID key{values[0], values[1], count == 4 ? values[2] : id::invalidID};
     const long sourceID = count == 3 || count == 4 ? values[count - 1] : id::invalidID;
-    const bool keyStands = whole && inInt(key.traceID, 0) && inInt(key.curveID, 0) &&
+    long part = 0;
+    const bool keyWhole =
+        (count == 3 || count == 4) &&
+        std::all_of(saved.begin(), saved.end() - 1,
+                    [&part](const io::CBlock_value& value) { return value.GetValue(part); });
+    const bool keyStands = keyWhole && inInt(key.traceID, 0) && inInt(key.curveID, 0) &&
                            (key.subID == id::invalidID || inInt(key.subID, 0)) &&
                            !map.contains(key);
-    const bool idStands = inInt(sourceID, id::initialID) && !sourceIDs.contains(sourceID);
+    // Ids a plot hands out lie below the largest next id it saves.
+    const bool idStands =
+        sourceID >= id::initialID && sourceID < kLastSavedNextID && !sourceIDs.contains(sourceID);
     if (keyStands && idStands) {
       map[key] = sourceID;
       sourceIDs.insert(sourceID);
+      if (leftovers) leftovers->keys.push_back({.key = key, .older = count == 3});
       continue;
     }
     result += io::kReadNotTaken;
+    if (!leftovers) continue;
     // A curve whose key is damaged keeps its source id (and so its settings) until a curve of
-    // no saved key comes back and takes it; anything else names no curve.
-    if (strays && idStands) {
-      strays->push_back({.sourceID = sourceID, .saved = item});
+    // no saved key comes back and takes it; one whose source id is damaged keeps its key until
+    // the ids are judged; anything else names no curve.
+    if (idStands) {
+      leftovers->strays.push_back({.sourceID = sourceID, .saved = item});
       sourceIDs.insert(sourceID);
-    } else if (strays) {
+    } else if (keyStands) {
+      leftovers->idless.push_back({.key = key, .saved = saved[count - 1]});
+    } else {
       PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(sourceID), AString(L"dropped"));
     }
   }

@@ -94,6 +94,21 @@ bool SavedOwnerCandidates::KeptByStockSources(const VelmarTypeInfo& type) {
   });
 }
 
+bool SavedOwnerCandidates::KeptByCurves(const VelmarTypeInfo& type) {
+  if (type.Get() == nullptr) return false;
+  const std::vector<Role> roles = RolesOfClass(*type.Get());
+  return !roles.empty() && std::all_of(roles.begin(), roles.end(), [](const Role& role) {
+    return !role.drawing && role.kind == Kind::Curve;
+  });
+}
+
+bool SavedOwnerCandidates::KeptByKind(const VelmarTypeInfo& type, Kind kind) {
+  if (type.Get() == nullptr) return false;
+  const std::vector<Role> roles = RolesOfClass(*type.Get());
+  return std::any_of(roles.begin(), roles.end(),
+                     [kind](const Role& role) { return !role.drawing && role.kind == kind; });
+}
+
 std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOfClass(
     const std::type_info& type) {
   auto is = [&type](const std::type_info& other) { return type == other; };

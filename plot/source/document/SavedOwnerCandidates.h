@@ -50,6 +50,10 @@ class SavedOwnerCandidates {
   // Whether only stock sources (axes, grids, legends, headers, polar grids and circle axes) keep
   // attributes of the class: an id holding one is no note's, marker's or x-marker's.
   static bool KeptByStockSources(const VelmarTypeInfo& type);
+  // Whether only curves keep attributes of the class.
+  static bool KeptByCurves(const VelmarTypeInfo& type);
+  // Whether sources of the kind (not their drawings) keep attributes of the class.
+  static bool KeptByKind(const VelmarTypeInfo& type, Kind kind);
 
   // The lists of ids, each ascending, of the kinds that keep attributes of the attribute's class
   // (and, for the role tags, of its content): all of them first, then, where the band's
