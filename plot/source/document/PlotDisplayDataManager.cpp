@@ -1082,7 +1082,10 @@ io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBl
     block.ResetFound(true);
     return io::kReadOK;
   }
-  const std::set<long> others = GetIDsOfOwnersButSubViews();
+  // The X-axis row's id is judged after the sub-views (a row id equal to a sub-view's is the
+  // row's damage, repaired to the row of no curve), so it claims no sub-view id here.
+  std::set<long> others = GetIDsOfOwnersButSubViews();
+  others.erase(m_xAxisStackID);
   auto soundSubViewID = [&others](long id) {
     return id >= id::initialID && id < kLastSavedNextID && !others.contains(id);
   };

@@ -174,7 +174,8 @@ void BasePlotView::ReadViewInfo(const io::CBlock* block) {
     PostSavedValueRepaired(L"ID", *saved, AString::Format(L"%ld", m_viewID));
   // The per-view settings and the cameras read with the plot now name this view.
   m_doc.GetAttributeManager().SettleViewStores(m_viewID);
-  if (auto* mediator = dynamic_cast<BaseCurveMediator*>(Mediator()))
+  // A new view (no saved block) has no saved cameras to settle.
+  if (auto* mediator = block ? dynamic_cast<BaseCurveMediator*>(Mediator()) : nullptr)
     mediator->SettleSavedCameraViews(m_viewID);
   m_pViewAttrServer = m_doc.GetDataModel().GetViewAttrServer(m_viewID);
   KX_ASSERT(m_pViewAttrServer);

@@ -189,6 +189,8 @@ TEST_F(DataManagerTest, SavedModelReadsBackWhole) {
   EXPECT_EQ(mgr.GetXAxisStackID(), stack);
   const long sv = mgr.GetSubViewID(static_cast<PlotType>(21), 3);
   EXPECT_EQ(mgr.GetSubViewID(static_cast<PlotType>(21), 3), sv);
+  // Drawings are kept under a sub-view's key (a list under a key no sub-view has is damage).
+  mgr.GetSubViewID(static_cast<PlotType>(1), 2);
   NoteDataSource probe(mgr.GetIDServer().GetNewID());
   const long dwg = mgr.GetDrawingIDForSource(static_cast<PlotType>(1), probe, 2);
   EXPECT_EQ(mgr.GetDrawingIDForSource(static_cast<PlotType>(1), probe, 2), dwg);
