@@ -222,7 +222,9 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
       fault("an internal check fired", log);
     const std::string saved = dir.ReadFile("out" + n + ".blk");
     if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
-    if (support::LineCount(saved) != lines && !support::SizesAList(c.name))
+    const bool dropped =
+        support::RepairDropsItsBlock(c.name) && support::RepairedKeys(loaded).count(c.name);
+    if (support::LineCount(saved) != lines && !support::SizesAList(c.name) && !dropped)
       fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
                 std::to_string(lines),
             "");
@@ -555,6 +557,46 @@ TEST(DamagedPlotWideIDTest, AMissingNextIdOrAnXAxisRowOfASourceIsSettledAtTheFir
         << logs[i];
     EXPECT_EQ(dir.ReadFile("out" + n + ".blk"), dir.ReadFile("u" + n + ".blk"));
     EXPECT_EQ(dir.ReadFile("clean" + n + ".blk"), dir.ReadFile("out" + n + ".blk"));
+  }
+}
+
+// A host gives an axis's range with both ends: a saved range one of whose ends is lost (its line
+// deleted or its key renamed) is no range, and is dropped once with the message naming the lost
+// end; the file saved loads again with no message.
+TEST(DamagedHostRangeTest, ARangeThatLostAnEndIsDroppedOnceWithTheMessage) {
+  const support::SavedKind& kind = support::kSavedKinds[0];
+  const std::string seed = support::SeedPlot(kind.file);
+  const std::vector<support::SavedItem> items = support::ValueItems(seed);
+  auto lineOf = [&](const char* key) {
+    return std::find_if(items.begin(), items.end(),
+                        [key](const support::SavedItem& item) { return item.name == key; })
+        ->line;
+  };
+  const std::vector<support::DamageCase> cases = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed},
+      {.what = "RangeMin",
+       .name = "RangeMin",
+       .list = "",
+       .text = support::CutAt(seed, lineOf("RangeMin"), support::Cut::kLineDeleted)},
+      {.what = "RangeMax",
+       .name = "RangeMax",
+       .list = "",
+       .text = support::CutAt(seed, lineOf("RangeMax"), support::Cut::kKeyRenamed)}};
+  TempDir dir("damaged-host-range");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::size_t reload = logs[i].find("RELOAD\n");
+    ASSERT_NE(reload, std::string::npos) << logs[i];
+    const std::string said =
+        "message 45181 severity 1 group 15 [" + cases[i].what + ", ?, dropped]";
+    EXPECT_NE(logs[i].substr(0, reload).find(said), std::string::npos) << logs[i];
+    EXPECT_EQ(logs[i].find("message 45181", reload), std::string::npos) << logs[i];
+    EXPECT_EQ(logs[i].compare(logs[i].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[i];
+    EXPECT_EQ(support::ValuesOf(dir.ReadFile("out" + std::to_string(i) + ".blk"), "RangeMax"),
+              std::vector<std::string>());
   }
 }
 

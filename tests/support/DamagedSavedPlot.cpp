@@ -201,7 +201,9 @@ bool LaidOutAnew(const std::string& key) {
 
 bool SizesAList(const std::string& key) { return key == "NumDivision" || key == "ShowFullWave"; }
 
-bool RepairDropsItsBlock(const std::string& key) { return key == "PlotType" || key == "svid"; }
+bool RepairDropsItsBlock(const std::string& key) {
+  return key == "PlotType" || key == "svid" || key == "RangeMin" || key == "RangeMax";
+}
 
 const std::set<std::string> kNotYetRepairedWhole = {"ID", "TransSrcDwg", "XYCam", "StockNameIDMap"};
 

@@ -62,7 +62,8 @@ bool SizesAList(const std::string& key);
 
 // Whether a repair of the key, said with the message, drops the block it heads: the cameras of a
 // display type block saved for another kind, or of a sub-view whose id is damaged while the plot
-// has no traces yet to settle it by.
+// has no traces yet to settle it by; a host axis range one of whose ends is lost (the host gives
+// both ends together).
 bool RepairDropsItsBlock(const std::string& key);
 
 // Keys whose damage is not yet repaired whole: a drawing map's plot type (`ID` of a map) damaged

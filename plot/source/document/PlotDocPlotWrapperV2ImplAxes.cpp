@@ -3,6 +3,7 @@
 // Axes, grids and trace styles: the host's axis requests and the render and Cartesian
 // attributes of the curves the wrapper makes.
 #include "attributes/DefaultCurveStyle.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -262,6 +263,12 @@ void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
     }
     s.m_hasRange = io::DoDataExchange(axis, true, L"RangeMin", s.m_rangeMin) == 0 &&
                    io::DoDataExchange(axis, true, L"RangeMax", s.m_rangeMax) == 0;
+    // The host gives a range's two ends together: one end without the other is no range.
+    const bool hasMin = axis.Find(L"RangeMin", io::CBlock_item::kValueItem) != nullptr;
+    const bool hasMax = axis.Find(L"RangeMax", io::CBlock_item::kValueItem) != nullptr;
+    if (hasMin != hasMax)
+      PostSavedValueRepaired(hasMin ? L"RangeMax" : L"RangeMin", io::CBlock_value(AString(L"?")),
+                             AString(L"dropped"));
     ICartesianAxisGridController* controller = GetAxisController(static_cast<short>(i));
     if (!controller) continue;
     const auto a = static_cast<CartesianAxisType>(i);
