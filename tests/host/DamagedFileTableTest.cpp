@@ -17,7 +17,8 @@
 // thousands of loads, about half an hour of CPU, and runs when asked, with every key:
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
 // A stride N runs every Nth case of each kind (a different share per kind);
-// PLOT_DAMAGED_TABLE_KEYS=PtID,view walks only the cases of the keys or lists named.
+// PLOT_DAMAGED_TABLE_KEYS=PtID,view walks only the cases of the keys or lists named, and
+// PLOT_DAMAGED_TABLE_BLOCKS=1 only the blocks repeated.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -194,6 +195,11 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
       return &c != &cases.front() && !named(c.name) && !named(c.list);
     });
   }
+  // PLOT_DAMAGED_TABLE_BLOCKS=1 walks only the blocks repeated, which name no key.
+  if (const char* blocks = std::getenv("PLOT_DAMAGED_TABLE_BLOCKS"); blocks && *blocks == '1')
+    std::erase_if(cases, [&](const support::DamageCase& c) {
+      return &c != &cases.front() && !c.name.empty();
+    });
 
   TempDir dir("damaged-table");
   const std::vector<std::string> logs = RunCases(dir, cases, kind);

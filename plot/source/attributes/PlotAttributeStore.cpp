@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedRepeats.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -353,6 +354,7 @@ int PlotAttributeStore::PasteAttribs(const io::CBlock& block) {
 io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
   if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
   io::CReadError total;
+  SavedRepeats repeats;
   for (const auto& mainItem : mapBlock) {
     const io::CBlock* mainBlock = mainItem->AsBlock();
     if (mainBlock == nullptr) {
@@ -375,6 +377,7 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
         PostEntryLeftOut(subItem->GetName());
         continue;
       }
+      if (repeats.Drops(*subBlock, *subBlock, kOwnerKey)) continue;
       io::CBlock itemBlock(*subBlock);
       const io::CBlock_named_value* savedID = itemBlock.FindValue(kOwnerKey);
       long id = id::invalidID;

@@ -12,6 +12,7 @@
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
+#include "datamodel/SavedRepeats.h"
 #include "document/CDeltaMarkerDataSource.h"
 #include "document/CMarkerDataSource.h"
 #include "kxcore/diag/Assert.h"
@@ -83,6 +84,14 @@ const SourceKind kSourceKinds[] = {
     {L"PlotHeaderDataSource", &MakeHeader, L"SourceID"},
 };
 
+// The kind of a list item, by the name of its first sub-block; null for a kind not listed.
+const SourceKind* KindOfItem(const std::vector<const io::CBlock*>& subBlocks) {
+  if (subBlocks.empty()) return nullptr;
+  for (const SourceKind& k : kSourceKinds)
+    if (subBlocks.front()->GetName() == AString(k.itemName)) return &k;
+  return nullptr;
+}
+
 }  // namespace
 
 IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& result,
@@ -90,15 +99,7 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
   io::CReadError collected = result;
   std::vector<const io::CBlock*> subBlocks;
   io::GetSubBlocks_G(item, subBlocks);
-  const SourceKind* kind = nullptr;
-  if (!subBlocks.empty()) {
-    for (const SourceKind& k : kSourceKinds) {
-      if (subBlocks.front()->GetName() == AString(k.itemName)) {
-        kind = &k;
-        break;
-      }
-    }
-  }
+  const SourceKind* kind = KindOfItem(subBlocks);
   std::unique_ptr<IPlotDataSource> source(kind && kind->make ? kind->make(manager) : nullptr);
   if (!source) {
     collected += io::kReadUnknown;
@@ -167,14 +168,23 @@ io::ReadError DoDataExchangeSourceList(io::CBlock& block, bool reading, const AS
     return io::kReadOK;
   }
   io::ReadError result = io::kReadOK;
+  SavedRepeats repeats;
   for (const auto& entry : *list) {
     if (entry->GetKind() != io::CBlock_item::kBlockItem) {
       KX_FAIL("An entry of the source list is not a block");
       continue;
     }
+    const auto& item = static_cast<const io::CBlock&>(*entry);
+    // A source saved twice, id and all, is one source.
+    const std::vector<const io::CBlock*> subBlocks = io::GetSubBlocks_G(item);
+    const SourceKind* kind = KindOfItem(subBlocks);
+    if (kind && kind->idKey && repeats.Drops(item, *subBlocks.front(), kind->idKey)) {
+      result = io::CReadError(result) + io::kReadNotTaken;
+      continue;
+    }
     SavedSourceID savedID;
-    IPlotDataSource* source = ReadSourceListItem(static_cast<const io::CBlock&>(*entry), result,
-                                                 manager, savedIDs ? &savedID : nullptr);
+    IPlotDataSource* source =
+        ReadSourceListItem(item, result, manager, savedIDs ? &savedID : nullptr);
     if (!source) continue;
     sources.push_back(source);
     if (savedIDs) savedIDs->push_back(savedID);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedRepeats.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/command/VelmarCommandContext.h"
 #include "kxcore/diag/Assert.h"
@@ -308,9 +309,11 @@ io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool re
     return io::kReadOK;
   }
   m_setAside.clear();
+  SavedRepeats repeats;
   for (const auto& entry : *mgrBlock) {
     if (!KX_ASSERT(entry->IsBlock() && "A saved characteristic is a block")) continue;
     const auto& saved = static_cast<const io::CBlock&>(*entry);
+    if (repeats.Drops(saved, saved, L"ID")) continue;
     auto source = std::make_unique<TraceCharacteristicsDataSource>(this);
     source->Read(saved);
     // A damaged file: an id that is none, or another characteristic's, waits for the plot.
