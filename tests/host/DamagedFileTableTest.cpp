@@ -12,7 +12,9 @@
 // gets its traces back as a host gives them once a project's results are there, paints and
 // saves twice: no internal check, the two saves the same bytes, as many lines as the undamaged
 // plot saves, the value kept or repaired with 45181 naming it, and the file saved loads again
-// with no message and saves the same bytes. CI walks every 500th case (a different share per
+// with no message and saves the same bytes. A block repeated whole is read once (a copy of a
+// source, characteristic or settings block is dropped with 45181 naming its id); the plot's own
+// block repeated leaves text after the file's block, and the load is refused naming that line. CI walks every 500th case (a different share per
 // kind), leaving out the keys of support::kNotYetRepairedWhole; the whole walk is a few tens of
 // thousands of loads, about half an hour of CPU, and runs when asked, with every key:
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
@@ -219,6 +221,13 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
     auto fault = [&](const std::string& why, const std::string& shown) {
       faults.push_back(c.what + ": " + why + "\n" + shown);
     };
+    if (c.refusedAt != 0) {
+      const std::string refusal =
+          "is no saved plot: line " + std::to_string(c.refusedAt) + ": unexpected text";
+      if (loaded.find(refusal) == std::string::npos || loaded.find(" painted") != std::string::npos)
+        fault("not refused at line " + std::to_string(c.refusedAt), log);
+      continue;
+    }
     if (loaded.find("render P out" + n + ".png: 200x150 painted") == std::string::npos) {
       fault("not painted", log);
       continue;

@@ -225,6 +225,15 @@ std::string Joined(const std::vector<std::string_view>& lines) {
   return out;
 }
 
+// The line that ends the block opening at `line`: the first after it at its own indentation;
+// past the last line when none does.
+std::size_t BlockEnd(const std::vector<std::string_view>& lines, std::size_t line) {
+  const std::size_t indent = lines[line].find_first_not_of(" ");
+  std::size_t end = line + 1;
+  while (end < lines.size() && lines[end].find_first_not_of(" ") != indent) ++end;
+  return end;
+}
+
 // The name of a `* "Name"` or `+ "Name"` line; empty for any other line.
 std::string_view OpenedName(std::string_view line) {
   const std::size_t at = line.find_first_not_of(" \t");
@@ -366,10 +375,7 @@ std::string CutAt(const std::string& text, std::size_t line, Cut cut) {
     }
     case Cut::kBlockRepeated: {
       if (OpenedName(lines[line]).empty()) return {};
-      // The block ends at the first line after it at its own indentation.
-      const std::size_t indent = lines[line].find_first_not_of(" ");
-      std::size_t end = line + 1;
-      while (end < lines.size() && lines[end].find_first_not_of(" ") != indent) ++end;
+      const std::size_t end = BlockEnd(lines, line);
       if (end >= lines.size()) return {};
       const std::vector<std::string_view> block(
           lines.begin() + static_cast<std::ptrdiff_t>(line),
@@ -424,12 +430,16 @@ std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
                           .text = CutAt(seed, item.line, cut)};
       });
   }
+  const std::vector<std::string_view> lines = Lines(seed);
   for (std::size_t line : BlockLines(seed))
     take([&] {
+      // The file's own block repeated is text after the block, where the reader stops.
+      const bool root = lines[line].find_first_not_of(" ") == 0;
       return DamageCase{.what = "block at line " + std::to_string(line + 1) + " repeated",
                         .name = "",
                         .list = "",
-                        .text = CutAt(seed, line, Cut::kBlockRepeated)};
+                        .text = CutAt(seed, line, Cut::kBlockRepeated),
+                        .refusedAt = root ? BlockEnd(lines, line) + 2 : 0};
     });
   std::erase_if(cases, [](const DamageCase& c) { return c.text.empty(); });
   return cases;

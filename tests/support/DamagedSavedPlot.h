@@ -115,6 +115,10 @@ struct DamageCase {
   std::string list;    // the list that holds the item; empty for a keyed item or a block
   bool value = false;  // a value set, which is kept or said
   std::string text;    // the damaged file
+  // The line (from 1) at which the load refuses the file, naming it; 0 when the file loads. A
+  // file whose whole plot block is repeated holds text after its block: which copy is the plot
+  // the reader does not guess, and the file stays as it is for the user to mend.
+  std::size_t refusedAt = 0;
 };
 // Every item of the seed at every damage value and under every cut, then every block
 // repeated: every `stride`th of them from the `first`th, after the undamaged plot.
