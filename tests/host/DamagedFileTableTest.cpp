@@ -14,9 +14,10 @@
 // plot saves, the value kept or repaired with 45181 naming it, and the file saved loads again
 // with no message and saves the same bytes. A block repeated whole is read once (a copy of a
 // source, characteristic or settings block is dropped with 45181 naming its id); the plot's own
-// block repeated leaves text after the file's block, and the load is refused naming that line. CI walks every 500th case (a different share per
-// kind), leaving out the keys of support::kNotYetRepairedWhole; the whole walk is a few tens of
-// thousands of loads, about half an hour of CPU, and runs when asked, with every key:
+// block repeated leaves text after the file's block, and the load is refused naming that line. CI
+// walks every 500th case (a different share per kind), leaving out the keys of
+// support::kNotYetRepairedWhole; the whole walk is a few tens of thousands of loads, about half an
+// hour of CPU, and runs when asked, with every key:
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
 // A stride N runs every Nth case of each kind (a different share per kind);
 // PLOT_DAMAGED_TABLE_KEYS=PtID,view walks only the cases of the keys or lists named, and
@@ -389,6 +390,105 @@ TEST(DamagedXAxisCopyTest, ARowsXAxisFontTakesThePlotsXAxisFontWithTheMessage) {
     EXPECT_EQ(logs[1].find("message 45181", loaded.size()), std::string::npos) << logs[1];
     EXPECT_EQ(dir.ReadFile("out1.blk"), dir.ReadFile("out0.blk"));
   }
+}
+
+// A block saved twice whole (a marker, delta marker, note or x-marker of the source list, a trace
+// characteristic, the settings of one owner, a class's settings) names the same object again: the
+// copy is dropped, said once with the message naming its id, and the plot saves back as the
+// undamaged one does. A copy that differs is another object, and is kept; the plot's own block
+// repeated is text after the file's block, and the load is refused naming that line.
+TEST(DamagedRepeatedBlockTest, ABlockSavedTwiceWholeIsReadOnceAndADistinctCopyIsKept) {
+  struct Case {
+    std::size_t kind;               // in support::kSavedKinds
+    const char* block;              // the block repeated: the last opening this name before...
+    const char* holding;            // ...the first line holding this
+    const char* said;               // the message's arguments
+    const char* renamed = nullptr;  // a name the copy's own name is changed to: a distinct copy
+  };
+  const Case cases[] = {
+      {.kind = 0, .block = "ListItem", .holding = "\"m1\"", .said = "[MarkerID, 26, dropped]"},
+      {.kind = 0, .block = "ListItem", .holding = "Marker1", .said = "[MarkerID, 32, dropped]"},
+      {.kind = 12, .block = "ListItem", .holding = "Note1", .said = "[SourceID, 10, dropped]"},
+      {.kind = 11,
+       .block = "ListItem",
+       .holding = "CartesianXMarkerID",
+       .said = "[CartesianXMarkerID, 22, dropped]"},
+      {.kind = 8,
+       .block = "TraceCharacteristicsDataSource",
+       .holding = "Maximum",
+       .said = "[ID, 52, dropped]"},
+      {.kind = 4,
+       .block = "SubMapItem",
+       .holding = "EyeDisplayTypeAttribute",
+       .said = "[DataSourceID, -1, dropped]"},
+      {.kind = 6,
+       .block = "SubMapItem",
+       .holding = "ContourAttribute",
+       .said = "[DataSourceID, 1, dropped]"},
+      {.kind = 0,
+       .block = "MainMapItem",
+       .holding = "CartesianGridDescAttribute",
+       .said = "[DataSourceID, 12, dropped]"},
+      {.kind = 0,
+       .block = "ListItem",
+       .holding = "\"m1\"",
+       .said = "[MarkerID, 26, 44]",
+       .renamed = "\"m9\""},
+  };
+  for (const Case& c : cases) {
+    const support::SavedKind& kind = support::kSavedKinds[c.kind];
+    SCOPED_TRACE(std::string(kind.file) + " " + c.block + " holding " + c.holding);
+    const std::string seed = support::SeedPlot(kind.file);
+    const std::string opening = "+ \"" + std::string(c.block) + "\"";
+    const std::size_t at = seed.rfind(opening, seed.find(c.holding));
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t line = support::LineCount(seed.substr(0, at)) - 1;
+    std::string text = support::CutAt(seed, line, support::Cut::kBlockRepeated);
+    if (c.renamed != nullptr) {
+      const std::size_t copy = text.find(c.holding, text.find(c.holding) + 1);
+      text.replace(copy, std::string(c.holding).size(), c.renamed);
+    }
+    const std::vector<support::DamageCase> both = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed},
+        {.what = "repeated", .name = "", .list = "", .text = text}};
+    TempDir dir("damaged-repeated-block");
+    const std::vector<std::string> logs = RunCases(dir, both, kind);
+    const std::size_t reload = logs[1].find("RELOAD\n");
+    ASSERT_NE(reload, std::string::npos) << logs[1];
+    const std::string loaded = logs[1].substr(0, reload);
+    const std::size_t said =
+        loaded.find("message 45181 severity 1 group 15 " + std::string(c.said));
+    EXPECT_NE(said, std::string::npos) << loaded;
+    EXPECT_EQ(logs[1].find("message 45181", reload), std::string::npos) << logs[1];
+    EXPECT_EQ(logs[1].compare(logs[1].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[1];
+    const std::string saved = dir.ReadFile("out1.blk");
+    if (c.renamed == nullptr) {
+      EXPECT_EQ(loaded.find("message 45181", said + 1), std::string::npos) << loaded;
+      EXPECT_EQ(saved, dir.ReadFile("out0.blk"));
+    } else {
+      // A new id is handed out, past the saved next one.
+      EXPECT_NE(saved.find(c.holding), std::string::npos);
+      EXPECT_NE(saved.find(c.renamed), std::string::npos);
+    }
+    EXPECT_EQ(dir.ReadFile("clean1.blk"), saved);
+  }
+  // The plot's own block repeated.
+  const std::string seed = support::SeedPlot(support::kSavedKinds[0].file);
+  const std::vector<support::DamageCase> root = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed},
+      {.what = "repeated",
+       .name = "",
+       .list = "",
+       .text = support::CutAt(seed, 1, support::Cut::kBlockRepeated)}};
+  TempDir dir("damaged-repeated-plot");
+  const std::vector<std::string> logs = RunCases(dir, root, support::kSavedKinds[0]);
+  const std::string refusal = "'in1.blk' is no saved plot: line " +
+                              std::to_string(support::LineCount(seed) + 1) +
+                              ": unexpected text after the block";
+  EXPECT_NE(logs[1].find(refusal), std::string::npos) << logs[1];
+  EXPECT_EQ(logs[1].find("painted"), std::string::npos) << logs[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTableTest, testing::ValuesIn(support::kSavedKinds),

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "datamodel/PlotMessagePoster.h"
-#include "datamodel/SavedRepeats.h"
 #include "datamodel/SavedNumberExchange.h"
+#include "datamodel/SavedRepeats.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_named_value.h"
