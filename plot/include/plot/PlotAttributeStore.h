@@ -93,7 +93,9 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // After JudgeReadOwners: the attributes set aside, and one of a class the plot never owns
   // read under the plot's id, go to the candidates holding none of their class, in the saved
   // order (owner ids were saved ascending), by the first list with exactly as many free as
-  // wait. Each is said with message 45181. The others wait for an id that asks, as before.
+  // wait. Each is said with message 45181. The others wait for an id that asks, as before. A
+  // block saved twice whole goes with its first when that is set aside, and is dropped with the
+  // message when that stands.
   void HandOutStrays(const OwnerCandidates& candidatesOf);
 
   // A new store read from the block, or null (and -1 added to the record) when the read fails.

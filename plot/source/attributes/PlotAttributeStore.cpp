@@ -9,7 +9,6 @@
 
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
-#include "datamodel/SavedRepeats.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_named_value.h"
@@ -31,6 +30,14 @@ struct PlotAttributeStore::TypeMap {
   std::map<VelmarTypeInfo, InnerMap> classes;
   // In the saved order; lookups hand them out, so they change under const.
   std::vector<Stray> strays;
+  // A settings block saved twice whole, read after `original`: one owner's settings repeated, or,
+  // when the original's id does not stand, settings as alike as two owners' whose ids were both
+  // damaged to one. Judged with the strays.
+  struct Repeat {
+    Stray copy;
+    const IPlotAttribute* original;
+  };
+  std::vector<Repeat> repeats;
   // Classes whose attribute of the plot's id (-1) came from a file and has not been asked for
   // under that id yet.
   std::set<VelmarTypeInfo> unconfirmedPlotWide;
@@ -101,6 +108,7 @@ void PlotAttributeStore::Clear() {
   if (!m_pMap) return;
   m_pMap->classes.clear();
   m_pMap->strays.clear();
+  m_pMap->repeats.clear();
   m_pMap->unconfirmedPlotWide.clear();
 }
 
@@ -205,6 +213,18 @@ void PlotAttributeStore::HandOutStrays(const OwnerCandidates& candidatesOf) {
     inner.erase(plotWide);
     map.unconfirmedPlotWide.erase(type);
   }
+  // A repeat of settings that stand at their id is dropped; one of settings set aside goes
+  // with them, as the second owner's.
+  for (TypeMap::Repeat& repeat : map.repeats) {
+    const auto original = std::find_if(
+        map.strays.begin(), map.strays.end(),
+        [&repeat](const TypeMap::Stray& s) { return s.attrib.get() == repeat.original; });
+    if (original == map.strays.end())
+      PostSavedValueRepaired(kOwnerKey, repeat.copy.saved, AString(L"dropped"));
+    else
+      map.strays.insert(original + 1, std::move(repeat.copy));
+  }
+  map.repeats.clear();
   std::vector<std::vector<std::vector<long>>> candidates;
   candidates.reserve(map.strays.size());
   for (const TypeMap::Stray& stray : map.strays) candidates.push_back(candidatesOf(*stray.attrib));
@@ -354,7 +374,7 @@ int PlotAttributeStore::PasteAttribs(const io::CBlock& block) {
 io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
   if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
   io::CReadError total;
-  SavedRepeats repeats;
+  std::vector<std::pair<const io::CBlock*, const IPlotAttribute*>> seen;  // the blocks read
   for (const auto& mainItem : mapBlock) {
     const io::CBlock* mainBlock = mainItem->AsBlock();
     if (mainBlock == nullptr) {
@@ -377,7 +397,6 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
         PostEntryLeftOut(subItem->GetName());
         continue;
       }
-      if (repeats.Drops(*subBlock, *subBlock, kOwnerKey)) continue;
       io::CBlock itemBlock(*subBlock);
       const io::CBlock_named_value* savedID = itemBlock.FindValue(kOwnerKey);
       long id = id::invalidID;
@@ -385,12 +404,22 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       std::unique_ptr<IPlotAttribute> attrib(ReadSavedAttribute(itemBlock, record));
       if (attrib == nullptr) continue;
       const VelmarTypeInfo type = GetSavedAttribType(*attrib);
+      const io::CBlock_value saved =
+          savedID ? savedID->GetBlockValue() : io::CBlock_value(AString(L"?"));
+      const auto original = std::find_if(
+          seen.begin(), seen.end(), [subBlock](const auto& s) { return *s.first == *subBlock; });
+      if (original != seen.end()) {
+        m_pMap->repeats.push_back(
+            {.copy = {.saved = saved, .type = type, .attrib = std::move(attrib)},
+             .original = original->second});
+        continue;
+      }
+      seen.emplace_back(subBlock, attrib.get());
       if (stands) ++holders[{type, id}];
-      items.push_back(
-          {.saved = savedID ? savedID->GetBlockValue() : io::CBlock_value(AString(L"?")),
-           .type = type,
-           .id = stands ? id : LONG_MIN,
-           .attrib = std::move(attrib)});
+      items.push_back({.saved = saved,
+                       .type = type,
+                       .id = stands ? id : LONG_MIN,
+                       .attrib = std::move(attrib)});
     }
     total += record;
     // Each read attribute is filed under its own saved type, not under the type of the map's
