@@ -604,11 +604,15 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
   if (m_waitingStockIDs.empty() && m_unaskedStockNames.empty()) return id::invalidID;
   Owners owners;
   m_pAttrManager->GetDocOwners(owners);
-  for (const auto& [srcID, dwgID] : GetDrawingEntries()) owners[srcID];
+  const std::vector<std::pair<long, long>> drawings = GetDrawingEntries();
+  for (const auto& [srcID, dwgID] : drawings) owners[srcID];
   auto typesOf = [&](long id) {
     const auto it = owners.find(id);
     return it == owners.end() ? std::set<VelmarTypeInfo>() : it->second;
   };
+  // The places of drawings are kept by the views.
+  Owners drawn;
+  m_pAttrManager->GetViewOwners(drawn);
   // The classes every other stock source of the name's kind owns.
   std::optional<std::set<VelmarTypeInfo>> kind;
   for (const auto& [other, otherID] : m_stockNameIDMap) {
@@ -630,19 +634,35 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
       return std::includes(own.begin(), own.end(), kind->begin(), kind->end());
     // One of no kind keeps no settings: it is known by its drawings alone.
     if (!known) return own.empty() && owners.contains(id);
-    return std::any_of(own.begin(), own.end(), [ownKind](const VelmarTypeInfo& type) {
-      return SavedOwnerCandidates::KeptByKind(type, ownKind);
+    if (std::any_of(own.begin(), own.end(), [ownKind](const VelmarTypeInfo& type) {
+          return SavedOwnerCandidates::KeptByKind(type, ownKind);
+        }))
+      return true;
+    // A kind that keeps no class of its own (an eye part keeps only the tag of its half) fits
+    // settings that tell no kind.
+    if (!own.empty() && std::none_of(own.begin(), own.end(), SavedOwnerCandidates::TellsAKind))
+      return true;
+    // A kind whose settings are its drawings' (a marker legend's or a data table's place) is
+    // known by them.
+    return std::any_of(drawings.begin(), drawings.end(), [&](const std::pair<long, long>& entry) {
+      const auto places = drawn.find(entry.second);
+      return entry.first == id && places != drawn.end() &&
+             std::any_of(places->second.begin(), places->second.end(),
+                         [ownKind](const VelmarTypeInfo& type) {
+                           return SavedOwnerCandidates::DrawnByKind(type, ownKind);
+                         });
     });
   };
   std::vector<long> found;
   for (long id : m_waitingStockIDs)
     if (fits(id)) found.push_back(id);
-  // A name the map lacks may be in it under a damaged name: one of no kind, not asked for.
+  // A name the map lacks may be in it under a damaged name: one of no kind, not asked for. An
+  // id no entry names is what a lost entry meant, and is taken first.
   std::vector<AString> renamed;
   for (const AString& unasked : m_unaskedStockNames) {
     const auto it = m_stockNameIDMap.find(unasked);
     SavedOwnerCandidates::Kind unaskedKind = SavedOwnerCandidates::Kind::Axis;
-    if (it == m_stockNameIDMap.end() || (!known && (!kind || kind->empty())) ||
+    if (!found.empty() || it == m_stockNameIDMap.end() || (!known && (!kind || kind->empty())) ||
         SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind) || !fits(it->second))
       continue;
     found.push_back(it->second);

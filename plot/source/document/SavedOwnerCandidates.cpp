@@ -103,10 +103,23 @@ bool SavedOwnerCandidates::KeptByCurves(const VelmarTypeInfo& type) {
 }
 
 bool SavedOwnerCandidates::KeptByKind(const VelmarTypeInfo& type, Kind kind) {
+  return PlaysRole(type, {.kind = kind, .drawing = false});
+}
+
+bool SavedOwnerCandidates::DrawnByKind(const VelmarTypeInfo& type, Kind kind) {
+  return PlaysRole(type, {.kind = kind, .drawing = true});
+}
+
+bool SavedOwnerCandidates::TellsAKind(const VelmarTypeInfo& type) {
+  return type.Get() != nullptr && !RolesOfClass(*type.Get()).empty();
+}
+
+bool SavedOwnerCandidates::PlaysRole(const VelmarTypeInfo& type, Role wanted) {
   if (type.Get() == nullptr) return false;
   const std::vector<Role> roles = RolesOfClass(*type.Get());
-  return std::any_of(roles.begin(), roles.end(),
-                     [kind](const Role& role) { return !role.drawing && role.kind == kind; });
+  return std::any_of(roles.begin(), roles.end(), [wanted](const Role& role) {
+    return role.drawing == wanted.drawing && role.kind == wanted.kind;
+  });
 }
 
 std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOfClass(
