@@ -656,14 +656,31 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
   std::vector<long> found;
   for (long id : m_waitingStockIDs)
     if (fits(id)) found.push_back(id);
-  // A name the map lacks may be in it under a damaged name: one of no kind, not asked for. An
-  // id no entry names is what a lost entry meant, and is taken first.
+  // The names of a row or a half come together (its axes, grid and range mask): an entry of the
+  // name's kind under a prefix no other entry shares is one of them with its name damaged.
+  auto prefixOf = [](const AString& stockName) {
+    const std::wstring& text = stockName.str();
+    const auto underscore = text.rfind(L'_');
+    return underscore == std::wstring::npos ? std::wstring() : text.substr(0, underscore);
+  };
+  auto aloneInItsRow = [&](const AString& other) {
+    const std::wstring prefix = prefixOf(other);
+    if (prefix.empty() || prefixOf(name).empty() || prefix == prefixOf(name) ||
+        SavedOwnerCandidates::StockKind(other) != SavedOwnerCandidates::StockKind(name))
+      return false;
+    return std::count_if(m_stockNameIDMap.begin(), m_stockNameIDMap.end(),
+                         [&](const auto& entry) { return prefixOf(entry.first) == prefix; }) == 1;
+  };
+  // A name the map lacks may be in it under a damaged name: one of no kind, or alone in its
+  // row, not asked for. An id no entry names is what a lost entry meant, and is taken first.
   std::vector<AString> renamed;
   for (const AString& unasked : m_unaskedStockNames) {
     const auto it = m_stockNameIDMap.find(unasked);
     SavedOwnerCandidates::Kind unaskedKind = SavedOwnerCandidates::Kind::Axis;
-    if (!found.empty() || it == m_stockNameIDMap.end() || (!known && (!kind || kind->empty())) ||
-        SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind) || !fits(it->second))
+    const bool ofNoKind = (known || (kind && !kind->empty())) &&
+                          !SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind);
+    if (!found.empty() || it == m_stockNameIDMap.end() || !(ofNoKind || aloneInItsRow(unasked)) ||
+        !fits(it->second))
       continue;
     found.push_back(it->second);
     renamed.push_back(unasked);
