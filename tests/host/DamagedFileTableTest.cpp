@@ -723,8 +723,9 @@ TEST(DamagedViewIDTest, AViewIdItsSettingsOrACameraNamesOtherwiseTakesBackTheIdT
 // left naming nothing (its id or key damaged, a line of it deleted or repeated, a stock name
 // lost or renamed) is repaired to what it meant once the plot knows it: the curve's saved
 // settings, the source's drawing, the stock source's settings (a marker legend and a data table
-// are known by their drawings' places, an eye part by the tag of its half alone). The repair is
-// said once, and the plot saves back as the undamaged one does.
+// are known by their drawings' places, an eye part by the tag of its half alone, an entry of a
+// row or half by a prefix no other entry shares). The repair is said once, and the plot saves
+// back as the undamaged one does.
 TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
   struct Case {
     std::size_t line;    // 1-based, in the kind's seed
@@ -757,8 +758,16 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
       {.line = 27, .damage = "renamed", .said = "[RenamedDataTable, 4, DataTable]", .kind = 12},
       {.line = 87, .damage = "deleted", .said = "[EyeHistogram, -, 13]", .kind = 4},
       {.line = 88, .damage = "renamed", .said = "[RenamedEyeMask, 14, EyeMask]", .kind = 4},
-      {.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]", .kind = 13}};
-  for (const std::size_t kindIndex : {0u, 4u, 12u, 13u}) {
+      {.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]", .kind = 13},
+      {.line = 81,
+       .damage = "renamed",
+       .said = "[RenamedBodeMag_RangeMask, 26, BodeMag_RangeMask]",
+       .kind = 8},
+      {.line = 128,
+       .damage = "renamed",
+       .said = "[RenamedStack24_AxisX, 26, Stack24_AxisX]",
+       .kind = 9}};
+  for (const std::size_t kindIndex : {0u, 4u, 8u, 9u, 12u, 13u}) {
     const support::SavedKind& kind = support::kSavedKinds[kindIndex];
     SCOPED_TRACE(kind.file);
     const std::string seed = support::SeedPlot(kind.file);
