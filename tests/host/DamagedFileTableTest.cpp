@@ -499,9 +499,12 @@ TEST(DamagedCameraTest, AFitAllOrSpareValueIsRepairedOnceAndAZoomIsKept) {
       // Spare values.
       {.kind = 0, .line = 33, .value = "inf", .said = "[XYCam, inf, 0]"},
       {.kind = 1, .line = 25, .value = "1e-320", .said = "[PolCam, "},
-      // Zooms: the current camera of a rectangular plot, the camera of a polar one.
+      // Zooms: the current camera of a rectangular plot, the camera of a polar one, and one of
+      // the statistical eye whose labels take another format than the file's (the strips laid
+      // out for them at the first paint as at every later one).
       {.kind = 0, .line = 25, .value = "0.25", .said = nullptr},
       {.kind = 1, .line = 21, .value = "-0.5", .said = nullptr},
+      {.kind = 13, .line = 25, .value = "-1", .said = nullptr},
   };
   for (const Case& c : cases) {
     const support::SavedKind& kind = support::kSavedKinds[c.kind];
