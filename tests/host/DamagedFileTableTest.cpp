@@ -438,6 +438,48 @@ TEST(DamagedEyeSettingsTest, EyeLayoutCloudAndMaskValuesAreRepairedOnceOrKept) {
   }
 }
 
+// A digital signal's look saved with the plot (symbols shown, their frequency, arrows) is the
+// user's, though a new signal starts without them: when the signal's trace comes back after a
+// load it keeps the look saved, with no message, and the file saved loads and saves the same.
+TEST(DamagedSignalLookTest, ASignalsSavedLookIsKeptWhenItsTraceComesBack) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* saved;  // the key's line as the plot saves it back
+  };
+  const Case cases[] = {{"ShowSymbols", "1", "\"ShowSymbols\" bool yes"},
+                        {"ShowArrows", "1", "\"ShowArrows\" bool yes"},
+                        {"SymbolFrequency", "5", "\"SymbolFrequency\" i32 5"}};
+  const support::SavedKind& kind = support::kSavedKinds[11];
+  const std::string seed = support::SeedPlot(kind.file);
+  const std::vector<support::SavedItem> items = support::ValueItems(seed);
+  std::vector<support::DamageCase> runs = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed}};
+  for (const Case& c : cases) {
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&](const support::SavedItem& i) { return i.name == c.key; });
+    ASSERT_NE(item, items.end()) << c.key;
+    runs.push_back({.what = c.key,
+                    .name = c.key,
+                    .list = "",
+                    .value = true,
+                    .text = support::DamagedItem(seed, *item, c.value)});
+  }
+  TempDir dir("damaged-signal-look");
+  const std::vector<std::string> logs = RunCases(dir, runs, kind);
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    SCOPED_TRACE(runs[i].what);
+    const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+    EXPECT_EQ(logs[i].find("message 45181"), std::string::npos) << logs[i];
+    EXPECT_NE(saved.find(cases[i - 1].saved), std::string::npos);
+    EXPECT_EQ(support::LineCount(saved), support::LineCount(dir.ReadFile("out0.blk")));
+    EXPECT_EQ(dir.ReadFile("clean" + std::to_string(i) + ".blk"), saved);
+    EXPECT_EQ(logs[i].compare(logs[i].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[i];
+  }
+}
+
 // A sub-view's fit-all camera is the one its group lays out at every synchronisation, and the
 // spare values of a camera hold no limit: a saved fit-all that is not the group's, or a spare
 // value that is no single, is repaired once with the message, and the plot saves back as the
@@ -457,9 +499,12 @@ TEST(DamagedCameraTest, AFitAllOrSpareValueIsRepairedOnceAndAZoomIsKept) {
       // Spare values.
       {.kind = 0, .line = 33, .value = "inf", .said = "[XYCam, inf, 0]"},
       {.kind = 1, .line = 25, .value = "1e-320", .said = "[PolCam, "},
-      // Zooms: the current camera of a rectangular plot, the camera of a polar one.
+      // Zooms: the current camera of a rectangular plot, the camera of a polar one, and one of
+      // the statistical eye whose labels take another format than the file's (the strips laid
+      // out for them at the first paint as at every later one).
       {.kind = 0, .line = 25, .value = "0.25", .said = nullptr},
       {.kind = 1, .line = 21, .value = "-0.5", .said = nullptr},
+      {.kind = 13, .line = 25, .value = "-1", .said = nullptr},
   };
   for (const Case& c : cases) {
     const support::SavedKind& kind = support::kSavedKinds[c.kind];
