@@ -764,98 +764,123 @@ TEST(DamagedViewIDTest, AViewIdItsSettingsOrACameraNamesOtherwiseTakesBackTheIdT
   }
 }
 
+// One item of a saved plot damaged, and the message its repair gives.
+struct RepairCase {
+  std::size_t line;    // 1-based, in the kind's saved plot
+  const char* damage;  // a value, or "deleted", "repeated", "renamed"
+  const char* said;
+};
+
+// Each case's plot loads, gets its traces back and paints with no internal check; the repair
+// is said once (the file saved loads again with no message) and the plot saves back as the
+// undamaged one does.
+void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
+                                          const std::vector<RepairCase>& table) {
+  const std::string seed = support::SeedPlot(kind.file);
+  const std::vector<support::SavedItem> items = support::ValueItems(seed);
+  std::vector<support::DamageCase> cases = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed}};
+  for (const RepairCase& c : table) {
+    const std::string damage = c.damage;
+    const std::size_t line = c.line - 1;
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [line](const support::SavedItem& i) { return i.line == line; });
+    ASSERT_NE(item, items.end()) << kind.file << " " << c.line;
+    const std::string text =
+        damage == "deleted"    ? support::CutAt(seed, line, support::Cut::kLineDeleted)
+        : damage == "repeated" ? support::CutAt(seed, line, support::Cut::kLineRepeated)
+        : damage == "renamed"  ? support::CutAt(seed, line, support::Cut::kKeyRenamed)
+                               : support::DamagedItem(seed, *item, damage);
+    cases.push_back({.what = std::string(kind.file) + " " + std::to_string(c.line) + " " + damage,
+                     .name = item->name,
+                     .list = item->list,
+                     .text = text});
+  }
+  TempDir dir("damaged-repair");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const std::string whole = dir.ReadFile("out0.blk");
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string& log = logs[i];
+    const std::string loaded = log.substr(0, log.find("RELOAD\n"));
+    const std::size_t said =
+        loaded.find(std::string("message 45181 severity 1 group 15 ") + table[i - 1].said);
+    EXPECT_NE(said, std::string::npos) << log;
+    EXPECT_EQ(log.find("message 45181", loaded.size()), std::string::npos) << log;
+    EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
+        << log;
+    EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"), whole);
+  }
+}
+
 // An entry of the curves' id map, of a drawing list or of the stock map that a damaged file
 // left naming nothing (its id or key damaged, a line of it deleted or repeated, a stock name
 // lost or renamed) is repaired to what it meant once the plot knows it: the curve's saved
 // settings, the source's drawing, the stock source's settings (a marker legend and a data table
 // are known by their drawings' places, an eye part by the tag of its half alone, an entry of a
-// row or half by a prefix no other entry shares). The repair is said once, and the plot saves
-// back as the undamaged one does.
+// row or half by a prefix no other entry shares).
 TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
-  struct Case {
-    std::size_t line;    // 1-based, in the kind's seed
-    const char* damage;  // a value, or "deleted", "repeated", "renamed"
-    const char* said;
-    std::size_t kind = 0;  // in support::kSavedKinds
-  };
-  const Case table[] = {
-      {.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
-      {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
-      {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
-      {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
-      {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
-      {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
-      {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
-      {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},
-      {.line = 700, .damage = "repeated", .said = "[TransSrcDwg, 15, dropped]"},
-      {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
-      {.line = 698, .damage = "1", .said = "[TransSrcDwg, 1, -1]"},
-      {.line = 699, .damage = "1", .said = "[TransSrcDwg, 1, 14]"},
-      {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
-      {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
-      {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
-      {.line = 66, .damage = "deleted", .said = "[Header, -, 1]"},
-      {.line = 68, .damage = "deleted", .said = "[MarkerLegend, -, 28]"},
-      {.line = 64,
-       .damage = "renamed",
-       .said = "[RenamedDeltaMarkerLegend, 36, DeltaMarkerLegend]"},
-      {.line = 27, .damage = "deleted", .said = "[DataTable, -, 4]", .kind = 12},
-      {.line = 27, .damage = "renamed", .said = "[RenamedDataTable, 4, DataTable]", .kind = 12},
-      {.line = 87, .damage = "deleted", .said = "[EyeHistogram, -, 13]", .kind = 4},
-      {.line = 88, .damage = "renamed", .said = "[RenamedEyeMask, 14, EyeMask]", .kind = 4},
-      {.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]", .kind = 13},
-      {.line = 81,
-       .damage = "renamed",
-       .said = "[RenamedBodeMag_RangeMask, 26, BodeMag_RangeMask]",
-       .kind = 8},
-      {.line = 128,
-       .damage = "renamed",
-       .said = "[RenamedStack24_AxisX, 26, Stack24_AxisX]",
-       .kind = 9}};
-  for (const std::size_t kindIndex : {0u, 4u, 8u, 9u, 12u, 13u}) {
-    const support::SavedKind& kind = support::kSavedKinds[kindIndex];
-    SCOPED_TRACE(kind.file);
-    const std::string seed = support::SeedPlot(kind.file);
-    const std::vector<support::SavedItem> items = support::ValueItems(seed);
-    std::vector<support::DamageCase> cases = {
-        {.what = "undamaged", .name = "", .list = "", .text = seed}};
-    std::vector<const Case*> ofKind;
-    for (const Case& c : table)
-      if (c.kind == kindIndex) ofKind.push_back(&c);
-    for (const Case* c : ofKind) {
-      const std::string damage = c->damage;
-      const std::size_t line = c->line - 1;
-      const auto item =
-          std::find_if(items.begin(), items.end(),
-                       [line](const support::SavedItem& i) { return i.line == line; });
-      ASSERT_NE(item, items.end()) << c->line;
-      const std::string text =
-          damage == "deleted"    ? support::CutAt(seed, line, support::Cut::kLineDeleted)
-          : damage == "repeated" ? support::CutAt(seed, line, support::Cut::kLineRepeated)
-          : damage == "renamed"  ? support::CutAt(seed, line, support::Cut::kKeyRenamed)
-                                 : support::DamagedItem(seed, *item, damage);
-      cases.push_back({.what = std::to_string(c->line) + " " + damage,
-                       .name = item->name,
-                       .list = item->list,
-                       .text = text});
-    }
-    TempDir dir("damaged-map-entry");
-    const std::vector<std::string> logs = RunCases(dir, cases, kind);
-    const std::string whole = dir.ReadFile("out0.blk");
-    for (std::size_t i = 1; i < cases.size(); ++i) {
-      SCOPED_TRACE(cases[i].what);
-      const std::string& log = logs[i];
-      const std::string loaded = log.substr(0, log.find("RELOAD\n"));
-      EXPECT_NE(
-          loaded.find(std::string("message 45181 severity 1 group 15 ") + ofKind[i - 1]->said),
-          std::string::npos)
-          << log;
-      EXPECT_EQ(log.find("message 45181", loaded.size()), std::string::npos) << log;
-      EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
-          << log;
-      EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"), whole);
-    }
-  }
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0],
+      {{.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
+       {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
+       {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
+       {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
+       {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
+       {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
+       {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
+       {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},
+       {.line = 700, .damage = "repeated", .said = "[TransSrcDwg, 15, dropped]"},
+       {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
+       {.line = 698, .damage = "1", .said = "[TransSrcDwg, 1, -1]"},
+       {.line = 699, .damage = "1", .said = "[TransSrcDwg, 1, 14]"},
+       {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
+       {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
+       {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
+       {.line = 66, .damage = "deleted", .said = "[Header, -, 1]"},
+       {.line = 68, .damage = "deleted", .said = "[MarkerLegend, -, 28]"},
+       {.line = 64,
+        .damage = "renamed",
+        .said = "[RenamedDeltaMarkerLegend, 36, DeltaMarkerLegend]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4],
+      {{.line = 87, .damage = "deleted", .said = "[EyeHistogram, -, 13]"},
+       {.line = 88, .damage = "renamed", .said = "[RenamedEyeMask, 14, EyeMask]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[8],
+      {{.line = 81,
+        .damage = "renamed",
+        .said = "[RenamedBodeMag_RangeMask, 26, BodeMag_RangeMask]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9],
+      {{.line = 128, .damage = "renamed", .said = "[RenamedStack24_AxisX, 26, Stack24_AxisX]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[12],
+      {{.line = 27, .damage = "deleted", .said = "[DataTable, -, 4]"},
+       {.line = 27, .damage = "renamed", .said = "[RenamedDataTable, 4, DataTable]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13],
+      {{.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]"}});
+}
+
+// A settings block whose owner id a damaged file changed. An x-marker's tag place, laid out
+// anew once drawn, under an id no drawing has (none, the plot's, the header's, one never handed
+// out, no id) is dropped with the message. The polar chart's grid switches and the eye's display
+// settings, kept under the plot's id, and the eye's layout, kept under the view's, go back there
+// from the header's id.
+TEST(DamagedOwnerIDTest, ASettingOfNoOwnerItMayHaveIsSaidAndGoesBackOrIsLaidOutAnew) {
+  const std::vector<RepairCase> xMarkerTag = {
+      {.line = 569, .damage = "-1", .said = "[DataSourceID, -1, -]"},
+      {.line = 569, .damage = "0", .said = "[DataSourceID, 0, -]"},
+      {.line = 569, .damage = "1", .said = "[DataSourceID, 1, -]"},
+      {.line = 569, .damage = "2147483647", .said = "[DataSourceID, 2147483647, -]"},
+      {.line = 569, .damage = "nan", .said = "[DataSourceID, nan, -]"}};
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0], xMarkerTag);
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 192, .damage = "1", .said = "[DataSourceID, 1, -1]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4], {{.line = 591, .damage = "1", .said = "[DataSourceID, 1, -1]"},
+                                {.line = 1021, .damage = "1", .said = "[DataSourceID, 1, 32]"}});
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void SetSavedCameraSubViewIDs(std::set<long> ids) override { m_savedCameraSubViewIDs = ids; }
 
   bool IsUnclaimedViewID(long id) const override;
+  bool MayBeDrawingID(long id) const override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
 

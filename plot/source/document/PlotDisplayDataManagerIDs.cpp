@@ -190,6 +190,14 @@ bool PlotDisplayDataManager::IsUnclaimedViewID(long id) const {
   return InIDRange(id) && id < m_pIDServer->PeekNextID() && !GetIDsClaimedByObjects().contains(id);
 }
 
+bool PlotDisplayDataManager::MayBeDrawingID(long id) const {
+  const std::vector<std::pair<long, long>> drawings = GetDrawingEntries();
+  if (std::any_of(drawings.begin(), drawings.end(),
+                  [id](const auto& entry) { return entry.second == id; }))
+    return true;
+  return IsUnclaimedViewID(id) && !m_pAttrManager->GetViewIDs().contains(id);
+}
+
 void PlotDisplayDataManager::RepairAsideDrawingIDs() {
   std::vector<AsideDrawingEntry*> damaged;
   for (AsideDrawingEntry& aside : m_asideDrawingEntries)

@@ -10,6 +10,7 @@
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "attributes/EyeDiagramLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
 #include "attributes/PolarLayoutAttribute.h"
@@ -22,12 +23,14 @@
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarGridAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
 #include "plot/PolarRhoAxisAttribute.h"
 #include "stacked/StackedUtil.h"
 
@@ -197,7 +200,13 @@ bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long owner
                   [ownerID](const auto& drawing) { return drawing.second == ownerID; }))
     return false;
   const std::vector<Role> roles = RolesOf(attribute);
-  return !roles.empty() && std::none_of(roles.begin(), roles.end(), [&](const Role& role) {
+  if (roles.empty()) return KeptByPlotOrView(typeid(attribute));
+  return std::none_of(roles.begin(), roles.end(), [&](const Role& role) {
     return role.kind == source->second && !role.drawing;
   });
+}
+
+bool SavedOwnerCandidates::KeptByPlotOrView(const std::type_info& type) {
+  return type == typeid(PolarPlotRenderAttribute) || type == typeid(EyeDisplayTypeAttribute) ||
+         type == typeid(EyeDiagramLayoutAttribute);
 }

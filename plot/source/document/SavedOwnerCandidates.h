@@ -65,8 +65,12 @@ class SavedOwnerCandidates {
   // drawings are among them, the list without those. None for a class any id may hold, the
   // plot's included.
   std::vector<std::vector<long>> For(const IPlotAttribute& attribute) const;
+  // Whether the plot keeps attributes of the class under its own id (-1) or its view's only,
+  // never under a source's or a drawing's: the polar chart's grid switches, the eye's display
+  // settings and its layout.
+  static bool KeptByPlotOrView(const std::type_info& type);
   // Whether the id is the header's, the first id, and the class is kept by other kinds written
-  // here only: the owner id was damaged to the header's.
+  // here only, or by the plot or its view: the owner id was damaged to the header's.
   bool Misplaced(const IPlotAttribute& attribute, long ownerID) const;
 
  private:
