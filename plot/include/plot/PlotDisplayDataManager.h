@@ -546,7 +546,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   struct AsideDrawingList {
     int plotType;
     io::CBlock_value savedKey;
-    std::map<long, long> drawings;  // source id, drawing id
+    std::map<long, long> drawings;                      // source id, drawing id
     std::optional<long> firstOfKeyLost = std::nullopt;  // the first value, when the key was lost
   };
   std::vector<AsideDrawingList> m_asideDrawingLists;
