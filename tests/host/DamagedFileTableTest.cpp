@@ -815,7 +815,8 @@ void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
 
 // An entry of the curves' id map, of a drawing list or of the stock map that a damaged file
 // left naming nothing (its id or key damaged, a line of it deleted or repeated, a stock name
-// lost or renamed) is repaired to what it meant once the plot knows it: the curve's saved
+// lost or renamed; on a Bode plot, a list's source deleted after a key that is also a stock
+// source's id) is repaired to what it meant once the plot knows it: the curve's saved
 // settings, the source's drawing, the stock source's settings (a marker legend and a data table
 // are known by their drawings' places, an eye part by the tag of its half alone, an entry of a
 // row or half by a prefix no other entry shares).
@@ -850,7 +851,10 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
       support::kSavedKinds[8],
       {{.line = 81,
         .damage = "renamed",
-        .said = "[RenamedBodeMag_RangeMask, 26, BodeMag_RangeMask]"}});
+        .said = "[RenamedBodeMag_RangeMask, 26, BodeMag_RangeMask]"},
+       // The source after a list's key 2, which is also the scroller layout's id, deleted: the
+       // list reads as one that lost its key.
+       {.line = 1199, .damage = "deleted", .said = "[TransSrcDwg, -, 33]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[9],
       {{.line = 128, .damage = "renamed", .said = "[RenamedStack24_AxisX, 26, Stack24_AxisX]"}});

@@ -226,6 +226,31 @@ void PlotDisplayDataManager::RepairAsideDrawingIDs() {
 
 long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformationKey,
                                                 long sourceID) {
+  // A list that lost a source after its key reads as one that lost its key when the key is
+  // also a source's id: asked under that key by another source, it is the key's map, and the
+  // drawing after the key waits for the source that lost its id.
+  const auto keyKept = std::find_if(
+      m_asideDrawingLists.begin(), m_asideDrawingLists.end(), [&](const AsideDrawingList& a) {
+        return a.plotType == plotType && a.firstOfKeyLost == transformationKey &&
+               sourceID != transformationKey;
+      });
+  if (keyKept != m_asideDrawingLists.end()) {
+    std::map<long, long> drawings = std::move(keyKept->drawings);
+    const io::CBlock_value saved = keyKept->savedKey;
+    m_asideDrawingLists.erase(keyKept);
+    const auto lost = drawings.find(transformationKey);
+    if (lost != drawings.end()) {
+      m_asideDrawingEntries.push_back({.plotType = plotType,
+                                       .transformationKey = transformationKey,
+                                       .sourceID = id::invalidID,
+                                       .drawingID = lost->second,
+                                       .saved = saved});
+      drawings.erase(lost);
+    }
+    m_transformationSrcDwgIDMap[plotType][transformationKey].insert(drawings.begin(),
+                                                                    drawings.end());
+    if (drawings.contains(sourceID)) return drawings.at(sourceID);
+  }
   const auto list = std::find_if(m_asideDrawingLists.begin(), m_asideDrawingLists.end(),
                                  [&](const AsideDrawingList& a) {
                                    return a.plotType == plotType && a.drawings.contains(sourceID);
