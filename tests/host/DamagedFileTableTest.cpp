@@ -553,6 +553,48 @@ TEST(DamagedEyeSettingsTest, EyeLayoutCloudAndMaskValuesAreRepairedOnceOrKept) {
   }
 }
 
+// A digital signal's look saved with the plot (symbols shown, their frequency, arrows) is the
+// user's, though a new signal starts without them: when the signal's trace comes back after a
+// load it keeps the look saved, with no message, and the file saved loads and saves the same.
+TEST(DamagedSignalLookTest, ASignalsSavedLookIsKeptWhenItsTraceComesBack) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* saved;  // the key's line as the plot saves it back
+  };
+  const Case cases[] = {{"ShowSymbols", "1", "\"ShowSymbols\" bool yes"},
+                        {"ShowArrows", "1", "\"ShowArrows\" bool yes"},
+                        {"SymbolFrequency", "5", "\"SymbolFrequency\" i32 5"}};
+  const support::SavedKind& kind = support::kSavedKinds[11];
+  const std::string seed = support::SeedPlot(kind.file);
+  const std::vector<support::SavedItem> items = support::ValueItems(seed);
+  std::vector<support::DamageCase> runs = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed}};
+  for (const Case& c : cases) {
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&](const support::SavedItem& i) { return i.name == c.key; });
+    ASSERT_NE(item, items.end()) << c.key;
+    runs.push_back({.what = c.key,
+                    .name = c.key,
+                    .list = "",
+                    .value = true,
+                    .text = support::DamagedItem(seed, *item, c.value)});
+  }
+  TempDir dir("damaged-signal-look");
+  const std::vector<std::string> logs = RunCases(dir, runs, kind);
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    SCOPED_TRACE(runs[i].what);
+    const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+    EXPECT_EQ(logs[i].find("message 45181"), std::string::npos) << logs[i];
+    EXPECT_NE(saved.find(cases[i - 1].saved), std::string::npos);
+    EXPECT_EQ(support::LineCount(saved), support::LineCount(dir.ReadFile("out0.blk")));
+    EXPECT_EQ(dir.ReadFile("clean" + std::to_string(i) + ".blk"), saved);
+    EXPECT_EQ(logs[i].compare(logs[i].rfind("internal checks: "), 23, "internal checks: 0 new\n"),
+              0)
+        << logs[i];
+  }
+}
+
 // A sub-view's fit-all camera is the one its group lays out at every synchronisation, and the
 // spare values of a camera hold no limit: a saved fit-all that is not the group's, or a spare
 // value that is no single, is repaired once with the message, and the plot saves back as the
@@ -572,9 +614,12 @@ TEST(DamagedCameraTest, AFitAllOrSpareValueIsRepairedOnceAndAZoomIsKept) {
       // Spare values.
       {.kind = 0, .line = 33, .value = "inf", .said = "[XYCam, inf, 0]"},
       {.kind = 1, .line = 25, .value = "1e-320", .said = "[PolCam, "},
-      // Zooms: the current camera of a rectangular plot, the camera of a polar one.
+      // Zooms: the current camera of a rectangular plot, the camera of a polar one, and one of
+      // the statistical eye whose labels take another format than the file's (the strips laid
+      // out for them at the first paint as at every later one).
       {.kind = 0, .line = 25, .value = "0.25", .said = nullptr},
       {.kind = 1, .line = 21, .value = "-0.5", .said = nullptr},
+      {.kind = 13, .line = 25, .value = "-1", .said = nullptr},
   };
   for (const Case& c : cases) {
     const support::SavedKind& kind = support::kSavedKinds[c.kind];
@@ -834,69 +879,127 @@ TEST(DamagedViewIDTest, AViewIdItsSettingsOrACameraNamesOtherwiseTakesBackTheIdT
   }
 }
 
-// An entry of the curves' id map, of a drawing list or of the stock map that a damaged file
-// left naming nothing (its id or key damaged, a line of it deleted or repeated, a stock name
-// lost or renamed) is repaired to what it meant once the plot knows it: the curve's saved
-// settings, the source's drawing, the stock source's settings. The repair is said once, and the
-// plot saves back as the undamaged one does.
-TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
-  const support::SavedKind& kind = support::kSavedKinds[0];
+// One item of a saved plot damaged, and the message its repair gives.
+struct RepairCase {
+  std::size_t line;    // 1-based, in the kind's saved plot
+  const char* damage;  // a value, or "deleted", "repeated", "renamed"
+  const char* said;
+};
+
+// Each case's plot loads, gets its traces back and paints with no internal check; the repair
+// is said once (the file saved loads again with no message) and the plot saves back as the
+// undamaged one does.
+void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
+                                          const std::vector<RepairCase>& table) {
   const std::string seed = support::SeedPlot(kind.file);
-  struct Case {
-    std::size_t line;    // 1-based, in rect.blk
-    const char* damage;  // a value, or "deleted", "repeated", "renamed"
-    const char* said;
-  };
-  const Case table[] = {{.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
-                        {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
-                        {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
-                        {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
-                        {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
-                        {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
-                        {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
-                        {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},
-                        {.line = 700, .damage = "repeated", .said = "[TransSrcDwg, 15, dropped]"},
-                        {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
-                        {.line = 698, .damage = "1", .said = "[TransSrcDwg, 1, -1]"},
-                        {.line = 699, .damage = "1", .said = "[TransSrcDwg, 1, 14]"},
-                        {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
-                        {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
-                        {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
-                        {.line = 66, .damage = "deleted", .said = "[Header, -, 1]"}};
   const std::vector<support::SavedItem> items = support::ValueItems(seed);
   std::vector<support::DamageCase> cases = {
       {.what = "undamaged", .name = "", .list = "", .text = seed}};
-  for (const Case& c : table) {
+  for (const RepairCase& c : table) {
     const std::string damage = c.damage;
     const std::size_t line = c.line - 1;
     const auto item = std::find_if(items.begin(), items.end(),
                                    [line](const support::SavedItem& i) { return i.line == line; });
-    ASSERT_NE(item, items.end()) << c.line;
+    ASSERT_NE(item, items.end()) << kind.file << " " << c.line;
     const std::string text =
         damage == "deleted"    ? support::CutAt(seed, line, support::Cut::kLineDeleted)
         : damage == "repeated" ? support::CutAt(seed, line, support::Cut::kLineRepeated)
         : damage == "renamed"  ? support::CutAt(seed, line, support::Cut::kKeyRenamed)
                                : support::DamagedItem(seed, *item, damage);
-    cases.push_back({.what = std::to_string(c.line) + " " + damage,
+    cases.push_back({.what = std::string(kind.file) + " " + std::to_string(c.line) + " " + damage,
                      .name = item->name,
                      .list = item->list,
                      .text = text});
   }
-  TempDir dir("damaged-map-entry");
+  TempDir dir("damaged-repair");
   const std::vector<std::string> logs = RunCases(dir, cases, kind);
   const std::string whole = dir.ReadFile("out0.blk");
   for (std::size_t i = 1; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].what);
     const std::string& log = logs[i];
     const std::string loaded = log.substr(0, log.find("RELOAD\n"));
-    EXPECT_NE(loaded.find(std::string("message 45181 severity 1 group 15 ") + table[i - 1].said),
-              std::string::npos)
-        << log;
+    const std::size_t said =
+        loaded.find(std::string("message 45181 severity 1 group 15 ") + table[i - 1].said);
+    EXPECT_NE(said, std::string::npos) << log;
     EXPECT_EQ(log.find("message 45181", loaded.size()), std::string::npos) << log;
     EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
         << log;
     EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"), whole);
   }
+}
+
+// An entry of the curves' id map, of a drawing list or of the stock map that a damaged file
+// left naming nothing (its id or key damaged, a line of it deleted or repeated, a stock name
+// lost or renamed; on a Bode plot, a list's source deleted after a key that is also a stock
+// source's id) is repaired to what it meant once the plot knows it: the curve's saved
+// settings, the source's drawing, the stock source's settings (a marker legend and a data table
+// are known by their drawings' places, an eye part by the tag of its half alone, an entry of a
+// row or half by a prefix no other entry shares).
+TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0],
+      {{.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
+       {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
+       {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
+       {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
+       {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
+       {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
+       {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
+       {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},
+       {.line = 700, .damage = "repeated", .said = "[TransSrcDwg, 15, dropped]"},
+       {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
+       {.line = 698, .damage = "1", .said = "[TransSrcDwg, 1, -1]"},
+       {.line = 699, .damage = "1", .said = "[TransSrcDwg, 1, 14]"},
+       {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
+       {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
+       {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
+       {.line = 66, .damage = "deleted", .said = "[Header, -, 1]"},
+       {.line = 68, .damage = "deleted", .said = "[MarkerLegend, -, 28]"},
+       {.line = 64,
+        .damage = "renamed",
+        .said = "[RenamedDeltaMarkerLegend, 36, DeltaMarkerLegend]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4],
+      {{.line = 87, .damage = "deleted", .said = "[EyeHistogram, -, 13]"},
+       {.line = 88, .damage = "renamed", .said = "[RenamedEyeMask, 14, EyeMask]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[8],
+      {{.line = 81,
+        .damage = "renamed",
+        .said = "[RenamedBodeMag_RangeMask, 26, BodeMag_RangeMask]"},
+       // The source after a list's key 2, which is also the scroller layout's id, deleted: the
+       // list reads as one that lost its key.
+       {.line = 1199, .damage = "deleted", .said = "[TransSrcDwg, -, 33]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9],
+      {{.line = 128, .damage = "renamed", .said = "[RenamedStack24_AxisX, 26, Stack24_AxisX]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[12],
+      {{.line = 27, .damage = "deleted", .said = "[DataTable, -, 4]"},
+       {.line = 27, .damage = "renamed", .said = "[RenamedDataTable, 4, DataTable]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13],
+      {{.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]"}});
+}
+
+// A settings block whose owner id a damaged file changed. An x-marker's tag place, laid out
+// anew once drawn, under an id no drawing has (none, the plot's, the header's, one never handed
+// out, no id) is dropped with the message. The polar chart's grid switches and the eye's display
+// settings, kept under the plot's id, and the eye's layout, kept under the view's, go back there
+// from the header's id.
+TEST(DamagedOwnerIDTest, ASettingOfNoOwnerItMayHaveIsSaidAndGoesBackOrIsLaidOutAnew) {
+  const std::vector<RepairCase> xMarkerTag = {
+      {.line = 569, .damage = "-1", .said = "[DataSourceID, -1, -]"},
+      {.line = 569, .damage = "0", .said = "[DataSourceID, 0, -]"},
+      {.line = 569, .damage = "1", .said = "[DataSourceID, 1, -]"},
+      {.line = 569, .damage = "2147483647", .said = "[DataSourceID, 2147483647, -]"},
+      {.line = 569, .damage = "nan", .said = "[DataSourceID, nan, -]"}};
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0], xMarkerTag);
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 192, .damage = "1", .said = "[DataSourceID, 1, -1]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4], {{.line = 591, .damage = "1", .said = "[DataSourceID, 1, -1]"},
+                                {.line = 1021, .damage = "1", .said = "[DataSourceID, 1, 32]"}});
 }
 
 }  // namespace

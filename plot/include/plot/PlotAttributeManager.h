@@ -193,6 +193,9 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   void ClearAllAttribsForID(long id);
   // The owner ids of the explicit document store, with the classes of their attributes.
   void GetDocOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const;
+  // The owner ids of the views' stores (places and layouts of drawings), with the classes of
+  // their attributes.
+  void GetViewOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const;
   // Every id the manager holds: the document store's owners, the views' owners and, when
   // asked, the views.
   void GetAllIDs(std::set<long>& ids, bool withViewIDs) const;

@@ -109,8 +109,12 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   IPlotAttribute* FindAttrib(const std::type_info& type, long id) const;
   bool SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib, long id);
   bool RemoveAttribOfType(const std::type_info& type, long id);
-  // Removes the attributes of the class for every id; answers how many went.
-  int RemoveAllAttribsOfType(const std::type_info& type);
+  // Removes the attributes of the class for every id, those set aside included; answers how
+  // many stood under an id. With a test of the owner ids that may hold the class (a layout
+  // made anew once drawn, dropped as the plot is read), each read under an id the test refuses,
+  // or set aside, named nothing it may belong to: it is said with message 45181.
+  int RemoveAllAttribsOfType(const std::type_info& type,
+                             const std::function<bool(long ownerID)>& mayOwn = {});
 
  private:
   struct TypeMap;

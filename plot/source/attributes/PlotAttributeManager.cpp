@@ -134,13 +134,16 @@ void PlotAttributeManager::GetDocOwners(std::map<long, std::set<VelmarTypeInfo>>
   m_pDocStore->GetOwners(owners);
 }
 
+void PlotAttributeManager::GetViewOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const {
+  for (const auto& [viewID, store] : m_viewStores) store->GetOwners(owners);
+}
+
 void PlotAttributeManager::GetAllIDs(std::set<long>& ids, bool withViewIDs) const {
   std::map<long, std::set<VelmarTypeInfo>> owners;
   m_pDocStore->GetOwners(owners);
-  for (const auto& [viewID, store] : m_viewStores) {
-    if (withViewIDs) ids.insert(viewID);
-    store->GetOwners(owners);
-  }
+  GetViewOwners(owners);
+  if (withViewIDs)
+    for (const auto& [viewID, store] : m_viewStores) ids.insert(viewID);
   for (const auto& [id, types] : owners) ids.insert(id);
 }
 

@@ -287,11 +287,20 @@ bool PlotAttributeStore::RemoveAttribOfType(const std::type_info& type, long id)
   return true;
 }
 
-int PlotAttributeStore::RemoveAllAttribsOfType(const std::type_info& type) {
+int PlotAttributeStore::RemoveAllAttribsOfType(const std::type_info& type,
+                                               const std::function<bool(long)>& mayOwn) {
   if (!m_pMap) return 0;
-  std::erase_if(m_pMap->strays,
-                [key = VelmarTypeInfo(type)](const TypeMap::Stray& s) { return s.type == key; });
-  auto cls = m_pMap->classes.find(VelmarTypeInfo(type));
+  const VelmarTypeInfo key(type);
+  m_pMap->unconfirmedPlotWide.erase(key);
+  auto cls = m_pMap->classes.find(key);
+  if (mayOwn && cls != m_pMap->classes.end())
+    for (const auto& [id, attrib] : cls->second)
+      if (!mayOwn(id)) PostSavedValueRepaired(kOwnerKey, io::CBlock_value(id), AString(L"-"));
+  std::erase_if(m_pMap->strays, [&](const TypeMap::Stray& s) {
+    if (s.type != key) return false;
+    if (mayOwn) PostSavedValueRepaired(kOwnerKey, s.saved, AString(L"-"));
+    return true;
+  });
   if (cls == m_pMap->classes.end()) return 0;
   const int count = static_cast<int>(cls->second.size());
   m_pMap->classes.erase(cls);

@@ -4,6 +4,7 @@
 // stage done stays valid until the layout is invalidated; losing the rectangles loses the tick
 // formats too.
 #include "cartesian/CartesianLayoutData.h"
+#include "cartesian/CartesianLayoutHelper.h"
 #include "cartesian/ICartesianLayoutManager.h"
 #include "plot/BaseLayoutManager.h"
 #include "plot/PlotApi.h"
@@ -30,7 +31,23 @@ class PLOT_API BaseCartesianGroupLayoutManager : public BaseLayoutManager,
   BaseCartesianGroupLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context, long groupID,
                                   long thumbAreaID);
 
+  // Both stages into `layout` within `available`, or the stage that is missing; the result of
+  // the computation. The group's ids go into `layout` when the rectangles are laid out anew.
+  // The axes measure their labels in the formats the view published last (a saved plot's, or
+  // those of the zoom before): when the layout gives them other formats, these are published
+  // and the rectangles laid out once more, so that every strip fits the labels it will draw and
+  // the first layout after a load is the one every later layout gives.
+  bool ComputeGroupLayout(IDraw3DDevice* device, const DrawingList& drawings,
+                          const CartesianLayoutHelper::GroupDrawings& group, const RECT& available,
+                          int rightAllowance, int leftAllowance, CartesianLayoutData& layout);
+  // Publishes the tick formats of `layout` in the view, under the group's id.
+  void PublishTickFormats(const CartesianLayoutData& layout);
+  // Whether the view's published label formats are not those of `layout`.
+  bool PublishedFormatsDiffer(const CartesianLayoutData& layout) const;
+
   IPlotRefreshContext& m_context;
+  const long m_groupID;
+  const long m_thumbAreaID;
   // The stages done: the rectangles, the tick formats.
   bool m_bLayoutDataInitialized = false;
   bool m_bCurveDepLayoutDataInitialized = false;

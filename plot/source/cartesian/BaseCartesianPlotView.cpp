@@ -14,6 +14,7 @@
 #include "plot/CartesianAxisDetails.h"
 #include "plot/ICurveManager.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotSubViewRenderController.h"
 #include "plot/LineAxisRenderAttribute.h"
@@ -64,9 +65,13 @@ BaseCartesianPlotView::~BaseCartesianPlotView() = default;
 
 void BaseCartesianPlotView::ReadViewInfo(const io::CBlock* block) {
   BasePlotView::ReadViewInfo(block);
+  // The x-markers' tag places are laid out anew once drawn. A saved one under an id no drawing
+  // may have was damaged, and is said as it goes.
+  const IPlotDisplayDataManager& model = GetPlotDoc().GetDataModel();
   if (PlotAttributeStore* store =
           GetPlotDoc().GetAttributeManager().FindViewAttribStore(GetViewID()))
-    store->RemoveAllAttribsOfType(typeid(CartesianXMarkerLayoutAttribute));
+    store->RemoveAllAttribsOfType(typeid(CartesianXMarkerLayoutAttribute),
+                                  [&model](long id) { return model.MayBeDrawingID(id); });
 }
 
 bool BaseCartesianPlotView::CanFitXWindow() {

@@ -36,9 +36,7 @@ CartesianLayoutHelper::GroupDrawings CountDrawings(
 
 CartesianLayoutManager::CartesianLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context,
                                                long groupID, long thumbAreaID)
-    : BaseCartesianGroupLayoutManager(doc, context, groupID, thumbAreaID),
-      m_groupID(groupID),
-      m_thumbAreaID(thumbAreaID) {}
+    : BaseCartesianGroupLayoutManager(doc, context, groupID, thumbAreaID) {}
 
 CartesianLayoutManager::~CartesianLayoutManager() = default;
 
@@ -169,48 +167,8 @@ void CartesianLayoutManager::SetReservedWidths(int first, int second) {
 
 bool CartesianLayoutManager::Compute(IDraw3DDevice* device, const DrawingList& drawings,
                                      const RECT& rect, CartesianLayoutData& layout) {
-  if (IsKindLayoutValid()) {
-    if (&layout != &m_layoutData) layout = m_layoutData;
-    return true;
-  }
-  const CartesianLayoutHelper::GroupDrawings group = CountDrawings(drawings);
-  if (m_bLayoutDataInitialized) {
-    // The rectangles stand; only the tick formats follow the curves, unless labels of another
-    // format (a zoom that needs more digits) no longer fit their strips.
-    if (&layout != &m_layoutData) layout = m_layoutData;
-    CartesianLayoutHelper::LayoutGroupTickSpacing(layout, device, m_context, group);
-    if (!PublishedFormatsDiffer(layout)) return true;
-  }
-  layout.m_subViewID = m_groupID;
-  layout.m_viewID = m_thumbAreaID;
-  // The axes measure their labels in the formats published last: when the layout gives them
-  // other formats, these are published and the rectangles laid out once more, so that every
-  // strip fits the labels it will draw.
-  for (int pass = 0;; ++pass) {
-    ComputeLayout(layout.m_plotLayout, device, drawings, false);
-    if (!CartesianLayoutHelper::LayoutCartesian(
-            device, CRect(rect.left, rect.top, rect.right, rect.bottom), m_context, group,
-            m_secondReservedWidth, m_firstReservedWidth, layout))
-      return false;
-    if (pass == 1 || !PublishedFormatsDiffer(layout)) return true;
-    PublishTickFormats(layout);
-  }
-}
-
-bool CartesianLayoutManager::PublishedFormatsDiffer(const CartesianLayoutData& layout) const {
-  const PlotAttributeServer* server = m_context.GetViewAttrServer();
-  const CartesianCurveGroupLayoutAttribute* published = nullptr;
-  if (server == nullptr || !server->GetAttrib(&published, m_groupID)) published = nullptr;
-  for (int axis = AXIS_X; axis < CartesianLayoutData::kNumAxes; ++axis) {
-    const CartesianLayoutData::TickLayout& tick = layout.m_tickLayouts[axis];
-    if (!std::isfinite(tick.tickSpacing)) continue;
-    CartesianCurveGroupLayoutAttribute::AxisNumberLayout entry;
-    if (published == nullptr || !published->GetAxisLayout(axis, entry)) return true;
-    if (entry.m_fieldWidth != tick.fieldWidth || entry.m_precision != tick.precision ||
-        entry.m_tickSpacing != tick.tickSpacing)
-      return true;
-  }
-  return false;
+  return ComputeGroupLayout(device, drawings, CountDrawings(drawings), rect, m_secondReservedWidth,
+                            m_firstReservedWidth, layout);
 }
 
 void CartesianLayoutManager::Publish() {
@@ -230,13 +188,6 @@ void CartesianLayoutManager::Publish() {
 void CartesianLayoutManager::PublishTickFormats() {
   KX_ASSERT(m_bCurveDepLayoutDataInitialized);
   PublishTickFormats(m_layoutData);
-}
-
-void CartesianLayoutManager::PublishTickFormats(const CartesianLayoutData& layout) {
-  PlotAttributeServer* server = GetViewServer();
-  if (!server) return;
-  if (auto formats = CartesianLayoutHelper::MakeTickFormatAttribute(layout))
-    server->SetAttrib(formats.release(), m_groupID);
 }
 
 PlotAttributeServer* CartesianLayoutManager::GetViewServer() const {

@@ -68,10 +68,8 @@ class PLOT_API CartesianLayoutManager : public BaseCartesianGroupLayoutManager,
   bool Compute(IDraw3DDevice* device, const DrawingList& drawings, const RECT& rect,
                CartesianLayoutData& layout);
   void Publish();
+  using BaseCartesianGroupLayoutManager::PublishTickFormats;
   void PublishTickFormats();
-  void PublishTickFormats(const CartesianLayoutData& layout);
-  // Whether the view's published label formats are not those of `layout`.
-  bool PublishedFormatsDiffer(const CartesianLayoutData& layout) const;
   // Whether a Y axis needs a wider strip than it has for the labels it draws now.
   bool LabelsOutgrowStrips(IDraw3DDevice* device,
                            const CartesianLayoutHelper::GroupDrawings& group) const;
@@ -80,8 +78,6 @@ class PLOT_API CartesianLayoutManager : public BaseCartesianGroupLayoutManager,
   // parts beside each band of labels, the larger one stays.
   RECT AreaClearOfLabels(const CartesianLayoutHelper::GroupDrawings& group) const;
 
-  long m_groupID;
-  long m_thumbAreaID;
   // Where the floating tables take their default places, from the last layout or zoom.
   RECT m_floatingBoxArea{};
   int m_firstReservedWidth = 0;

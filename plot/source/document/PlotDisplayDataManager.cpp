@@ -985,7 +985,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
       if (keyLost) {
         AsideDrawingList aside{.plotType = static_cast<int>(plotType),
                                .savedKey = io::CBlock_value(AString(L"-")),
-                               .drawings = {}};
+                               .drawings = {},
+                               .firstOfKeyLost = trKey};
         ReadIDPairs(func, 0, L"TransSrcDwg", aside.drawings);
         m_asideDrawingLists.push_back(std::move(aside));
         continue;

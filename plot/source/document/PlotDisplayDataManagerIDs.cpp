@@ -190,6 +190,14 @@ bool PlotDisplayDataManager::IsUnclaimedViewID(long id) const {
   return InIDRange(id) && id < m_pIDServer->PeekNextID() && !GetIDsClaimedByObjects().contains(id);
 }
 
+bool PlotDisplayDataManager::MayBeDrawingID(long id) const {
+  const std::vector<std::pair<long, long>> drawings = GetDrawingEntries();
+  if (std::any_of(drawings.begin(), drawings.end(),
+                  [id](const auto& entry) { return entry.second == id; }))
+    return true;
+  return IsUnclaimedViewID(id) && !m_pAttrManager->GetViewIDs().contains(id);
+}
+
 void PlotDisplayDataManager::RepairAsideDrawingIDs() {
   std::vector<AsideDrawingEntry*> damaged;
   for (AsideDrawingEntry& aside : m_asideDrawingEntries)
@@ -218,6 +226,31 @@ void PlotDisplayDataManager::RepairAsideDrawingIDs() {
 
 long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformationKey,
                                                 long sourceID) {
+  // A list that lost a source after its key reads as one that lost its key when the key is
+  // also a source's id: asked under that key by another source, it is the key's map, and the
+  // drawing after the key waits for the source that lost its id.
+  const auto keyKept = std::find_if(
+      m_asideDrawingLists.begin(), m_asideDrawingLists.end(), [&](const AsideDrawingList& a) {
+        return a.plotType == plotType && a.firstOfKeyLost == transformationKey &&
+               sourceID != transformationKey;
+      });
+  if (keyKept != m_asideDrawingLists.end()) {
+    std::map<long, long> drawings = std::move(keyKept->drawings);
+    const io::CBlock_value saved = keyKept->savedKey;
+    m_asideDrawingLists.erase(keyKept);
+    const auto lost = drawings.find(transformationKey);
+    if (lost != drawings.end()) {
+      m_asideDrawingEntries.push_back({.plotType = plotType,
+                                       .transformationKey = transformationKey,
+                                       .sourceID = id::invalidID,
+                                       .drawingID = lost->second,
+                                       .saved = saved});
+      drawings.erase(lost);
+    }
+    m_transformationSrcDwgIDMap[plotType][transformationKey].insert(drawings.begin(),
+                                                                    drawings.end());
+    if (drawings.contains(sourceID)) return drawings.at(sourceID);
+  }
   const auto list = std::find_if(m_asideDrawingLists.begin(), m_asideDrawingLists.end(),
                                  [&](const AsideDrawingList& a) {
                                    return a.plotType == plotType && a.drawings.contains(sourceID);
@@ -604,11 +637,15 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
   if (m_waitingStockIDs.empty() && m_unaskedStockNames.empty()) return id::invalidID;
   Owners owners;
   m_pAttrManager->GetDocOwners(owners);
-  for (const auto& [srcID, dwgID] : GetDrawingEntries()) owners[srcID];
+  const std::vector<std::pair<long, long>> drawings = GetDrawingEntries();
+  for (const auto& [srcID, dwgID] : drawings) owners[srcID];
   auto typesOf = [&](long id) {
     const auto it = owners.find(id);
     return it == owners.end() ? std::set<VelmarTypeInfo>() : it->second;
   };
+  // The places of drawings are kept by the views.
+  Owners drawn;
+  m_pAttrManager->GetViewOwners(drawn);
   // The classes every other stock source of the name's kind owns.
   std::optional<std::set<VelmarTypeInfo>> kind;
   for (const auto& [other, otherID] : m_stockNameIDMap) {
@@ -630,20 +667,53 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
       return std::includes(own.begin(), own.end(), kind->begin(), kind->end());
     // One of no kind keeps no settings: it is known by its drawings alone.
     if (!known) return own.empty() && owners.contains(id);
-    return std::any_of(own.begin(), own.end(), [ownKind](const VelmarTypeInfo& type) {
-      return SavedOwnerCandidates::KeptByKind(type, ownKind);
+    if (std::any_of(own.begin(), own.end(), [ownKind](const VelmarTypeInfo& type) {
+          return SavedOwnerCandidates::KeptByKind(type, ownKind);
+        }))
+      return true;
+    // A kind that keeps no class of its own (an eye part keeps only the tag of its half) fits
+    // settings that tell no kind.
+    if (!own.empty() && std::none_of(own.begin(), own.end(), SavedOwnerCandidates::TellsAKind))
+      return true;
+    // A kind whose settings are its drawings' (a marker legend's or a data table's place) is
+    // known by them.
+    return std::any_of(drawings.begin(), drawings.end(), [&](const std::pair<long, long>& entry) {
+      const auto places = drawn.find(entry.second);
+      return entry.first == id && places != drawn.end() &&
+             std::any_of(places->second.begin(), places->second.end(),
+                         [ownKind](const VelmarTypeInfo& type) {
+                           return SavedOwnerCandidates::DrawnByKind(type, ownKind);
+                         });
     });
   };
   std::vector<long> found;
   for (long id : m_waitingStockIDs)
     if (fits(id)) found.push_back(id);
-  // A name the map lacks may be in it under a damaged name: one of no kind, not asked for.
+  // The names of a row or a half come together (its axes, grid and range mask): an entry of the
+  // name's kind under a prefix no other entry shares is one of them with its name damaged.
+  auto prefixOf = [](const AString& stockName) {
+    const std::wstring& text = stockName.str();
+    const auto underscore = text.rfind(L'_');
+    return underscore == std::wstring::npos ? std::wstring() : text.substr(0, underscore);
+  };
+  auto aloneInItsRow = [&](const AString& other) {
+    const std::wstring prefix = prefixOf(other);
+    if (prefix.empty() || prefixOf(name).empty() || prefix == prefixOf(name) ||
+        SavedOwnerCandidates::StockKind(other) != SavedOwnerCandidates::StockKind(name))
+      return false;
+    return std::count_if(m_stockNameIDMap.begin(), m_stockNameIDMap.end(),
+                         [&](const auto& entry) { return prefixOf(entry.first) == prefix; }) == 1;
+  };
+  // A name the map lacks may be in it under a damaged name: one of no kind, or alone in its
+  // row, not asked for. An id no entry names is what a lost entry meant, and is taken first.
   std::vector<AString> renamed;
   for (const AString& unasked : m_unaskedStockNames) {
     const auto it = m_stockNameIDMap.find(unasked);
     SavedOwnerCandidates::Kind unaskedKind = SavedOwnerCandidates::Kind::Axis;
-    if (it == m_stockNameIDMap.end() || (!known && (!kind || kind->empty())) ||
-        SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind) || !fits(it->second))
+    const bool ofNoKind = (known || (kind && !kind->empty())) &&
+                          !SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind);
+    if (!found.empty() || it == m_stockNameIDMap.end() || !(ofNoKind || aloneInItsRow(unasked)) ||
+        !fits(it->second))
       continue;
     found.push_back(it->second);
     renamed.push_back(unasked);

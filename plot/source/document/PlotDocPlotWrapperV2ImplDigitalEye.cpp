@@ -357,7 +357,9 @@ CurveDataSource* PlotDocPlotWrapperV2Impl::GetDigitalCurveForAddTrace(val::Param
   bool newAttribs = false;
   auto* pCurve = dynamic_cast<CurveDataSource*>(DoGetNewCurve(newAttribs, id));
   if (!pCurve) return nullptr;
-  if (CurveRenderAttribute* cra = GetCurveRenderAttributeForEdit(id)) {
+  // A signal's look starts as a digital one; a look saved with the plot (the signal came back
+  // after a load) is the user's and is kept.
+  if (CurveRenderAttribute* cra = newAttribs ? GetCurveRenderAttributeForEdit(id) : nullptr) {
     cra->SetTraceType(TRACE_CONTINUOUS);
     cra->SetCurveSymbolFrequency(1);
     cra->SetShowcurveSymbols(false);

@@ -10,6 +10,7 @@
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
 #include "attributes/CartesianGridRenderAttribute.h"
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
+#include "attributes/EyeDiagramLayoutAttribute.h"
 #include "attributes/HeaderRenderAttribute.h"
 #include "attributes/MapAttribute.h"
 #include "attributes/PolarLayoutAttribute.h"
@@ -22,12 +23,14 @@
 #include "plot/CurveDigitalAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
+#include "plot/EyeDisplayTypeAttribute.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/NoteRenderAttribute.h"
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PolarCircleAxisAttribute.h"
 #include "plot/PolarGridAttribute.h"
+#include "plot/PolarPlotRenderAttribute.h"
 #include "plot/PolarRhoAxisAttribute.h"
 #include "stacked/StackedUtil.h"
 
@@ -103,10 +106,23 @@ bool SavedOwnerCandidates::KeptByCurves(const VelmarTypeInfo& type) {
 }
 
 bool SavedOwnerCandidates::KeptByKind(const VelmarTypeInfo& type, Kind kind) {
+  return PlaysRole(type, {.kind = kind, .drawing = false});
+}
+
+bool SavedOwnerCandidates::DrawnByKind(const VelmarTypeInfo& type, Kind kind) {
+  return PlaysRole(type, {.kind = kind, .drawing = true});
+}
+
+bool SavedOwnerCandidates::TellsAKind(const VelmarTypeInfo& type) {
+  return type.Get() != nullptr && !RolesOfClass(*type.Get()).empty();
+}
+
+bool SavedOwnerCandidates::PlaysRole(const VelmarTypeInfo& type, Role wanted) {
   if (type.Get() == nullptr) return false;
   const std::vector<Role> roles = RolesOfClass(*type.Get());
-  return std::any_of(roles.begin(), roles.end(),
-                     [kind](const Role& role) { return !role.drawing && role.kind == kind; });
+  return std::any_of(roles.begin(), roles.end(), [wanted](const Role& role) {
+    return role.drawing == wanted.drawing && role.kind == wanted.kind;
+  });
 }
 
 std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOfClass(
@@ -184,7 +200,13 @@ bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long owner
                   [ownerID](const auto& drawing) { return drawing.second == ownerID; }))
     return false;
   const std::vector<Role> roles = RolesOf(attribute);
-  return !roles.empty() && std::none_of(roles.begin(), roles.end(), [&](const Role& role) {
+  if (roles.empty()) return KeptByPlotOrView(typeid(attribute));
+  return std::none_of(roles.begin(), roles.end(), [&](const Role& role) {
     return role.kind == source->second && !role.drawing;
   });
+}
+
+bool SavedOwnerCandidates::KeptByPlotOrView(const std::type_info& type) {
+  return type == typeid(PolarPlotRenderAttribute) || type == typeid(EyeDisplayTypeAttribute) ||
+         type == typeid(EyeDiagramLayoutAttribute);
 }

@@ -54,14 +54,23 @@ class SavedOwnerCandidates {
   static bool KeptByCurves(const VelmarTypeInfo& type);
   // Whether sources of the kind (not their drawings) keep attributes of the class.
   static bool KeptByKind(const VelmarTypeInfo& type, Kind kind);
+  // Whether drawings of sources of the kind keep attributes of the class (a marker legend's or a
+  // data table's place, which the source itself does not keep).
+  static bool DrawnByKind(const VelmarTypeInfo& type, Kind kind);
+  // Whether the class alone tells a kind of source or drawing that keeps it (a role tag does not).
+  static bool TellsAKind(const VelmarTypeInfo& type);
 
   // The lists of ids, each ascending, of the kinds that keep attributes of the attribute's class
   // (and, for the role tags, of its content): all of them first, then, where the band's
   // drawings are among them, the list without those. None for a class any id may hold, the
   // plot's included.
   std::vector<std::vector<long>> For(const IPlotAttribute& attribute) const;
+  // Whether the plot keeps attributes of the class under its own id (-1) or its view's only,
+  // never under a source's or a drawing's: the polar chart's grid switches, the eye's display
+  // settings and its layout.
+  static bool KeptByPlotOrView(const std::type_info& type);
   // Whether the id is the header's, the first id, and the class is kept by other kinds written
-  // here only: the owner id was damaged to the header's.
+  // here only, or by the plot or its view: the owner id was damaged to the header's.
   bool Misplaced(const IPlotAttribute& attribute, long ownerID) const;
 
  private:
@@ -70,6 +79,8 @@ class SavedOwnerCandidates {
     bool drawing;  // a drawing of a source of that kind, not the source
   };
   static std::vector<Role> RolesOf(const IPlotAttribute& attribute);
+  // Whether attributes of the class play the role.
+  static bool PlaysRole(const VelmarTypeInfo& type, Role wanted);
   // The roles of a class whatever its content (none for the role tags).
   static std::vector<Role> RolesOfClass(const std::type_info& type);
 

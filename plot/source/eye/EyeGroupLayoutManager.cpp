@@ -75,26 +75,11 @@ bool EyeGroupLayoutManager::NeedsRelayout(const DrawingList& drawings) {
 bool EyeGroupLayoutManager::ComputeCartesianLayout(IDraw3DDevice* device,
                                                    const DrawingList& drawings,
                                                    CartesianLayoutData& layout) {
-  if (IsKindLayoutValid()) {
-    if (&layout != &m_layoutData) layout = m_layoutData;
-    return true;
-  }
-  const EyeDiagramDrawingStats stats = EyeStatsOf(drawings);
-  const CartesianLayoutHelper::GroupDrawings group =
-      CartesianLayoutHelper::CollectGroupDrawings(stats);
-  if (m_bLayoutDataInitialized) {
-    // The rectangles stand; only the tick formats follow the curves.
-    if (&layout != &m_layoutData) layout = m_layoutData;
-    CartesianLayoutHelper::LayoutGroupTickSpacing(layout, device, m_context, group);
-    return true;
-  }
   const PlotLayoutData& base = GetLayoutData();
   const RECT rect = base.m_valid != 0 ? base.m_workingRect : GetLayoutRect();
-  layout.m_subViewID = m_eyeSubViewID;
-  layout.m_viewID = id::invalidID;
-  ComputeLayout(layout.m_plotLayout, device, drawings, false);
-  return CartesianLayoutHelper::LayoutCartesian(
-      device, CRect(rect.left, rect.top, rect.right, rect.bottom), m_context, group, 0, 0, layout);
+  return ComputeGroupLayout(device, drawings,
+                            CartesianLayoutHelper::CollectGroupDrawings(EyeStatsOf(drawings)), rect,
+                            0, 0, layout);
 }
 
 void EyeGroupLayoutManager::SetCartesianLayout(IDraw3DDevice*, const CartesianLayoutData& layout) {
@@ -116,10 +101,7 @@ void EyeGroupLayoutManager::Publish() {
 
 void EyeGroupLayoutManager::PublishCurveDependentData() {
   if (!KX_ASSERT_TEXT(m_bCurveDepLayoutDataInitialized, "m_bCurveDepLayoutDataInitialized")) return;
-  PlotAttributeServer* server = GetViewServer();
-  if (!server) return;
-  if (auto formats = CartesianLayoutHelper::MakeTickFormatAttribute(m_layoutData))
-    server->SetAttrib(formats.release(), m_eyeSubViewID);
+  if (GetViewServer() != nullptr) PublishTickFormats(m_layoutData);
 }
 
 void EyeGroupLayoutManager::VisitDrawing(const IPlotDrawing& drawing) {
