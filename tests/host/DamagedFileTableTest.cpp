@@ -722,65 +722,81 @@ TEST(DamagedViewIDTest, AViewIdItsSettingsOrACameraNamesOtherwiseTakesBackTheIdT
 // An entry of the curves' id map, of a drawing list or of the stock map that a damaged file
 // left naming nothing (its id or key damaged, a line of it deleted or repeated, a stock name
 // lost or renamed) is repaired to what it meant once the plot knows it: the curve's saved
-// settings, the source's drawing, the stock source's settings. The repair is said once, and the
-// plot saves back as the undamaged one does.
+// settings, the source's drawing, the stock source's settings. So is a drawing list's source
+// set to the header's id beside the header's own entry, a drawing map saved under another plot
+// type's number, and a sub-view's drawing list that lost a source while its key is a source's id.
+// The repair is said once, and the plot saves back as the undamaged one does.
 TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
-  const support::SavedKind& kind = support::kSavedKinds[0];
-  const std::string seed = support::SeedPlot(kind.file);
   struct Case {
-    std::size_t line;    // 1-based, in rect.blk
+    std::size_t line;    // 1-based, in the file
     const char* damage;  // a value, or "deleted", "repeated", "renamed"
     const char* said;
+    const char* file = "rect.blk";
   };
-  const Case table[] = {{.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
-                        {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
-                        {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
-                        {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
-                        {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
-                        {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
-                        {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
-                        {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},
-                        {.line = 700, .damage = "repeated", .said = "[TransSrcDwg, 15, dropped]"},
-                        {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
-                        {.line = 698, .damage = "1", .said = "[TransSrcDwg, 1, -1]"},
-                        {.line = 699, .damage = "1", .said = "[TransSrcDwg, 1, 14]"},
-                        {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
-                        {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
-                        {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
-                        {.line = 66, .damage = "deleted", .said = "[Header, -, 1]"}};
-  const std::vector<support::SavedItem> items = support::ValueItems(seed);
-  std::vector<support::DamageCase> cases = {
-      {.what = "undamaged", .name = "", .list = "", .text = seed}};
-  for (const Case& c : table) {
-    const std::string damage = c.damage;
-    const std::size_t line = c.line - 1;
-    const auto item = std::find_if(items.begin(), items.end(),
-                                   [line](const support::SavedItem& i) { return i.line == line; });
-    ASSERT_NE(item, items.end()) << c.line;
-    const std::string text =
-        damage == "deleted"    ? support::CutAt(seed, line, support::Cut::kLineDeleted)
-        : damage == "repeated" ? support::CutAt(seed, line, support::Cut::kLineRepeated)
-        : damage == "renamed"  ? support::CutAt(seed, line, support::Cut::kKeyRenamed)
-                               : support::DamagedItem(seed, *item, damage);
-    cases.push_back({.what = std::to_string(c.line) + " " + damage,
-                     .name = item->name,
-                     .list = item->list,
-                     .text = text});
-  }
-  TempDir dir("damaged-map-entry");
-  const std::vector<std::string> logs = RunCases(dir, cases, kind);
-  const std::string whole = dir.ReadFile("out0.blk");
-  for (std::size_t i = 1; i < cases.size(); ++i) {
-    SCOPED_TRACE(cases[i].what);
-    const std::string& log = logs[i];
-    const std::string loaded = log.substr(0, log.find("RELOAD\n"));
-    EXPECT_NE(loaded.find(std::string("message 45181 severity 1 group 15 ") + table[i - 1].said),
-              std::string::npos)
-        << log;
-    EXPECT_EQ(log.find("message 45181", loaded.size()), std::string::npos) << log;
-    EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
-        << log;
-    EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"), whole);
+  const Case table[] = {
+      {.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
+      {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
+      {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
+      {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
+      {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
+      {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
+      {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
+      {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},
+      {.line = 700, .damage = "repeated", .said = "[TransSrcDwg, 15, dropped]"},
+      {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
+      {.line = 698, .damage = "1", .said = "[TransSrcDwg, 1, -1]"},
+      {.line = 699, .damage = "1", .said = "[TransSrcDwg, 1, 14]"},
+      {.line = 730, .damage = "1", .said = "[TransSrcDwg, 1, 4]"},
+      {.line = 734, .damage = "1", .said = "[TransSrcDwg, 1, 8]"},
+      {.line = 696, .damage = "2", .said = "[ID, 2, 1]"},
+      {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
+      {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
+      {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
+      {.line = 66, .damage = "deleted", .said = "[Header, -, 1]"},
+      // The curve's source deleted from a Bode sub-view's list whose key is also a stock id.
+      {.line = 1199, .damage = "deleted", .said = "[TransSrcDwg, -, 33]", .file = "bode.blk"}};
+  for (const char* file : {"rect.blk", "bode.blk"}) {
+    const support::SavedKind& kind = support::kSavedKinds[support::KindIndex({file, 0, ""})];
+    const std::string seed = support::SeedPlot(kind.file);
+    const std::vector<support::SavedItem> items = support::ValueItems(seed);
+    std::vector<support::DamageCase> cases = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed}};
+    std::vector<const Case*> ofKind;
+    for (const Case& c : table) {
+      if (std::string(c.file) != file) continue;
+      const std::string damage = c.damage;
+      const std::size_t line = c.line - 1;
+      const auto item =
+          std::find_if(items.begin(), items.end(),
+                       [line](const support::SavedItem& i) { return i.line == line; });
+      ASSERT_NE(item, items.end()) << c.line;
+      const std::string text =
+          damage == "deleted"    ? support::CutAt(seed, line, support::Cut::kLineDeleted)
+          : damage == "repeated" ? support::CutAt(seed, line, support::Cut::kLineRepeated)
+          : damage == "renamed"  ? support::CutAt(seed, line, support::Cut::kKeyRenamed)
+                                 : support::DamagedItem(seed, *item, damage);
+      cases.push_back({.what = std::string(file) + " " + std::to_string(c.line) + " " + damage,
+                       .name = item->name,
+                       .list = item->list,
+                       .text = text});
+      ofKind.push_back(&c);
+    }
+    TempDir dir("damaged-map-entry");
+    const std::vector<std::string> logs = RunCases(dir, cases, kind);
+    const std::string whole = dir.ReadFile("out0.blk");
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+      SCOPED_TRACE(cases[i].what);
+      const std::string& log = logs[i];
+      const std::string loaded = log.substr(0, log.find("RELOAD\n"));
+      EXPECT_NE(
+          loaded.find(std::string("message 45181 severity 1 group 15 ") + ofKind[i - 1]->said),
+          std::string::npos)
+          << log;
+      EXPECT_EQ(log.find("message 45181", loaded.size()), std::string::npos) << log;
+      EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
+          << log;
+      EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"), whole);
+    }
   }
 }
 

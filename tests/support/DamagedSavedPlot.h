@@ -66,13 +66,12 @@ bool SizesAList(const std::string& key);
 // both ends together).
 bool RepairDropsItsBlock(const std::string& key);
 
-// Keys whose damage is not yet repaired whole: a drawing map's plot type (`ID` of a map) damaged
-// to another plot type's, and a drawing id damaged to the header's (`TransSrcDwg`), which leave a
-// second set of drawings; a zoom of the statistical eye's camera (`XYCam`), whose layout then
-// depends on whether the plot was painted; and the stock map's entries, a renamed or deleted one
-// of which, for names of a row or kinds not yet made, makes the stock anew beside its old
-// settings. The tables CI runs leave them out; the walk of every item at a stride asked for shows
-// each. A key leaves this list when its repair is whole, and the list is to end empty.
+// Keys whose damage is not yet repaired whole: a zoom of the statistical eye's camera (`XYCam`),
+// whose layout then depends on whether the plot was painted; and the stock map's entries, a
+// renamed or deleted one of which, for names of a row or kinds not yet made, makes the stock anew
+// beside its old settings. The tables CI runs leave them out; the walk of every item at a stride
+// asked for shows each. A key leaves this list when its repair is whole, and the list is to end
+// empty.
 extern const std::set<std::string> kNotYetRepairedWhole;
 
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,

@@ -486,6 +486,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // that of an entry of the plot type and key whose source id was damaged; invalidID when none
   // waits.
   long TakeAsideDrawingID(int plotType, long transformationKey, long sourceID);
+  // For a plot type that asks for drawings and has no map: a map saved under a plot type that
+  // no document shows is the one whose plot type was damaged to it; it becomes this plot type's,
+  // with what waits for it (45181). False when there is none.
+  bool AdoptDrawingMapOfNoDoc(int plotType);
   // Once the sub-views are read: drawings are asked for under -1, 0 or a sub-view's key of a
   // plot type; a list under any other key was damaged and is set aside (see AsideDrawingList).
   void SetAsideDrawingListsOfNoSubView();

@@ -54,6 +54,7 @@ using SavedDrawingLists::ReadIDPairs;
 using SavedDrawingLists::RealignedDrawingPairs;
 using SavedDrawingLists::SavedListID;
 using SavedDrawingLists::SavedListItem;
+using SavedDrawingLists::SavedSubViewKeys;
 
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
     : m_pAttrManager(std::make_unique<PlotAttributeManager>()),
@@ -421,6 +422,8 @@ long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType, const IPlo
     m_strayDrawingIDMaps.erase(m_strayDrawingIDMaps.begin());
     ptIter = m_transformationSrcDwgIDMap.find(plotType);
   }
+  if (ptIter == m_transformationSrcDwgIDMap.end() && AdoptDrawingMapOfNoDoc(plotType))
+    ptIter = m_transformationSrcDwgIDMap.find(plotType);
   if (ptIter == m_transformationSrcDwgIDMap.end()) {
     m_transformationSrcDwgIDMap[plotType];
     ptIter = m_transformationSrcDwgIDMap.find(plotType);
@@ -795,6 +798,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
     return io::kReadOK;
   }
   std::vector<ReadDrawingEntry> read;
+  const std::set<long> subViewKeys = SavedSubViewKeys(block);
   // The ids of the sources read, by which a list whose values do not pair is paired again.
   std::set<long> sources = GetIDsOfReadSources();
   for (const auto& [name, stockID] : m_stockNameIDMap) sources.insert(stockID);
@@ -826,10 +830,12 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
       long trKey = 0;
       const bool keyRead = SavedListID(func, 0, trKey);
       // Values that do not pair: one was deleted or repeated. A key that is a source's, its
-      // drawing next, is the first source's: the key's line was deleted.
+      // drawing next, is the first source's: the key's line was deleted; but a key a sub-view is
+      // saved under stands, and the value lost is one of its pairs'.
       const bool unpaired = func.Size() % 2 == 0;
       long second = 0;
       const bool keyLost = known && unpaired && keyRead && sources.count(trKey) &&
+                           !subViewKeys.contains(trKey) &&
                            !(SavedListID(func, 1, second) && sources.count(second));
       if (keyLost) {
         AsideDrawingList aside{.plotType = static_cast<int>(plotType),

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "datamodel/SavedNumberExchange.h"
+#include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/string/AString.h"
@@ -89,6 +90,23 @@ std::vector<std::pair<io::CBlock_value, io::CBlock_value>> RealignedDrawingPairs
     }
   }
   return pairs;
+}
+
+std::set<long> SavedSubViewKeys(const io::CBlock& block) {
+  std::set<long> keys;
+  const io::CBlock_item* item = block.Find(L"AllPtSVID", io::CBlock_item::kBlockItem);
+  block.ResetFound(true);
+  const io::CBlock* all = item ? item->AsBlock() : nullptr;
+  if (!all) return keys;
+  for (const auto& entry : *all) {
+    if (entry->GetKind() != io::CBlock_item::kFunctionItem || entry->GetName() != AString(L"PtID"))
+      continue;
+    const auto& list = static_cast<const io::CBlock_func&>(*entry);
+    // The plot type first, then (key, sub-view id) pairs.
+    for (std::size_t i = 1; i < list.Size(); i += 2)
+      if (long key = 0; SavedListID(list, i, key)) keys.insert(key);
+  }
+  return keys;
 }
 
 }  // namespace SavedDrawingLists

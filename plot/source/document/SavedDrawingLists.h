@@ -11,8 +11,9 @@
 #include "kxcore/io/CBlock_value.h"
 
 namespace io {
+class CBlock;
 class CBlock_func;
-}
+}  // namespace io
 
 namespace SavedDrawingLists {
 
@@ -40,5 +41,10 @@ void ReadIDPairs(const io::CBlock_func& list, std::size_t first, const wchar_t* 
 // drawing, or a drawing without its source, comes with "-" in the other place, as a damaged id.
 std::vector<std::pair<io::CBlock_value, io::CBlock_value>> RealignedDrawingPairs(
     const io::CBlock_func& list, std::size_t first, const std::set<long>& sources);
+
+// The keys the sub-view map in the block (the data manager's) saves sub-views under, as read,
+// for the drawing map read before it: a drawing list whose first value is one of them keeps it
+// as its key.
+std::set<long> SavedSubViewKeys(const io::CBlock& block);
 
 }  // namespace SavedDrawingLists
