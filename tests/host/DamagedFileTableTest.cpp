@@ -934,7 +934,9 @@ void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
 // source's id) is repaired to what it meant once the plot knows it: the curve's saved
 // settings, the source's drawing, the stock source's settings (a marker legend and a data table
 // are known by their drawings' places, an eye part by the tag of its half alone, an entry of a
-// row or half by a prefix no other entry shares).
+// row or half by a prefix no other entry shares). So is a drawing list's source set to the
+// header's id beside the header's own entry, and a drawing map saved under another plot type's
+// number.
 TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[0],
@@ -950,6 +952,9 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
        {.line = 728, .damage = "repeated", .said = "[TransSrcDwg, 1, dropped]"},
        {.line = 698, .damage = "1", .said = "[TransSrcDwg, 1, -1]"},
        {.line = 699, .damage = "1", .said = "[TransSrcDwg, 1, 14]"},
+       {.line = 730, .damage = "1", .said = "[TransSrcDwg, 1, 4]"},
+       {.line = 734, .damage = "1", .said = "[TransSrcDwg, 1, 8]"},
+       {.line = 696, .damage = "2", .said = "[ID, 2, 1]"},
        {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
        {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
        {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},

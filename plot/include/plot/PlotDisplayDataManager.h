@@ -484,10 +484,13 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void RepairAsideDrawingIDs();
   // The drawing id set aside for a source that asks for its drawing and has none: its own in a
   // list of a damaged key of the plot type (the whole list then takes the key asked for), or
-  // that of an entry of the plot type and key whose source id was damaged (a list whose key was
-  // judged lost and whose first value is the key asked for is such an entry and its map);
-  // invalidID when none waits.
+  // that of an entry of the plot type and key whose source id was damaged; invalidID when none
+  // waits.
   long TakeAsideDrawingID(int plotType, long transformationKey, long sourceID);
+  // For a plot type that asks for drawings and has no map: a map saved under a plot type that
+  // no document shows is the one whose plot type was damaged to it; it becomes this plot type's,
+  // with what waits for it (45181). False when there is none.
+  bool AdoptDrawingMapOfNoDoc(int plotType);
   // Once the sub-views are read: drawings are asked for under -1, 0 or a sub-view's key of a
   // plot type; a list under any other key was damaged and is set aside (see AsideDrawingList).
   void SetAsideDrawingListsOfNoSubView();
@@ -542,13 +545,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // A list of a drawing map whose key is no whole number, none a plot asks under (-1 or a
   // sub-view's code) or the key of another list of its plot type: it waits for a source of its
   // own that asks under a key it has no drawing for, and takes that key (45181).
-  // A list judged to have lost its key may instead have lost a source after its key: its first
-  // value is then the key a source asks under, and the drawing after it that source's.
   struct AsideDrawingList {
     int plotType;
     io::CBlock_value savedKey;
-    std::map<long, long> drawings;                      // source id, drawing id
-    std::optional<long> firstOfKeyLost = std::nullopt;  // the first value, when the key was lost
+    std::map<long, long> drawings;  // source id, drawing id
   };
   std::vector<AsideDrawingList> m_asideDrawingLists;
   std::list<IPlotDataSource*> m_sourceList;

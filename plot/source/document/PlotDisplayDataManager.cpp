@@ -14,6 +14,7 @@
 #include "document/CPlotCmdTarget.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/PlotDataDumpBuilder.h"
+#include "document/SavedDrawingLists.h"
 #include "document/SavedOwnerCandidates.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -47,101 +48,13 @@
 #include "tracechardata/TraceCharacteristicsMgr.h"
 #include "tracechars/TraceCharacteristicsCmdTarget.h"
 
-namespace {
-
-// Whether a saved number is one of the plot types drawings are kept for.
-bool IsPlotTypeKey(long saved) {
-  switch (saved) {
-    case kPTCartesianPlot:
-    case kPTPolarPlot:
-    case kPTRadiationPatternPlot:
-    case kPTSmithChartPlot:
-    case kEyeDiagramPlot:
-    case kPTConstellationPlot:
-    case kPTCartesianContourPlot:
-    case kPTSmithContourPlot:
-    case kPTBodePlot:
-    case kPTStackedPlot:
-    case kPTNyquistPlot:
-    case kPTDigitalPlot:
-    case kPTDataTable:
-    case kPTPMFEyeDiagramPlot:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Whether a saved number is a key drawings are asked for under: -1, or the code of a sub-view,
-// a small number.
-bool IsTransformationKey(long saved) { return saved >= -1 && saved <= SHRT_MAX; }
-
-// The value at a place of a saved list ("-" past its end or for a nested item).
-io::CBlock_value SavedListItem(const io::CBlock_func& list, std::size_t at) {
-  const auto* value = dynamic_cast<const io::CBlock_named_value*>(list.Item(at));
-  return value ? value->GetBlockValue() : io::CBlock_value(AString(L"-"));
-}
-
-// The whole number at a place of a saved list; false when it holds none.
-bool SavedListID(const io::CBlock_func& list, std::size_t at, long& id) {
-  const auto* value = dynamic_cast<const io::CBlock_named_value*>(list.Item(at));
-  return value && value->GetBlockValue().GetValue(id);
-}
-
-// The (id, id) pairs of a saved list from a place on: a pair that is not two whole numbers,
-// or a value left without its pair, is dropped and said (45181).
-void ReadIDPairs(const io::CBlock_func& list, std::size_t first, const wchar_t* key,
-                 std::map<long, long>& pairs) {
-  for (std::size_t i = first; i < list.Size(); i += 2) {
-    long one = 0, other = 0;
-    const bool oneRead = SavedListID(list, i, one);
-    if (oneRead && SavedListID(list, i + 1, other)) {
-      pairs[one] = other;
-      continue;
-    }
-    const bool secondIsWrong = oneRead && i + 1 < list.Size();
-    PostSavedValueRepaired(key, SavedListItem(list, secondIsWrong ? i + 1 : i),
-                           AString(L"dropped"));
-  }
-}
-
-// The (source, drawing) pairs of a saved drawing list from a place on, when one value of it
-// was deleted or repeated (the values left do not pair): the pairs are found again by which ids
-// are sources'. A value repeated beside itself is dropped (45181); a source left without its
-// drawing, or a drawing without its source, comes with "-" in the other place, as a damaged id.
-std::vector<std::pair<io::CBlock_value, io::CBlock_value>> RealignedDrawingPairs(
-    const io::CBlock_func& list, std::size_t first, const std::set<long>& sources) {
-  // No id of a sound list repeats the one before it.
-  std::vector<io::CBlock_value> values;
-  for (std::size_t i = first; i < list.Size(); ++i) {
-    long id = 0, before = 0;
-    if (i > first && SavedListID(list, i, id) && SavedListID(list, i - 1, before) && id == before)
-      PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(list, i), AString(L"dropped"));
-    else
-      values.push_back(SavedListItem(list, i));
-  }
-  auto isSource = [&](std::size_t at) {
-    long id = 0;
-    return at < values.size() && values[at].GetValue(id) && sources.count(id);
-  };
-  const io::CBlock_value none(AString(L"-"));
-  std::vector<std::pair<io::CBlock_value, io::CBlock_value>> pairs;
-  for (std::size_t i = 0; i < values.size();) {
-    if (!isSource(i)) {
-      pairs.emplace_back(none, values[i]);
-      ++i;
-    } else if (i + 1 < values.size() && !isSource(i + 1)) {
-      pairs.emplace_back(values[i], values[i + 1]);
-      i += 2;
-    } else {
-      pairs.emplace_back(values[i], none);
-      ++i;
-    }
-  }
-  return pairs;
-}
-
-}  // namespace
+using SavedDrawingLists::IsPlotTypeKey;
+using SavedDrawingLists::IsTransformationKey;
+using SavedDrawingLists::ReadIDPairs;
+using SavedDrawingLists::RealignedDrawingPairs;
+using SavedDrawingLists::SavedListID;
+using SavedDrawingLists::SavedListItem;
+using SavedDrawingLists::SavedSubViewKeys;
 
 PlotDisplayDataManager::PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults)
     : m_pAttrManager(std::make_unique<PlotAttributeManager>()),
@@ -498,69 +411,6 @@ void PlotDisplayDataManager::GetStockSourceNames(std::vector<AString>& names) co
   for (const auto& [name, stockID] : m_stockNameIDMap) names.push_back(name);
 }
 
-long PlotDisplayDataManager::GetSubViewID(PlotType plotType, long key) {
-  m_askedSubViews.insert({plotType, key});
-  if (const auto ptIter = m_plotTypeIDIDMap.find(plotType); ptIter != m_plotTypeIDIDMap.end())
-    if (const auto it = ptIter->second.find(key); it != ptIter->second.end()) return it->second;
-  long subViewID = TakeSavedSubViewID(plotType, key);
-  if (subViewID == id::invalidID) subViewID = m_pIDServer->GetNewID();
-  m_plotTypeIDIDMap[plotType][key] = subViewID;
-  return subViewID;
-}
-
-long PlotDisplayDataManager::TakeSavedSubViewID(int plotType, long key) {
-  if (key >= m_firstNewSubViewKey) return id::invalidID;
-  struct Waiting {
-    long subViewID = id::invalidID;
-    int plotType = 0;
-    long key = 0;
-    bool entry = false;  // an entry of the map, else an id no entry names
-  };
-  std::optional<Waiting> taken;
-  auto consider = [&taken, key](const Waiting& w) {
-    const bool sameKey = w.entry && w.key == key;
-    const bool takenSameKey = taken && taken->entry && taken->key == key;
-    if (!taken || (sameKey && !takenSameKey) ||
-        (sameKey == takenSameKey && w.subViewID < taken->subViewID))
-      taken = w;
-  };
-  // The ids a saved sub-view leaves: its camera's, its settings' owner.
-  std::set<long> saved = m_savedCameraSubViewIDs;
-  m_pAttrManager->GetAllIDs(saved, false);
-  std::erase_if(saved,
-                [this](long id) { return id < id::initialID || id >= m_pIDServer->PeekNextID(); });
-  std::set<long> named = GetIDsOfOwnersButSubViews();
-  for (const auto& [pt, idMap] : m_plotTypeIDIDMap) {
-    for (const auto& [k, subViewID] : idMap) {
-      named.insert(subViewID);
-      if (!m_askedSubViews.contains({pt, k}) && saved.contains(subViewID))
-        consider({.subViewID = subViewID, .plotType = pt, .key = k, .entry = true});
-    }
-  }
-  saved.insert(m_subViewIDsAside.begin(), m_subViewIDsAside.end());
-  for (long subViewID : saved)
-    if (!named.contains(subViewID)) consider({.subViewID = subViewID});
-  if (!taken) return id::invalidID;
-  m_subViewIDsAside.erase(taken->subViewID);
-  if (taken->entry) {
-    auto ptIter = m_plotTypeIDIDMap.find(taken->plotType);
-    ptIter->second.erase(taken->key);
-    if (ptIter->second.empty() && taken->plotType != plotType) m_plotTypeIDIDMap.erase(ptIter);
-    const bool otherType = taken->plotType != plotType;
-    PostSavedValueRepaired(
-        L"PtID", io::CBlock_value(otherType ? static_cast<long>(taken->plotType) : taken->key),
-        AString::Format(L"%ld", otherType ? static_cast<long>(plotType) : key));
-  }
-  return taken->subViewID;
-}
-
-std::set<long> PlotDisplayDataManager::GetAllSubViewIDs() const {
-  std::set<long> ids;
-  for (const auto& [plotType, idMap] : m_plotTypeIDIDMap)
-    for (const auto& [key, subViewID] : idMap) ids.insert(subViewID);
-  return ids;
-}
-
 long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                                                    long transformationKey) {
   auto ptIter = m_transformationSrcDwgIDMap.find(plotType);
@@ -572,6 +422,8 @@ long PlotDisplayDataManager::GetDrawingIDForSource(PlotType plotType, const IPlo
     m_strayDrawingIDMaps.erase(m_strayDrawingIDMaps.begin());
     ptIter = m_transformationSrcDwgIDMap.find(plotType);
   }
+  if (ptIter == m_transformationSrcDwgIDMap.end() && AdoptDrawingMapOfNoDoc(plotType))
+    ptIter = m_transformationSrcDwgIDMap.find(plotType);
   if (ptIter == m_transformationSrcDwgIDMap.end()) {
     m_transformationSrcDwgIDMap[plotType];
     ptIter = m_transformationSrcDwgIDMap.find(plotType);
@@ -946,6 +798,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
     return io::kReadOK;
   }
   std::vector<ReadDrawingEntry> read;
+  const std::set<long> subViewKeys = SavedSubViewKeys(block);
   // The ids of the sources read, by which a list whose values do not pair is paired again.
   std::set<long> sources = GetIDsOfReadSources();
   for (const auto& [name, stockID] : m_stockNameIDMap) sources.insert(stockID);
@@ -977,16 +830,17 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
       long trKey = 0;
       const bool keyRead = SavedListID(func, 0, trKey);
       // Values that do not pair: one was deleted or repeated. A key that is a source's, its
-      // drawing next, is the first source's: the key's line was deleted.
+      // drawing next, is the first source's: the key's line was deleted; but a key a sub-view is
+      // saved under stands, and the value lost is one of its pairs'.
       const bool unpaired = func.Size() % 2 == 0;
       long second = 0;
       const bool keyLost = known && unpaired && keyRead && sources.count(trKey) &&
+                           !subViewKeys.contains(trKey) &&
                            !(SavedListID(func, 1, second) && sources.count(second));
       if (keyLost) {
         AsideDrawingList aside{.plotType = static_cast<int>(plotType),
                                .savedKey = io::CBlock_value(AString(L"-")),
-                               .drawings = {},
-                               .firstOfKeyLost = trKey};
+                               .drawings = {}};
         ReadIDPairs(func, 0, L"TransSrcDwg", aside.drawings);
         m_asideDrawingLists.push_back(std::move(aside));
         continue;
@@ -1059,97 +913,4 @@ void PlotDisplayDataManager::SetAsideDrawingListsOfNoSubView() {
       it = trMap.erase(it);
     }
   }
-}
-
-io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBlock& block,
-                                                                         bool reading) {
-  io::CBlockPtr all(L"AllPtSVID");
-  if (!reading) {
-    for (const auto& [plotType, idMap] : m_plotTypeIDIDMap) {
-      io::CBlockFuncPtr func(L"PtID");
-      *func << io::CBlock_value(static_cast<long>(plotType));
-      for (const auto& [key, subViewID] : idMap)
-        *func << io::CBlock_value(key) << io::CBlock_value(subViewID);
-      *all << func;
-    }
-    block << all;
-    return io::kReadOK;
-  }
-  m_plotTypeIDIDMap.clear();
-  m_askedSubViews.clear();
-  m_subViewIDsAside.clear();
-  block >> all;
-  if (!block.Found()) {
-    block.ResetFound(true);
-    return io::kReadOK;
-  }
-  // The X-axis row's id is judged after the sub-views (a row id equal to a sub-view's is the
-  // row's damage, repaired to the row of no curve), so it claims no sub-view id here.
-  std::set<long> others = GetIDsOfOwnersButSubViews();
-  others.erase(m_xAxisStackID);
-  auto soundSubViewID = [&others](long id) {
-    return id >= id::initialID && id < kLastSavedNextID && !others.contains(id);
-  };
-  struct ReadEntry {
-    int plotType;
-    long key;
-    long subViewID;
-    io::CBlock_value saved;  // the value that cannot stand, when one does not
-    bool stands;
-  };
-  std::vector<ReadEntry> read;
-  for (const auto& entry : *all) {
-    if (entry->GetKind() != io::CBlock_item::kFunctionItem || entry->GetName() != AString(L"PtID"))
-      continue;
-    const auto& func = static_cast<const io::CBlock_func&>(*entry);
-    // A list that does not pair lost or repeated a value: which one cannot be told, and its
-    // sub-views take their ids back by their saved settings and cameras.
-    if (func.Size() % 2 == 0) {
-      PostSavedValueRepaired(L"PtID", SavedListItem(func, 0), AString(L"dropped"));
-      continue;
-    }
-    long plotType = 0;
-    const bool typeStands = SavedListID(func, 0, plotType) && IsPlotTypeKey(plotType);
-    if (!typeStands) PostSavedValueRepaired(L"PtID", SavedListItem(func, 0), AString(L"dropped"));
-    if (typeStands) m_plotTypeIDIDMap[static_cast<int>(plotType)];
-    for (std::size_t i = 1; i + 1 < func.Size(); i += 2) {
-      ReadEntry e{.plotType = typeStands ? static_cast<int>(plotType) : kPTNoPlotType,
-                  .key = 0,
-                  .subViewID = id::invalidID,
-                  .saved = SavedListItem(func, i),
-                  .stands = typeStands};
-      const bool keyStands = SavedListID(func, i, e.key) && e.key >= -1 && e.key < kLastSavedNextID;
-      if (!SavedListID(func, i + 1, e.subViewID) || !soundSubViewID(e.subViewID)) {
-        e.saved = SavedListItem(func, i + 1);
-        e.subViewID = id::invalidID;
-        e.stands = false;
-      } else if (!keyStands) {
-        e.stands = false;
-      }
-      read.push_back(e);
-    }
-  }
-  // Of two entries of one key of a plot type, or of one sub-view id, neither can be told the
-  // damaged one.
-  std::map<std::pair<int, long>, int> keys;
-  std::map<long, int> subViews;
-  for (const ReadEntry& e : read) {
-    if (!e.stands) continue;
-    ++keys[{e.plotType, e.key}];
-    ++subViews[e.subViewID];
-  }
-  for (ReadEntry& e : read) {
-    if (e.stands && (keys[{e.plotType, e.key}] > 1 || subViews[e.subViewID] > 1)) {
-      e.stands = false;
-      e.saved = io::CBlock_value(e.key);
-    }
-    if (e.stands) {
-      m_plotTypeIDIDMap[e.plotType][e.key] = e.subViewID;
-      continue;
-    }
-    if (e.subViewID != id::invalidID) m_subViewIDsAside.insert(e.subViewID);
-    // An entry of a list whose plot type cannot stand was said with its plot type.
-    if (IsPlotTypeKey(e.plotType)) PostSavedValueRepaired(L"PtID", e.saved, AString(L"dropped"));
-  }
-  return io::kReadOK;
 }

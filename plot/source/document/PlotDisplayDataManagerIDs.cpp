@@ -22,7 +22,9 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/names/VelmarIDServer.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDataSource.h"
+#include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeManager.h"
 #include "stacked/StackRow.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
@@ -117,16 +119,17 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     j.sourceStands = sound(read[i].source, j.source);
     j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing);
   }
-  // The header is drawn under one key of a plot type: of two entries naming it, either source
-  // id may be the damaged one, and both wait for the sources asking under their keys.
+  // The header is drawn under one key of a plot type: of two entries naming it under two keys,
+  // either source id may be the damaged one, and both wait for the sources asking under their
+  // keys. Two under one key are two entries of one source in a map (below).
   if (m_pHeaderDs) {
-    std::map<int, int> headerEntries;
+    std::map<int, std::set<long>> headerKeys;
     for (std::size_t i = 0; i < read.size(); ++i)
       if (judged[i].sourceStands && judged[i].source == m_pHeaderDs->GetID())
-        ++headerEntries[read[i].plotType];
+        headerKeys[read[i].plotType].insert(read[i].transformationKey);
     for (std::size_t i = 0; i < read.size(); ++i)
       if (judged[i].sourceStands && judged[i].source == m_pHeaderDs->GetID() &&
-          headerEntries[read[i].plotType] > 1)
+          headerKeys[read[i].plotType].size() > 1)
         judged[i].sourceStands = false;
   }
   // A source id that is a drawing's and no source's read is the damaged one; of two entries of
@@ -226,31 +229,6 @@ void PlotDisplayDataManager::RepairAsideDrawingIDs() {
 
 long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformationKey,
                                                 long sourceID) {
-  // A list that lost a source after its key reads as one that lost its key when the key is
-  // also a source's id: asked under that key by another source, it is the key's map, and the
-  // drawing after the key waits for the source that lost its id.
-  const auto keyKept = std::find_if(
-      m_asideDrawingLists.begin(), m_asideDrawingLists.end(), [&](const AsideDrawingList& a) {
-        return a.plotType == plotType && a.firstOfKeyLost == transformationKey &&
-               sourceID != transformationKey;
-      });
-  if (keyKept != m_asideDrawingLists.end()) {
-    std::map<long, long> drawings = std::move(keyKept->drawings);
-    const io::CBlock_value saved = keyKept->savedKey;
-    m_asideDrawingLists.erase(keyKept);
-    const auto lost = drawings.find(transformationKey);
-    if (lost != drawings.end()) {
-      m_asideDrawingEntries.push_back({.plotType = plotType,
-                                       .transformationKey = transformationKey,
-                                       .sourceID = id::invalidID,
-                                       .drawingID = lost->second,
-                                       .saved = saved});
-      drawings.erase(lost);
-    }
-    m_transformationSrcDwgIDMap[plotType][transformationKey].insert(drawings.begin(),
-                                                                    drawings.end());
-    if (drawings.contains(sourceID)) return drawings.at(sourceID);
-  }
   const auto list = std::find_if(m_asideDrawingLists.begin(), m_asideDrawingLists.end(),
                                  [&](const AsideDrawingList& a) {
                                    return a.plotType == plotType && a.drawings.contains(sourceID);
@@ -274,6 +252,28 @@ long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformatio
   PostSavedValueRepaired(L"TransSrcDwg", waiting->saved, IDText(sourceID));
   m_asideDrawingEntries.erase(waiting);
   return taken;
+}
+
+bool PlotDisplayDataManager::AdoptDrawingMapOfNoDoc(int plotType) {
+  std::set<long> shown;
+  for (const IPlotDoc* doc : m_managedDocs)
+    if (const IDisplayTypeManager* manager = doc->GetDisplayTypeManager())
+      shown.insert(manager->GetPlotType());
+  const auto unshown =
+      std::find_if(m_transformationSrcDwgIDMap.begin(), m_transformationSrcDwgIDMap.end(),
+                   [&shown](const auto& entry) { return !shown.contains(entry.first); });
+  if (unshown == m_transformationSrcDwgIDMap.end()) return false;
+  const int saved = unshown->first;
+  PostSavedValueRepaired(L"ID", io::CBlock_value(static_cast<long>(saved)),
+                         AString::Format(L"%d", plotType));
+  auto adopted = m_transformationSrcDwgIDMap.extract(unshown);
+  adopted.key() = plotType;
+  m_transformationSrcDwgIDMap.insert(std::move(adopted));
+  for (AsideDrawingEntry& aside : m_asideDrawingEntries)
+    if (aside.plotType == saved) aside.plotType = plotType;
+  for (AsideDrawingList& aside : m_asideDrawingLists)
+    if (aside.plotType == saved) aside.plotType = plotType;
+  return true;
 }
 
 std::optional<SCurveID> PlotDisplayDataManager::TakeUnclaimedCurveKey(const SCurveID& key) {

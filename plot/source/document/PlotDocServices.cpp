@@ -27,6 +27,7 @@
 #include "plot/ICurveDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotOwner.h"
+#include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotRenderAttribute.h"
 
