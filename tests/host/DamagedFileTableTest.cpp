@@ -15,9 +15,8 @@
 // with no message and saves the same bytes. A block repeated whole is read once (a copy of a
 // source, characteristic or settings block is dropped with 45181 naming its id); the plot's own
 // block repeated leaves text after the file's block, and the load is refused naming that line. CI
-// walks every 500th case (a different share per kind), leaving out the keys of
-// support::kNotYetRepairedWhole; the whole walk is a few tens of thousands of loads, about half an
-// hour of CPU, and runs when asked, with every key:
+// walks every 500th case (a different share per kind); the whole walk is a few tens of thousands
+// of loads, about half an hour of CPU, and runs when asked:
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
 // A stride N runs every Nth case of each kind (a different share per kind);
 // PLOT_DAMAGED_TABLE_KEYS=PtID,view walks only the cases of the keys or lists named, and
@@ -175,18 +174,12 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
   const support::SavedKind kind = GetParam();
   const std::string seed = support::SeedPlot(kind.file);
   ASSERT_FALSE(seed.empty()) << kind.file;
-  // CI walks a sample of every 500th case, a different share per kind, and leaves out the keys
-  // whose repair is not yet whole; a stride asked for walks its sample with every key.
+  // CI walks a sample of every 500th case, a different share per kind.
   const char* given = std::getenv("PLOT_DAMAGED_TABLE_STRIDE");
   const std::size_t stride = given ? std::max(1L, std::strtol(given, nullptr, 10)) : 500;
   const std::size_t kindIndex = support::KindIndex(GetParam());
   std::vector<support::DamageCase> cases =
       support::DamageCases(seed, (kindIndex * 7) % stride, stride);
-  if (!given)
-    std::erase_if(cases, [](const support::DamageCase& c) {
-      return support::kNotYetRepairedWhole.count(c.name) ||
-             support::kNotYetRepairedWhole.count(c.list);
-    });
   // PLOT_DAMAGED_TABLE_KEYS=A,B walks only the cases of those keys or lists (and the undamaged
   // plot the others are held against).
   if (const char* keys = std::getenv("PLOT_DAMAGED_TABLE_KEYS"); keys && *keys) {
@@ -934,7 +927,8 @@ void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
 // source's id) is repaired to what it meant once the plot knows it: the curve's saved
 // settings, the source's drawing, the stock source's settings (a marker legend and a data table
 // are known by their drawings' places, an eye part by the tag of its half alone, an entry of a
-// row or half by a prefix no other entry shares). So is a drawing list's source set to the
+// row or half by a prefix no other entry shares, one that keeps no settings by a name no plot
+// asks for). So is a drawing list's source set to the
 // header's id beside the header's own entry, and a drawing map saved under another plot type's
 // number.
 TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
@@ -962,11 +956,23 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
        {.line = 68, .damage = "deleted", .said = "[MarkerLegend, -, 28]"},
        {.line = 64,
         .damage = "renamed",
-        .said = "[RenamedDeltaMarkerLegend, 36, DeltaMarkerLegend]"}});
+        .said = "[RenamedDeltaMarkerLegend, 36, DeltaMarkerLegend]"},
+       // Stock sources that keep no settings, known by a name no plot asks for.
+       {.line = 63,
+        .damage = "renamed",
+        .said = "[RenamedCartesianMarkerIntersectionDS, 18, CartesianMarkerIntersectionDS]"},
+       {.line = 69, .damage = "renamed", .said = "[RenamedRangeMask, 14, RangeMask]"},
+       {.line = 70, .damage = "renamed", .said = "[RenamedXYHorizScroller, 6, XYHorizScroller]"},
+       {.line = 71,
+        .damage = "renamed",
+        .said = "[RenamedXYHorizScrollerLayout, 2, XYHorizScrollerLayout]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[4],
       {{.line = 87, .damage = "deleted", .said = "[EyeHistogram, -, 13]"},
-       {.line = 88, .damage = "renamed", .said = "[RenamedEyeMask, 14, EyeMask]"}});
+       {.line = 88, .damage = "renamed", .said = "[RenamedEyeMask, 14, EyeMask]"},
+       {.line = 80,
+        .damage = "renamed",
+        .said = "[RenamedEyeCartesian_FullSignalOverlay, 29, EyeCartesian_FullSignalOverlay]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[8],
       {{.line = 81,
@@ -981,7 +987,11 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[12],
       {{.line = 27, .damage = "deleted", .said = "[DataTable, -, 4]"},
-       {.line = 27, .damage = "renamed", .said = "[RenamedDataTable, 4, DataTable]"}});
+       {.line = 27, .damage = "renamed", .said = "[RenamedDataTable, 4, DataTable]"},
+       {.line = 29, .damage = "renamed", .said = "[RenamedPrimarySweep, 2, PrimarySweep]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[11],
+      {{.line = 76, .damage = "renamed", .said = "[RenamedDigital::Grid, 18, Digital::Grid]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[13],
       {{.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]"}});

@@ -1,8 +1,7 @@
 // A saved plot of each kind with its items damaged under the sanitizers: every key the file
 // holds (a keyed number, flag or colour, or a list's entry by its list), each at one of
 // support::kItemDamageValues, the value turning from key to key and from kind to kind so that
-// every value meets every type over the kinds. The first item of each key is damaged, but for
-// the keys of support::kNotYetRepairedWhole. The plot
+// every value meets every type over the kinds. The first item of each key is damaged. The plot
 // loads, either keeping the value or repairing it with message 45181 naming the key; it paints
 // under the sanitizers with no internal check; and it saves back a file of as many lines as the
 // undamaged file gives, so no setting is lost and none comes twice. Each load paints a small
@@ -47,9 +46,7 @@ TEST_P(DamagedFileScenarioTest, EveryKeyIsKeptOrRepairedAndThePlotPaintsAndSaves
   const std::size_t kindIndex = support::KindIndex(GetParam());
   std::set<std::string> damaged;
   for (const support::SavedItem& item : support::ValueItems(seed)) {
-    if (item.name.empty() || support::kNotYetRepairedWhole.count(item.name) ||
-        support::kNotYetRepairedWhole.count(item.list) || !damaged.insert(item.name).second)
-      continue;
+    if (item.name.empty() || !damaged.insert(item.name).second) continue;
     const char* value = support::kItemDamageValues[(damaged.size() + kindIndex * 3) %
                                                    std::size(support::kItemDamageValues)];
     const std::string what = std::string(GetParam().file) + ": " + item.name + " (line " +

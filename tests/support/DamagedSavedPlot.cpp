@@ -205,8 +205,6 @@ bool RepairDropsItsBlock(const std::string& key) {
   return key == "PlotType" || key == "svid" || key == "RangeMin" || key == "RangeMax";
 }
 
-const std::set<std::string> kNotYetRepairedWhole = {"StockNameIDMap"};
-
 const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",
                                            "4294967296", "nan", "inf", "1e308",      "1e-320"};
 

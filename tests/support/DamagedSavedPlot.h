@@ -66,14 +66,6 @@ bool SizesAList(const std::string& key);
 // both ends together).
 bool RepairDropsItsBlock(const std::string& key);
 
-// Keys whose damage is not yet repaired whole: the stock map's entries, a renamed one of which,
-// for a stock source of no kind outside a row (the scroller and its layout, a plot's range mask
-// and x-marker intersections, the digital grid, the data table's sweep), makes the stock anew
-// beside the old entry and its drawing. The tables CI runs leave them out; the walk of every item
-// at a stride asked for shows each. A key leaves this list when its repair is whole, and the list
-// is to end empty.
-extern const std::set<std::string> kNotYetRepairedWhole;
-
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,
 // infinity, a huge and a subnormal real.
 extern const char* const kItemDamageValues[10];

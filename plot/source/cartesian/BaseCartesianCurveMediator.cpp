@@ -10,6 +10,7 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianMediatorSyncData.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
+#include "datamodel/PlotItemNames.h"
 #include "engine/ICurveVisualYScalingContext.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -37,7 +38,7 @@ namespace {
 const wchar_t* const kScrollerStockName = L"XYHorizScroller";
 // The scroller's thumb area keeps its layout under an id the plot's file names, so that a
 // reloaded plot finds its entry again instead of adding one beside it at every save.
-const wchar_t* const kScrollerLayoutStockName = L"XYHorizScrollerLayout";
+const wchar_t* const kScrollerLayoutStockName = kScrollerLayoutItemName;
 
 }  // namespace
 

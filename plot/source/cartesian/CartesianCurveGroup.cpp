@@ -10,6 +10,7 @@
 #include "cartesian/CartesianLineAxisDataSource.h"
 #include "cartesian/CartesianRangeMaskDataSource.h"
 #include "cartesian/CartesianViewWindowPolicy.h"
+#include "datamodel/PlotItemNames.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "engine/CurveBuilder.h"
 #include "engine/PlotUtils.h"
@@ -133,7 +134,7 @@ void CartesianCurveGroup::CreateStockSources() {
   }
   if (!m_pRangeMaskDS) {
     m_pRangeMaskDS = std::make_unique<CartesianRangeMaskDataSource>(
-        m_pDoc->GetIDForStockSource(GetStockSourceName(L"RangeMask")), m_pDoc, this);
+        m_pDoc->GetIDForStockSource(GetStockSourceName(kRangeMaskItemName)), m_pDoc, this);
     OnRangeMaskSourceCreated(m_pRangeMaskDS.get());
     if (m_pManager != nullptr) m_pManager->LinkDataSource(*m_pRangeMaskDS);
   }

@@ -5,6 +5,7 @@
 // the base's ("SourceID", "SourceName").
 #include <memory>
 
+#include "datamodel/PlotItemNames.h"
 #include "engine/IStageDataSource.h"
 #include "plot/BasePlotDataSource.h"
 #include "plot/PlotApi.h"
@@ -17,7 +18,7 @@ class PLOT_API CartesianXMarkerPlotAnnotationDataSource : public IStageDataSourc
  public:
   static constexpr int kStageKind = 2;
   // Its name, and the name its id is kept under with the plot's stock ids.
-  static constexpr const wchar_t* kStockName = L"CartesianMarkerIntersectionDS";
+  static constexpr const wchar_t* kStockName = kXMarkerIntersectionItemName;
 
   // Neither the document nor the mediator is owned; the mediator may be null.
   CartesianXMarkerPlotAnnotationDataSource(long id, IPlotDoc* doc,

@@ -9,3 +9,11 @@ PLOT_API AString GetCartesianItemName(int kind);  // 0 "AxisX" .. 6 "XYHorizScro
 PLOT_API AString GetPolarItemName(int kind);      // 0 "RhoAxis", "PolarGrid", "CircleAxis"
 PLOT_API AString GetEyeItemName(int kind);        // 0 "EyeHistogram", "EyeMask", "EyeCompositePMF"
 PLOT_API AString GetDataTableItemName(int kind);  // 0 "DataTable", "PrimarySweep"
+
+// Stock sources of none of the kinds above; they keep no settings of their own, only drawings.
+// A row's range mask and an eye half's full-signal overlay are named after their row or half.
+inline constexpr const wchar_t* kScrollerLayoutItemName = L"XYHorizScrollerLayout";
+inline constexpr const wchar_t* kRangeMaskItemName = L"RangeMask";
+inline constexpr const wchar_t* kXMarkerIntersectionItemName = L"CartesianMarkerIntersectionDS";
+inline constexpr const wchar_t* kDigitalGridItemName = L"Digital::Grid";
+inline constexpr const wchar_t* kFullSignalOverlayItemName = L"FullSignalOverlay";

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "cartesian/XMarkerIntersectionSourceOwner.h"
+#include "datamodel/PlotItemNames.h"
 #include "digital/IDigitalDisplayTypeManager.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
@@ -24,7 +25,7 @@ class PLOT_API DigitalDisplayTypeManager : public BaseStackedDisplayTypeManager,
                                            public XMarkerIntersectionSourceOwner {
  public:
   // The stock name of the grid, after the "Digital::" prefix.
-  static constexpr const wchar_t* kGridStockName = L"Digital::Grid";
+  static constexpr const wchar_t* kGridStockName = kDigitalGridItemName;
 
   DigitalDisplayTypeManager(IPlotDoc& doc, DigitalHeirarchyMgr* hierarchy);
 

@@ -704,20 +704,29 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
     return std::count_if(m_stockNameIDMap.begin(), m_stockNameIDMap.end(),
                          [&](const auto& entry) { return prefixOf(entry.first) == prefix; }) == 1;
   };
-  // A name the map lacks may be in it under a damaged name: one of no kind, or alone in its
-  // row, not asked for. An id no entry names is what a lost entry meant, and is taken first.
+  // A name the map lacks may be in it under a damaged name, not asked for: one no plot asks
+  // for, one of no kind, or one alone in its row. An id no entry names is what a lost entry
+  // meant, and is taken first; two entries that could be the name leave it new.
   std::vector<AString> renamed;
   for (const AString& unasked : m_unaskedStockNames) {
     const auto it = m_stockNameIDMap.find(unasked);
     SavedOwnerCandidates::Kind unaskedKind = SavedOwnerCandidates::Kind::Axis;
     const bool ofNoKind = (known || (kind && !kind->empty())) &&
                           !SavedOwnerCandidates::KindOfStockName(unasked, unaskedKind);
-    if (!found.empty() || it == m_stockNameIDMap.end() || !(ofNoKind || aloneInItsRow(unasked)) ||
-        !fits(it->second))
+    const bool askedByNone = !SavedOwnerCandidates::IsStockName(unasked);
+    if (it == m_stockNameIDMap.end() || !(ofNoKind || askedByNone || aloneInItsRow(unasked)))
       continue;
-    found.push_back(it->second);
+    // A stock source of no kind may have left nothing in the file but its entry (a scroller
+    // not shown): its name is the only sign, and the id must keep no settings.
+    const bool nameTells =
+        askedByNone && !known && !(kind && !kind->empty()) && typesOf(it->second).empty();
+    if (!fits(it->second) && !nameTells) continue;
     renamed.push_back(unasked);
   }
+  if (found.empty())
+    for (const AString& unasked : renamed) found.push_back(m_stockNameIDMap.at(unasked));
+  else
+    renamed.clear();
   if (found.size() != 1) return id::invalidID;
   const long taken = found.front();
   m_waitingStockIDs.erase(taken);

@@ -64,6 +64,16 @@ bool SavedOwnerCandidates::KindOfStockName(const AString& name, Kind& kind) {
   return true;
 }
 
+bool SavedOwnerCandidates::IsStockName(const AString& name) {
+  Kind kind = Kind::Axis;
+  if (KindOfStockName(name, kind)) return true;
+  static const std::set<std::wstring> kOfNoKind = {
+      GetCartesianItemName(6).str(), kScrollerLayoutItemName, kRangeMaskItemName,
+      kXMarkerIntersectionItemName,  kDigitalGridItemName,    kFullSignalOverlayItemName,
+      GetDataTableItemName(1).str()};
+  return kOfNoKind.contains(StockKind(name));
+}
+
 void SavedOwnerCandidates::AddSource(long id, Kind kind) { m_sources[id] = kind; }
 
 void SavedOwnerCandidates::AddDrawing(long sourceID, long drawingID) {

@@ -38,6 +38,9 @@ class SavedOwnerCandidates {
   // The kind of a stock source by its name; false for a stock source that keeps none of the
   // classes written here ("Digital::Grid" is no grid of a row).
   static bool KindOfStockName(const AString& name, Kind& kind);
+  // Whether some plot asks for a stock source by the name, a row's or half's prefix aside; a
+  // name in a file that none asks for was damaged.
+  static bool IsStockName(const AString& name);
 
   void AddSource(long id, Kind kind);
   // A source of the X axis row's band: the row's grid and Y axes. Once rows hold curves the row

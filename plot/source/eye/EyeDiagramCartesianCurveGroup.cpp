@@ -2,6 +2,7 @@
 
 #include "cartesian/CartesianGridDataSource.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "datamodel/PlotItemNames.h"
 #include "engine/BaseDisplayTypeManager.h"
 #include "eye/EyeDiagramUtil.h"
 #include "eye/FullSignalOverlayDataSource.h"
@@ -40,7 +41,8 @@ void EyeDiagramCartesianCurveGroup::CreateStockSources() {
   CartesianCurveGroup::CreateStockSources();
   if (m_pOverlayDs || m_pDoc == nullptr) return;
   m_pOverlayDs = std::make_unique<FullSignalOverlayDataSource>(
-      m_pDoc->GetIDForStockSource(GetStockSourceName(L"FullSignalOverlay")), m_pDoc, m_pMediator);
+      m_pDoc->GetIDForStockSource(GetStockSourceName(kFullSignalOverlayItemName)), m_pDoc,
+      m_pMediator);
   if (m_pManager != nullptr) m_pManager->LinkDataSource(*m_pOverlayDs);
 }
 
