@@ -245,9 +245,13 @@ double ScenarioRunner::ToDecimalSetting(const std::string& text, const char* wha
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc() && end == text.data() + text.size() && range.Admits(value)) return value;
-  char ends[64];
-  std::snprintf(ends, sizeof ends, "%g to %g", range.Lowest(), range.Highest());
-  throw Error(std::string(what) + " must be a number from " + ends + ", not '" + text + "'");
+  // The ends are quoted whole: rounded, an end could read as a number the range refuses.
+  const auto whole = [](double end) {
+    char digits[64];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, end).ptr);
+  };
+  throw Error(std::string(what) + " must be a number from " + whole(range.Lowest()) + " to " +
+              whole(range.Highest()) + ", not '" + text + "'");
 }
 
 int ScenarioRunner::ToAxis(const std::string& text, int lowest, int highest) {

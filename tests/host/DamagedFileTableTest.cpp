@@ -503,11 +503,11 @@ TEST(DamagedEyeSettingsTest, EyeLayoutCloudAndMaskValuesAreRepairedOnceOrKept) {
       {"eye.blk", "ShowHistogram", "0", "[ShowHistogram, no, yes]"},
       {"pmf.blk", "ShowHistogram", "0", "[ShowHistogram, no, yes]"},
       {"pmf.blk", "ShowCartesianPlot", "0", "[ShowCartesianPlot, no, yes]"},
-      {"eye.blk", "HistogramPlotRatio", "0.5", "[HistogramPlotRatio, 0.5, 0.14999999999999999]"},
-      {"eye.blk", "CloudTrans", "1e-320", "[CloudTrans, 9.9998886718268301e-321, 0]"},
+      {"eye.blk", "HistogramPlotRatio", "0.5", "[HistogramPlotRatio, 0.5, 0.15]"},
+      {"eye.blk", "CloudTrans", "1e-320", "[CloudTrans, 1e-320, 0]"},
       {"eye.blk", "MaskPoints", "nan", "[MaskPoints, nan, 0]"},
       {"contour.blk", "MaskPoints", "1", "[MaskPoints, 1, 0]"},
-      {"smith-contour.blk", "MaskPoints", "1e-320", "[MaskPoints, 9.9998886718268301e-321, 0]"},
+      {"smith-contour.blk", "MaskPoints", "1e-320", "[MaskPoints, 1e-320, 0]"},
       {"eye.blk", "ShowFullWave", "0", nullptr},
   };
   TempDir dir("damaged-eye");
@@ -603,7 +603,10 @@ TEST(DamagedCameraTest, AFitAllOrSpareValueIsRepairedOnceAndAZoomIsKept) {
       // Fit-all x0 (rect), y0 (digital) and y1 (the eye's second sub-view).
       {.kind = 0, .line = 29, .value = "-1", .said = "[XYCam, -1 1 0 1, 0 1 0 1]"},
       {.kind = 11, .line = 31, .value = "nan", .said = "[XYCam, 0 1 nan 1.1, 0 1 -0.1 1.1]"},
-      {.kind = 4, .line = 56, .value = "2147483648", .said = "[XYCam, 0 1 0 2.14748e+09, 0 1 0 1]"},
+      {.kind = 4,
+       .line = 56,
+       .value = "2147483648",
+       .said = "[XYCam, 0 1 0 2.1474836e+09, 0 1 0 1]"},
       // Spare values.
       {.kind = 0, .line = 33, .value = "inf", .said = "[XYCam, inf, 0]"},
       {.kind = 1, .line = 25, .value = "1e-320", .said = "[PolCam, "},

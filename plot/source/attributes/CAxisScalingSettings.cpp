@@ -98,7 +98,8 @@ bool CAxisScalingSettings::Validate() const {
   bool valid = true;
   if (m_max < m_min) {
     PlotUtils::PostMessage(1, AttributeMessages::kContourMaxBelowMin, -1,
-                           {AString::Format(L"%g", m_min), AString::Format(L"%g", m_max)}, nullptr);
+                           {PlotUtils::MessageNumber(m_min), PlotUtils::MessageNumber(m_max)},
+                           nullptr);
     valid = false;
   }
   if (!SettingRanges::kContourDivisions.Admits(m_nNumDivision)) {
@@ -114,7 +115,7 @@ bool CAxisScalingSettings::Validate() const {
                                           [](double a, double b) { return !(a < b); });
     if (falls != m_userLevels.end()) {
       PlotUtils::PostMessage(1, AttributeMessages::kContourMaxBelowMin, -1,
-                             {AString::Format(L"%g", *falls), AString::Format(L"%g", falls[1])},
+                             {PlotUtils::MessageNumber(*falls), PlotUtils::MessageNumber(falls[1])},
                              nullptr);
       return false;
     }

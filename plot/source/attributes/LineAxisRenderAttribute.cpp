@@ -128,7 +128,7 @@ bool LineAxisRenderAttribute::IsValid() const {
   if (moving && !std::isnan(m_viewWindowWidth) &&
       !SettingRanges::kViewWindowWidth.Admits(m_viewWindowWidth)) {
     PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1,
-                           {AString::Format(L"%g", m_viewWindowWidth)}, nullptr);
+                           {PlotUtils::MessageNumber(m_viewWindowWidth)}, nullptr);
     return false;
   }
   return true;

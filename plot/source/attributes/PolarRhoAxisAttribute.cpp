@@ -134,13 +134,13 @@ int PolarRhoAxisAttribute::RangeProblem(double min, double max, double spacing, 
   if (!std::isfinite(max - min) || !(min < max) || (scaledByMax && !(max > 0.0 && min >= 0.0)) ||
       subnormal(min) || subnormal(max) || subnormal(max - min) ||
       !(static_cast<float>(min) < static_cast<float>(max))) {
-    args = {AString::Format(L"%g", min), AString::Format(L"%g", max)};
+    args = {PlotUtils::MessageNumber(min), PlotUtils::MessageNumber(max)};
     return AttributeMessages::kRangeMaxNotAboveMin;
   }
   // A spacing finer than the circles the grid draws is drawn without circles.
   if (!std::isfinite(spacing) || !(spacing > 0.0) || subnormal(spacing) ||
       !(SpanOver(min, max, spacing) <= kMaxDivisions)) {
-    args = {AString::Format(L"%g", spacing)};
+    args = {PlotUtils::MessageNumber(spacing)};
     return AttributeMessages::kDivisionsOutOfRange;
   }
   return 0;

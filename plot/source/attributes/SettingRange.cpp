@@ -32,7 +32,7 @@ bool SettingRange::Store(int value, int& setting) const {
 
 void SettingRange::Refuse(double typed, const IPlotOwner* owner) const {
   const int id = std::trunc(typed) < m_lowest ? m_belowMessage : m_message;
-  Post(id, AString::Format(L"%g", typed), owner);
+  Post(id, PlotUtils::MessageNumber(typed), owner);
 }
 
 bool SettingRange::TakeText(const AString& text, int& value) const {

@@ -247,7 +247,7 @@ bool CartesianViewWindowPolicy::TakeWindowWidth(EViewWindowMode mode, double wid
   // No number, or none above 0 in single precision: the attribute's own message.
   if (!SettingRanges::kViewWindowWidth.Admits(widthSI)) {
     PlotUtils::PostMessage(1, AttributeMessages::kViewWindowWidthNotPositive, -1,
-                           {AString::Format(L"%g", widthSI)}, owner);
+                           {PlotUtils::MessageNumber(widthSI)}, owner);
     return false;
   }
   if (!details || CanShowWindow(mode, widthSI, *details)) return true;
@@ -268,8 +268,8 @@ bool CartesianViewWindowPolicy::TakeWindowWidth(EViewWindowMode mode, double wid
   };
   PlotUtils::PostMessage(
       1, AttributeMessages::kNumberOutOfRange, -1,
-      {AString::Format(L"%g", widthSI), AString::Format(L"%g", shown(smallest, true)),
-       AString::Format(L"%g", shown(largest, false))},
+      {PlotUtils::MessageNumber(widthSI), PlotUtils::MessageNumber(shown(smallest, true)),
+       PlotUtils::MessageNumber(shown(largest, false))},
       owner);
   return false;
 }

@@ -1,5 +1,10 @@
 #include "datamodel/PlotMessagePoster.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <limits>
+
 #include "kxcore/diag/Assert.h"
 #include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManagerStrings.h"
@@ -37,3 +42,29 @@ void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<A
     post(message);
   }
 }
+
+namespace {
+
+// The fewest significant digits that read back as the value in its own precision, in the %g
+// form a message has always used ("0.0001", not "1e-04"); a whole number below a million keeps
+// all its digits ("1000", not "1e+03").
+template <typename Real>
+AString ShortestNumberText(Real value) {
+  const double wide = value;
+  if (!std::isfinite(wide)) return AString::Format(L"%g", wide);
+  const int wholeDigits =
+      std::fabs(wide) >= 1 ? static_cast<int>(std::floor(std::log10(std::fabs(wide)))) + 1 : 0;
+  constexpr int kMostDigits = std::numeric_limits<Real>::max_digits10;
+  for (int digits = std::max(std::min(wholeDigits, 6), 1); digits < kMostDigits; ++digits) {
+    const AString text = AString::Format(L"%.*g", digits, wide);
+    const double read = std::wcstod(text.c_str(), nullptr);
+    if (static_cast<Real>(read) == value) return text;
+  }
+  return AString::Format(L"%.*g", kMostDigits, wide);
+}
+
+}  // namespace
+
+AString PlotUtils::MessageNumber(double value) { return ShortestNumberText(value); }
+
+AString PlotUtils::MessageNumber(float value) { return ShortestNumberText(value); }

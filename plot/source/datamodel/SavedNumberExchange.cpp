@@ -20,7 +20,7 @@ AString SavedValueText(const io::CBlock_value& saved) {
   unsigned long unsignedWhole = 0;
   if (saved.GetValue(unsignedWhole)) return AString::Format(L"%lu", unsignedWhole);
   double real = 0;
-  if (saved.GetValue(real)) return AString::Format(L"%.17g", real);
+  if (saved.GetValue(real)) return PlotUtils::MessageNumber(real);
   AString text;
   if (saved.GetValue(text)) return text;
   return AString(L"?");
@@ -111,7 +111,7 @@ io::ReadError ExchangeReal(io::CBlock& block, bool reading, const AString& key, 
     value = static_cast<T>(read);
     return io::kReadOK;
   }
-  return Repair(key, item->GetBlockValue(), AString::Format(L"%.17g", static_cast<double>(value)));
+  return Repair(key, item->GetBlockValue(), PlotUtils::MessageNumber(static_cast<double>(value)));
 }
 
 }  // namespace

@@ -137,8 +137,8 @@ IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadError& resul
   if (xMarker && !std::isfinite(xMarker->GetXValue())) {
     constexpr double taken = 0.0;
     PlotUtils::PostMessage(1, kSavedValueRepaired, -1,
-                           {AString(L"XValue"), AString::Format(L"%g", xMarker->GetXValue()),
-                            AString::Format(L"%g", taken)},
+                           {AString(L"XValue"), PlotUtils::MessageNumber(xMarker->GetXValue()),
+                            PlotUtils::MessageNumber(taken)},
                            nullptr);
     xMarker->SetXValue(taken);
     collected += io::kReadNotTaken;

@@ -49,8 +49,10 @@ const char* BasePlotSubViewController::WhyUnusable(const Camera& camera) {
 void BasePlotSubViewController::PostCameraRepaired(const AString& key, const Camera& read,
                                                    const Camera& taken) {
   const auto text = [](const Camera& c) {
-    return AString::Format(L"%g %g %g %g", static_cast<double>(c.x0), static_cast<double>(c.x1),
-                           static_cast<double>(c.y0), static_cast<double>(c.y1));
+    AString text;
+    for (const float end : {c.x0, c.x1, c.y0, c.y1})
+      text += (text.empty() ? L"" : L" ") + PlotUtils::MessageNumber(end);
+    return text;
   };
   PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {key, text(read), text(taken)}, nullptr);
 }
@@ -77,5 +79,5 @@ void BasePlotSubViewController::ReadCameraReal(const io::CBlock_func& camera, st
   if (read) value = kept;
   if (!read || (!saidWithCamera && !(usable && near)))
     PostSavedValueRepaired(camera.GetName(), item->GetBlockValue(),
-                           AString::Format(L"%g", static_cast<double>(value)));
+                           PlotUtils::MessageNumber(value));
 }

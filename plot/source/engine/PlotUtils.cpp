@@ -283,7 +283,7 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
 
   if (attribute.GetInfinityMappingMode()) {
     const double mapValue = attribute.GetInfinityMapValue();
-    const AString mapText = AString::Format(L"%g", mapValue);
+    const AString mapText = MessageNumber(mapValue);
     // Infinities are drawn at the value, so it must be an end single precision holds.
     if (!(std::isfinite(mapValue) && mapValue >= 0 && std::isfinite(static_cast<float>(mapValue))))
       return refuse(45137, {mapText});

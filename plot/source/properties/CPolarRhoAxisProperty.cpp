@@ -171,7 +171,7 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
         // The axis takes a spacing of its range only: refused here with the range's message.
         if (!SettingRanges::kTickSpacing.Admits(spacing)) {
           PlotUtils::PostMessage(1, AttributeMessages::kDivisionsOutOfRange, -1,
-                                 {AString::Format(L"%g", spacing)}, nullptr);
+                                 {PlotUtils::MessageNumber(spacing)}, nullptr);
           return false;
         }
         rho->SwitchToManualAsShown();

@@ -227,10 +227,10 @@ bool CXMarkerProperty::CheckDataSourceClone(IPlotDataSource& clone) {
   const double x = xMarker->GetXValue();
   // A NaN end bounds nothing on its side, as in the drawing.
   if (!(x < lo) && !(x > hi) && std::isfinite(x)) return true;
-  const auto number = [](double value) { return AString::Format(L"%g", value); };
-  PlotUtils::PostMessage(1, AttributeMessages::kNumberOutOfRange, -1,
-                         {number(x), number(lo), number(hi)},
-                         GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr);
+  PlotUtils::PostMessage(
+      1, AttributeMessages::kNumberOutOfRange, -1,
+      {PlotUtils::MessageNumber(x), PlotUtils::MessageNumber(lo), PlotUtils::MessageNumber(hi)},
+      GetPlotDoc() ? GetPlotDoc()->GetPlotOwner() : nullptr);
   return false;
 }
 

@@ -103,8 +103,7 @@ TEST_F(EyeSettingsTest, LayoutRatiosOutside0To1AreRepaired) {
     }
     ASSERT_EQ(std::vector<int>{45181}, PostedIDs()) << label;
     EXPECT_EQ(AString(c.key), PostedArgs()[0][0]) << label;
-    EXPECT_EQ(AString(c.expected == 0.15 ? L"0.14999999999999999" : L"0.25"), PostedArgs()[0][2])
-        << label;
+    EXPECT_EQ(AString(c.expected == 0.15 ? L"0.15" : L"0.25"), PostedArgs()[0][2]) << label;
   }
 }
 

@@ -78,6 +78,30 @@ TEST_F(PlotUtilsTest, WithoutAMessageManagerNothingIsPosted) {
   EXPECT_EQ(0u, GetRecordingMessageManager().GetNumMessages());
 }
 
+// A message quotes a number whole: rounded to six digits, a width refused for being past 2^31 or
+// an x-marker just outside its range read as a number that is allowed.
+TEST_F(PlotUtilsTest, AMessageQuotesANumberAsItWasGiven) {
+  const std::pair<double, const wchar_t*> cases[] = {
+      {2147483648.0, L"2147483648"},
+      {1.0000001, L"1.0000001"},
+      {0.15, L"0.15"},
+      {1e-320, L"1e-320"},
+      {-4e38, L"-4e+38"},
+      {1e308, L"1e+308"},
+      {0.0, L"0"},
+      {1000.0, L"1000"},
+      {0.0001, L"0.0001"},
+      {1e6, L"1e+06"},
+      {std::nan(""), L"nan"},
+      {-std::numeric_limits<double>::infinity(), L"-inf"},
+      {static_cast<double>(0.1f), L"0.10000000149011612"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(PlotUtils::MessageNumber(value), text) << text;
+  // A single (a camera's end) reads back as that single.
+  EXPECT_EQ(PlotUtils::MessageNumber(1.1f), L"1.1");
+  EXPECT_EQ(PlotUtils::MessageNumber(2147483648.0f), L"2.1474836e+09");
+  EXPECT_EQ(PlotUtils::MessageNumber(1e-40f), L"1e-40");
+}
+
 TEST_F(PlotUtilsTest, KeysCountAsHeldByTheUpperByteOfTheirState) {
   EXPECT_FALSE(PlotUtils::IsControlKeyDown());
   SetKeyDown(VK_CONTROL, true);

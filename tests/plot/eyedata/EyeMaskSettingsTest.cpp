@@ -139,7 +139,7 @@ TEST_F(EyeMaskSettingsTest, DamagedMaskPointsAreRepairedToThePlaceablePointsHeld
       {{V(3L), V(1.0), V(2.0), V(3.0), V(4.0), V(5.0)}, {{1, 2}, {3, 4}}, L"3", L"2"},
       // A count that is no whole number, or none at all.
       {{V(nan)}, {}, L"nan", L"0"},
-      {{V(1e-320), V(1.0), V(2.0)}, {{1, 2}}, L"9.9998886718268301e-321", L"1"},
+      {{V(1e-320), V(1.0), V(2.0)}, {{1, 2}}, L"1e-320", L"1"},
       {{V(2.0), V(1.0), V(2.0), V(3.0), V(4.0)}, {{1, 2}, {3, 4}}, L"2", L"2"},
       {{}, {}, L"-", L"0"},
       // A value without its pair is dropped.
@@ -147,7 +147,7 @@ TEST_F(EyeMaskSettingsTest, DamagedMaskPointsAreRepairedToThePlaceablePointsHeld
       // A point the views cannot place is dropped; the count of the rest is taken.
       {{V(3L), V(1.0), V(nan), V(3.0), V(4.0), V(5.0), V(inf)}, {{3, 4}}, L"nan", L"-"},
       {{V(2L), V(1e308), V(2.0), V(3.0), V(4.0)}, {{3, 4}}, L"1e+308", L"-"},
-      {{V(2L), V(1.0), V(-4e38), V(3.0), V(4.0)}, {{3, 4}}, L"-3.9999999999999999e+38", L"-"},
+      {{V(2L), V(1.0), V(-4e38), V(3.0), V(4.0)}, {{3, 4}}, L"-4e+38", L"-"},
       {{V(2L), V(1.0), V(2.0), V(3.0), V(L"4")}, {{1, 2}}, L"4", L"-"},
       {{V(3L), V(1.0), V(2.0), V(3.0), V(-inf)}, {{1, 2}}, L"3", L"1"},
       // Points at the edges of what is placed are kept.

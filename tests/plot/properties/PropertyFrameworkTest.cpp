@@ -244,7 +244,7 @@ TEST_F(PropertyFrameworkTest, TheNumberFormatTakesItsRangeAndRefusesEveryOtherNu
                         {L"99.9", -1, "99.9"},
                         {L"101", -1, "101"},
                         {L"-1", -1, "-1"},
-                        {L"2147483648", -1, "2.14748e+09"},
+                        {L"2147483648", -1, "2147483648"},
                         {L"1.7e308", -1, "1.7e+308"},
                         {L"-1.7e308", -1, "-1.7e+308"}};
   MessageManager& messages = GetRecordingMessageManager();
