@@ -10,6 +10,7 @@
 #include "engine/ICartesianYAxisOverrider.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
 #include "kxscene/camera/ViewportMath.h"
 #include "mfc/core/CRect.h"
@@ -283,7 +284,11 @@ bool PlotUtils::CheckAxisSettings(const ICartesianAxisValueService& group, int a
 
   if (attribute.GetInfinityMappingMode()) {
     const double mapValue = attribute.GetInfinityMapValue();
-    const AString mapText = MessageNumber(mapValue);
+    // Quoted in the unit it is typed in, as its row shows it: the conversion to SI may add
+    // digits the user never typed.
+    Units::FullUnitType unit = Units::knone;
+    attribute.GetManualUnits(unit);
+    const AString mapText = MessageNumber(Units::ConvertFromSIAsShown(mapValue, unit));
     // Infinities are drawn at the value, so it must be an end single precision holds.
     if (!(std::isfinite(mapValue) && mapValue >= 0 && std::isfinite(static_cast<float>(mapValue))))
       return refuse(45137, {mapText});
