@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <type_traits>
 
 #include "kxcore/diag/Assert.h"
 #include "kxcore/message/IMessageManager.h"
@@ -47,7 +48,10 @@ namespace {
 
 // The fewest significant digits that read back as the value in its own precision, in the %g
 // form a message has always used ("0.0001", not "1e-04"); a whole number below a million keeps
-// all its digits ("1000", not "1e+03").
+// all its digits ("1000", not "1e+03"). A double one step from a shorter decimal is quoted as that
+// decimal: a number typed in a unit and turned into SI (0.03 ms as 2.9999999999999997e-05 s)
+// comes one step off the decimal that was typed, and the message quotes what was typed. Two
+// steps off, it is another number, quoted whole.
 template <typename Real>
 AString ShortestNumberText(Real value) {
   const double wide = value;
@@ -55,10 +59,16 @@ AString ShortestNumberText(Real value) {
   const int wholeDigits =
       std::fabs(wide) >= 1 ? static_cast<int>(std::floor(std::log10(std::fabs(wide)))) + 1 : 0;
   constexpr int kMostDigits = std::numeric_limits<Real>::max_digits10;
+  constexpr int kDecimalDigits = std::numeric_limits<Real>::digits10;
+  constexpr Real kInf = std::numeric_limits<Real>::infinity();
   for (int digits = std::max(std::min(wholeDigits, 6), 1); digits < kMostDigits; ++digits) {
     const AString text = AString::Format(L"%.*g", digits, wide);
-    const double read = std::wcstod(text.c_str(), nullptr);
-    if (static_cast<Real>(read) == value) return text;
+    const auto read = static_cast<Real>(std::wcstod(text.c_str(), nullptr));
+    if (read == value) return text;
+    // The step past the largest real is infinity, which no decimal quotes.
+    const bool oneStep = std::isfinite(read) && (read == std::nextafter(value, kInf) ||
+                                                 read == std::nextafter(value, -kInf));
+    if (std::is_same_v<Real, double> && digits <= kDecimalDigits && oneStep) return text;
   }
   return AString::Format(L"%.*g", kMostDigits, wide);
 }

@@ -19,7 +19,8 @@ PLOT_API void PostMessage(int severity, int id, int third, const std::vector<ASt
 
 // The text a message quotes a number by: the shortest that reads back as the value, so that
 // what was typed or read is quoted whole ("2147483648", "0.15", "0.0001", "1e-320", "nan",
-// "-inf"), never rounded into a number beside it.
+// "-inf"), never rounded into another number; a value one step from a shorter decimal, as a
+// unit's conversion leaves a typed number, is quoted as that decimal ("3e-05").
 PLOT_API AString MessageNumber(double value);
 // A single-precision value (a camera's) by the fewest digits that read back as that single.
 PLOT_API AString MessageNumber(float value);

@@ -94,7 +94,14 @@ TEST_F(PlotUtilsTest, AMessageQuotesANumberAsItWasGiven) {
       {1e6, L"1e+06"},
       {std::nan(""), L"nan"},
       {-std::numeric_limits<double>::infinity(), L"-inf"},
-      {static_cast<double>(0.1f), L"0.10000000149011612"}};
+      {static_cast<double>(0.1f), L"0.10000000149011612"},
+      // A number typed in a unit comes back from SI one step off what was typed; two steps
+      // off it is another number.
+      {0.03 / 1000, L"3e-05"},
+      {0.53 * 1e-3, L"0.00053"},
+      {std::nextafter(std::nextafter(0.15, 1.0), 1.0), L"0.15000000000000005"},
+      {std::numeric_limits<double>::max(), L"1.7976931348623157e+308"},
+      {std::numeric_limits<double>::denorm_min(), L"5e-324"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(PlotUtils::MessageNumber(value), text) << text;
   // A single (a camera's end) reads back as that single.
   EXPECT_EQ(PlotUtils::MessageNumber(1.1f), L"1.1");
