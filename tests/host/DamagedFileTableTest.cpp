@@ -15,8 +15,9 @@
 // with no message and saves the same bytes. A block repeated whole is read once (a copy of a
 // source, characteristic or settings block is dropped with 45181 naming its id); the plot's own
 // block repeated leaves text after the file's block, and the load is refused naming that line. CI
-// walks every 500th case (a different share per kind); the whole walk is a few tens of thousands
-// of loads, about half an hour of CPU, and runs when asked:
+// walks every 500th case (a different share per kind); the whole walk is some 78,000 loads,
+// about two hours of CPU (an hour of it the statistical eye's, whose cloud paints cell by cell),
+// and runs when asked:
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
 // A stride N runs every Nth case of each kind (a different share per kind);
 // PLOT_DAMAGED_TABLE_KEYS=PtID,view walks only the cases of the keys or lists named, and

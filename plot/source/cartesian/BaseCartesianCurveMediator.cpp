@@ -33,18 +33,11 @@
 
 IHorizontalScrollTarget::~IHorizontalScrollTarget() = default;
 
-namespace {
-
-const wchar_t* const kScrollerStockName = L"XYHorizScroller";
 // The scroller's thumb area keeps its layout under an id the plot's file names, so that a
 // reloaded plot finds its entry again instead of adding one beside it at every save.
-const wchar_t* const kScrollerLayoutStockName = kScrollerLayoutItemName;
-
-}  // namespace
-
 BaseCartesianCurveMediator::BaseCartesianCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc)
     : BaseCurveMediator(manager, doc),
-      m_scrollerLayoutID(doc != nullptr ? doc->GetIDForStockSource(kScrollerLayoutStockName)
+      m_scrollerLayoutID(doc != nullptr ? doc->GetIDForStockSource(kScrollerLayoutItemName)
                                         : id::invalidID) {}
 
 BaseCartesianCurveMediator::~BaseCartesianCurveMediator() {
@@ -69,7 +62,7 @@ void BaseCartesianCurveMediator::CreateStockSources() {
   if (m_pHScrollerDs || GetPlotDoc() == nullptr) return;
   IPlotDoc* doc = GetPlotDocForEdit();
   m_pHScrollerDs = std::make_unique<CartesianHorizScrollerDataSource>(
-      doc->GetIDForStockSource(kScrollerStockName));
+      doc->GetIDForStockSource(GetCartesianItemName(kScrollerItemKind)));
   const CartesianHorizScrollerRenderAttribute* pCHSRA = nullptr;
   doc->GetDocAttribServer().GetAttrib(&pCHSRA, m_pHScrollerDs->GetID());
   if (!KX_ASSERT(pCHSRA)) return;

@@ -10,6 +10,9 @@ PLOT_API AString GetPolarItemName(int kind);      // 0 "RhoAxis", "PolarGrid", "
 PLOT_API AString GetEyeItemName(int kind);        // 0 "EyeHistogram", "EyeMask", "EyeCompositePMF"
 PLOT_API AString GetDataTableItemName(int kind);  // 0 "DataTable", "PrimarySweep"
 
+// The Cartesian item kind of the horizontal scroller ("XYHorizScroller").
+inline constexpr int kScrollerItemKind = 6;
+
 // Stock sources of none of the kinds above; they keep no settings of their own, only drawings.
 // A row's range mask and an eye half's full-signal overlay are named after their row or half.
 inline constexpr const wchar_t* kScrollerLayoutItemName = L"XYHorizScrollerLayout";

@@ -67,10 +67,13 @@ bool SavedOwnerCandidates::KindOfStockName(const AString& name, Kind& kind) {
 bool SavedOwnerCandidates::IsStockName(const AString& name) {
   Kind kind = Kind::Axis;
   if (KindOfStockName(name, kind)) return true;
-  static const std::set<std::wstring> kOfNoKind = {
-      GetCartesianItemName(6).str(), kScrollerLayoutItemName, kRangeMaskItemName,
-      kXMarkerIntersectionItemName,  kDigitalGridItemName,    kFullSignalOverlayItemName,
-      GetDataTableItemName(1).str()};
+  static const std::set<std::wstring> kOfNoKind = {GetCartesianItemName(kScrollerItemKind).str(),
+                                                   kScrollerLayoutItemName,
+                                                   kRangeMaskItemName,
+                                                   kXMarkerIntersectionItemName,
+                                                   kDigitalGridItemName,
+                                                   kFullSignalOverlayItemName,
+                                                   GetDataTableItemName(1).str()};
   return kOfNoKind.contains(StockKind(name));
 }
 
