@@ -27,6 +27,7 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cases as gen  # noqa: E402
+import sequences as seqs  # noqa: E402
 
 # Fault classes, in the order the summary prints them.
 CHECK = "internal check"
@@ -35,7 +36,7 @@ CRASH = "crash"
 HANG = "over the time limit"
 SILENT = "refused without a message"
 UNTYPED = "done not as typed"
-CLASSES = [CHECK, SANITIZER, CRASH, HANG, SILENT, UNTYPED]
+CLASSES = [CHECK, SANITIZER, CRASH, HANG, SILENT, UNTYPED] + seqs.CLASSES
 
 SANITIZER_RE = re.compile(r"ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime error: |"
                           r"UndefinedBehaviorSanitizer")
@@ -319,6 +320,10 @@ def main():
     p.add_argument("--slice", type=int, nargs="?", const=60, default=0,
                    help="run only the fixed slice of about N cases (60 when N is not given)")
     p.add_argument("--match", default="", help="only cases whose description holds this")
+    p.add_argument("--no-shrink", dest="shrink", action="store_false",
+                   help="do not shrink the stateful family's faults")
+    p.add_argument("--shrink-budget", type=float, default=900,
+                   help="seconds spent shrinking the stateful family's faults at most")
     p.add_argument("--resume", action="store_true",
                    help="keep the results of OUT/results.jsonl and run only the cases it lacks")
     args = p.parse_args()
@@ -356,6 +361,8 @@ def main():
     for case in all_cases:
         with open(os.path.join(folder, case.name + ".scn"), "w", encoding="utf-8") as f:
             f.write(case.text(args.seed))
+        if case.family == seqs.FAMILY:
+            seqs.write_twin(case, folder)
     print(f"campaign: {len(all_cases)} case(s), seed {args.seed}, in {folder}")
     if args.command == "gen":
         return 0
@@ -373,6 +380,8 @@ def main():
     def one(case):
         scn = os.path.join(folder, case.name + ".scn")
         dest = os.path.join(work, case.name)
+        if case.family == seqs.FAMILY:
+            return run_sequence(case, folder, dest, args.plothost, args.timeout, env)
         code, stdout, stderr, secs = run_scenario(args.plothost, scn, dest, args.timeout, env)
         faults = classify(case, code, stdout, stderr)
         shutil.rmtree(dest, ignore_errors=True)
@@ -393,7 +402,105 @@ def main():
                 print(f"  {n} of {len(todo)} run, {time.monotonic() - started:.0f} s",
                       flush=True)
     log.close()
+    if any(r["family"] == seqs.FAMILY and r["faults"] for r in results) and args.shrink:
+        by_name = {c.name: c for c in all_cases}
+        results = shrink_all(results, by_name, folder, work, args, env, results_path)
     return report(results, folder)
+
+
+def run_sequence(case, folder, dest, plothost, timeout, env):
+    """One case of the stateful family: the sequence, then its direct twin; per-line faults of
+    both, the round trip and the comparison of the two plots."""
+    scn = os.path.join(folder, case.name + ".scn")
+    code, out, err, secs = run_scenario(plothost, scn, dest + "/path", timeout, env)
+    faults = classify(case, code, out, err)
+    text = out + err
+    direct_out = None
+    if case.direct is not None and code is not None:
+        twin = os.path.join(folder, case.name + "-direct.scn")
+        dcode, direct_out, derr, dsecs = run_scenario(plothost, twin, dest + "/direct", timeout,
+                                                      env)
+        secs += dsecs
+        faults += [(cls, "direct build: " + site)
+                   for cls, site in classify(case, dcode, direct_out, derr)]
+        if re.search(r"^stopped at", direct_out, re.M):
+            faults.append((seqs.STOPPED, "direct build: " +
+                           re.sub(r"^.*?:\d+: ", "", (derr.strip().splitlines() or [""])[-1])))
+            direct_out = None
+        text += "\n==== direct build\n" + (direct_out or "") + derr
+    faults += seqs.check(case, out, err, dest + "/path", direct_out, dest + "/direct")
+    if getattr(case, "details", None):
+        text += "\n==== differences\n" + "\n".join(case.details) + "\n"
+    shutil.rmtree(dest, ignore_errors=True)
+    return case, faults, secs, text
+
+
+def shrink_all(results, by_name, folder, work, args, env, results_path):
+    """Each distinct fault of the stateful family shrunk to its smallest sequence (delta
+    debugging over the steps: the model makes the path and its direct twin again from the steps
+    kept), written beside the cases as NAME.scn and NAME-direct.scn and recorded as a case of
+    its own, which the summary then names as the fault's smallest scenario."""
+    todo = {}
+    for r in results:
+        if r["family"] != seqs.FAMILY:
+            continue
+        for fault in r["faults"]:
+            key = tuple(fault)
+            if key not in todo or r["lines"] < todo[key]["lines"]:
+                todo[key] = r
+    shrunk_keys = {}
+    log = open(results_path, "a", encoding="utf-8")
+    start = time.monotonic()
+    for key, r in sorted(todo.items(), key=lambda kv: kv[1]["lines"]):
+        if time.monotonic() - start > args.shrink_budget:
+            print(f"  shrinking stopped: over {args.shrink_budget} s", flush=True)
+            break
+        if any(key in v for v in shrunk_keys.values()):
+            continue  # a shrunk case shows it already
+        case = by_name.get(r["case"])
+        if case is None:
+            continue
+        n_runs = [0]
+
+        def fails(steps):
+            n_runs[0] += 1
+            cand = seqs.case_of(seqs.Sequence(case.seam, case.sequence.kind, case.sequence.size,
+                                              steps, case.sequence.plots))
+            cand.name += "-try"
+            with open(os.path.join(folder, cand.name + ".scn"), "w", encoding="utf-8") as f:
+                f.write(cand.text(args.seed))
+            seqs.write_twin(cand, folder)
+            _, faults, _, _ = run_sequence(cand, folder, os.path.join(work, cand.name),
+                                           args.plothost, args.timeout, env)
+            for suffix in (".scn", "-direct.scn"):
+                try:
+                    os.remove(os.path.join(folder, cand.name + suffix))
+                except OSError:
+                    pass
+            return key in {tuple(f) for f in faults}
+
+        steps = seqs.ddmin(case.sequence.steps, fails)
+        small = seqs.case_of(seqs.Sequence(case.seam, case.sequence.kind, case.sequence.size,
+                                           steps, case.sequence.plots))
+        small.name += "-min"
+        with open(os.path.join(folder, small.name + ".scn"), "w", encoding="utf-8") as f:
+            f.write(small.text(args.seed))
+        seqs.write_twin(small, folder)
+        _, faults, secs, text = run_sequence(small, folder, os.path.join(work, small.name),
+                                             args.plothost, args.timeout, env)
+        shrunk_keys[small.name] = {tuple(f) for f in faults}
+        result = {"case": small.name, "family": seqs.FAMILY,
+                  "what": f"shrunk from {case.name} ({n_runs[0]} runs): {small.what}",
+                  "lines": len(small.lines), "seconds": round(secs, 2), "faults": faults,
+                  "shrunk": True}
+        results.append(result)
+        log.write(json.dumps(result) + "\n")
+        with open(os.path.join(args.out, "faulty-" + small.name + ".txt"), "w") as f:
+            f.write(text)
+        print(f"  shrunk {key[0]}: {key[1][:80]}: {len(case.sequence.steps)} to {len(steps)} "
+              f"step(s) in {n_runs[0]} runs", flush=True)
+    log.close()
+    return results
 
 
 def read_results(path):

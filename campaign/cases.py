@@ -472,10 +472,18 @@ def family_props(discovery, rng):
                                               row["value"], units_before))
 
 
-FAMILIES = ["arity", "windows", "data", "names", "examples", "props", "values"]
+FAMILIES = ["arity", "windows", "data", "names", "examples", "props", "values", "sequences"]
 
 # Examples too slow to replay once per case (a million points, many pictures).
 SLOW_EXAMPLES = {"zoom.scn", "rectangular-full.scn"}
+
+
+def family_sequences(seed):
+    """Plots reached by sequences of valid host operations, each compared with the same plot
+    built directly (sequences.py)."""
+    import sequences  # noqa: E402 (it imports this module)
+    for seq in sequences.generate(seed):
+        yield sequences.case_of(seq)
 
 
 def generate(seed, families, discovery):
@@ -491,6 +499,7 @@ def generate(seed, families, discovery):
         "windows": lambda: family_windows(verbs, templates, rng),
         "examples": lambda: family_examples(verbs, templates, rng, SLOW_EXAMPLES),
         "props": lambda: family_props(discovery, rng),
+        "sequences": lambda: family_sequences(seed),
     }
     cases, seen = [], set()
     for family in FAMILIES:

@@ -1,0 +1,887 @@
+"""The stateful family "sequences": plots reached by sequences of valid host operations.
+
+Every other family tries one line on a fresh plot; users meet faults between lines. A sequence
+is a list of abstract steps (feed a trace, update it, delete it, save and load the plot and feed
+it again in another order, place a note, a marker or a trace characteristic, change a setting,
+undo and redo, resize ...), generated from a seed without running plothost. A small model of
+what each plot holds (kind, window, traces with the data that fed them, items and what they
+refer to, settings) turns the steps into host lines, skipping a step that is not valid in the
+state the earlier steps left (so that any subsequence is a sequence too: delta debugging shrinks
+a failure by dropping steps).
+
+Each case is two scenarios that replay alone:
+
+    NAME.scn         the sequence; after every step its messages and checks; at the end the
+                     read-outs, a picture and the saved file of the plot, then `round-trip`
+    NAME-direct.scn  a fresh plot given the final state of the model directly (the final data
+                     of each trace in the order the plot first met them, the settings, then the
+                     items in the order they were made), with the same read-outs
+
+The runner checks each step (no internal check, no sanitizer report, no hang, a refusal always
+with a message), that the plot comes back whole from `round-trip`, and THE ORACLE: the plot
+reached by the sequence reads, draws and saves as the plot built directly. What legitimately
+differs is normalised first: the ids of sources and drawings (a load renews them, a deleted and
+re-added item consumes them) are renumbered by their first appearance in each run's read-outs,
+and the saved files' id counters ("NextUniqueID", the view's "ID") are dropped.
+
+Steps that the model cannot follow exactly (a drag, a paste from a plot of another kind, a walk
+of an example's lines) switch the oracle off for the rest of the sequence; the per-step
+invariants and the round trip still hold there.
+"""
+
+import hashlib
+import os
+import random
+import re
+
+import cases as gen
+
+FAMILY = "sequences"
+
+# The seams a sequence is biased toward (its cases are counted per seam).
+SEAMS = ["feed", "reload", "refs", "settings", "undo", "resize", "shared", "paste", "walk"]
+
+# Plot kinds by what their curves take.
+REAL_KINDS = {1, 6, 21, 25}
+COMPLEX_KINDS = {2, 3, 4, 20, 23}
+EYE_KINDS = {5}
+CONTOUR_KINDS = {7, 8}
+PMF_KINDS = {26}
+DIGITAL_KINDS = {24}
+# The view a marker's position names, by kind (kinds without one take no markers here).
+MARKER_VIEW = {1: "Cartesian", 6: "Cartesian", 21: "Cartesian", 25: "Cartesian",
+               23: "Cartesian", 2: "Polar", 3: "Polar", 4: "Polar", 20: "Magnitude"}
+TC_KINDS = {1, 6, 20, 21, 25}
+AXIS_TITLE_KINDS = {1, 6, 20, 21}
+DOCK_KINDS = {1, 2, 3, 4, 6, 20, 23, 25}
+ZOOM_KINDS = {1, 6}
+
+DATA_DIR = os.path.join(gen.EXAMPLES)
+
+
+def csv_name(path, cols, form, trace):
+    """The name the host gives a trace read from a CSV file: its Y column's header name (a
+    complex trace's when both parts carry one name), else "Trace N"."""
+    try:
+        with open(os.path.join(DATA_DIR, path), encoding="utf-8") as f:
+            first = next(ln for ln in f if ln.strip() and not ln.startswith("#"))
+    except (OSError, StopIteration):
+        return f"Trace {trace}"
+    sep = "," if "," in first else None
+    heads = [h.strip().strip('"') for h in (first.split(sep) if sep else first.split())]
+    if all(gen.is_number(h) for h in heads):
+        return f"Trace {trace}"
+
+    def head(c):
+        return heads[int(c) - 1] if re.fullmatch(r"\d+", c) else c
+    if form == "real":
+        return head(cols[1])
+    if form == "complex" and head(cols[1]) == head(cols[2]):
+        return head(cols[1])
+    return f"Trace {trace}"
+
+
+class Feed:
+    """What fed one curve: the verb, its words after the plot name, and the host lines that go
+    with it (the eye's unit interval, the constellation's sampling)."""
+
+    def __init__(self, kind, trace, curve, words, after=(), fixed=False, name=None):
+        self.kind = kind  # trace, eye, contour, pmf, signal, fixed
+        self.trace, self.curve = trace, curve
+        self.words = list(words)  # after the plot name
+        self.after = list(after)  # lines with "{P}" for the plot name
+        self.fixed = fixed  # cannot be updated or fed other data
+        self.name = name
+
+    def copy(self):
+        return Feed(self.kind, self.trace, self.curve, self.words, self.after, self.fixed,
+                    self.name)
+
+    def add_line(self, plot, named=False):
+        words = list(self.words)
+        if named and self.kind == "trace" and self.name and "name" not in words:
+            at = words.index("gen") if "gen" in words else words.index("csv")
+            words[at:at] = ["name", self.name]
+        return [gen.join_words([self.verb(), plot] + words)] + [a.format(P=plot)
+                                                               for a in self.after]
+
+    def verb(self):
+        return {"trace": "add-trace", "eye": "add-eye", "contour": "add-contour",
+                "pmf": "add-eye-pmf", "signal": "add-signal"}.get(self.kind, "add-digital")
+
+    def key(self):
+        return (self.trace, self.curve)
+
+
+def parse_setup(kind_type):
+    """The setup lines of a kind split into plot lines (create, init), settings and feeds."""
+    head, settings, feeds = [], [], []
+    for line in gen.kind_setup(kind_type):
+        words = gen.split_words(line)
+        verb = words[0]
+        if verb in ("create", "init"):
+            head.append(line)
+        elif verb == "add-trace":
+            t, c, form = int(words[2]), int(words[3]), words[4]
+            data = words[words.index("csv") + 1:] if "csv" in words else []
+            name = csv_name(data[0], data[1:], form, t) if data else f"Trace {t}"
+            feeds.append(Feed("trace", t, c, words[2:], name=name))
+        elif verb == "add-eye":
+            feeds.append(Feed("eye", int(words[2]), int(words[3]), words[2:], fixed=True))
+        elif verb == "add-contour":
+            feeds.append(Feed("contour", int(words[2]), int(words[3]), words[2:], fixed=True))
+        elif verb == "add-eye-pmf":
+            feeds.append(Feed("pmf", int(words[2]), int(words[3]), words[2:], fixed=True))
+        elif verb == "add-digital":
+            feeds.append(Feed("fixed", int(words[2]), 0, words[2:], fixed=True))
+        elif verb in ("eye-owner", "sampling"):
+            t, c = int(words[2]), int(words[3])
+            for f in feeds:
+                if f.key() == (t, c):
+                    f.after.append(gen.join_words([verb, "{P}"] + words[2:]))
+                    f.fixed = True
+        else:
+            settings.append(words)
+    return head, settings, feeds
+
+
+def gen_feed(kind_type, trace, rng, count=None):
+    """A generated feed of a new curve of the kind (None where the kind takes none here)."""
+    n = count or rng.choice([5, 8, 12, 20, 40])
+    scale = rng.choice(["1", "2", "0.5"])
+    if kind_type in REAL_KINDS:
+        return Feed("trace", trace, 1, [str(trace), "1", "real", "Continuous", "gen", str(n),
+                                        scale], name=f"Trace {trace}")
+    if kind_type in COMPLEX_KINDS:
+        return Feed("trace", trace, 1, [str(trace), "1", "complex", "Continuous", "gen", str(n),
+                                        scale], name=f"Trace {trace}")
+    if kind_type in EYE_KINDS:
+        return Feed("eye", trace, 1, [str(trace), "1", "gen", "prbs", str(16 + n), "16", "0.02",
+                                      "0.01"], fixed=True)
+    if kind_type in CONTOUR_KINDS:
+        return Feed("contour", trace, 1, [str(trace), "1", "1", "-1", "0.25", "gen",
+                                          str(5 + n % 7), str(4 + n % 5)])
+    if kind_type in PMF_KINDS:
+        return Feed("pmf", trace, 1, [str(trace), "1", "gen", str(8 + n % 9), str(8 + n % 7)])
+    if kind_type in DIGITAL_KINDS:
+        values = ",".join(str(rng.randrange(8)) for _ in range(4 + n % 5))
+        return Feed("signal", trace, 0, ["int", str(trace), "0", str(200 + trace), values])
+    return None
+
+
+def update_line(feed, plot, rng):
+    """An update of the feed's curve with other generated data: (host line, the feed the curve
+    holds after it), or None where the curve takes none."""
+    if feed.fixed or feed.kind == "fixed":
+        return None
+    n = str(rng.choice([3, 5, 8, 12, 20, 40]))
+    scale = rng.choice(["1", "2", "0.5", "3"])
+    new = feed.copy()
+    if feed.kind == "trace":
+        w = feed.words
+        at = w.index("gen") if "gen" in w else w.index("csv")
+        new.words = w[:at] + ["gen", n, scale]
+        line = gen.join_words(["update-trace", plot] + w[:4] + ["gen", n, scale])
+        return line, new
+    if feed.kind == "contour":
+        grid = [str(4 + int(n) % 7), str(3 + int(n) % 5)]
+        new.words = feed.words[:5] + ["gen"] + grid
+        return gen.join_words(["update-contour", plot, str(feed.trace), str(feed.curve), "gen"]
+                              + grid), new
+    if feed.kind == "pmf":
+        grid = [str(6 + int(n) % 9), str(6 + int(n) % 7)]
+        new.words = feed.words[:2] + ["gen"] + grid
+        return gen.join_words(["update-eye-pmf", plot, str(feed.trace), str(feed.curve), "gen"]
+                              + grid), new
+    if feed.kind == "signal":
+        values = ",".join(str(rng.randrange(8)) for _ in range(3 + int(n) % 6))
+        new.words = feed.words[:4] + [values]
+        return gen.join_words(["update-signal", plot] + feed.words[:4] + [values]), new
+    return None
+
+
+class PlotModel:
+    """What one plot holds, as the steps left it."""
+
+    def __init__(self, name, kind_type, size, report=None):
+        self.name, self.kind = name, kind_type
+        self.size = size
+        self.report = report  # the shared report's name, or None
+        head, self.setup_settings, feeds = parse_setup(kind_type)
+        self.traces = {f.key(): f for f in feeds}
+        self.order = [f.key() for f in feeds]  # the order the plot first met each curve
+        self.names = {f.trace: f.name for f in feeds if f.name}  # first name of each trace
+        # The items in the order they were made: ("note", text, x, y), ("marker", name, trace
+        # key, value), ("tc", name, function).
+        self.items = []
+        self.settings = {}  # key -> host line words after the plot name (last one wins)
+        self.deleted = []  # keys of curves deleted since
+        self.last = {}  # key -> the feed a curve last had (a deleted one's too)
+        # Curves a load brought back without their data (the host has not fed them again):
+        # the plot keeps their settings for when they come; fed at the end of the sequence.
+        self.dormant = {}
+        self.saved = None  # the file a save wrote
+        self.zoomed = False
+
+    def setup_lines(self):
+        return gen.kind_setup(self.kind, self.name, self.size)
+
+    def curve_name(self, key):
+        return self.names.get(key[0], f"Trace {key[0]}")
+
+    def of(self, kind):
+        return [it for it in self.items if it[0] == kind]
+
+    def drop_markers_on(self, key):
+        self.items = [it for it in self.items if not (it[0] == "marker" and it[2] == key)]
+
+
+class Model:
+    """Every plot of a sequence, the host lines so far and what the direct build needs."""
+
+    def __init__(self):
+        self.plots = {}
+        self.lines = []
+        self.oracle = True  # whether the direct build can follow the sequence
+        self.undo = {}  # report name -> stack of (undo, redo) callables
+        self.redo = {}
+        self.files = 0
+        self.steps_done = 0
+
+    def report_of(self, plot):
+        return plot.report or plot.name
+
+    def command(self, plot, undo, redo):
+        r = self.report_of(plot)
+        self.undo.setdefault(r, []).append((undo, redo))
+        self.redo[r] = []
+
+    def new_file(self, stem):
+        self.files += 1
+        return f"{stem}{self.files}.blk"
+
+
+# ---------------------------------------------------------------------------------------------
+# Steps: each is (op, params). apply() gives the host lines and changes the model, or gives None
+# when the step is not valid in the model's state (it is then skipped).
+
+def pick(seq, i):
+    return seq[i % len(seq)] if seq else None
+
+
+def op_feed(m, p, a):
+    """A new curve on a trace the plot has no curve of."""
+    used = {k[0] for k in p.traces} | {k[0] for k in p.dormant}
+    trace = a["trace"]
+    if trace in used:
+        return None
+    f = gen_feed(p.kind, trace, random.Random(a["seed"]))
+    if f is None:
+        return None
+    if f.kind == "trace":
+        p.names.setdefault(trace, f.name)
+        f.name = p.names[trace]
+    p.traces[f.key()] = f
+    if f.key() not in p.order:
+        p.order.append(f.key())
+    return f.add_line(p.name)
+
+
+def op_update(m, p, a):
+    keys = [k for k in p.traces if not p.traces[k].fixed]
+    key = pick(keys, a["i"])
+    if key is None:
+        return None
+    got = update_line(p.traces[key], p.name, random.Random(a["seed"]))
+    if got is None:
+        return None
+    line, new = got
+    p.traces[key] = new
+    return [line]
+
+
+def op_delete(m, p, a):
+    keys = [k for k in p.traces if p.traces[k].kind not in ("fixed", "signal")]
+    key = pick(keys, a["i"])
+    if key is None:
+        return None
+    p.last[key] = p.traces.pop(key)
+    p.deleted.append(key)
+    # Markers on the curve go with it.
+    p.drop_markers_on(key)
+    return [f"delete-trace {p.name} {key[0]} {key[1]}"]
+
+
+def op_readd(m, p, a):
+    """A deleted curve, or one a load left without data, fed again with other data."""
+    keys = [k for k in p.deleted + list(p.dormant) if k not in p.traces]
+    key = pick(keys, a["i"])
+    if key is None:
+        return None
+    f = gen_feed(p.kind, key[0], random.Random(a["seed"]))
+    if f is None or f.key() != key:
+        return None
+    f.name = p.names.get(key[0], f.name)
+    p.traces[key] = f
+    p.dormant.pop(key, None)
+    return f.add_line(p.name)
+
+
+def op_note(m, p, a):
+    text = f"note{a['seed'] % 100}"
+    x, y = a["x"], a["y"]
+    note = ("note", text, x, y)
+    p.items.append(note)
+
+    def undo():
+        p.items.remove(note)
+
+    def redo():
+        p.items.append(note)
+    m.command(p, undo, redo)
+    return [f"add-note {p.name} {text} {x} {y}"]
+
+
+def op_marker(m, p, a):
+    view = MARKER_VIEW.get(p.kind)
+    keys = [k for k in p.traces if "gen" in p.traces[k].words]
+    key = pick(keys, a["i"])
+    if view is None or key is None or len(p.of("marker")) >= 4:
+        return None
+    name = f"m{a['seed'] % 97}"
+    if any(mk[1] == name for mk in p.of("marker")):
+        return None
+    value = a["value"]
+    mk = ("marker", name, key, value)
+    p.items.append(mk)
+
+    def undo():
+        p.items.remove(mk)
+
+    def redo():
+        p.items.append(mk)
+    m.command(p, undo, redo)
+    return [gen.join_words(["add-marker", p.name, name, f"{p.curve_name(key)} : {view}",
+                            str(value)])]
+
+
+def op_tc(m, p, a):
+    if p.kind not in TC_KINDS or len(p.of("tc")) >= 3:
+        return None
+    func = a["func"]
+    taken = {t[1] for t in p.of("tc")}
+    name = func
+    n = 0
+    while name in taken:
+        n += 1
+        name = f"{func}_{n}"
+    tc = ("tc", name, func)
+    p.items.append(tc)
+
+    def undo():
+        p.items.remove(tc)
+
+    def redo():
+        p.items.append(tc)
+    m.command(p, undo, redo)
+    return [f"tc-add {p.name} {func} full"]
+
+
+def setting(m, p, key, words, command):
+    old = p.settings.get(key)
+    p.settings[key] = words
+    if command:
+        def undo():
+            if old is None:
+                p.settings.pop(key, None)
+            else:
+                p.settings[key] = old
+
+        def redo():
+            p.settings[key] = words
+        m.command(p, undo, redo)
+    return [gen.join_words([words[0], p.name] + words[1:])]
+
+
+def op_title(m, p, a):
+    return setting(m, p, "title", ["plot-title", f"title {a['seed'] % 50}"], False)
+
+
+def op_axis_title(m, p, a):
+    if p.kind not in AXIS_TITLE_KINDS:
+        return None
+    return setting(m, p, "xtitle", ["axis", "X", "title", f"X {a['seed'] % 50}"], False)
+
+
+def op_dock(m, p, a):
+    if p.kind not in DOCK_KINDS:
+        return None
+    return setting(m, p, "dock", ["legend-option", "dock", a["dock"]], True)
+
+
+def op_undo(m, p, a):
+    r = m.report_of(p)
+    if not m.undo.get(r):
+        return None
+    undo, redo = m.undo[r].pop()
+    undo()
+    m.redo.setdefault(r, []).append((undo, redo))
+    return [f"undo {p.name}"]
+
+
+def op_redo(m, p, a):
+    r = m.report_of(p)
+    if not m.redo.get(r):
+        return None
+    undo, redo = m.redo[r].pop()
+    redo()
+    m.undo.setdefault(r, []).append((undo, redo))
+    return [f"redo {p.name}"]
+
+
+def op_resize(m, p, a):
+    p.size = (a["w"], a["h"])
+    return [f"resize {p.name} {a['w']} {a['h']}", f"render {p.name} step.png"]
+
+
+def op_render(m, p, a):
+    return [f"render {p.name} step.png"]
+
+
+def op_reload(m, p, a):
+    """Saved with its report, destroyed, loaded again and given its traces again: in another
+    order, with a curve new to the file first, one missing, or one with fewer points."""
+    if p.report:
+        return None
+    f = m.new_file("s")
+    how = a["how"]
+    lines = [f"save {p.name} {f} report", f"destroy {p.name}",
+             f"load {p.name} {p.kind} {p.size[0]} {p.size[1]} {f}"]
+    keys = list(p.traces)
+    rng = random.Random(a["seed"])
+    if how == "shuffled":
+        rng.shuffle(keys)
+    elif how == "reversed":
+        keys.reverse()
+    m.undo[m.report_of(p)] = []
+    m.redo[m.report_of(p)] = []
+    if how == "new-first":
+        used = {k[0] for k in p.traces} | {k[0] for k in p.deleted}
+        trace = next(t for t in range(2, 99) if t not in used)
+        nf = gen_feed(p.kind, trace, rng)
+        if nf is not None:
+            if nf.kind == "trace":
+                p.names.setdefault(trace, nf.name)
+            p.traces[nf.key()] = nf
+            p.order.append(nf.key())
+            lines += nf.add_line(p.name)
+    if how == "missing" and keys:
+        gone = keys.pop(rng.randrange(len(keys)))
+        p.dormant[gone] = p.traces.pop(gone)
+    for key in keys:
+        feed = p.traces[key]
+        if how == "fewer" and not feed.fixed:
+            got = update_line(feed, p.name, rng)
+            if got:
+                new = got[1]
+                p.traces[key] = new
+                feed = new
+        lines += feed.add_line(p.name)
+    return lines
+
+
+OPS = {"feed": op_feed, "update": op_update, "delete": op_delete, "readd": op_readd,
+       "note": op_note, "marker": op_marker, "tc": op_tc, "title": op_title,
+       "axis-title": op_axis_title, "dock": op_dock, "undo": op_undo, "redo": op_redo,
+       "resize": op_resize, "render": op_render, "reload": op_reload}
+
+# The operations each seam draws from, with their weights.
+SEAM_OPS = {
+    "feed": {"feed": 4, "update": 4, "delete": 2, "readd": 2, "render": 1, "reload": 1},
+    "reload": {"reload": 3, "feed": 2, "update": 2, "delete": 1, "marker": 1, "tc": 1,
+               "note": 1, "title": 1},
+    "refs": {"marker": 3, "tc": 3, "delete": 3, "update": 3, "readd": 2, "feed": 1,
+             "reload": 1},
+    "settings": {"title": 2, "axis-title": 2, "dock": 2, "feed": 2, "update": 2, "delete": 1,
+                 "reload": 1},
+    "undo": {"note": 2, "marker": 2, "tc": 2, "dock": 2, "undo": 4, "redo": 3, "feed": 1,
+             "update": 1},
+    "resize": {"resize": 3, "note": 2, "marker": 1, "feed": 1, "update": 1, "render": 1},
+}
+
+
+def random_step(rng, seam):
+    weights = SEAM_OPS.get(seam, SEAM_OPS["feed"])
+    ops = sorted(weights)
+    op = rng.choices(ops, [weights[o] for o in ops])[0]
+    a = {"seed": rng.randrange(1 << 20), "i": rng.randrange(16), "trace": rng.randrange(2, 7)}
+    if op == "note":
+        a.update(x=rng.choice([0, 50, 100, 3000, 9000, 9999]),
+                 y=rng.choice([0, 200, 5000, 9999]))
+    elif op == "marker":
+        a["value"] = rng.choice([1, 2, 3])
+    elif op == "tc":
+        a["func"] = rng.choice(["Maximum", "Minimum", "Average"])
+    elif op == "dock":
+        a["dock"] = rng.choice(["none", "left", "right"])
+    elif op == "resize":
+        a.update(w=rng.choice([1, 2, 50, 300, 640, 800]), h=rng.choice([1, 2, 40, 300, 480]))
+    elif op == "reload":
+        a["how"] = rng.choice(["same", "shuffled", "reversed", "new-first", "missing", "fewer"])
+    return (op, a)
+
+
+# ---------------------------------------------------------------------------------------------
+# A sequence: its steps, the path scenario and the direct one.
+
+class Sequence:
+    def __init__(self, seam, kind_type, size, steps, plots=("P",)):
+        self.seam, self.kind, self.size = seam, kind_type, size
+        self.steps = list(steps)  # (plot index, op, params)
+        self.plots = list(plots)
+
+    def build(self):
+        """(path lines, direct lines, whether the direct build holds, per-step line ranges)."""
+        m = Model()
+        path = []
+        for name in self.plots:
+            p = PlotModel(name, self.kind, self.size)
+            m.plots[name] = p
+            path += p.setup_lines()
+        path.append("checks")
+        marks = []
+        for n, (which, op, a) in enumerate(self.steps):
+            p = m.plots[pick(self.plots, which)]
+            got = OPS[op](m, p, a)
+            if got is None:
+                continue
+            marks.append(n)
+            path += [f"echo @@step {n} {op}"] + got + ["messages", "checks"]
+        late = []
+        for name in self.plots:
+            p = m.plots[name]
+            for key, feed in list(p.dormant.items()):
+                p.traces[key] = feed
+                late += feed.add_line(p.name)
+            p.dormant.clear()
+        if late:
+            path += ["echo @@step 999 late-feed"] + late + ["messages", "checks"]
+        path.append("echo @@steps-done")
+        direct = []
+        for name in self.plots:
+            direct += direct_lines(m.plots[name])
+        path_out, direct_out = [], []
+        for name in self.plots:
+            path_out += readouts(m.plots[name], "path")
+            direct_out += readouts(m.plots[name], "direct")
+        end = ["checks"] + [f"round-trip {name}" for name in self.plots] + ["checks"]
+        return path + path_out + end, direct + direct_out + ["checks"], m.oracle, marks
+
+
+def direct_lines(p):
+    """A fresh plot given the model's final state directly."""
+    lines = [f"create {p.name}", f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
+    for words in p.setup_settings:
+        lines.append(gen.join_words([words[0], p.name] + words[2:]))
+    # A curve takes the curve style of its place among the curves the plot ever met, and a
+    # deleted curve's settings stay for when it comes back: the curves the sequence deleted
+    # are fed at their place too, and deleted once all are in.
+    gone = []
+    for key in p.order:
+        if key in p.traces:
+            lines += p.traces[key].add_line(p.name, named=True)
+        elif key in p.last:
+            lines += p.last[key].add_line(p.name, named=True)
+            gone.append(key)
+    for key in gone:
+        lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
+    for key in sorted(p.settings):
+        words = p.settings[key]
+        lines.append(gen.join_words([words[0], p.name] + words[1:]))
+    view = MARKER_VIEW.get(p.kind)
+    for it in p.items:
+        if it[0] == "note":
+            lines.append(f"add-note {p.name} {it[1]} {it[2]} {it[3]}")
+        elif it[0] == "marker":
+            lines.append(gen.join_words(["add-marker", p.name, it[1],
+                                         f"{p.curve_name(it[2])} : {view}", str(it[3])]))
+        elif it[0] == "tc":
+            lines.append(f"tc-add {p.name} {it[2]} full")
+    return lines
+
+
+def readouts(p, run):
+    """What the two runs compare: listings, a picture and the saved file."""
+    n = p.name
+    lines = [f"echo @@readout {n}", f"render {n} {run}-{n}.png", f"sources {n}", f"drawings {n}", f"curves {n}",
+             f"markers {n}", f"tcs {n} values"]
+    if p.kind not in (7, 8, 25):  # the kinds without a curve legend
+        lines.append(f"legend {n}")
+    if p.kind in (1, 6, 20, 21, 24):
+        lines.append(f"axes {n}")
+    if p.kind in (2, 3, 4, 8):
+        lines.append(f"polar {n}")
+    if p.kind == 25:
+        lines.append(f"datatable {n}")
+    if p.kind in (5, 26):
+        lines.append(f"eye-data {n}")
+    if p.kind == 24:
+        lines.append(f"digital {n}")
+    if p.kind in CONTOUR_KINDS:
+        for key in p.order:
+            if key in p.traces:
+                lines.append(f"contour {n} {key[0]}")
+    if p.kind == 21:
+        lines.append(f"stacks {n}")
+    lines += [f"save {n} {run}-{n}.blk report",
+              f"echo @@endreadout {n}"]
+    return lines
+
+
+def generate(seed, per_seam=3):
+    """The family's sequences: for every kind and every seam, PER_SEAM sequences."""
+    rng = random.Random(f"sequences-{seed}")
+    for kind_type, kname, _ in gen.KINDS:
+        for seam in SEAM_OPS:
+            for _ in range(per_seam):
+                size = rng.choice([(640, 480), (500, 500), (700, 400)])
+                count = rng.randrange(3, 25)
+                steps = [(0,) + random_step(rng, seam) for _ in range(count)]
+                yield Sequence(seam, kind_type, size, steps)
+
+
+def case_of(seq):
+    """The sequence as a campaign case (its twin in .direct)."""
+    path, direct, oracle, marks = seq.build()
+    kname = gen.kind_name(seq.kind)
+    what = f"{seq.seam} on a {kname} plot: {len(marks)} step(s)"
+    c = gen.Case(FAMILY, what, path)
+    c.name = f"{FAMILY}-{seq.seam}-" + hashlib.sha1(
+        "\n".join([what] + path).encode()).hexdigest()[:10]
+    c.direct = direct if oracle else None
+    c.sequence = seq
+    c.seam = seq.seam
+    return c
+
+
+# ---------------------------------------------------------------------------------------------
+# Checking a run.
+
+ROUNDTRIP = "round-trip not whole"
+DIRECT = "not the plot built directly"
+STOPPED = "sequence stopped"  # a line in error: the model's error, or a host's refusal
+CLASSES = [ROUNDTRIP, DIRECT, STOPPED]
+
+# Where ids stand: in the read-outs (a source, a drawing, a marker's curve, an axis's curves)
+# and in the saved file (an "...ID" field, a list or map entry of ids).
+ID_SPOTS = [
+    re.compile(r"(?:listed|stock|source|drawing|marker|tables marker|delta) (-?\d+)"),
+    re.compile(r"curve (-?\d+) (?:Cartesian|Polar|Magnitude|Phase|Eye|free)"),
+    re.compile(r"(?:ID\"|\"svid\"|:|: \"[^\"]*\") i64 (-?\d+)"),
+    re.compile(r"curves shown: ([\d ]+)"),
+    re.compile(r"not shown: ([\d ]+)"),
+    re.compile(r"markers? ((?:\d+ ?)+)$", re.M),
+]
+
+
+def id_map(texts):
+    """Source and drawing ids renumbered by their first appearance over the texts."""
+    mapping = {}
+    for t in texts:
+        spots = sorted((m.start(1), m.group(1)) for r in ID_SPOTS for m in r.finditer(t))
+        for _, group in spots:
+            for v in group.split():
+                if v not in mapping:
+                    mapping[v] = f"#{len(mapping) + 1}"
+    return mapping
+
+
+def renumber(text, mapping):
+    """The ids at their spots replaced by their numbers of first appearance."""
+    def one(m):
+        a, b = m.span(1)
+        whole = m.group(0)
+        inner = re.sub(r"-?\d+", lambda n: mapping.get(n.group(0), n.group(0)), m.group(1))
+        return whole[:a - m.start()] + inner + whole[b - m.start():]
+    for r in ID_SPOTS:
+        text = r.sub(one, text)
+    return text
+
+
+def regions(out, start, end):
+    """The text between `echo START NAME` and `echo END NAME`, by NAME."""
+    found = {}
+    for m in re.finditer(re.escape(start) + r" (\S+)\n(.*?)" + re.escape(end) + r" \1", out,
+                         re.S):
+        found[m.group(1)] = m.group(2)
+    return found
+
+
+def listings(text):
+    """A read-out region split into its verbs' blocks: {verb line head: lines}."""
+    blocks, cur = [], None
+    for line in text.splitlines():
+        if line and not line.startswith(" ") and not line.startswith("\t"):
+            cur = [line]
+            blocks.append(cur)
+        elif cur is not None:
+            cur.append(line)
+    return blocks
+
+
+def saved_text(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            lines = f.read().splitlines()
+    except OSError:
+        return None
+    out = []
+    skip = 0
+    dock = False
+    for i, line in enumerate(lines):
+        if '"NextUniqueID"' in line:
+            continue
+        # A legend keeps the place it had in each dock mode it was shown in: where it stood
+        # while the sequence showed it elsewhere is its history, not the plot's state.
+        if re.match(r'\s*\+ "Dock_\d+"', line):
+            dock = True
+        elif dock and re.match(r'\s*\. "(Top|Left|Bottom|Right)" i64', line):
+            continue
+        if '"WrapperView"' in line:
+            skip = 3
+        if skip:
+            skip -= 1
+            if '"ID"' in line or re.match(r"\s*: i64", line):
+                continue
+        out.append(line)
+    return "\n".join(out)
+
+
+def shape(line):
+    """A line with its numbers and quoted texts blurred, to group differences."""
+    line = re.sub(r'"[^"]*"', '"…"', line.strip())
+    return re.sub(r"#?-?\d[\d.e+-]*", "N", line)[:120]
+
+
+def compare(path_out, direct_out, path_dir, direct_dir, names):
+    """The differences between the path's plot and the direct one: [(site, detail)]."""
+    found = []
+    pr = regions(path_out, "@@readout", "@@endreadout")
+    dr = regions(direct_out, "@@readout", "@@endreadout")
+    for name in names:
+        if name not in pr or name not in dr:
+            continue
+        ps = saved_text(os.path.join(path_dir, f"path-{name}.blk")) or ""
+        ds = saved_text(os.path.join(direct_dir, f"direct-{name}.blk")) or ""
+        pmap = id_map([pr[name], ps])
+        dmap = id_map([dr[name], ds])
+        pb = listings(renumber(pr[name], pmap))
+        db = listings(renumber(dr[name], dmap))
+        for a, b in zip(pb, db):
+            head = a[0].split(":")[0].replace(f" {name}", "")
+            if head.startswith(("render", "save")):
+                continue
+            if a != b:
+                for i in range(max(len(a), len(b))):
+                    x = a[i] if i < len(a) else "(none)"
+                    y = b[i] if i < len(b) else "(none)"
+                    if x != y:
+                        found.append((f"{head}: {shape(y)}",
+                                      f"{head} line {i}: sequence {x.strip()[:200]!r}, direct "
+                                      f"{y.strip()[:200]!r}"))
+                        break
+        try:
+            with open(os.path.join(path_dir, f"path-{name}.png"), "rb") as f:
+                pp = f.read()
+            with open(os.path.join(direct_dir, f"direct-{name}.png"), "rb") as f:
+                dp = f.read()
+            if pp != dp:
+                found.append(("picture", f"{name}: the pictures differ"))
+        except OSError:
+            pass
+        pl, dl = renumber(ps, pmap).splitlines(), renumber(ds, dmap).splitlines()
+        if pl != dl:
+            for i in range(max(len(pl), len(dl))):
+                x = pl[i] if i < len(pl) else "(none)"
+                y = dl[i] if i < len(dl) else "(none)"
+                if x != y:
+                    ctx = [ln.strip() for ln in pl[max(0, i - 3):i]]
+                    found.append((f"saved file: {shape(y)}",
+                                  f"saved line {i + 1}: sequence {x.strip()!r}, direct "
+                                  f"{y.strip()!r} (after {ctx})"))
+                    break
+    return found
+
+
+REFUSAL_RE = re.compile(r"\brefused\b|not written|source id -1\b|: -1$|: 514\b|: 531\b|"
+                        r": false\b|not run\b", re.M)
+
+
+def step_faults(out):
+    """Per step: a refusal without a message. (class, site) list."""
+    faults = []
+    parts = re.split(r"^@@step (\d+) (\S+)$", out, flags=re.M)
+    for k in range(1, len(parts) - 2, 3):
+        op, body = parts[k + 1], parts[k + 2]
+        m = re.search(r"messages: (\d+) new", body)
+        if not m:
+            continue
+        before = body[:m.start()]
+        if int(m.group(1)) == 0:
+            for line in before.splitlines():
+                if REFUSAL_RE.search(line) and not re.search(r"refused(: | \()|\"", line):
+                    faults.append(("refused without a message",
+                                   f"{op}: " + re.sub(r"-?\d[\d.e+-]*", "N", line.strip())[:120]))
+                    break
+    return faults
+
+
+def check(case, out, err, path_dir, direct_out, direct_dir):
+    """The family's own faults of one run (beside the per-line ones classify finds)."""
+    faults = step_faults(out)
+    stop = re.search(r"^stopped at (.*)$", out, re.M)
+    if stop:
+        msg = (err.strip().splitlines() or [""])[-1]
+        if "does not come back whole" in msg:
+            block = out[out.rfind("round-trip "):]
+            bad = [ln.strip() for ln in block.splitlines()[1:]
+                   if ln.startswith("  ") and "the same" not in ln]
+            faults.append((ROUNDTRIP, f"{case.seam}: " + shape("; ".join(bad))))
+        else:
+            faults.append((STOPPED, re.sub(r"^.*?:\d+: ", "", msg)[:160]))
+        return faults
+    if case.direct is not None and direct_out is not None:
+        names = case.sequence.plots
+        for site, detail in compare(out, direct_out, path_dir, direct_dir, names):
+            faults.append((DIRECT, site))
+            case.details = getattr(case, "details", []) + [detail]
+    return faults
+
+
+def write_twin(case, folder):
+    if case.direct is not None:
+        head = [f"# campaign case {case.name}-direct: the plot {case.name}.scn reaches, built "
+                f"directly", "# (the read-outs of both runs must be the same)"]
+        with open(os.path.join(folder, case.name + "-direct.scn"), "w", encoding="utf-8") as f:
+            f.write("\n".join(head + case.direct) + "\n")
+
+
+def ddmin(steps, fails):
+    """The smallest list of steps (1-minimal) that still fails, by delta debugging."""
+    n = 2
+    while len(steps) >= 2:
+        chunk = max(1, len(steps) // n)
+        parts = [steps[i:i + chunk] for i in range(0, len(steps), chunk)]
+        reduced = False
+        for i in range(len(parts)):
+            rest = [s for j, part in enumerate(parts) if j != i for s in part]
+            if fails(rest):
+                steps, n, reduced = rest, max(n - 1, 2), True
+                break
+        if not reduced:
+            if n >= len(steps):
+                break
+            n = min(len(steps), n * 2)
+    if len(steps) == 1 and fails([]):
+        return []
+    return steps
