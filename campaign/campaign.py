@@ -412,6 +412,7 @@ def run_sequence(case, folder, dest, plothost, timeout, env):
     """One case of the stateful family: the sequence, then its direct twin; per-line faults of
     both, the round trip and the comparison of the two plots."""
     scn = os.path.join(folder, case.name + ".scn")
+    timeout *= 3  # two runs, and a round trip of every plot
     code, out, err, secs = run_scenario(plothost, scn, dest + "/path", timeout, env)
     faults = classify(case, code, out, err)
     text = out + err
@@ -464,8 +465,7 @@ def shrink_all(results, by_name, folder, work, args, env, results_path):
 
         def fails(steps):
             n_runs[0] += 1
-            cand = seqs.case_of(seqs.Sequence(case.seam, case.sequence.kind, case.sequence.size,
-                                              steps, case.sequence.plots))
+            cand = seqs.case_of(case.sequence.with_steps(steps))
             cand.name += "-try"
             with open(os.path.join(folder, cand.name + ".scn"), "w", encoding="utf-8") as f:
                 f.write(cand.text(args.seed))
@@ -480,8 +480,7 @@ def shrink_all(results, by_name, folder, work, args, env, results_path):
             return key in {tuple(f) for f in faults}
 
         steps = seqs.ddmin(case.sequence.steps, fails)
-        small = seqs.case_of(seqs.Sequence(case.seam, case.sequence.kind, case.sequence.size,
-                                           steps, case.sequence.plots))
+        small = seqs.case_of(case.sequence.with_steps(steps))
         small.name += "-min"
         with open(os.path.join(folder, small.name + ".scn"), "w", encoding="utf-8") as f:
             f.write(small.text(args.seed))

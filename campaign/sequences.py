@@ -53,7 +53,7 @@ MARKER_VIEW = {1: "Cartesian", 6: "Cartesian", 21: "Cartesian", 25: "Cartesian",
                23: "Cartesian", 2: "Polar", 3: "Polar", 4: "Polar", 20: "Magnitude"}
 TC_KINDS = {1, 6, 20, 21, 25}
 AXIS_TITLE_KINDS = {1, 6, 20, 21}
-DOCK_KINDS = {1, 2, 3, 4, 6, 20, 23, 25}
+DOCK_KINDS = {1, 2, 3, 4, 6, 20, 23}
 ZOOM_KINDS = {1, 6}
 
 DATA_DIR = os.path.join(gen.EXAMPLES)
@@ -210,6 +210,9 @@ class PlotModel:
         head, self.setup_settings, feeds = parse_setup(kind_type)
         self.traces = {f.key(): f for f in feeds}
         self.order = [f.key() for f in feeds]  # the order the plot first met each curve
+        # The order of the curves' drawings (legend rows, painting): a curve fed again after
+        # its delete, or after a load, comes last.
+        self.draw = list(self.order)
         self.names = {f.trace: f.name for f in feeds if f.name}  # first name of each trace
         # The items in the order they were made: ("note", text, x, y), ("marker", name, trace
         # key, value), ("tc", name, function).
@@ -224,7 +227,10 @@ class PlotModel:
         self.zoomed = False
 
     def setup_lines(self):
-        return gen.kind_setup(self.kind, self.name, self.size)
+        lines = gen.kind_setup(self.kind, self.name, self.size)
+        if self.report:
+            lines[0] += f" shared {self.report}"
+        return lines
 
     def curve_name(self, key):
         return self.names.get(key[0], f"Trace {key[0]}")
@@ -246,7 +252,7 @@ class Model:
         self.undo = {}  # report name -> stack of (undo, redo) callables
         self.redo = {}
         self.files = 0
-        self.steps_done = 0
+        self.extra = []  # plots a step made (a paste's other plot)
 
     def report_of(self, plot):
         return plot.report or plot.name
@@ -284,6 +290,7 @@ def op_feed(m, p, a):
     p.traces[f.key()] = f
     if f.key() not in p.order:
         p.order.append(f.key())
+    p.draw.append(f.key())
     return f.add_line(p.name)
 
 
@@ -307,6 +314,7 @@ def op_delete(m, p, a):
         return None
     p.last[key] = p.traces.pop(key)
     p.deleted.append(key)
+    p.draw.remove(key)
     # Markers on the curve go with it.
     p.drop_markers_on(key)
     return [f"delete-trace {p.name} {key[0]} {key[1]}"]
@@ -324,6 +332,7 @@ def op_readd(m, p, a):
     f.name = p.names.get(key[0], f.name)
     p.traces[key] = f
     p.dormant.pop(key, None)
+    p.draw.append(key)
     return f.add_line(p.name)
 
 
@@ -334,7 +343,8 @@ def op_note(m, p, a):
     p.items.append(note)
 
     def undo():
-        p.items.remove(note)
+        if note in p.items:
+            p.items.remove(note)
 
     def redo():
         p.items.append(note)
@@ -356,7 +366,8 @@ def op_marker(m, p, a):
     p.items.append(mk)
 
     def undo():
-        p.items.remove(mk)
+        if mk in p.items:
+            p.items.remove(mk)
 
     def redo():
         p.items.append(mk)
@@ -379,7 +390,8 @@ def op_tc(m, p, a):
     p.items.append(tc)
 
     def undo():
-        p.items.remove(tc)
+        if tc in p.items:
+            p.items.remove(tc)
 
     def redo():
         p.items.append(tc)
@@ -465,8 +477,9 @@ def op_reload(m, p, a):
         keys.reverse()
     m.undo[m.report_of(p)] = []
     m.redo[m.report_of(p)] = []
+    p.draw = []
     if how == "new-first":
-        used = {k[0] for k in p.traces} | {k[0] for k in p.deleted}
+        used = {k[0] for k in p.traces} | {k[0] for k in p.deleted} | {k[0] for k in p.dormant}
         trace = next(t for t in range(2, 99) if t not in used)
         nf = gen_feed(p.kind, trace, rng)
         if nf is not None:
@@ -475,9 +488,11 @@ def op_reload(m, p, a):
             p.traces[nf.key()] = nf
             p.order.append(nf.key())
             lines += nf.add_line(p.name)
+            p.draw = [nf.key()]
     if how == "missing" and keys:
         gone = keys.pop(rng.randrange(len(keys)))
         p.dormant[gone] = p.traces.pop(gone)
+        p.last[gone] = p.dormant[gone]
     for key in keys:
         feed = p.traces[key]
         if how == "fewer" and not feed.fixed:
@@ -487,13 +502,78 @@ def op_reload(m, p, a):
                 p.traces[key] = new
                 feed = new
         lines += feed.add_line(p.name)
+        p.draw.append(key)
     return lines
+
+
+def op_paste(m, p, a):
+    """The curves of one trace (with their markers) copied and pasted into a plot of another
+    kind, or from it: where the pasted curves land is the paste's to decide, so the direct
+    build stops following."""
+    other = "Q" if p.name != "Q" else "P"
+    lines = []
+    if other not in m.plots:
+        q = PlotModel(other, a["kind"], (500, 400))
+        m.plots[other] = q
+        m.extra.append(other)
+        lines += q.setup_lines()
+    q = m.plots[other]
+    src, dst = (p, q) if a["i"] % 2 == 0 else (q, p)
+    traces = sorted({k[0] for k in src.traces})
+    trace = pick(traces, a["seed"])
+    if trace is None:
+        return None
+    f = m.new_file("clip")
+    m.oracle = False
+    return lines + [f"copy-traces {src.name} {f} {trace}", f"paste-traces {dst.name} {f}",
+                    f"render {dst.name} step.png"]
+
+
+# The verbs a walk takes from the examples' lines: those that act on one plot, named second.
+WALK_VERBS = {"add-note", "script-note", "add-marker", "edit-marker", "add-xmarker", "tc-add",
+              "plot-title", "legend-option", "scroller", "render", "sweep-name", "trace-style",
+              "trace-color", "axis", "xmarker-state", "tcs", "markers", "curves", "legend",
+              "add-delta-marker", "clear-markers", "tc-clear", "xmarker", "edit-xmarker",
+              "design-name", "gain-db", "polar-grid", "rho", "angle-axis", "table-settings",
+              "contour-set", "eye-set", "digital-layout", "stack-mode", "layout", "xmarkers"}
+
+
+def walk_lines():
+    """The examples' lines a walk draws from: (file, words) with the plot name blanked."""
+    found = []
+    for fname in gen.example_files():
+        if "error" in fname or fname in gen.SLOW_EXAMPLES:
+            continue
+        for line in gen.example_lines(fname):
+            words = gen.split_words(line)
+            if len(words) > 1 and words[0] in WALK_VERBS:
+                found.append((fname, words))
+    return found
+
+
+WALK_LINES = []
+
+
+def op_walk(m, p, a):
+    """A line of an example, said to this plot: what it does is the example's to know, so the
+    direct build stops following."""
+    if not WALK_LINES:
+        WALK_LINES.extend(walk_lines())
+    fname, words = WALK_LINES[a["seed"] % len(WALK_LINES)]
+    m.oracle = False
+    words = list(words)
+    words[1] = p.name
+    out = [gen.join_words(words)]
+    if words[0] == "render":
+        out = [f"render {p.name} step.png"]
+    return out
 
 
 OPS = {"feed": op_feed, "update": op_update, "delete": op_delete, "readd": op_readd,
        "note": op_note, "marker": op_marker, "tc": op_tc, "title": op_title,
        "axis-title": op_axis_title, "dock": op_dock, "undo": op_undo, "redo": op_redo,
-       "resize": op_resize, "render": op_render, "reload": op_reload}
+       "resize": op_resize, "render": op_render, "reload": op_reload, "paste": op_paste,
+       "walk": op_walk}
 
 # The operations each seam draws from, with their weights.
 SEAM_OPS = {
@@ -507,6 +587,12 @@ SEAM_OPS = {
     "undo": {"note": 2, "marker": 2, "tc": 2, "dock": 2, "undo": 4, "redo": 3, "feed": 1,
              "update": 1},
     "resize": {"resize": 3, "note": 2, "marker": 1, "feed": 1, "update": 1, "render": 1},
+    # Two plots of one report (P and Q, report R): every step on either.
+    "shared": {"feed": 2, "update": 2, "delete": 2, "note": 2, "marker": 1, "tc": 1,
+               "undo": 2, "redo": 1, "title": 1, "render": 1},
+    "paste": {"paste": 3, "feed": 2, "update": 1, "delete": 1, "marker": 2, "undo": 1,
+              "render": 1},
+    "walk": {"walk": 6, "feed": 1, "update": 1, "delete": 1, "resize": 1, "undo": 1},
 }
 
 
@@ -528,6 +614,8 @@ def random_step(rng, seam):
         a.update(w=rng.choice([1, 2, 50, 300, 640, 800]), h=rng.choice([1, 2, 40, 300, 480]))
     elif op == "reload":
         a["how"] = rng.choice(["same", "shuffled", "reversed", "new-first", "missing", "fewer"])
+    elif op == "paste":
+        a["kind"] = rng.choice([t for t, _, _ in gen.KINDS])
     return (op, a)
 
 
@@ -535,17 +623,21 @@ def random_step(rng, seam):
 # A sequence: its steps, the path scenario and the direct one.
 
 class Sequence:
-    def __init__(self, seam, kind_type, size, steps, plots=("P",)):
+    def __init__(self, seam, kind_type, size, steps, plots=("P",), shared=None):
         self.seam, self.kind, self.size = seam, kind_type, size
         self.steps = list(steps)  # (plot index, op, params)
         self.plots = list(plots)
+        self.shared = shared  # the report the plots share, or None
+
+    def with_steps(self, steps):
+        return Sequence(self.seam, self.kind, self.size, steps, self.plots, self.shared)
 
     def build(self):
         """(path lines, direct lines, whether the direct build holds, per-step line ranges)."""
         m = Model()
         path = []
         for name in self.plots:
-            p = PlotModel(name, self.kind, self.size)
+            p = PlotModel(name, self.kind, self.size, self.shared)
             m.plots[name] = p
             path += p.setup_lines()
         path.append("checks")
@@ -562,6 +654,7 @@ class Sequence:
             p = m.plots[name]
             for key, feed in list(p.dormant.items()):
                 p.traces[key] = feed
+                p.draw.append(key)
                 late += feed.add_line(p.name)
             p.dormant.clear()
         if late:
@@ -571,30 +664,46 @@ class Sequence:
         for name in self.plots:
             direct += direct_lines(m.plots[name])
         path_out, direct_out = [], []
-        for name in self.plots:
+        for name in self.plots + m.extra:
             path_out += readouts(m.plots[name], "path")
+        for name in self.plots:
             direct_out += readouts(m.plots[name], "direct")
-        end = ["checks"] + [f"round-trip {name}" for name in self.plots] + ["checks"]
+        end = (["checks"] + [f"round-trip {name}" for name in self.plots + m.extra]
+               + ["checks"])
         return path + path_out + end, direct + direct_out + ["checks"], m.oracle, marks
 
 
 def direct_lines(p):
     """A fresh plot given the model's final state directly."""
-    lines = [f"create {p.name}", f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
+    lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
+             f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
     for words in p.setup_settings:
         lines.append(gen.join_words([words[0], p.name] + words[2:]))
     # A curve takes the curve style of its place among the curves the plot ever met, and a
     # deleted curve's settings stay for when it comes back: the curves the sequence deleted
     # are fed at their place too, and deleted once all are in.
+    # The curves fed again later (after their delete, or a load) are deleted then too and fed
+    # again in their drawing order.
+    def movable(key):
+        return (p.traces.get(key) or p.last.get(key)).kind not in ("fixed", "signal")
+    live = [k for k in p.order if k in p.traces]
+    same = 0
+    while same < len(live) and same < len(p.draw) and live[same] == p.draw[same]:
+        same += 1
+    again = [k for k in p.draw[same:] if movable(k)]
     gone = []
     for key in p.order:
         if key in p.traces:
             lines += p.traces[key].add_line(p.name, named=True)
-        elif key in p.last:
+            if key in again:
+                gone.append(key)
+        elif key in p.last and movable(key):
             lines += p.last[key].add_line(p.name, named=True)
             gone.append(key)
     for key in gone:
         lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
+    for key in again:
+        lines += p.traces[key].add_line(p.name, named=True)
     for key in sorted(p.settings):
         words = p.settings[key]
         lines.append(gen.join_words([words[0], p.name] + words[1:]))
@@ -646,8 +755,12 @@ def generate(seed, per_seam=3):
             for _ in range(per_seam):
                 size = rng.choice([(640, 480), (500, 500), (700, 400)])
                 count = rng.randrange(3, 25)
-                steps = [(0,) + random_step(rng, seam) for _ in range(count)]
-                yield Sequence(seam, kind_type, size, steps)
+                if seam == "shared":
+                    steps = [(rng.randrange(2),) + random_step(rng, seam) for _ in range(count)]
+                    yield Sequence(seam, kind_type, size, steps, ("P", "Q"), "R")
+                else:
+                    steps = [(0,) + random_step(rng, seam) for _ in range(count)]
+                    yield Sequence(seam, kind_type, size, steps)
 
 
 def case_of(seq):
@@ -847,7 +960,7 @@ def check(case, out, err, path_dir, direct_out, direct_dir):
             bad = [ln.strip() for ln in block.splitlines()[1:]
                    if ln.startswith("  ") and "the same" not in ln]
             faults.append((ROUNDTRIP, f"{case.seam}: " + shape("; ".join(bad))))
-        else:
+        elif case.seam != "walk":  # a walk's example line may not suit the plot: it stops there
             faults.append((STOPPED, re.sub(r"^.*?:\d+: ", "", msg)[:160]))
         return faults
     if case.direct is not None and direct_out is not None:
