@@ -281,15 +281,23 @@ def classify(case, code, out, err):
 # ---------------------------------------------------------------------------------------------
 # The command line.
 
-def slice_of(cases, size):
+def slice_of(cases, size, excluded=()):
     """A fixed slice: the cases whose names hash lowest in each family, in proportion to the
-    family's size, at least a few of each."""
+    family's size, at least a few of each; of the stateful family the lowest of each seam that
+    is not excluded (a seam's sequences are long and two runs each: one a seam keeps the slice
+    cheap under the sanitizers)."""
     by_family = {}
     for case in cases:
         by_family.setdefault(case.family, []).append(case)
     total = len(cases)
     chosen = []
     for family, members in by_family.items():
+        if family == seqs.FAMILY:
+            for seam in seqs.SEAMS:
+                chosen += [c for c in sorted(members, key=lambda c: c.name)
+                           if c.seam == seam and c.name not in excluded
+                           and c.sequence.cheap()][:1]
+            continue
         share = max(4, size * len(members) // max(total, 1))
         chosen += sorted(members, key=lambda c: c.name)[:share]
     return chosen
@@ -319,11 +327,14 @@ def main():
                    help="comma-separated: " + ", ".join(gen.FAMILIES))
     p.add_argument("--slice", type=int, nargs="?", const=60, default=0,
                    help="run only the fixed slice of about N cases (60 when N is not given)")
-    p.add_argument("--match", default="", help="only cases whose description holds this")
+    p.add_argument("--match", default="", help="only cases whose description or name holds this")
     p.add_argument("--no-shrink", dest="shrink", action="store_false",
                    help="do not shrink the stateful family's faults")
     p.add_argument("--shrink-budget", type=float, default=900,
                    help="seconds spent shrinking the stateful family's faults at most")
+    p.add_argument("--plant", default="",
+                   help="run through campaign/plant.py, a plothost with a planted fault of this "
+                        "class (check, sanitizer, crash, hang, silent, roundtrip, direct, stopped)")
     p.add_argument("--resume", action="store_true",
                    help="keep the results of OUT/results.jsonl and run only the cases it lacks")
     args = p.parse_args()
@@ -341,6 +352,9 @@ def main():
     gen.copy_data(folder)
     families = args.families.split(",")
     env = environment(args.plothost) if args.plothost else dict(os.environ)
+    if args.plant and args.plothost:
+        env["PLANT_REAL"], env["PLANT_CLASS"] = args.plothost, args.plant
+        args.plothost = os.path.join(gen.HERE, "plant.py")
     discovery = {}
     if "props" in families:
         if not args.plothost:
@@ -352,12 +366,12 @@ def main():
     if args.slice:
         excluded = load_names("slice-excluded.txt")
         included = load_names("slice-included.txt")
-        chosen = slice_of(all_cases, args.slice)
+        chosen = slice_of(all_cases, args.slice, excluded)
         names = {c.name for c in chosen}
         chosen += [c for c in all_cases if c.name in included and c.name not in names]
         all_cases = [c for c in chosen if c.name not in excluded]
     if args.match:
-        all_cases = [c for c in all_cases if args.match in c.what]
+        all_cases = [c for c in all_cases if args.match in c.what or args.match in c.name]
     for case in all_cases:
         with open(os.path.join(folder, case.name + ".scn"), "w", encoding="utf-8") as f:
             f.write(case.text(args.seed))
