@@ -92,16 +92,32 @@ class Feed:
         self.after = list(after)  # lines with "{P}" for the plot name
         self.fixed = fixed  # cannot be updated or fed other data
         self.name = name
+        # A contour graph's automatic levels are set by the add, from the data it brings: the
+        # words of that add, while updates change the data.
+        self.added = list(words)
+        self.period = None  # an eye curve's unit interval, as the host's owner answers it
 
     def copy(self):
-        return Feed(self.kind, self.trace, self.curve, self.words, self.after, self.fixed,
-                    self.name)
+        f = Feed(self.kind, self.trace, self.curve, self.words, self.after, self.fixed,
+                 self.name)
+        f.added = list(self.added)
+        f.period = self.period
+        return f
 
     def add_line(self, plot, named=False):
         words = list(self.words)
         if named and self.kind == "trace" and self.name and "name" not in words:
             at = words.index("gen") if "gen" in words else words.index("csv")
             words[at:at] = ["name", self.name]
+        if self.kind == "eye" and self.period:
+            # The owner tells the unit interval first, so that the add folds at it.
+            return ([f"eye-owner {plot} {self.trace} {self.curve} period {self.period} 0",
+                     gen.join_words([self.verb(), plot] + words)]
+                    + [a.format(P=plot) for a in self.after if "period" not in a])
+        if named and self.kind == "contour" and self.added != self.words:
+            return [gen.join_words([self.verb(), plot] + self.added),
+                    gen.join_words(["update-contour", plot, str(self.trace), str(self.curve)]
+                                   + self.words[5:])]
         return [gen.join_words([self.verb(), plot] + words)] + [a.format(P=plot)
                                                                for a in self.after]
 
@@ -111,6 +127,15 @@ class Feed:
 
     def key(self):
         return (self.trace, self.curve)
+
+
+def fed_name(feed):
+    """The name the host's owner gives a trace this feed is the first to feed."""
+    w = feed.words
+    if "csv" in w:
+        data = w[w.index("csv") + 1:]
+        return csv_name(data[0], data[1:], w[2], feed.trace)
+    return f"Trace {feed.trace}"
 
 
 def parse_setup(kind_type):
@@ -210,6 +235,9 @@ class PlotModel:
         head, self.setup_settings, feeds = parse_setup(kind_type)
         self.traces = {f.key(): f for f in feeds}
         self.order = [f.key() for f in feeds]  # the order the plot first met each curve
+        # What the plot made, in order: ("trace", key) when it first met a curve, ("item",
+        # item) when an item was made (the ids of both come from one counter).
+        self.made = [("trace", k) for k in self.order]
         # The order of the curves' drawings (legend rows, painting): a curve fed again after
         # its delete, or after a load, comes last.
         self.draw = list(self.order)
@@ -290,6 +318,7 @@ def op_feed(m, p, a):
     p.traces[f.key()] = f
     if f.key() not in p.order:
         p.order.append(f.key())
+        p.made.append(("trace", f.key()))
     p.draw.append(f.key())
     return f.add_line(p.name)
 
@@ -329,18 +358,39 @@ def op_readd(m, p, a):
     f = gen_feed(p.kind, key[0], random.Random(a["seed"]))
     if f is None or f.key() != key:
         return None
-    f.name = p.names.get(key[0], f.name)
+    if f.kind == "trace":
+        f.name = p.names.setdefault(key[0], f.name)
+    before = p.last.get(key)
+    if f.kind == "contour" and before is not None and before.kind == "contour":
+        f.added = list(before.added)  # the curve's settings stay through its delete
     p.traces[key] = f
     p.dormant.pop(key, None)
     p.draw.append(key)
     return f.add_line(p.name)
 
 
+def op_period(m, p, a):
+    """The unit interval of an eye curve told after its add: the curve folds at it from then
+    on, as one added after the owner told it."""
+    # (a generated waveform is made at the unit interval known when it is added: only a
+    # waveform read from a file is the same data whenever the interval comes)
+    keys = [k for k in p.traces if p.traces[k].kind == "eye" and "csv" in p.traces[k].words]
+    key = pick(keys, a["i"])
+    if key is None:
+        return None
+    f = p.traces[key]
+    f.period = a["period"]
+    return [f"eye-owner {p.name} {key[0]} {key[1]} period {f.period} 0"]
+
+
 def op_note(m, p, a):
     text = f"note{a['seed'] % 100}"
     x, y = a["x"], a["y"]
+    if p.kind in CONTOUR_KINDS and x > 5000:
+        x = 100  # where no colour key hides it whole (the plot refuses such a note)
     note = ("note", text, x, y)
     p.items.append(note)
+    p.made.append(("item", note))
 
     def undo():
         if note in p.items:
@@ -364,6 +414,7 @@ def op_marker(m, p, a):
     value = a["value"]
     mk = ("marker", name, key, value)
     p.items.append(mk)
+    p.made.append(("item", mk))
 
     def undo():
         if mk in p.items:
@@ -388,6 +439,7 @@ def op_tc(m, p, a):
         name = f"{func}_{n}"
     tc = ("tc", name, func)
     p.items.append(tc)
+    p.made.append(("item", tc))
 
     def undo():
         if tc in p.items:
@@ -477,6 +529,9 @@ def op_reload(m, p, a):
         keys.reverse()
     m.undo[m.report_of(p)] = []
     m.redo[m.report_of(p)] = []
+    # The loaded plot's report is a new one: its owner names each trace anew, by the first
+    # line that feeds it.
+    p.names = {}
     p.draw = []
     if how == "new-first":
         used = {k[0] for k in p.traces} | {k[0] for k in p.deleted} | {k[0] for k in p.dormant}
@@ -484,9 +539,10 @@ def op_reload(m, p, a):
         nf = gen_feed(p.kind, trace, rng)
         if nf is not None:
             if nf.kind == "trace":
-                p.names.setdefault(trace, nf.name)
+                p.names.setdefault(trace, fed_name(nf))
             p.traces[nf.key()] = nf
             p.order.append(nf.key())
+            p.made.append(("trace", nf.key()))
             lines += nf.add_line(p.name)
             p.draw = [nf.key()]
     if how == "missing" and keys:
@@ -503,6 +559,11 @@ def op_reload(m, p, a):
                 feed = new
         lines += feed.add_line(p.name)
         p.draw.append(key)
+        if feed.kind == "trace":
+            p.names.setdefault(key[0], fed_name(feed))
+            feed.name = p.names[key[0]]
+    for key, feed in p.dormant.items():
+        feed.name = None
     return lines
 
 
@@ -512,17 +573,16 @@ def op_paste(m, p, a):
     build stops following."""
     other = "Q" if p.name != "Q" else "P"
     lines = []
-    if other not in m.plots:
-        q = PlotModel(other, a["kind"], (500, 400))
-        m.plots[other] = q
-        m.extra.append(other)
-        lines += q.setup_lines()
-    q = m.plots[other]
+    q = m.plots.get(other) or PlotModel(other, a["kind"], (500, 400))
     src, dst = (p, q) if a["i"] % 2 == 0 else (q, p)
     traces = sorted({k[0] for k in src.traces})
     trace = pick(traces, a["seed"])
     if trace is None:
         return None
+    if other not in m.plots:
+        m.plots[other] = q
+        m.extra.append(other)
+        lines += q.setup_lines()
     f = m.new_file("clip")
     m.oracle = False
     return lines + [f"copy-traces {src.name} {f} {trace}", f"paste-traces {dst.name} {f}",
@@ -573,7 +633,7 @@ OPS = {"feed": op_feed, "update": op_update, "delete": op_delete, "readd": op_re
        "note": op_note, "marker": op_marker, "tc": op_tc, "title": op_title,
        "axis-title": op_axis_title, "dock": op_dock, "undo": op_undo, "redo": op_redo,
        "resize": op_resize, "render": op_render, "reload": op_reload, "paste": op_paste,
-       "walk": op_walk}
+       "walk": op_walk, "period": op_period}
 
 # The operations each seam draws from, with their weights.
 SEAM_OPS = {
@@ -583,7 +643,7 @@ SEAM_OPS = {
     "refs": {"marker": 3, "tc": 3, "delete": 3, "update": 3, "readd": 2, "feed": 1,
              "reload": 1},
     "settings": {"title": 2, "axis-title": 2, "dock": 2, "feed": 2, "update": 2, "delete": 1,
-                 "reload": 1},
+                 "reload": 1, "period": 2},
     "undo": {"note": 2, "marker": 2, "tc": 2, "dock": 2, "undo": 4, "redo": 3, "feed": 1,
              "update": 1},
     "resize": {"resize": 3, "note": 2, "marker": 1, "feed": 1, "update": 1, "render": 1},
@@ -614,6 +674,8 @@ def random_step(rng, seam):
         a.update(w=rng.choice([1, 2, 50, 300, 640, 800]), h=rng.choice([1, 2, 40, 300, 480]))
     elif op == "reload":
         a["how"] = rng.choice(["same", "shuffled", "reversed", "new-first", "missing", "fewer"])
+    elif op == "period":
+        a["period"] = rng.choice(["5e-10", "2e-9", "1e-9"])
     elif op == "paste":
         a["kind"] = rng.choice([t for t, _, _ in gen.KINDS])
     return (op, a)
@@ -658,6 +720,8 @@ class Sequence:
         for name in self.plots:
             p = m.plots[name]
             for key, feed in list(p.dormant.items()):
+                if feed.kind == "trace":
+                    feed.name = p.names.setdefault(key[0], fed_name(feed))
                 p.traces[key] = feed
                 p.draw.append(key)
                 late += feed.add_line(p.name)
@@ -696,8 +760,27 @@ def direct_lines(p):
     while same < len(live) and same < len(p.draw) and live[same] == p.draw[same]:
         same += 1
     again = [k for k in p.draw[same:] if movable(k)]
-    gone = []
-    for key in p.order:
+    view = MARKER_VIEW.get(p.kind)
+
+    def item_line(it):
+        if it[0] == "note":
+            return f"add-note {p.name} {it[1]} {it[2]} {it[3]}"
+        if it[0] == "marker":
+            return gen.join_words(["add-marker", p.name, it[1],
+                                   f"{p.curve_name(it[2])} : {view}", str(it[3])])
+        return f"tc-add {p.name} {it[2]} full"
+    # The curves and items in the order the plot made them (their ids then come in the same
+    # order); a marker on a curve fed again comes once that curve is back.
+    gone, later = [], []
+    for what, obj in p.made:
+        if what == "item":
+            if any(obj is it for it in p.items):
+                if obj[0] == "marker" and obj[2] in again:
+                    later.append(obj)
+                else:
+                    lines.append(item_line(obj))
+            continue
+        key = obj
         if key in p.traces:
             lines += p.traces[key].add_line(p.name, named=True)
             if key in again:
@@ -709,18 +792,10 @@ def direct_lines(p):
         lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
     for key in again:
         lines += p.traces[key].add_line(p.name, named=True)
+    lines += [item_line(it) for it in later]
     for key in sorted(p.settings):
         words = p.settings[key]
         lines.append(gen.join_words([words[0], p.name] + words[1:]))
-    view = MARKER_VIEW.get(p.kind)
-    for it in p.items:
-        if it[0] == "note":
-            lines.append(f"add-note {p.name} {it[1]} {it[2]} {it[3]}")
-        elif it[0] == "marker":
-            lines.append(gen.join_words(["add-marker", p.name, it[1],
-                                         f"{p.curve_name(it[2])} : {view}", str(it[3])]))
-        elif it[0] == "tc":
-            lines.append(f"tc-add {p.name} {it[2]} full")
     return lines
 
 
@@ -794,8 +869,9 @@ CLASSES = [ROUNDTRIP, DIRECT, STOPPED]
 # and in the saved file (an "...ID" field, a list or map entry of ids).
 ID_SPOTS = [
     re.compile(r"(?:listed|stock|source|drawing|marker|tables marker|delta) (-?\d+)"),
-    re.compile(r"curve (-?\d+) (?:Cartesian|Polar|Magnitude|Phase|Eye|free)"),
+    re.compile(r"curve (-?\d+) (?:Cartesian|Polar|Magnitude|Phase|Eye|free|source)"),
     re.compile(r"(?:ID\"|\"svid\"|:|: \"[^\"]*\") i64 (-?\d+)"),
+    re.compile(r"Stack(\d+)"),
     re.compile(r"curves shown: ([\d ]+)"),
     re.compile(r"not shown: ([\d ]+)"),
     re.compile(r"markers? ((?:\d+ ?)+)$", re.M),
