@@ -483,6 +483,16 @@ def op_dock(m, p, a):
     return setting(m, p, "dock", ["legend-option", "dock", a["dock"]], True)
 
 
+def op_zoom(m, p, a):
+    """The graph zoomed by the mouse (a camera the plot saves): the data changed after it
+    keeps the window the user chose."""
+    if p.kind not in ZOOM_KINDS:
+        return None
+    words = ["zoom"] + [str(v) for v in a["window"]]
+    got = setting(m, p, "zoom", words, False)
+    return got
+
+
 def op_undo(m, p, a):
     r = m.report_of(p)
     if not m.undo.get(r):
@@ -633,7 +643,7 @@ OPS = {"feed": op_feed, "update": op_update, "delete": op_delete, "readd": op_re
        "note": op_note, "marker": op_marker, "tc": op_tc, "title": op_title,
        "axis-title": op_axis_title, "dock": op_dock, "undo": op_undo, "redo": op_redo,
        "resize": op_resize, "render": op_render, "reload": op_reload, "paste": op_paste,
-       "walk": op_walk, "period": op_period}
+       "walk": op_walk, "period": op_period, "zoom": op_zoom}
 
 # The operations each seam draws from, with their weights.
 SEAM_OPS = {
@@ -643,7 +653,7 @@ SEAM_OPS = {
     "refs": {"marker": 3, "tc": 3, "delete": 3, "update": 3, "readd": 2, "feed": 1,
              "reload": 1},
     "settings": {"title": 2, "axis-title": 2, "dock": 2, "feed": 2, "update": 2, "delete": 1,
-                 "reload": 1, "period": 2},
+                 "reload": 1, "period": 2, "zoom": 2},
     "undo": {"note": 2, "marker": 2, "tc": 2, "dock": 2, "undo": 4, "redo": 3, "feed": 1,
              "update": 1},
     "resize": {"resize": 3, "note": 2, "marker": 1, "feed": 1, "update": 1, "render": 1},
@@ -674,6 +684,8 @@ def random_step(rng, seam):
         a.update(w=rng.choice([1, 2, 50, 300, 640, 800]), h=rng.choice([1, 2, 40, 300, 480]))
     elif op == "reload":
         a["how"] = rng.choice(["same", "shuffled", "reversed", "new-first", "missing", "fewer"])
+    elif op == "zoom":
+        a["window"] = rng.choice([(0.1, 0.6, 0.2, 0.9), (0, 0.5, 0, 1), (0.25, 0.75, 0.4, 0.6)])
     elif op == "period":
         a["period"] = rng.choice(["5e-10", "2e-9", "1e-9"])
     elif op == "paste":
@@ -931,15 +943,20 @@ def saved_text(path):
         return None
     out = []
     skip = 0
-    dock = False
+    dock = None
     for i, line in enumerate(lines):
         if '"NextUniqueID"' in line:
             continue
-        # A legend keeps the place it had in each dock mode it was shown in: where it stood
-        # while the sequence showed it elsewhere is its history, not the plot's state.
-        if re.match(r'\s*\+ "Dock_\d+"', line):
-            dock = True
-        elif dock and re.match(r'\s*\. "(Top|Left|Bottom|Right)" i64', line):
+        # A legend keeps a place for each dock mode it was shown in: the modes the sequence
+        # showed it in before are its history, not the plot's state (the legend's read-out
+        # and the picture show the place it has).
+        if dock is not None:
+            if line == dock + "-":
+                dock = None
+            continue
+        m = re.match(r'(\s*)\+ "Dock_\d+"', line)
+        if m:
+            dock = m.group(1)
             continue
         if '"WrapperView"' in line:
             skip = 3
