@@ -242,6 +242,9 @@ class PlotModel:
         # its delete, or after a load, comes last.
         self.draw = list(self.order)
         self.names = {f.trace: f.name for f in feeds if f.name}  # first name of each trace
+        self.sweeps = {}  # the name of each trace's sweep, as the host's owner keeps it
+        for f in feeds:
+            self.sweep(f)
         # The items in the order they were made: ("note", text, x, y), ("marker", name, trace
         # key, value), ("tc", name, function).
         self.items = []
@@ -262,6 +265,16 @@ class PlotModel:
 
     def curve_name(self, key):
         return self.names.get(key[0], f"Trace {key[0]}")
+
+    def sweep(self, feed):
+        """The owner names a trace's sweep by the X column of the first CSV file read for it
+        (by its header name)."""
+        w = feed.words
+        if feed.kind == "trace" and "csv" in w:
+            data = w[w.index("csv") + 1:]
+            x = csv_name(data[0], [data[1], data[1]], "real", 0)
+            if x != "Trace 0":
+                self.sweeps.setdefault(feed.trace, x)
 
     def of(self, kind):
         return [it for it in self.items if it[0] == kind]
@@ -314,6 +327,7 @@ def op_feed(m, p, a):
         return None
     if f.kind == "trace":
         p.names.setdefault(trace, f.name)
+        p.sweep(f)
         f.name = p.names[trace]
     p.traces[f.key()] = f
     if f.key() not in p.order:
@@ -542,6 +556,7 @@ def op_reload(m, p, a):
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
     # line that feeds it.
     p.names = {}
+    p.sweeps = {}
     p.draw = []
     if how == "new-first":
         used = {k[0] for k in p.traces} | {k[0] for k in p.deleted} | {k[0] for k in p.dormant}
@@ -571,6 +586,7 @@ def op_reload(m, p, a):
         p.draw.append(key)
         if feed.kind == "trace":
             p.names.setdefault(key[0], fed_name(feed))
+            p.sweep(feed)
             feed.name = p.names[key[0]]
     for key, feed in p.dormant.items():
         feed.name = None
@@ -734,6 +750,7 @@ class Sequence:
             for key, feed in list(p.dormant.items()):
                 if feed.kind == "trace":
                     feed.name = p.names.setdefault(key[0], fed_name(feed))
+                    p.sweep(feed)
                 p.traces[key] = feed
                 p.draw.append(key)
                 late += feed.add_line(p.name)
@@ -808,6 +825,16 @@ def direct_lines(p):
     for key in sorted(p.settings):
         words = p.settings[key]
         lines.append(gen.join_words([words[0], p.name] + words[1:]))
+    # (each named once its first add made the report know it)
+    named, out = set(), []
+    for line in lines:
+        out.append(line)
+        words = line.split(" ")
+        if words[0] == "add-trace" and int(words[2]) in p.sweeps and words[2] not in named:
+            named.add(words[2])
+            out.append(gen.join_words(["sweep-name", p.name, words[2],
+                                       p.sweeps[int(words[2])]]))
+    lines = out
     return lines
 
 
@@ -818,6 +845,8 @@ def readouts(p, run):
              f"markers {n}", f"tcs {n} values"]
     if p.kind not in (7, 8, 25):  # the kinds without a curve legend
         lines.append(f"legend {n}")
+    if p.of("marker"):
+        lines.append(f"table {n} markers")
     if p.kind in (1, 6, 20, 21, 24):
         lines.append(f"axes {n}")
     if p.kind in (2, 3, 4, 8):
