@@ -294,6 +294,8 @@ def slice_of(cases, size, excluded=()):
     for family, members in by_family.items():
         if family == seqs.FAMILY:
             for seam in seqs.SEAMS:
+                if f"{seqs.FAMILY}-{seam}" in excluded:
+                    continue  # every sequence of the seam meets a fault not mended yet
                 chosen += [c for c in sorted(members, key=lambda c: c.name)
                            if c.seam == seam and c.name not in excluded
                            and c.sequence.cheap()][:1]

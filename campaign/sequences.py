@@ -720,9 +720,10 @@ class Sequence:
         self.shared = shared  # the report the plots share, or None
 
     def cheap(self):
-        """Whether the sequence suits the slice: a few steps, on a kind whose round trip is
-        quick under the sanitizers (not an eye diagram)."""
-        return len(self.steps) <= 12 and self.kind not in (5, 26)
+        """Whether the sequence suits the slice: a few steps (three done at least), on a kind
+        whose round trip is quick under the sanitizers (not an eye diagram)."""
+        return (len(self.steps) <= 12 and self.kind not in (5, 26)
+                and len(self.build()[3]) >= 3)
 
     def with_steps(self, steps):
         return Sequence(self.seam, self.kind, self.size, steps, self.plots, self.shared)
