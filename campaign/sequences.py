@@ -358,6 +358,7 @@ def op_delete(m, p, a):
     p.last[key] = p.traces.pop(key)
     p.deleted.append(key)
     p.draw.remove(key)
+    p.sweeps.pop(key[0], None)  # the host names the sweep of the data fed next anew
     # Markers on the curve go with it.
     p.drop_markers_on(key)
     return [f"delete-trace {p.name} {key[0]} {key[1]}"]
