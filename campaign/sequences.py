@@ -110,10 +110,12 @@ class Feed:
             at = words.index("gen") if "gen" in words else words.index("csv")
             words[at:at] = ["name", self.name]
         if self.kind == "eye" and self.period:
-            # The owner tells the unit interval first, so that the add folds at it.
-            return ([f"eye-owner {plot} {self.trace} {self.curve} period {self.period} 0",
-                     gen.join_words([self.verb(), plot] + words)]
-                    + [a.format(P=plot) for a in self.after if "period" not in a])
+            # The owner knows a trace once it was fed: the unit interval is told after the add,
+            # and the direct build sends the waveform once more, to fold it at that interval.
+            add = gen.join_words([self.verb(), plot] + words)
+            told = f"eye-owner {plot} {self.trace} {self.curve} period {self.period} 0"
+            rest = [a.format(P=plot) for a in self.after if "period" not in a]
+            return [add, told] + ([add] if named else []) + rest
         if named and self.kind == "contour" and self.added != self.words:
             return [gen.join_words([self.verb(), plot] + self.added),
                     gen.join_words(["update-contour", plot, str(self.trace), str(self.curve)]
@@ -358,7 +360,9 @@ def op_delete(m, p, a):
     p.last[key] = p.traces.pop(key)
     p.deleted.append(key)
     p.draw.remove(key)
-    p.sweeps.pop(key[0], None)  # the host names the sweep of the data fed next anew
+    # The host names the trace and its sweep anew by the data fed next.
+    p.sweeps.pop(key[0], None)
+    p.names.pop(key[0], None)
     # Markers on the curve go with it.
     p.drop_markers_on(key)
     return [f"delete-trace {p.name} {key[0]} {key[1]}"]
