@@ -847,8 +847,8 @@ def direct_lines(p):
 def readouts(p, run):
     """What the two runs compare: listings, a picture and the saved file."""
     n = p.name
-    lines = [f"echo @@readout {n}", f"render {n} {run}-{n}.png", f"sources {n}", f"drawings {n}", f"curves {n}",
-             f"markers {n}", f"tcs {n} values"]
+    lines = [f"echo @@readout {n}", f"render {n} {run}-{n}.png", f"sources {n}",
+             f"drawings {n}", f"curves {n}", f"markers {n}", f"tcs {n} values"]
     if p.kind not in (7, 8, 25):  # the kinds without a curve legend
         lines.append(f"legend {n}")
     if p.of("marker"):
