@@ -296,6 +296,7 @@ class ScenarioRunner {
   // file must be the first apart from the ids a load renews. Prints each step's result and
   // answers whether every step gave the same file.
   void RoundTrip(const Args& a);
+  void SamePlot(const Args& a);
   bool RoundTripPlot(const std::string& name, std::ostream& out);
   // Gives plot `to` the view state of plot `from` that no file holds (see VerbsRoundTrip.cpp);
   // answers what it gave, one text each.

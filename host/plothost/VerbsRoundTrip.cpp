@@ -386,6 +386,19 @@ bool ScenarioRunner::RoundTripAll(std::ostream& out, const std::string& scenario
   return whole;
 }
 
+void ScenarioRunner::SamePlot(const Args& a) {
+  PlotHost::Plot& plot = Need(a[0]);
+  PlotHost::Plot& other = Need(a[1]);
+  // Painted first, as a user sees a plot before saving it.
+  const bool samePicture = PaintedPicture(a[0]) == PaintedPicture(a[1]);
+  const std::string difference =
+      FirstDifference(SavedText(other, a[1], true), SavedText(plot, a[0], true));
+  m_out << "same-plot " << a[0] << " " << a[1] << ": "
+        << (difference.empty() ? "the same file" : difference) << ", "
+        << (samePicture ? "the same picture" : "another picture") << "\n";
+}
+
 void ScenarioRunner::AddRoundTripVerbs() {
   Add("round-trip", 1, 1, "round-trip NAME", &ScenarioRunner::RoundTrip);
+  Add("same-plot", 2, 2, "same-plot NAME OTHER", &ScenarioRunner::SamePlot);
 }

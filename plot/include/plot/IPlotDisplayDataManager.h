@@ -33,7 +33,10 @@ class VelmarNameServer;
 
 class PLOT_API IPlotDisplayDataManager {
  public:
-  enum ESourceOp { kAddSource, kRemoveSource };
+  // kTakeOutSource unlinks a source that leaves the plot under a command (an undo or a delete
+  // that may be undone) and keeps what it leaves behind (its drawings' ids, its settings and
+  // theirs) aside, unsaved; kBringBackSource gives those back and links it again.
+  enum ESourceOp { kAddSource, kRemoveSource, kBringBackSource, kTakeOutSource };
 
   virtual ~IPlotDisplayDataManager();
 
@@ -94,7 +97,8 @@ class PLOT_API IPlotDisplayDataManager {
   // The enum display schemes of the plot's traces.
   virtual const EnumDisplaySchemeManager* GetEnumDisplaySchemeManager() const = 0;
   virtual EnumDisplaySchemeManager* GetEnumDisplaySchemeManagerForEdit() = 0;
-  // Links the source into (kAddSource), or unlinks it from, every managed document.
+  // Links the source into (kAddSource, kBringBackSource), or unlinks it from, every managed
+  // document.
   virtual void DoSourceOp(const IPlotDataSource& source, ESourceOp op) = 0;
   // The curve sources of the traces (ids and keys) with the sources they affect; answers the
   // number of ids.

@@ -191,6 +191,16 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   // Per-view stores, then the explicit store; the document defaults are not touched.
   void CloneAttribsForID(long sourceID, long targetID);
   void ClearAllAttribsForID(long id);
+  // The attributes of owners that are out of the plot for now (a source an undo or a delete
+  // took away, and its drawings): kept aside, unsaved, until the owners come back.
+  struct AttribsAside {
+    PlotAttributeStore doc;
+    std::map<long, PlotAttributeStore> views;
+  };
+  // Moves the ids' attributes of the document store and of every view's store aside.
+  void SetAttribsAside(const std::vector<long>& ids, AttribsAside& into);
+  // Moves them back; those of a view that is gone meanwhile are dropped.
+  void TakeAttribsBack(AttribsAside& from);
   // The owner ids of the explicit document store, with the classes of their attributes.
   void GetDocOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const;
   // The owner ids of the views' stores (places and layouts of drawings), with the classes of

@@ -65,6 +65,12 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   }
   // Deletes the id's attribute of every class.
   void ClearAllAttribsForID(long id);
+  // Moves the id's attribute of every class over to the other store, the objects themselves
+  // (pointers to them stay valid); a class left without attributes goes. An attribute the other
+  // store already keeps for the id takes the value.
+  void MoveAttribsForID(long id, PlotAttributeStore& to);
+  // Whether the store keeps no attribute.
+  bool IsEmpty() const;
   // Gives the target id a clone of each attribute of the source id (equal ids are reported).
   void CloneAttribsForID(long sourceID, long targetID);
   // Re-keys every attribute by the paste context's id map; of two that meet on one new id the

@@ -358,6 +358,12 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
                   const std::vector<IPlotDoc*>& docs, ESourceOp op);
   // Takes one listed source out under the command (its own owning delta state).
   void RemoveSourceUnderCommand(IPlotDataSource& source, IVelmarCommand& command);
+  // The source's drawing ids, stock names and settings (its own and its drawings') leave the
+  // plot's maps for m_remainsAside / come back from there.
+  void SetRemainsAside(long sourceID);
+  void TakeRemainsBack(long sourceID);
+  // The remains of the stock source of that name come back (a table made again).
+  void TakeStockRemainsBack(const AString& name);
   void RefreshOutput(IPlotDataSource* source);
   void AddCmdInfoForEditedDataSource(VelmarCommand* command, long id, int infoType,
                                      int infoSubType);
@@ -569,6 +575,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::vector<SavedCurveKey> m_unclaimedCurveKeys;
   std::vector<long> m_explicitSourceIDs;
   std::map<AString, long> m_stockNameIDMap;
+  // What sources out of the plot left behind, by source id (ids are never handed out twice):
+  // kept until the source comes back, never saved.
+  struct SourceRemains;
+  std::map<long, std::shared_ptr<SourceRemains>> m_remainsAside;
   // Once a file is read, until the plot is saved: the ids whose settings or drawings no stock
   // source, source, sub-view or drawing claims, and the stock names read that the plot has not
   // asked for since (one may be a damaged name). A stock source asked for by a name the map

@@ -355,6 +355,14 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   std::unique_ptr<DigitalHeirarchyMgr> m_pDigitalMgr;
   std::map<std::pair<long, long>, std::deque<long>> m_accumulateHistory;
   int m_nextCurveIndex = 0;
+  // The limits and step the host last added each contour trace with (by trace id), which its
+  // updates' automatic levels follow.
+  struct ContourHostLimits {
+    double upper;
+    double lower;
+    double step;
+  };
+  std::map<long, ContourHostLimits> m_contourHostLimits;
   int m_initedPlotType = -1;
   std::array<HostAxisSettings, 5> m_hostAxes{};
 };

@@ -158,6 +158,32 @@ void PlotAttributeManager::ClearAllAttribsForID(long id) {
   m_pDocStore->ClearAllAttribsForID(id);
 }
 
+void PlotAttributeManager::SetAttribsAside(const std::vector<long>& ids, AttribsAside& into) {
+  for (long id : ids) {
+    m_pDocStore->MoveAttribsForID(id, into.doc);
+    for (auto& [viewID, store] : m_viewStores) {
+      PlotAttributeStore& aside = into.views[viewID];
+      store->MoveAttribsForID(id, aside);
+      if (aside.IsEmpty()) into.views.erase(viewID);
+    }
+  }
+}
+
+void PlotAttributeManager::TakeAttribsBack(AttribsAside& from) {
+  std::map<long, std::set<VelmarTypeInfo>> owners;
+  from.doc.GetOwners(owners);
+  for (auto& [viewID, aside] : from.views) aside.GetOwners(owners);
+  for (const auto& [id, types] : owners) {
+    from.doc.MoveAttribsForID(id, *m_pDocStore);
+    for (auto& [viewID, aside] : from.views) {
+      auto it = m_viewStores.find(viewID);
+      if (it != m_viewStores.end()) aside.MoveAttribsForID(id, *it->second);
+    }
+  }
+  from.doc = PlotAttributeStore();
+  from.views.clear();
+}
+
 int PlotAttributeManager::PasteAttribs(IVelmarCommand*, const io::CBlock& block) {
   io::CBlockPtr docBlock(L"DocAttributes");
   block >> docBlock;

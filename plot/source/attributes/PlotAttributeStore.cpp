@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -314,6 +315,28 @@ void PlotAttributeStore::ClearAllAttribsForID(long id) {
     if (entry == inner.end()) continue;
     inner.erase(entry);
   }
+}
+
+void PlotAttributeStore::MoveAttribsForID(long id, PlotAttributeStore& to) {
+  if (!m_pMap || &to == this) return;
+  for (auto cls = m_pMap->classes.begin(); cls != m_pMap->classes.end();) {
+    auto entry = cls->second.find(id);
+    if (entry != cls->second.end()) {
+      if (!to.m_pMap) to.m_pMap = std::make_unique<TypeMap>();
+      InnerMap& target = to.m_pMap->classes[cls->first];
+      auto kept = target.find(id);
+      if (kept == target.end())
+        target.emplace(id, std::move(entry->second));
+      else
+        kept->second->Assign(entry->second.get());
+      cls->second.erase(entry);
+    }
+    cls = cls->second.empty() ? m_pMap->classes.erase(cls) : std::next(cls);
+  }
+}
+
+bool PlotAttributeStore::IsEmpty() const {
+  return !m_pMap || (m_pMap->classes.empty() && m_pMap->strays.empty());
 }
 
 void PlotAttributeStore::CloneAttribsForID(long sourceID, long targetID) {

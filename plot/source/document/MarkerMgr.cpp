@@ -124,14 +124,19 @@ void MarkerMgr::SynchronizeMarkerLegend(IPlotVelmarCommandInfo* record) {
       if (changed.empty()) return;
     }
     if (!ids.empty()) {
-      if (!legend)
+      if (!legend) {
+        // A table made again (an undo brought its markers back) takes its id, place and
+        // settings back.
+        m_dataMgr.TakeStockRemainsBack(GetPlotItemName(item));
         legend = std::make_unique<CMarkerLegendDataSource>(
             m_dataMgr.GetIDForStockSource(GetPlotItemName(item)), kind);
+      }
       legend->SetMarkers(ids);
       m_dataMgr.DoSourceOp(*legend, PlotDisplayDataManager::kAddSource);
       m_dataMgr.RefreshOutput(legend.get());
     } else if (legend) {
-      m_dataMgr.DoSourceOp(*legend, PlotDisplayDataManager::kRemoveSource);
+      // The table that goes leaves nothing in the plot; an undo may bring it back.
+      m_dataMgr.DoSourceOp(*legend, PlotDisplayDataManager::kTakeOutSource);
       legend.reset();
     }
   };

@@ -606,6 +606,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     std::optional<io::CBlock_value> savedNextID;
     std::map<AString, io::CBlock_value> stockIDsNotTaken;
     if (reading) {
+      // The ids the read plot hands out anew may be those of sources out of the plot before.
+      m_remainsAside.clear();
       if (const io::CBlock_named_value* item = b.FindValue(VelmarIDServer::kNextIDKey))
         savedNextID = item->GetBlockValue();
       result += m_pIDServer->ResetNextUniqueID(b);

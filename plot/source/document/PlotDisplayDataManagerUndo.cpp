@@ -25,6 +25,7 @@
 #include "plot/IReportDefinitionCmdInfo.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/MarkerMgr.h"
+#include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/XMarkerMgr.h"
@@ -79,8 +80,8 @@ std::unique_ptr<SourceListState> MakeSourceListState(std::list<IPlotDataSource*>
                                                      PlotDisplayDataManager& mgr) {
   return std::make_unique<SourceListState>(
       list, true,
-      [&mgr](IPlotDataSource* s) { mgr.DoSourceOp(*s, PlotDisplayDataManager::kAddSource); },
-      [&mgr](IPlotDataSource* s) { mgr.DoSourceOp(*s, PlotDisplayDataManager::kRemoveSource); });
+      [&mgr](IPlotDataSource* s) { mgr.DoSourceOp(*s, PlotDisplayDataManager::kBringBackSource); },
+      [&mgr](IPlotDataSource* s) { mgr.DoSourceOp(*s, PlotDisplayDataManager::kTakeOutSource); });
 }
 
 }  // namespace
@@ -145,7 +146,77 @@ bool PlotDisplayDataManager::OnEditDataSource(MUndoableObject* target, MUndoable
 // --- Linking sources into the documents
 
 void PlotDisplayDataManager::DoSourceOp(const IPlotDataSource& source, ESourceOp op) {
-  DoSourceOp({&source}, m_managedDocs, op);
+  switch (op) {
+    case kBringBackSource:
+      TakeRemainsBack(source.GetID());
+      DoSourceOp({&source}, m_managedDocs, kAddSource);
+      return;
+    case kTakeOutSource:
+      DoSourceOp({&source}, m_managedDocs, kRemoveSource);
+      SetRemainsAside(source.GetID());
+      return;
+    default:
+      DoSourceOp({&source}, m_managedDocs, op);
+  }
+}
+
+// --- What a source out of the plot leaves behind
+
+struct PlotDisplayDataManager::SourceRemains {
+  struct Drawing {
+    int plotType;
+    long transformationKey;
+    long drawingID;
+  };
+  std::vector<Drawing> drawings;
+  std::vector<AString> stockNames;
+  PlotAttributeManager::AttribsAside attribs;
+};
+
+void PlotDisplayDataManager::SetRemainsAside(long sourceID) {
+  auto remains = std::make_shared<SourceRemains>();
+  std::vector<long> owners = {sourceID};
+  for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
+    for (auto& [trKey, srcMap] : trMap) {
+      auto it = srcMap.find(sourceID);
+      if (it == srcMap.end()) continue;
+      remains->drawings.push_back({plotType, trKey, it->second});
+      owners.push_back(it->second);
+      srcMap.erase(it);
+    }
+  }
+  for (auto it = m_stockNameIDMap.begin(); it != m_stockNameIDMap.end();) {
+    if (it->second != sourceID) {
+      ++it;
+      continue;
+    }
+    remains->stockNames.push_back(it->first);
+    it = m_stockNameIDMap.erase(it);
+  }
+  m_pAttrManager->SetAttribsAside(owners, remains->attribs);
+  m_remainsAside[sourceID] = std::move(remains);
+}
+
+void PlotDisplayDataManager::TakeRemainsBack(long sourceID) {
+  auto found = m_remainsAside.find(sourceID);
+  if (found == m_remainsAside.end()) return;
+  const std::shared_ptr<SourceRemains> remains = std::move(found->second);
+  m_remainsAside.erase(found);
+  for (const SourceRemains::Drawing& d : remains->drawings)
+    m_transformationSrcDwgIDMap[d.plotType][d.transformationKey].emplace(sourceID, d.drawingID);
+  for (const AString& name : remains->stockNames) m_stockNameIDMap.emplace(name, sourceID);
+  m_pAttrManager->TakeAttribsBack(remains->attribs);
+}
+
+void PlotDisplayDataManager::TakeStockRemainsBack(const AString& name) {
+  if (m_stockNameIDMap.contains(name)) return;
+  for (const auto& [sourceID, remains] : m_remainsAside) {
+    if (std::find(remains->stockNames.begin(), remains->stockNames.end(), name) ==
+        remains->stockNames.end())
+      continue;
+    TakeRemainsBack(sourceID);
+    return;
+  }
 }
 
 void PlotDisplayDataManager::DoSourceOp(ESourceOp op) { DoSourceOp(nullptr, op); }

@@ -64,6 +64,13 @@ namespace {
 // range is the data's within the limits, and the step gives the number of levels. Empty or
 // undefined data leave the scaling as it is; so does a count outside the setting's range (none,
 // negative or not finite for limits that exclude the data, or more levels than it allows).
+// The number of levels the step gives over the range, or -1 when the setting does not admit it.
+double HostContourDivisions(double min, double max, double step) {
+  if (!(step > 0)) return -1;
+  const double count = std::trunc((max - min) / step);
+  return SettingRanges::kContourDivisions.Admits(count) ? count : -1;
+}
+
 void ApplyHostContourLimits(CAxisScalingSettings& scaling, const std::vector<double>& values,
                             double upper, double lower, double step) {
   if (values.empty()) return;
@@ -74,10 +81,21 @@ void ApplyHostContourLimits(CAxisScalingSettings& scaling, const std::vector<dou
   const double max = std::min(upper, dataMax);
   const double min = std::max(lower, dataMin);
   scaling.SetMinMax(min, max);
-  if (!(step > 0)) return;
-  const double count = std::trunc((max - min) / step);
-  if (SettingRanges::kContourDivisions.Admits(count))
+  if (const double count = HostContourDivisions(min, max, step); count >= 0)
     scaling.SetNumDivisions(static_cast<unsigned>(count));
+}
+
+// A trace that held data before (its curve deleted and added again, or updated) has levels
+// that follow the new data while they are automatic: the range, and the number of levels when
+// it is still the one the step gave the range before. A number the user chose stays.
+void FollowHostContourLimits(CAxisScalingSettings& scaling, const std::vector<double>& values,
+                             double upper, double lower, double step) {
+  if (scaling.GetScaleType() != CAxisScalingSettings::kAuto) return;
+  const double derived = HostContourDivisions(scaling.GetRangeMin(), scaling.GetRangeMax(), step);
+  const bool userCount = derived < 0 || static_cast<unsigned>(derived) != scaling.GetNumDivisions();
+  const unsigned kept = scaling.GetNumDivisions();
+  ApplyHostContourLimits(scaling, values, upper, lower, step);
+  if (userCount) scaling.SetNumDivisions(kept);
 }
 
 }  // namespace
@@ -122,12 +140,17 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
     MakeContourRenderAttribute(id, m_nextCurveIndex++);
 
   // The host's limits and step set up a new trace's levels; a trace whose settings the plot
-  // already holds (a loaded plot's, or ones the user edited) keeps them, as its trace type is.
+  // already holds (a loaded plot's, or ones the user edited) keeps what the user chose, and its
+  // automatic levels follow the data.
   bool created = false;
   CContourAttribute* contourAttr = nullptr;
-  if (server.GetAttribForEdit(created, &contourAttr, traceID) && contourAttr && created &&
-      contourAttr->GetScaling().GetScaleType() == CAxisScalingSettings::kAuto)
-    ApplyHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
+  if (server.GetAttribForEdit(created, &contourAttr, traceID) && contourAttr) {
+    if (created && contourAttr->GetScaling().GetScaleType() == CAxisScalingSettings::kAuto)
+      ApplyHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
+    else if (!created)
+      FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
+  }
+  m_contourHostLimits[traceID] = {upper, lower, step};
 
   if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(id)) cca->SetYAxis(yAxis);
   contour->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
@@ -163,6 +186,15 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
   // Updating a curve that holds another kind of data as a contour graph is the caller's fault.
   CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
   if (!KX_ASSERT(pcurve)) return -1;
+  // Automatic levels follow the new data within the limits and step the host added it with.
+  if (auto limits = m_contourHostLimits.find(traceID); limits != m_contourHostLimits.end()) {
+    bool created = false;
+    CContourAttribute* contourAttr = nullptr;
+    if (m_document.GetDocAttribServer().GetAttribForEdit(created, &contourAttr, traceID) &&
+        contourAttr)
+      FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, limits->second.upper,
+                              limits->second.lower, limits->second.step);
+  }
   pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
   pcurve->SetXName(GridSweepName(traceID));
   if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(pcurve->GetID()))

@@ -24,6 +24,6 @@ void TraceCharacteristicsDeltaState::UndoIt() {
 void TraceCharacteristicsDeltaState::DoSourceOp(const Map& sources, bool link) const {
   if (!m_pDisplayMgr) return;
   for (const auto& [id, source] : sources)
-    m_pDisplayMgr->DoSourceOp(*source, link ? IPlotDisplayDataManager::kAddSource
-                                            : IPlotDisplayDataManager::kRemoveSource);
+    m_pDisplayMgr->DoSourceOp(*source, link ? IPlotDisplayDataManager::kBringBackSource
+                                            : IPlotDisplayDataManager::kTakeOutSource);
 }

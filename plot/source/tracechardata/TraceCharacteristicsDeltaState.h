@@ -1,7 +1,8 @@
 #pragma once
 // An addition or deletion of trace characteristics under a command: the map change of the
 // manager's sources, with their drawings unlinked from every managed document before they
-// leave and linked after they come in. It owns the sources left outside the map.
+// leave (what they leave behind kept aside) and linked after they come in. It owns the sources
+// left outside the map.
 #include "kxcore/undo/MapDeltaState.h"
 #include "plot/PlotApi.h"
 

@@ -100,6 +100,43 @@ TEST_F(AttributeStoreTest, CloneAttribsForIDCopiesAndKeepsTheSource) {
   EXPECT_EQ(4, target->GetCurveSymbolFrequency());
 }
 
+// What a source out of the plot leaves is moved aside and back: the objects themselves, so that
+// pointers to them stay valid, and the store it left saves as one that never held the id.
+TEST_F(AttributeStoreTest, MoveAttribsForIDMovesTheObjectsAndLeavesNoEmptyClass) {
+  PlotAttributeStore store;
+  CurveRenderAttribute* moved = Curve(5);
+  store.SetAttrib(moved, 1);
+  store.SetAttrib(new CurveCartesianAttribute(), 1);
+  store.SetAttrib(Curve(6), 2);
+  io::CBlock before(L"Parent");
+  PlotAttributeStore without;
+  without.SetAttrib(Curve(6), 2);
+  without.DoDataExchange(before, false);
+
+  PlotAttributeStore aside;
+  store.MoveAttribsForID(1, aside);
+  io::CBlock after(L"Parent");
+  store.DoDataExchange(after, false);
+  EXPECT_EQ(io::CBlockText::Write(before), io::CBlockText::Write(after));
+  CurveRenderAttribute* found = nullptr;
+  ASSERT_TRUE(aside.GetAttrib(&found, 1));
+  EXPECT_EQ(moved, found);
+  EXPECT_FALSE(aside.IsEmpty());
+
+  // Back again: the same object; an attribute the id got meanwhile takes the moved value.
+  store.SetAttrib(Curve(9), 1);
+  CurveRenderAttribute* meanwhile = nullptr;
+  ASSERT_TRUE(store.GetAttrib(&meanwhile, 1));
+  aside.MoveAttribsForID(1, store);
+  EXPECT_TRUE(aside.IsEmpty());
+  EXPECT_EQ(5, FrequencyOf(store, 1));
+  ASSERT_TRUE(store.GetAttrib(&found, 1));
+  EXPECT_EQ(meanwhile, found);
+  const CurveCartesianAttribute* cart = nullptr;
+  EXPECT_TRUE(store.GetAttrib(&cart, 1));
+  EXPECT_EQ(6, FrequencyOf(store, 2));
+}
+
 class MapIDs : public IPlotTracePasteContext {
  public:
   explicit MapIDs(std::map<long, long> pairs) : m_pairs(std::move(pairs)) {}
