@@ -934,15 +934,14 @@ void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
 // row or half by a prefix no other entry shares, one that keeps no settings by a name no plot
 // asks for). So is a drawing list's source set to the
 // header's id beside the header's own entry, and a drawing map saved under another plot type's
-// number.
+// number. A curve's key damaged to another whole key names another curve, whose trace may yet
+// come back: it is kept, and the trace given back comes as a new curve.
 TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[0],
       {{.line = 661, .damage = "nan", .said = "[IDMapItem, nan, 22]"},
        {.line = 661, .damage = "1", .said = "[IDMapItem, 1, 22]"},
        {.line = 661, .damage = "deleted", .said = "[IDMapItem, -1, 22]"},
-       {.line = 658, .damage = "0", .said = "[IDMapItem, 0, 1]"},
-       {.line = 664, .damage = "2147483647", .said = "[IDMapItem, 2147483647, 2]"},
        {.line = 658, .damage = "repeated", .said = "[IDMapItem, 1, dropped]"},
        {.line = 698, .damage = "deleted", .said = "[TransSrcDwg, -, -1]"},
        {.line = 699, .damage = "deleted", .said = "[TransSrcDwg, -, 14]"},

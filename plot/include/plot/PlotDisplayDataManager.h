@@ -458,9 +458,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // saved order, when there are as many; else they are dropped and come back as new curves.
   // Each says so (45181).
   void RepairCurveSourceIDs();
-  // The first curve saved under a key no curve came back under since the file was read, whose
-  // key differs from the one given in one part only, or is the one given less one part in the
-  // older form: the key a damaged file holds for it.
+  // The first curve saved in the older form (no sub-curve key) under a key no curve came back
+  // under since the file was read, whose key is the one given, a curve of a sub-curve key, less
+  // one part: the key a newer entry that lost a line holds for it. A key saved whole is a curve
+  // of its own, whose trace may come back later, and is never taken by another.
   std::optional<SCurveID> TakeUnclaimedCurveKey(const SCurveID& key);
   static void WriteMapIDItems(const std::map<SCurveID, long>& map, io::CBlock& block);
   // The curves of the traces and the sources they affect: the markers on those curves, then
@@ -570,8 +571,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // Curves read that lost their source id, until the ids are judged once everything is read.
   std::vector<IdlessCurveEntry> m_idlessCurveEntries;
   // The keys of the curves read, in the saved order, under which no curve has come back since
-  // and the plot has not been saved: one of them may be a damaged key, which a curve of no
-  // saved key takes (45181).
+  // and the plot has not been saved: one of the older form may be a damaged key, which a curve
+  // of no saved key takes (45181).
   std::vector<SavedCurveKey> m_unclaimedCurveKeys;
   std::vector<long> m_explicitSourceIDs;
   std::map<AString, long> m_stockNameIDMap;

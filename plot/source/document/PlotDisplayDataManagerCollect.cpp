@@ -68,6 +68,21 @@ void PlotDisplayDataManager::GarbageCollectCurveAttributes() {
   GetAllDeletedCurveDataSourceIDs(deleted);
   for (long id : deleted) m_pAttrManager->ClearAllAttribsForID(id);
   DeleteCurveDataSourceIDsFromMap(deleted);
+  // Their drawings go with them, and what the views keep under the drawings' ids: kept, they
+  // would be saved for good, and a plot that once showed a trace would save more than one that
+  // never did.
+  for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
+    for (auto& [trKey, srcMap] : trMap) {
+      for (auto it = srcMap.begin(); it != srcMap.end();) {
+        if (!Contains(deleted, it->first)) {
+          ++it;
+          continue;
+        }
+        m_pAttrManager->ClearAllAttribsForID(it->second);
+        it = srcMap.erase(it);
+      }
+    }
+  }
 }
 
 void PlotDisplayDataManager::DeleteCurveDataSourceIDsFromMap(const std::vector<long>& ids) {

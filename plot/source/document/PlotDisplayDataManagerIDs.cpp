@@ -277,17 +277,26 @@ bool PlotDisplayDataManager::AdoptDrawingMapOfNoDoc(int plotType) {
 }
 
 std::optional<SCurveID> PlotDisplayDataManager::TakeUnclaimedCurveKey(const SCurveID& key) {
+  // A saved key of three or four whole numbers is the key of a curve of its own, which may yet
+  // come back (its results are late, or come after others): a curve of another key never takes
+  // its settings, even one that differs from it in one part. Only an entry of the older form,
+  // which holds no sub-curve key, can be a newer entry that lost a line, and then only for a
+  // curve of a sub-curve key, which no entry of that form can be saved for.
+  if (key.subID == id::invalidID) return std::nullopt;
   const long parts[3] = {key.traceID, key.curveID, key.subID};
   for (auto it = m_unclaimedCurveKeys.begin(); it != m_unclaimedCurveKeys.end(); ++it) {
-    if (!m_curveSourceIDMap.contains(it->key)) continue;
-    const long saved[3] = {it->key.traceID, it->key.curveID, it->key.subID};
-    const auto differs = [&](int i) { return parts[i] != saved[i]; };
-    // The key given with one part left out, as an older entry holds it.
-    const bool shifted = it->older && ((parts[1] == saved[0] && parts[2] == saved[1]) ||
-                                       (parts[0] == saved[0] && parts[2] == saved[1]));
-    if (differs(0) + differs(1) + differs(2) != 1 && !shifted) continue;
-    const int part = differs(0) ? 0 : differs(1) ? 1 : 2;
-    PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(saved[part]),
+    if (!it->older || !m_curveSourceIDMap.contains(it->key)) continue;
+    const long saved[2] = {it->key.traceID, it->key.curveID};
+    // The line lost: the trace's, the curve's or the sub-curve's.
+    int part = -1;
+    if (parts[1] == saved[0] && parts[2] == saved[1])
+      part = 0;
+    else if (parts[0] == saved[0] && parts[2] == saved[1])
+      part = 1;
+    else if (parts[0] == saved[0] && parts[1] == saved[1])
+      part = 2;
+    if (part < 0) continue;
+    PostSavedValueRepaired(L"IDMapItem", io::CBlock_value(part == 2 ? id::invalidID : saved[part]),
                            AString::Format(L"%ld", parts[part]));
     const SCurveID taken = it->key;
     m_unclaimedCurveKeys.erase(it);

@@ -250,6 +250,131 @@ TEST_F(DataManagerTest, OlderThreeLongIdMapItemsAndIllegalIds) {
   EXPECT_NE(back.GetCurveDataSourceID(8, 1), id::invalidID);
 }
 
+// --- Curves given back after a load
+
+// A saved manager of two traces and two signals of a digital trace, read back and given keys in
+// an order of a case: each saved key takes its own saved id, wherever it comes, and a key new
+// to the file (another trace, curve or signal, fed before, among or instead of the saved ones)
+// takes an id of its own, never a saved one. The manager then saves what one given the saved
+// keys in the saved order, then the new ones, saves.
+struct FeedOrder {
+  const char* what;
+  std::vector<SCurveID> keys;
+};
+
+class CurveFeedOrderTest : public DataManagerTest, public testing::WithParamInterface<FeedOrder> {
+ protected:
+  static std::vector<SCurveID> SavedKeys() {
+    return {{1, 1, id::invalidID}, {2, 1, id::invalidID}, {3, 0, 2}, {3, 0, 5}};
+  }
+  static bool IsSaved(const SCurveID& key) {
+    const std::vector<SCurveID> saved = SavedKeys();
+    return std::find(saved.begin(), saved.end(), key) != saved.end();
+  }
+  static std::unique_ptr<PlotDisplayDataManager> Load(const io::CBlock& saved) {
+    io::CBlock copy(saved);
+    auto mgr = std::make_unique<PlotDisplayDataManager>(nullptr, nullptr);
+    EXPECT_EQ(mgr->DoDataExchange(copy, true), 0);
+    return mgr;
+  }
+};
+
+TEST_P(CurveFeedOrderTest, EachSavedCurveTakesItsOwnIdAndANewOneNone) {
+  PlotDisplayDataManager mgr(nullptr, nullptr);
+  std::map<SCurveID, long> savedIDs;
+  for (const SCurveID& key : SavedKeys())
+    savedIDs[key] = mgr.GetCurveDataSourceID(key.traceID, key.curveID, key.subID);
+  const io::CBlock saved = Saved(mgr);
+
+  GetRecordingMessageManager().Clear();
+  std::unique_ptr<PlotDisplayDataManager> fed = Load(saved);
+  std::set<long> newIDs;
+  for (const SCurveID& key : GetParam().keys) {
+    SCOPED_TRACE(testing::Message() << key.traceID << " " << key.curveID << " " << key.subID);
+    const long id = fed->GetCurveDataSourceID(key.traceID, key.curveID, key.subID);
+    if (IsSaved(key)) {
+      EXPECT_EQ(id, savedIDs[key]);
+    } else {
+      EXPECT_TRUE(std::none_of(savedIDs.begin(), savedIDs.end(),
+                               [id](const auto& entry) { return entry.second == id; }));
+      EXPECT_TRUE(newIDs.insert(id).second);
+    }
+  }
+  EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0);
+
+  std::unique_ptr<PlotDisplayDataManager> inOrder = Load(saved);
+  std::vector<SCurveID> keys = SavedKeys();
+  for (const SCurveID& key : GetParam().keys)
+    if (!IsSaved(key)) keys.push_back(key);
+  for (const SCurveID& key : keys)
+    inOrder->GetCurveDataSourceID(key.traceID, key.curveID, key.subID);
+  EXPECT_EQ(io::CBlockText::Write(Saved(*fed)), io::CBlockText::Write(Saved(*inOrder)));
+}
+
+constexpr long kNoSub = id::invalidID;
+INSTANTIATE_TEST_SUITE_P(
+    Orders, CurveFeedOrderTest,
+    testing::Values(FeedOrder{"SavedOrder", {{1, 1, kNoSub}, {2, 1, kNoSub}, {3, 0, 2}, {3, 0, 5}}},
+                    FeedOrder{"Reversed", {{3, 0, 5}, {3, 0, 2}, {2, 1, kNoSub}, {1, 1, kNoSub}}},
+                    FeedOrder{"NewTraceFirst", {{4, 1, kNoSub}, {1, 1, kNoSub}, {2, 1, kNoSub}}},
+                    FeedOrder{"NewTraceInPlaceOfAMissingOne", {{9, 1, kNoSub}, {2, 1, kNoSub}}},
+                    FeedOrder{"NewTraceOfIdZero", {{0, 1, kNoSub}, {2, 1, kNoSub}, {1, 1, kNoSub}}},
+                    FeedOrder{"NewCurveOfASavedTrace", {{1, 2, kNoSub}, {1, 1, kNoSub}}},
+                    FeedOrder{"NewSignalAmongSavedOnes", {{3, 0, 5}, {3, 0, 7}, {3, 0, 2}}},
+                    FeedOrder{"NewVariationOfASavedTrace", {{3, 1, 2}, {3, 0, 2}}},
+                    FeedOrder{"NothingSaved", {{5, 1, kNoSub}, {6, 0, 2}}}),
+    [](const testing::TestParamInfo<FeedOrder>& info) { return std::string(info.param.what); });
+
+// An entry of the older form (three numbers) among entries of four is a newer entry that lost a
+// line: the signal it was saved for takes it back, said with the message. A curve of another
+// trace of no sub-curve key never takes it.
+TEST_F(DataManagerTest, AnEntryThatLostALineIsTakenBackByItsSignalOnly) {
+  struct Case {
+    const char* what;
+    std::vector<long> damaged;  // the entry of signal (3, 0, 5), id 40, as the file holds it
+    SCurveID other;             // a curve whose key differs from the one read in one part
+    AString said;
+  };
+  const Case cases[] = {{"trace line lost", {0, 5, 40}, {9, 5, id::invalidID}, L"0 3"},
+                        {"curve line lost", {3, 5, 40}, {3, 6, id::invalidID}, L"5 0"},
+                        {"sub-curve line lost", {3, 0, 40}, {3, 1, id::invalidID}, L"-1 5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    io::CBlock parent = Saved(*std::make_unique<PlotDisplayDataManager>(nullptr, nullptr));
+    io::CBlockPtr dm(L"PlotDisplayDataManager");
+    parent >> dm;
+    io::CBlock edited(L"PlotDisplayDataManager");
+    for (const auto& item : *dm) {
+      if (item->GetName() != AString(L"SourceIDMap")) {
+        edited.Add(item->Clone());
+        continue;
+      }
+      io::CBlockPtr map(L"SourceIDMap");
+      io::CBlockFuncPtr whole(L"IDMapItem");
+      *whole << io::CBlock_value(3L) << io::CBlock_value(0L) << io::CBlock_value(2L)
+             << io::CBlock_value(30L);
+      io::CBlockFuncPtr damaged(L"IDMapItem");
+      for (long value : c.damaged) *damaged << io::CBlock_value(value);
+      *map << whole << damaged;
+      edited << map;
+    }
+    io::CBlock doc(L"Doc");
+    doc << edited;
+    PlotDisplayDataManager back(nullptr, nullptr);
+    back.DoDataExchange(doc, true);
+    GetRecordingMessageManager().Clear();
+    EXPECT_NE(back.GetCurveDataSourceID(c.other.traceID, c.other.curveID), 40);
+    EXPECT_EQ(GetRecordingMessageManager().GetNumMessages(), 0);
+    EXPECT_EQ(back.GetCurveDataSourceID(3, 0, 5), 40);
+    EXPECT_EQ(back.GetCurveDataSourceID(3, 0, 2), 30);
+    const MessageManager& messages = GetRecordingMessageManager();
+    ASSERT_EQ(messages.GetMessageIDs(), std::vector<int>{45181});
+    const std::vector<AString> args = messages.GetPostedMessage(0).GetArgs();
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(args[1] + L" " + args[2], c.said);
+  }
+}
+
 // --- Damaged ids of a saved manager
 
 class DamagedIDsTest : public DataManagerTest {
