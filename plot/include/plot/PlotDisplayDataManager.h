@@ -268,6 +268,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // Drops every computed value of the trace characteristics, computes them all again and
   // refreshes the legends that show them.
   void RegenerateAllTraceCharacteristicsValues();
+  // The curve source was filled with new data under its id: the values computed from its old
+  // data are dropped, to be computed from the new at the next synchronisation.
+  void CurveDataChanged(long curveSourceID);
   // The characteristic's value on the curve source as the plot shows it; false while it has
   // none.
   bool GetTraceCharacteristicValue(double& value, long characteristicID, long curveSourceID) const;

@@ -264,6 +264,9 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   void SetPlotType(int plotType, const io::CBlock* saved);
   void LinkAllCurves();
   void LinkDataSource(IPlotDataSource* source, bool refresh);
+  // Links a curve source just filled with data: what was computed from its earlier data under
+  // the same id no longer holds.
+  void LinkFilledSource(IPlotDataSource* source, bool refresh);
   void UnlinkDataSource(IPlotDataSource* source, bool refresh);
 
   // A plot type that cannot show a kind of data refuses it with a message naming the trace,

@@ -169,6 +169,10 @@ void PlotDisplayDataManager::RegenerateAllTraceCharacteristicsValues() {
   for (IPlotDoc* doc : m_managedDocs) doc->SynchronizeLegend();
 }
 
+void PlotDisplayDataManager::CurveDataChanged(long curveSourceID) {
+  m_traceCharsMgr->CurveDataChanged(curveSourceID);
+}
+
 bool PlotDisplayDataManager::GetTraceCharacteristicValue(double& value, long characteristicID,
                                                          long curveSourceID) const {
   return m_traceCharsMgr->GetDataMgr().GetCharacteristicValue(value, characteristicID,

@@ -114,6 +114,12 @@ void PlotDocPlotWrapperV2Impl::LinkDataSource(IPlotDataSource* source, bool refr
   if (refresh) SynchronizeCurveData(true, nullptr);
 }
 
+void PlotDocPlotWrapperV2Impl::LinkFilledSource(IPlotDataSource* source, bool refresh) {
+  if (!source) return;
+  GetDisplayDataManager().CurveDataChanged(source->GetID());
+  LinkDataSource(source, refresh);
+}
+
 void PlotDocPlotWrapperV2Impl::UnlinkDataSource(IPlotDataSource* source, bool refresh) {
   if (!source || !m_pDisplayMgr) return;
   m_pDisplayMgr->UnlinkDataSource(*source);

@@ -155,7 +155,7 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(id)) cca->SetYAxis(yAxis);
   contour->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
   contour->SetXName(GridSweepName(traceID));
-  LinkDataSource(contour, refresh);
+  LinkFilledSource(contour, refresh);
   return id;
 }
 
@@ -199,7 +199,7 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
   pcurve->SetXName(GridSweepName(traceID));
   if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(pcurve->GetID()))
     cca->SetYAxis(yAxis);
-  LinkDataSource(pcurve, refresh);
+  LinkFilledSource(pcurve, refresh);
   if (!inPlace && refresh) DoSynchronize(nullptr);
   return pcurve->GetID();
 }
@@ -253,7 +253,7 @@ long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AStrin
   pmf->SetPMFData(text1, yName, text2, FirstOf(x, xCount), xCount, FirstOf(y, yCount), yCount,
                   FirstOf(probabilities, pCount), pCount, yUnit, tag, monitor);
   pmf->SetXName(GridSweepName(traceID));
-  LinkDataSource(pmf, false);
+  LinkFilledSource(pmf, false);
   return id;
 }
 
@@ -284,7 +284,7 @@ long PlotDocPlotWrapperV2Impl::UpdateEyePMFTrace(long, const AString& text1, con
   pPMFCurve->SetPMFData(text1, yName, text2, FirstOf(x, xCount), xCount, FirstOf(y, yCount), yCount,
                         FirstOf(probabilities, pCount), pCount, yUnit, tag, monitor);
   pPMFCurve->SetXName(GridSweepName(traceID));
-  LinkDataSource(pPMFCurve, false);
+  LinkFilledSource(pPMFCurve, false);
   return id;
 }
 
@@ -449,7 +449,7 @@ long PlotDocPlotWrapperV2Impl::DoAddDigitalSignal(const DigitalSignalFill& fill)
   if (isNew)
     m_pDigitalMgr->AddChild(fill.traceID, fill.variationIdx, fill.itemID, fill.parentItemID);
   if (fill.parentItemID != id::invalidID) InvalidateAllParentComposites(curve->GetID());
-  LinkDataSource(curve, fill.series.refresh);
+  LinkFilledSource(curve, fill.series.refresh);
   return curve->GetID();
 }
 
@@ -483,7 +483,7 @@ long PlotDocPlotWrapperV2Impl::DoUpdateDigitalSignal(const DigitalSignalFill& fi
     enumName = pECol->GetEnumName();
   }
   FillDigitalSignal(*pcurve, fill, enumName);
-  LinkDataSource(pcurve, fill.series.refresh);
+  LinkFilledSource(pcurve, fill.series.refresh);
   return id;
 }
 

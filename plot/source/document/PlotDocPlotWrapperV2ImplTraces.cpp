@@ -265,7 +265,7 @@ long PlotDocPlotWrapperV2Impl::DoAddTrace(const TraceFill& fill) {
     KX_FAIL("The new curve could not take the trace type or its data");
     return -1;
   }
-  LinkDataSource(curve, fill.series.refresh);
+  LinkFilledSource(curve, fill.series.refresh);
   return id;
 }
 
@@ -292,7 +292,7 @@ long PlotDocPlotWrapperV2Impl::DoUpdateTrace(long hostSourceID, const TraceFill&
       return -1;
     }
   }
-  LinkDataSource(curve, fill.series.refresh);
+  LinkFilledSource(curve, fill.series.refresh);
   if (!inPlace && fill.series.refresh) DoSynchronize(nullptr);
   return id;
 }

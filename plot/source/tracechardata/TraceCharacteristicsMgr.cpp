@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <utility>
 
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedRepeats.h"
@@ -274,12 +275,20 @@ void TraceCharacteristicsMgr::Synchronize(IVelmarCommand* command) {
       }
     }
   }
+  // Values dropped for new curve data are measured afresh too; the legend the curve's new
+  // data rebuilt was built before they were.
+  if (std::exchange(m_curveDataChanged, false) && !m_sources.empty()) measuredAfresh = true;
   SyncPropServers();
   m_dataMgr.RegenerateValues();
   // The legend's columns show the values: it is built again from the new ones (a value that
   // no longer exists included), as it was built before they were measured.
-  if (measuredAfresh)
+  if (measuredAfresh && m_pDisplayMgr)
     for (IPlotDoc* doc : m_pDisplayMgr->GetManagedPlotDocs()) doc->SynchronizeLegend();
+}
+
+void TraceCharacteristicsMgr::CurveDataChanged(long curveID) {
+  m_dataMgr.EraseCurve(curveID);
+  m_curveDataChanged = true;
 }
 
 void TraceCharacteristicsMgr::SyncPropServers() {

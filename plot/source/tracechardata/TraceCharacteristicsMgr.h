@@ -81,6 +81,10 @@ class PLOT_API TraceCharacteristicsMgr {
   // After every command (done, undone, redone) or refresh (null command): drops the values the
   // change made stale, then makes the missing property servers and values.
   void Synchronize(IVelmarCommand* command);
+  // The curve's data were replaced under the same source id (a host's update or a repeated
+  // add): its values are stale whatever command comes. They are dropped now and computed from
+  // the new data at the next synchronisation, which then refreshes the legends that show them.
+  void CurveDataChanged(long curveID);
 
   // Writing always writes the block (empty without characteristics); reading a plot without
   // it gives no characteristics and no error. Read characteristics add to those held; one
@@ -125,4 +129,6 @@ class PLOT_API TraceCharacteristicsMgr {
   std::map<long, std::unique_ptr<IPropServer>> m_propServers;
   IPlotDisplayDataManager* m_pDisplayMgr;
   TraceCharacteristicsDataMgr m_dataMgr{this};
+  // A curve's data changed since the last synchronisation.
+  bool m_curveDataChanged = false;
 };

@@ -528,4 +528,136 @@ TEST_F(TcValuesTest, EyeMeasurementsOfBothEyeKindsAreTheCurvesRecords) {
   }
 }
 
+// New data given to a curve under its source id (an update, in place or not, or a repeated
+// add) are measured afresh at the next synchronisation, on every kind that measures curves:
+// the values then are those of a plot given the new data from the start.
+class TcNewDataTest : public TcValuesTest {
+ protected:
+  enum class Feed { kAdd, kUpdate, kUpdateInPlace };
+  struct Data {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<AComplex<double>> z;
+  };
+  long Give(const Data& d, bool complex, Feed feed) {
+    m_owner.AddTrace(1, L"T");
+    m_owner.SetPrimarySweepValues(1, d.x);
+    const auto n = static_cast<unsigned>(d.x.size());
+    const bool inPlace = feed == Feed::kUpdateInPlace;
+    long id = -1;
+    if (feed == Feed::kAdd)
+      id = complex
+               ? m_plot->AddTrace(L"", L"y", L"", n, d.x.begin(), d.z.begin(), Units::knone,
+                                  rep::kY1Axis, TRACE_CONTINUOUS, 0, false, 1, 1, false, nullptr)
+               : m_plot->AddTrace(L"", L"y", L"", n, d.x.begin(), d.y.begin(), Units::knone,
+                                  rep::kY1Axis, TRACE_CONTINUOUS, 0, false, 1, 1, false, nullptr);
+    else
+      id = complex ? m_plot->UpdateTrace(m_curve, L"", L"y", L"", n, d.x.begin(), d.z.begin(),
+                                         Units::knone, rep::kY1Axis, TRACE_CONTINUOUS, 0, false,
+                                         inPlace, 1, 1, false, nullptr)
+                   : m_plot->UpdateTrace(m_curve, L"", L"y", L"", n, d.x.begin(), d.y.begin(),
+                                         Units::knone, rep::kY1Axis, TRACE_CONTINUOUS, 0, false,
+                                         inPlace, 1, 1, false, nullptr);
+    // As a host does before its next paint.
+    m_plot->UpdatePlot(true, nullptr);
+    m_plot->DoSynchronize(nullptr);
+    return id;
+  }
+  // The shown values of a maximum and of where it is.
+  std::vector<double> Measured() {
+    std::vector<long> ids;
+    Chars().GetAllIDs(ids);
+    std::vector<double> values;
+    for (long id : ids) values.push_back(Shown(id, m_curve));
+    return values;
+  }
+  std::vector<double> Direct(int type, const Data& d, bool complex) {
+    Drop();
+    Make(type);
+    m_curve = Give(d, complex, Feed::kAdd);
+    Add(L"Maximum", {}, {L"Full"});
+    Add(L"XAtMaximum", {}, {L"Full"});
+    return Measured();
+  }
+  long m_curve = -1;
+};
+
+TEST_F(TcNewDataTest, ACurveGivenNewDataIsMeasuredAsAPlotGivenThemFromTheStart) {
+  const Data before{{1, 2, 3, 4}, {1, 5, 2, 3}, {{1, 0}, {3, 4}, {0, 1}, {1, 1}}};
+  const Data after{{1, 2, 3}, {4, -1, 0.5}, {{0, 2}, {6, 8}, {1, 0}}};
+  struct Case {
+    int type;
+    bool complex;
+    Feed feed;
+  };
+  const Case cases[] = {
+      {kPTCartesianPlot, false, Feed::kUpdate}, {kPTCartesianPlot, false, Feed::kUpdateInPlace},
+      {kPTCartesianPlot, false, Feed::kAdd},    {kPTConstellationPlot, false, Feed::kUpdate},
+      {kPTStackedPlot, false, Feed::kUpdate},   {kPTDataTable, false, Feed::kUpdate},
+      {kPTPolarPlot, true, Feed::kUpdate},      {kPTRadiationPatternPlot, true, Feed::kUpdate},
+      {kPTSmithChartPlot, true, Feed::kUpdate}, {kPTBodePlot, true, Feed::kUpdate},
+      {kPTNyquistPlot, true, Feed::kUpdate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " feed " << static_cast<int>(c.feed));
+    const std::vector<double> direct = Direct(c.type, after, c.complex);
+    Drop();
+    Make(c.type);
+    m_curve = Give(before, c.complex, Feed::kAdd);
+    Add(L"Maximum", {}, {L"Full"});
+    Add(L"XAtMaximum", {}, {L"Full"});
+    const std::vector<double> old = Measured();
+    ASSERT_EQ(old.size(), 2u);
+    EXPECT_NE(old, direct);
+    EXPECT_EQ(Give(after, c.complex, c.feed), m_curve);
+    EXPECT_EQ(Measured(), direct);
+    EXPECT_EQ(diag::AssertSink::Count(), 0u);
+    Drop();
+  }
+}
+
+// The eye kinds measure the eye their curve shows now: a transient eye given a new waveform
+// by a repeated add, a statistical eye given a new grid by an update.
+TEST_F(TcNewDataTest, AnEyeGivenNewDataTakesItsNewRecordsMeasurements) {
+  for (const int type : {kEyeDiagramPlot, kPTPMFEyeDiagramPlot}) {
+    SCOPED_TRACE(type);
+    Make(type);
+    m_owner.AddTrace(1, L"T").eyePeriods[1] = {1e-9, 0.0};
+    auto give = [&](double noise, bool update) {
+      std::vector<double> x, y, p;
+      if (type == kEyeDiagramPlot) {
+        EyeWaveform::GeneratePRBS(64, 16, noise, 0.01, 1e-9, x, y);
+        return m_plot->AddEyeTrace(L"", L"v", L"", static_cast<unsigned>(x.size()), x.begin(),
+                                   y.begin(), Units::kVolt, rep::kY1Axis, 0, false, 0, 0.0, 1, 1,
+                                   true, nullptr);
+      }
+      EyeWaveform::GenerateStatisticalEye(21, 41, noise, x, y, p);
+      const auto nx = static_cast<unsigned>(x.size()), ny = static_cast<unsigned>(y.size()),
+                 np = static_cast<unsigned>(p.size());
+      const long id =
+          update ? m_plot->UpdateEyePMFTrace(m_curve, L"", L"eye", L"", x.begin(), nx, y.begin(),
+                                             ny, p.begin(), np, Units::kVolt, rep::kY1Axis, 0,
+                                             false, 1, 1, nullptr)
+                 : m_plot->AddEyePMFTrace(L"", L"eye", L"", x.begin(), nx, y.begin(), ny, p.begin(),
+                                          np, Units::kVolt, rep::kY1Axis, 0, 1, 1, nullptr);
+      m_plot->UpdatePlot(true, nullptr);
+      m_plot->DoSynchronize(nullptr);
+      return id;
+    };
+    m_curve = give(0.05, false);
+    const long height = Add(L"EyeHeight", {}, {L"Full"});
+    const double old = Shown(height, m_curve);
+    EXPECT_EQ(give(0.12, true), m_curve);
+    EyePlotData eye;
+    ASSERT_TRUE(EyePlotAccess::GetEyePlotData(Doc(*m_plot), eye));
+    ASSERT_EQ(eye.curves.size(), 1u);
+    std::map<std::string, double> record(eye.curves[0].results.begin(),
+                                         eye.curves[0].results.end());
+    EXPECT_NE(record["eyeHeight"], old);
+    EXPECT_EQ(Shown(height, m_curve), record["eyeHeight"]);
+    EXPECT_EQ(diag::AssertSink::Count(), 0u);
+    Drop();
+  }
+}
+
 }  // namespace
