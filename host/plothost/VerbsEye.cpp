@@ -284,6 +284,29 @@ std::vector<const ICurveDataSource*> CurvesOf(PlotDoc& doc, long traceID,
   return out;
 }
 
+// The desktop's command around a trace it sends again: it changes nothing itself, takes no
+// place on the undo stack and lists the trace as redefined.
+class TraceSentAgainCommand : public VelmarCommand {
+ public:
+  TraceSentAgainCommand(FakePlotOwner& owner, long traceID)
+      : VelmarCommand(nullptr, owner.GetDesignEditorInstance(), owner.GetName()),
+        m_owner(owner),
+        m_traceID(traceID) {
+    SetUndoable(false);
+  }
+  bool DoIt() override {
+    auto* record = new FakeReportDefinitionCmdInfo;
+    record->AddChangedTrace(m_owner.GetID(), m_traceID);
+    m_owner.AddCommandInfo(this, record, m_owner.GetReportDefinitionInfoKey());
+    return true;
+  }
+  AString GetScriptCommandName() const override { return L"SendTraceAgain"; }
+
+ private:
+  FakePlotOwner& m_owner;
+  long m_traceID;
+};
+
 // The desktop's edit of a trace's eye settings: the trace's definition changes (the command
 // carries the report-definition record that lists the trace, so the trace's characteristics
 // are measured afresh) and the trace is sent again, so that every plot of the report folds and
@@ -830,11 +853,17 @@ void ScenarioRunner::AddEye(const Args& a) {
     throw Error("usage: " + m_verbs.at("add-eye").usage);
   // Named before it is added: the eye's curve group titles its axis as the curve comes.
   HostTraceFromColumn(plot, traceID, column);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  const bool sentAgain = doc && !CurvesOf(*doc, traceID, curveID).empty();
   const long id = plot.wrapper->AddEyeTrace(
       L"", L"eye", L"", static_cast<unsigned>(x.size()), x.begin(), y.begin(), Units::kVolt,
       static_cast<rep::YAxis>(1), 0, false, 0, 0.0, traceID, curveID, true, nullptr);
   if (id != -1) {
     m_sourceIDs[std::make_tuple(a[0], traceID, curveID)] = id;
+    // The desktop sends a trace again under a command that names it as redefined: what was
+    // measured of its curves (their trace characteristics) is measured afresh.
+    if (sentAgain)
+      plot.report->owner.ExecuteCommand(new TraceSentAgainCommand(plot.report->owner, traceID));
     // A trace the owner keeps a sweep for gets the waveform's times as its curve's sweep, as
     // add-trace gives it: a drawing that reads the curve along that sweep (a constellation's
     // symbol instants) finds a sweep value for every sample.
