@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <list>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -19,8 +21,11 @@
 #include "EyeWaveform.h"
 #include "HostAttributeEditCommand.h"
 #include "HostFolder.h"
+#include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "fakes/FakeReportDefinitionCmdInfo.h"
 #include "kxcore/command/ScriptArgInfo.h"
+#include "kxcore/command/VelmarCommand.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/records/LongFileName.h"
 #include "kxcore/units/Value.h"
@@ -34,8 +39,10 @@
 #include "plot/EyeMaskFile.h"
 #include "plot/EyeMeasureForHost.h"
 #include "plot/EyePlotAccess.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotType.h"
 #include "plot/SettingRanges.h"
 
 namespace {
@@ -247,6 +254,117 @@ std::size_t ReadEyeWaveform(const std::vector<std::string>& a, std::size_t first
   }
   throw Error("an eye waveform is 'gen prbs COUNT SPU NOISE JITTER' or 'csv FILE X Y'");
 }
+
+// What the host answers for a trace's eye settings (its eye dialog's values).
+struct EyeSettings {
+  std::map<long, FakePlotOwner::Trace::EyePeriod> periods;
+  std::optional<FakePlotOwner::EyeSetting> delay, crossing, center;
+  static EyeSettings Of(const FakePlotOwner::Trace& trace) {
+    return {trace.eyePeriods, trace.eyeDelay, trace.eyeCrossingAmplitude, trace.eyeCenter};
+  }
+  void GiveTo(FakePlotOwner::Trace& trace) const {
+    trace.eyePeriods = periods;
+    trace.eyeDelay = delay;
+    trace.eyeCrossingAmplitude = crossing;
+    trace.eyeCenter = center;
+  }
+};
+
+// The plot's curve sources of the trace (of its one curve when given), accumulated ones too.
+std::vector<const ICurveDataSource*> CurvesOf(PlotDoc& doc, long traceID,
+                                              std::optional<long> curveID) {
+  std::list<const ICurveDataSource*> curves;
+  doc.GetAllCurveDataSources(curves);
+  std::vector<const ICurveDataSource*> out;
+  for (const ICurveDataSource* curve : curves) {
+    long t = 0, c = 0;
+    if (!doc.GetTraceAndCurveIDFromCurveDataSourceID(t, c, curve->GetID())) continue;
+    if (t == traceID && (!curveID || c == *curveID)) out.push_back(curve);
+  }
+  return out;
+}
+
+// The desktop's command around a trace it sends again: it changes nothing itself, takes no
+// place on the undo stack and lists the trace as redefined.
+class TraceSentAgainCommand : public VelmarCommand {
+ public:
+  TraceSentAgainCommand(FakePlotOwner& owner, long traceID)
+      : VelmarCommand(nullptr, owner.GetDesignEditorInstance(), owner.GetName()),
+        m_owner(owner),
+        m_traceID(traceID) {
+    SetUndoable(false);
+  }
+  bool DoIt() override {
+    auto* record = new FakeReportDefinitionCmdInfo;
+    record->AddChangedTrace(m_owner.GetID(), m_traceID);
+    m_owner.AddCommandInfo(this, record, m_owner.GetReportDefinitionInfoKey());
+    return true;
+  }
+  AString GetScriptCommandName() const override { return L"SendTraceAgain"; }
+
+ private:
+  FakePlotOwner& m_owner;
+  long m_traceID;
+};
+
+// The desktop's edit of a trace's eye settings: the trace's definition changes (the command
+// carries the report-definition record that lists the trace, so the trace's characteristics
+// are measured afresh) and the trace is sent again, so that every plot of the report folds and
+// measures its eyes with the new settings. Undo and redo give the settings back and do the same.
+class EyeSettingsCommand : public VelmarCommand {
+ public:
+  EyeSettingsCommand(PlotHost::Report& report, long traceID, std::optional<long> curveID,
+                     EyeSettings after)
+      : VelmarCommand(nullptr, report.owner.GetDesignEditorInstance(), report.owner.GetName()),
+        m_report(report),
+        m_traceID(traceID),
+        m_curveID(curveID),
+        m_after(std::move(after)) {}
+
+  bool DoIt() override {
+    FakePlotOwner::Trace* trace = m_report.owner.FindTrace(m_traceID);
+    if (!trace) return false;
+    m_before = EyeSettings::Of(*trace);
+    auto* record = new FakeReportDefinitionCmdInfo;
+    record->AddChangedTrace(m_report.owner.GetID(), m_traceID);
+    m_report.owner.AddCommandInfo(this, record, m_report.owner.GetReportDefinitionInfoKey());
+    Give(m_after);
+    return true;
+  }
+  bool UndoIt() override {
+    const bool undone = VelmarCommand::UndoIt();
+    Give(m_before);
+    return undone;
+  }
+  bool RedoIt() override {
+    const bool redone = VelmarCommand::RedoIt();
+    Give(m_after);
+    return redone;
+  }
+  AString GetScriptCommandName() const override { return L"EditTraceEyeSettings"; }
+  AString GetUndoString() const override { return L"Edit Trace Eye Settings"; }
+
+ private:
+  // The settings, then the trace's curves sent again: each plot measures their eyes afresh.
+  void Give(const EyeSettings& settings) {
+    FakePlotOwner::Trace* trace = m_report.owner.FindTrace(m_traceID);
+    if (!trace) return;  // the host deleted the trace since
+    settings.GiveTo(*trace);
+    for (IPlotWrapperV2* wrapper : m_report.plots) {
+      auto* doc = dynamic_cast<PlotDoc*>(wrapper);
+      if (!doc) continue;
+      const std::vector<const ICurveDataSource*> curves = CurvesOf(*doc, m_traceID, m_curveID);
+      for (const ICurveDataSource* curve : curves) doc->RefreshOutput(*curve, true);
+      if (!curves.empty()) wrapper->UpdatePlot(true, nullptr);
+    }
+  }
+
+  PlotHost::Report& m_report;
+  long m_traceID;
+  std::optional<long> m_curveID;
+  EyeSettings m_before;
+  EyeSettings m_after;
+};
 
 }  // namespace
 
@@ -671,22 +789,36 @@ void ScenarioRunner::EyeOwner(const Args& a) {
     if (text == "auto") return FakePlotOwner::EyeSetting{true, 0.0};
     return FakePlotOwner::EyeSetting{false, ParseNumber(text, what)};
   };
+  EyeSettings after = EyeSettings::Of(*trace);
   if (what == "period" && a.size() == 6) {
-    trace->eyePeriods[curveID] = {ParsePositive(a[4], "UI"), ParseNumber(a[5], "OFFSET")};
+    after.periods[curveID] = {ParsePositive(a[4], "UI"), ParseNumber(a[5], "OFFSET")};
   } else if (what == "no-period" && a.size() == 4) {
-    trace->eyePeriods.erase(curveID);
+    // A transient eye is folded at its curve's unit interval: the host gives one for every
+    // curve such a plot shows.
+    for (IPlotWrapperV2* wrapper : plot.report->plots) {
+      auto* doc = dynamic_cast<PlotDoc*>(wrapper);
+      if (doc && wrapper->GetPlotType() == kEyeDiagramPlot &&
+          !CurvesOf(*doc, traceID, curveID).empty())
+        throw Error("a transient eye plot of the report folds trace " + a[1] + " curve " + a[2] +
+                    " at its unit interval, which stays");
+    }
+    after.periods.erase(curveID);
   } else if (what == "delay" && a.size() == 5) {
-    trace->eyeDelay = setting(a[4]);
+    after.delay = setting(a[4]);
   } else if (what == "crossing" && a.size() == 5) {
-    trace->eyeCrossingAmplitude = setting(a[4]);
+    after.crossing = setting(a[4]);
   } else if (what == "center" && a.size() == 5) {
-    trace->eyeCenter = setting(a[4]);
+    after.center = setting(a[4]);
   } else {
     throw Error(usage);
   }
+  // The unit interval and offset concern the one curve; the other settings the whole trace.
+  const bool oneCurve = what == "period" || what == "no-period";
+  const bool ran = plot.report->owner.ExecuteCommand(new EyeSettingsCommand(
+      *plot.report, traceID, oneCurve ? std::optional<long>(curveID) : std::nullopt, after));
   m_out << "eye-owner";
   for (const std::string& word : a) m_out << " " << word;
-  m_out << ": set\n";
+  m_out << (ran ? ": set\n" : ": not run\n");
 }
 
 // The process environment the module reads (EYE_CROSSINGAMPLITUDE).
@@ -721,11 +853,17 @@ void ScenarioRunner::AddEye(const Args& a) {
     throw Error("usage: " + m_verbs.at("add-eye").usage);
   // Named before it is added: the eye's curve group titles its axis as the curve comes.
   HostTraceFromColumn(plot, traceID, column);
+  auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
+  const bool sentAgain = doc && !CurvesOf(*doc, traceID, curveID).empty();
   const long id = plot.wrapper->AddEyeTrace(
       L"", L"eye", L"", static_cast<unsigned>(x.size()), x.begin(), y.begin(), Units::kVolt,
       static_cast<rep::YAxis>(1), 0, false, 0, 0.0, traceID, curveID, true, nullptr);
   if (id != -1) {
     m_sourceIDs[std::make_tuple(a[0], traceID, curveID)] = id;
+    // The desktop sends a trace again under a command that names it as redefined: what was
+    // measured of its curves (their trace characteristics) is measured afresh.
+    if (sentAgain)
+      plot.report->owner.ExecuteCommand(new TraceSentAgainCommand(plot.report->owner, traceID));
     // A trace the owner keeps a sweep for gets the waveform's times as its curve's sweep, as
     // add-trace gives it: a drawing that reads the curve along that sweep (a constellation's
     // symbol instants) finds a sweep value for every sample.
