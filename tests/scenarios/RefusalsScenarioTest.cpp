@@ -267,30 +267,18 @@ TEST_F(RefusalsScenarioTest, DataOfAnotherKindThanTheReportHoldsIsRefused) {
       {2, 8, "add-trace P 1 1 complex Continuous gen 40", "add-contour Q 1 1 1 -1 0.2 gen 8 8",
        "complex, contour graph"},
       {1, 5, "add-trace P 1 1 circle CircData gen 4", "add-eye Q 1 1 gen prbs 8 8 0 0",
-       "geometric, transient eye"},
+       "geometric, real"},
       {8, 1, "add-contour P 1 1 1 -1 0.2 gen 8 8", "update-eye-pmf Q 1 1 gen 8 8",
        "contour graph, probability grid"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.addQ);
     m_log.str("");
-    ASSERT_TRUE(Run("shared-held", "create P shared R
-create Q shared R
-init P " +
-                                       std::to_string(c.first) + " 200 150
-init Q " +
-                                       std::to_string(c.second) + " 200 150
-" + c.addP + "
-" +
-                                       c.addQ + "
-messages
-render P p.png
-render Q q.png
-" +
-                                       "curves Q
-destroy P
-destroy Q
-"))
+    ASSERT_TRUE(Run("shared-held", "create P shared R\ncreate Q shared R\ninit P " +
+                                       std::to_string(c.first) + " 200 150\ninit Q " +
+                                       std::to_string(c.second) + " 200 150\n" + c.addP + "\n" +
+                                       c.addQ + "\nmessages\nrender P p.png\nrender Q q.png\n" +
+                                       "curves Q\ndestroy P\ndestroy Q\n"))
         << m_log.str();
     EXPECT_TRUE(Posted(m_log.str(), 45171, 1, ", 1, " + std::string(c.kinds) + "]")) << m_log.str();
     EXPECT_NE(m_log.str().find("source id -1"), std::string::npos) << m_log.str();
