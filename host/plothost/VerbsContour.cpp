@@ -273,13 +273,20 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
   const auto key = std::make_tuple(a[0], traceID, curveID);
   auto known = m_sourceIDs.find(key);
   const long hostID = known == m_sourceIDs.end() ? -1 : known->second;
-  // The plot updates only a contour graph as one: the host checks what the curve holds first.
-  if (update && hostID != -1) {
-    auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get());
-    const ICurveDataSource* held = doc ? doc->GetCurveForID(hostID) : nullptr;
-    if (held && !dynamic_cast<const IContourDataSource*>(held))
-      throw Error("trace " + a[1] + " curve " + a[2] +
-                  " holds other data than a contour graph: update it with the verb that added it");
+  // The plot updates only a contour graph as one: the host checks what the curve holds first,
+  // in any plot of the report (its plots share the curve's source id).
+  if (update) {
+    for (const auto& [known, sourceID] : m_sourceIDs) {
+      if (std::get<1>(known) != traceID || std::get<2>(known) != curveID) continue;
+      PlotHost::Plot* other = m_host.Find(std::get<0>(known));
+      if (!other || other->report != plot.report) continue;
+      auto* doc = dynamic_cast<PlotDoc*>(other->wrapper.get());
+      const ICurveDataSource* held = doc ? doc->GetCurveForID(sourceID) : nullptr;
+      if (held && !dynamic_cast<const IContourDataSource*>(held))
+        throw Error("trace " + a[1] + " curve " + a[2] +
+                    " holds other data than a contour graph: update it with the verb that added "
+                    "it");
+    }
   }
   const rep::YAxis y1 = rep::kY1Axis;
   IPlotWrapperV2& w = *plot.wrapper;

@@ -25,6 +25,7 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/ISourceDrawingMapper.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotDoc.h"
 #include "plot/PlotType.h"
 #include "plot/PropertyTabType.h"
 
@@ -67,13 +68,12 @@ std::list<io::CBlock> SavedCharacteristics(PlotDisplayDataManager& mgr) {
   return items;
 }
 
-// Each characteristic (as saved, in id order) with its value on each curve of the first
-// document (curve id order) as the plot shows it, or "-" where it has none.
-void PrintTcValues(std::ostream& out, const std::string& plot, PlotDisplayDataManager& mgr,
-                   std::list<io::CBlock>& items) {
+// Each characteristic (as saved, in id order) with its value on each curve the plot shows
+// (curve id order), as the plot shows it, or "-" where it has none.
+void PrintTcValues(std::ostream& out, const std::string& plot, const IPlotDoc& doc,
+                   PlotDisplayDataManager& mgr, std::list<io::CBlock>& items) {
   std::vector<long> curves;
-  const std::vector<IPlotDoc*>& docs = mgr.GetManagedPlotDocs();
-  const ICurveManager* curveMgr = docs.empty() ? nullptr : docs.front()->GetCurveManager();
+  const ICurveManager* curveMgr = doc.GetCurveManager();
   if (curveMgr) curveMgr->GetAllCurveSourceIDs(curves);
   std::sort(curves.begin(), curves.end());
   out << "tcs " << plot << " values: " << items.size() << " characteristics, " << curves.size()
@@ -219,7 +219,8 @@ void ScenarioRunner::Tcs(const Args& a) {
   PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   std::list<io::CBlock> items = SavedCharacteristics(mgr);
   if (a.size() == 2) {
-    PrintTcValues(m_out, a[0], mgr, items);
+    // DataManagerOf made sure the plot is a document of this module.
+    PrintTcValues(m_out, a[0], *dynamic_cast<PlotDoc*>(Need(a[0]).wrapper.get()), mgr, items);
     return;
   }
   m_out << "tcs " << a[0] << ": " << items.size() << "\n";

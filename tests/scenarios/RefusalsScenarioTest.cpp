@@ -8,6 +8,7 @@
 
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "InProcessRectangularTest.h"
@@ -244,18 +245,61 @@ TEST_F(RefusalsScenarioTest, DataOfAnotherKindThanTheCurveHoldsIsRefused) {
   }
 }
 
-// A characteristic on a real trace of a plot of complex curves (or of a radiation pattern) is
-// measured on what the plot draws; on figures and digital signals it has no value, and a
-// message says so.
-TEST_F(RefusalsScenarioTest, CharacteristicsAreMeasuredOnWhatIsDrawnOrSaidToHaveNoValue) {
-  const std::pair<int, const char*> measured[] = {
-      {2, "0.999"}, {3, "0.997"}, {20, "-0.006"}, {23, "0.999"}};
-  for (const auto& [type, value] : measured) {
-    SCOPED_TRACE(type);
+// The plots of one report share its curves' source ids: data of another kind than the report
+// holds for a trace's curve, in another plot (also one that cannot show what it holds), is
+// refused as one plot alone refuses it, without a source id, and both plots draw what they hold.
+TEST_F(RefusalsScenarioTest, DataOfAnotherKindThanTheReportHoldsIsRefused) {
+  struct Case {
+    int first, second;  // the plot types of P and Q
+    const char* addP;
+    const char* addQ;
+    const char* kinds;  // held, given
+  };
+  const Case cases[] = {
+      {1, 26, "add-trace P 1 1 complex Continuous gen 40", "add-eye-pmf Q 1 1 gen 3 20",
+       "complex, probability grid"},
+      {26, 1, "add-eye-pmf P 1 1 gen 8 8", "add-trace Q 1 1 real Continuous gen 40",
+       "probability grid, real"},
+      {26, 1, "add-eye-pmf P 1 1 gen 8 8", "update-trace Q 1 1 real Continuous gen 40",
+       "probability grid, real"},
+      {7, 4, "add-contour P 1 1 1 -1 0.2 gen 8 8", "add-trace Q 1 1 complex Continuous gen 40",
+       "contour graph, complex"},
+      {2, 8, "add-trace P 1 1 complex Continuous gen 40", "add-contour Q 1 1 1 -1 0.2 gen 8 8",
+       "complex, contour graph"},
+      {1, 5, "add-trace P 1 1 circle CircData gen 4", "add-eye Q 1 1 gen prbs 8 8 0 0",
+       "geometric, real"},
+      {8, 1, "add-contour P 1 1 1 -1 0.2 gen 8 8", "update-eye-pmf Q 1 1 gen 8 8",
+       "contour graph, probability grid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.addQ);
     m_log.str("");
-    ASSERT_TRUE(Run("tc-real", "create P\ninit P " + std::to_string(type) +
-                                   " 200 150\nadd-trace P 1 1 real Continuous gen 40\n"
-                                   "tc-add P Maximum full\ntcs P values\ndestroy P\n"))
+    ASSERT_TRUE(Run("shared-held", "create P shared R\ncreate Q shared R\ninit P " +
+                                       std::to_string(c.first) + " 200 150\ninit Q " +
+                                       std::to_string(c.second) + " 200 150\n" + c.addP + "\n" +
+                                       c.addQ + "\nmessages\nrender P p.png\nrender Q q.png\n" +
+                                       "curves Q\ndestroy P\ndestroy Q\n"))
+        << m_log.str();
+    EXPECT_TRUE(Posted(m_log.str(), 45171, 1, ", 1, " + std::string(c.kinds) + "]")) << m_log.str();
+    EXPECT_NE(m_log.str().find("source id -1"), std::string::npos) << m_log.str();
+  }
+}
+
+// A characteristic on a real trace of a plot of complex curves (or of a radiation pattern) is
+// measured on what the plot draws, an eye waveform (whose trace has no sweep of the owner's)
+// along its own times; on figures, digital signals, contour graphs and probability grids (but
+// for a statistical eye's eye measurements) it has no value, and a message says so.
+TEST_F(RefusalsScenarioTest, CharacteristicsAreMeasuredOnWhatIsDrawnOrSaidToHaveNoValue) {
+  const char* const real = "add-trace P 1 1 real Continuous gen 40";
+  const char* const eye = "add-eye P 1 1 gen prbs 8 8 0 0";
+  const std::tuple<int, const char*, const char*> measured[] = {
+      {2, real, "0.999"},  {3, real, "0.997"}, {20, real, "-0.006"},
+      {23, real, "0.999"}, {2, eye, "1"},      {23, eye, "1"}};
+  for (const auto& [type, add, value] : measured) {
+    SCOPED_TRACE(std::to_string(type) + " " + add);
+    m_log.str("");
+    ASSERT_TRUE(Run("tc-real", "create P\ninit P " + std::to_string(type) + " 200 150\n" + add +
+                                   "\ntc-add P Maximum full\ntcs P values\ndestroy P\n"))
         << m_log.str();
     EXPECT_NE(m_log.str().find("\"Trace 1\"=" + std::string(value)), std::string::npos)
         << m_log.str();
@@ -265,6 +309,9 @@ TEST_F(RefusalsScenarioTest, CharacteristicsAreMeasuredOnWhatIsDrawnOrSaidToHave
       {1, "add-trace P 1 1 circle ArcData gen 4"},
       {21, "add-trace P 1 1 circle CircReg gen 4"},
       {1, "add-signal P int 1 0 1 0,1,2,1"},
+      {7, "add-contour P 1 1 1 -1 0.2 gen 8 8"},
+      {8, "add-contour P 1 1 1 -1 0.2 gen 8 8"},
+      {26, "add-eye-pmf P 1 1 gen 8 8"},
   };
   for (const auto& [type, add] : unmeasured) {
     SCOPED_TRACE(add);
@@ -277,6 +324,14 @@ TEST_F(RefusalsScenarioTest, CharacteristicsAreMeasuredOnWhatIsDrawnOrSaidToHave
         << m_log.str();
     EXPECT_NE(m_log.str().find("\"=-"), std::string::npos) << m_log.str();
   }
+  // A statistical eye keeps its eye measurements.
+  m_log.str("");
+  ASSERT_TRUE(Run("tc-eye",
+                  "create P\ninit P 26 200 150\nadd-eye-pmf P 1 1 gen 8 8\n"
+                  "tc-add P EyeHeight full\ntcs P values\ndestroy P\n"))
+      << m_log.str();
+  EXPECT_EQ(m_log.str().find("message 45172"), std::string::npos) << m_log.str();
+  EXPECT_NE(m_log.str().find("\"Trace 1\"=0.1"), std::string::npos) << m_log.str();
 }
 
 // Host requests the plot cannot follow are refused before they reach the module: a scroller

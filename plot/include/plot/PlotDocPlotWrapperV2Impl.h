@@ -285,7 +285,10 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // A trace's curve whose source holds another kind of data than the host gives now (a contour
   // graph, a probability grid, figures, or sampled values) is refused with a message naming the
   // trace, the curve, the kind held and the kind given; the source keeps its data.
+  // The held kind is the report's: another plot of the report may hold the curve's source.
   bool RefusesHeldKind(DataKind kind, long traceID, long curveID) const;
+  // The source of that id this plot holds, else the one another plot of its report holds.
+  const ICurveDataSource* GetReportCurveForID(long sourceID) const;
   // The trace's name as messages give it.
   AString TraceNameForMessage(long traceID) const;
   // The name of a grid's X values (a contour graph's, a probability grid's): the trace's sweep

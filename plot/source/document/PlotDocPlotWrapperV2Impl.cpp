@@ -239,9 +239,22 @@ bool IsSampled(DataKind kind) {
 
 }  // namespace
 
+const ICurveDataSource* PlotDocPlotWrapperV2Impl::GetReportCurveForID(long sourceID) const {
+  if (const ICurveDataSource* own = GetCurveForID(sourceID)) return own;
+  // The plots of one report share its data manager and so its source ids: a trace's curve is
+  // one source of the report, whichever plot holds it.
+  for (IPlotDoc* doc : m_document.GetDisplayDataManager().GetManagedPlotDocs()) {
+    if (!doc || doc == &m_document) continue;
+    const auto* other = dynamic_cast<const PlotDocPlotWrapperV2Impl*>(doc->GetPlotWrapperForEdit());
+    if (const ICurveDataSource* held = other ? other->GetCurveForID(sourceID) : nullptr)
+      return held;
+  }
+  return nullptr;
+}
+
 bool PlotDocPlotWrapperV2Impl::RefusesHeldKind(DataKind kind, long traceID, long curveID) const {
   const ICurveDataSource* source =
-      GetCurveForID(m_document.GetCurveDataSourceID(traceID, curveID, id::invalidID));
+      GetReportCurveForID(m_document.GetCurveDataSourceID(traceID, curveID, id::invalidID));
   if (!source) return false;
   const DataKind held = HeldKind(*source);
   if (held == kind || (IsSampled(held) && IsSampled(kind))) return false;

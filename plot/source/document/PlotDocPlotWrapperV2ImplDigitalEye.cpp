@@ -183,7 +183,11 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
     Units::FullUnitType yUnit, rep::YAxis yAxis, Units::FullUnitType valueUnit, TraceType, long tag,
     bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
   if (RefusesDataKind(DataKind::kContour, traceID, curveID)) return -1;
-  // Updating a curve that holds another kind of data as a contour graph is the caller's fault.
+  // Another plot of the report may hold the curve's source with other data: refused as an add
+  // is. Updating a curve this plot holds with another kind of data is the caller's fault.
+  if (!GetCurveForID(m_document.GetCurveDataSourceID(traceID, curveID, id::invalidID)) &&
+      RefusesHeldKind(DataKind::kContour, traceID, curveID))
+    return -1;
   CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
   if (!KX_ASSERT(pcurve)) return -1;
   // Automatic levels follow the new data within the limits and step the host added it with.

@@ -78,7 +78,13 @@ bool EyeDiagramCompositePMFCurveDrawing::Draw(IDraw3DDevice* device, IPlotRefres
 
 bool EyeDiagramCompositePMFCurveDrawing::NeedsUpdateForCommand(IVelmarCommand* command) {
   m_cloud.SynchronizeWithCommand(command);
-  Rebuild();
+  // A group whose curves changed since its axes were last brought up to date (another plot of
+  // the report synchronises this one before it drew) is synchronised first, which rebuilds the
+  // cloud on its axes.
+  if (m_pGroup != nullptr && !m_pGroup->IsAxisSynchronized())
+    m_pGroup->SynchronizeCurves(nullptr);
+  else
+    Rebuild();
   return true;
 }
 

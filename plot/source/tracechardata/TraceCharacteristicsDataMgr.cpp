@@ -12,7 +12,10 @@
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
 #include "plot/CartesianXMarkerDataSource.h"
+#include "plot/EyeDiagramPMFDataSource.h"
+#include "plot/IContourDataSource.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotFunctionCatalogue.h"
@@ -79,7 +82,7 @@ bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out,
   }
   TraceCharacteristicsParameters params;
   m_pMgr->GetDataSource(characteristicID)->GetParameters(params);
-  IPlotDoc* doc = GetFirstDoc();
+  IPlotDoc* doc = GetDocForCurve(curveID);
   if (!doc) return false;
   Units::FullUnitType xUnit = Units::knone, yUnit = Units::knone;
   if (const auto axisUnits = TraceCharacteristicsPlotQueries::Installed().axisUnits)
@@ -141,7 +144,8 @@ bool TraceCharacteristicsDataMgr::HasData(const std::vector<double>& values) {
 
 namespace {
 // A characteristic that has no value on a curve holding no values a function measures;
-// arguments: the characteristic, the trace, what the curve holds ("geometric", "digital").
+// arguments: the characteristic, the trace, what the curve holds ("geometric", "digital",
+// "contour graph", "probability grid").
 constexpr int kNotMeasuredMessage = 45172;
 }  // namespace
 
@@ -277,10 +281,21 @@ void TraceCharacteristicsDataMgr::SayNotMeasured(long curveID, const std::vector
   }
 }
 
-IPlotDoc* TraceCharacteristicsDataMgr::GetFirstDoc() const {
+IPlotDoc* TraceCharacteristicsDataMgr::GetDocForCurve(long curveID) const {
   IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
   if (!displayMgr || displayMgr->GetManagedPlotDocs().empty()) return nullptr;
+  // The plots of one report share the characteristics, not their curves: a curve is measured
+  // on a plot that shows it.
+  const auto curveSource = TraceCharacteristicsPlotQueries::Installed().curveSource;
+  for (IPlotDoc* doc : displayMgr->GetManagedPlotDocs())
+    if (doc && curveSource && curveSource(*doc, curveID)) return doc;
   return displayMgr->GetManagedPlotDocs().front();
+}
+
+long TraceCharacteristicsDataMgr::GetPlotTypeForCurve(long curveID) const {
+  const IPlotDoc* doc = GetDocForCurve(curveID);
+  const IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
+  return manager ? manager->GetPlotType() : static_cast<long>(kPTNoPlotType);
 }
 
 void TraceCharacteristicsDataMgr::CollectMissing(std::map<long, std::vector<long>>& missing) const {
@@ -309,17 +324,15 @@ void TraceCharacteristicsDataMgr::RegenerateValues() {
 }
 
 namespace {
-// The curve as the first managed document's curve manager has it.
-const ICurveDataSource* FindCurveSource(const IPlotDisplayDataManager& displayMgr, long curveID) {
+// The curve as the document's curve manager has it.
+const ICurveDataSource* FindCurveSource(const IPlotDoc* doc, long curveID) {
   const auto curveSource = TraceCharacteristicsPlotQueries::Installed().curveSource;
-  const IPlotDoc* doc = displayMgr.GetManagedPlotDocs().front();
   return curveSource && doc ? curveSource(*doc, curveID) : nullptr;
 }
 
 // The curve to compute; null (reported) when the plot does not show it.
-const ICurveDataSource* FindCurveToCompute(const IPlotDisplayDataManager& displayMgr,
-                                           long curveID) {
-  const ICurveDataSource* curve = FindCurveSource(displayMgr, curveID);
+const ICurveDataSource* FindCurveToCompute(const IPlotDoc* doc, long curveID) {
+  const ICurveDataSource* curve = FindCurveSource(doc, curveID);
   if (!curve) KX_FAIL("A curve to compute is one the plot shows");
   return curve;
 }
@@ -338,19 +351,42 @@ bool HasComplexCurves(long plotType) {
 }
 }  // namespace
 
+bool TraceCharacteristicsDataMgr::IsEyeMeasurement(long characteristicID) const {
+  const TraceCharacteristicsDataSource* source =
+      m_pMgr ? m_pMgr->GetDataSource(characteristicID) : nullptr;
+  if (!source) return false;
+  TraceCharacteristicsParameters params;
+  source->GetParameters(params);
+  return TraceCharacteristicsUtils::IsEyeMeasurementFunction(params.GetFunctionName(), *m_pMgr);
+}
+
 void TraceCharacteristicsDataMgr::ComputeForCurve(long curveID, const std::vector<long>& ids) {
   const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
   if (!displayMgr || displayMgr->GetManagedPlotDocs().empty()) {
     KX_FAIL("Characteristics are computed on a plot shown in a document");
     return;
   }
-  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
-  if (plotType != kPTPMFEyeDiagramPlot) {
+  const IPlotDoc* doc = GetDocForCurve(curveID);
+  const long plotType = GetPlotTypeForCurve(curveID);
+  const ICurveDataSource* curve = FindCurveSource(doc, curveID);
+  if (dynamic_cast<const IContourDataSource*>(curve)) {
+    // A contour graph is a value over a grid: no function measures it.
+    SayNotMeasured(curveID, ids, L"contour graph");
+    return;
+  }
+  if (dynamic_cast<const EyeDiagramPMFDataSource*>(curve)) {
+    // A probability grid has the eye measurements of a statistical eye only: no waveform for
+    // any other function, and nothing at all where the plot is no statistical eye.
+    std::vector<long> others;
+    for (long id : ids)
+      if (plotType != kPTPMFEyeDiagramPlot || !IsEyeMeasurement(id)) others.push_back(id);
+    if (!others.empty()) SayNotMeasured(curveID, others, L"probability grid");
+    if (others.size() == ids.size()) return;
+  } else if (curve) {
     // Figures and digital values hold nothing a function measures.
-    const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
-    const Column* y = curve ? curve->GetYColumn() : nullptr;
+    const Column* y = curve->GetYColumn();
     const val::ParameterType held = y ? y->GetParameterType() : val::kUnknownParam;
-    if (curve && held != val::kDoubleParam && held != val::kComplexParam) {
+    if (held != val::kDoubleParam && held != val::kComplexParam) {
       const bool figures =
           held == val::kCircleParam || held == val::kRegionParam || held == val::kArcParam;
       SayNotMeasured(curveID, ids, figures ? L"geometric" : L"digital");
@@ -372,7 +408,7 @@ void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::
     KX_FAIL("A real curve is computed on a plot of real curves");
     return;
   }
-  const ICurveDataSource* curve = FindCurveToCompute(*m_pMgr->GetDisplayDataManager(), curveID);
+  const ICurveDataSource* curve = FindCurveToCompute(GetDocForCurve(curveID), curveID);
   if (!curve) return;
   const DoubleColumn* xColumn = curve->GetXColumn();
   const Column* yColumn = curve->GetYColumn();
@@ -402,14 +438,7 @@ void TraceCharacteristicsDataMgr::ComputeRealPlotCurve(long curveID, const std::
   if (plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot) {
     std::vector<long> eye;
     others.clear();
-    for (long id : ids) {
-      const TraceCharacteristicsDataSource* source = m_pMgr->GetDataSource(id);
-      TraceCharacteristicsParameters params;
-      if (source) source->GetParameters(params);
-      const bool isEye = source && TraceCharacteristicsUtils::IsEyeMeasurementFunction(
-                                       params.GetFunctionName(), *m_pMgr);
-      (isEye ? eye : others).push_back(id);
-    }
+    for (long id : ids) (IsEyeMeasurement(id) ? eye : others).push_back(id);
     if (!eye.empty()) FillEyeMeasurementValues(curveID, eye);
     // The statistical eye has no waveform to measure.
     if (plotType == kPTPMFEyeDiagramPlot || others.empty()) return;
@@ -439,7 +468,8 @@ void TraceCharacteristicsDataMgr::ComputeComplexCurve(long curveID, const std::v
     return;
   }
   const IPlotDisplayDataManager* displayMgr = m_pMgr->GetDisplayDataManager();
-  const ICurveDataSource* curve = FindCurveToCompute(*displayMgr, curveID);
+  const IPlotDoc* doc = GetDocForCurve(curveID);
+  const ICurveDataSource* curve = FindCurveToCompute(doc, curveID);
   if (!curve) return;
   long traceID = 0, traceCurveID = 0;
   if (!displayMgr->GetTraceAndCurveIDFromCurveDataSourceID(traceID, traceCurveID, curveID)) {
@@ -449,6 +479,8 @@ void TraceCharacteristicsDataMgr::ComputeComplexCurve(long curveID, const std::v
   const IPlotOwner* owner = displayMgr->GetIPlotOwner();
   const auto* xColumn =
       dynamic_cast<const DoubleColumn*>(owner ? owner->GetPrimarySweepColumn(traceID) : nullptr);
+  // A trace the owner keeps no sweep for (an eye waveform's) is measured along its own times.
+  if (!xColumn) xColumn = curve->GetXColumn();
   // A real trace on a plot of complex curves is drawn as its values with no imaginary part.
   const auto* complexY = dynamic_cast<const ComplexColumn*>(curve->GetYColumn());
   const auto* realY = dynamic_cast<const DoubleColumn*>(curve->GetYColumn());
@@ -473,7 +505,6 @@ void TraceCharacteristicsDataMgr::ComputeComplexCurve(long curveID, const std::v
                                       values.begin() + static_cast<std::ptrdiff_t>(n));
   // A plot that shows the curve on a real axis is measured on what it shows.
   const auto realValues = TraceCharacteristicsPlotQueries::Installed().realValues;
-  const IPlotDoc* doc = displayMgr->GetManagedPlotDocs().front();
   std::vector<double> shownX, shownY;
   if (realValues && doc && realValues(*doc, x, y, shownX, shownY)) {
     ComputeRealCurve(shownX, shownY, curveID, ids);
@@ -486,9 +517,9 @@ bool TraceCharacteristicsDataMgr::IsRealValued(long curveID) const {
   const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
   if (!displayMgr || displayMgr->GetManagedPlotDocs().empty())
     return KX_FAIL("A curve's kind is asked on a plot shown in a document");
-  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
+  const long plotType = GetPlotTypeForCurve(curveID);
   if (plotType != kPTDataTable) return HasRealCurves(plotType);
-  const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
+  const ICurveDataSource* curve = FindCurveSource(GetDocForCurve(curveID), curveID);
   return curve && !IsComplexColumn(curve->GetYColumn());
 }
 
@@ -496,9 +527,9 @@ bool TraceCharacteristicsDataMgr::IsComplexValued(long curveID) const {
   const IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
   if (!displayMgr || displayMgr->GetManagedPlotDocs().empty())
     return KX_FAIL("A curve's kind is asked on a plot shown in a document");
-  const long plotType = displayMgr->GetPlotTypeOfFirstDoc();
+  const long plotType = GetPlotTypeForCurve(curveID);
   if (plotType != kPTDataTable) return HasComplexCurves(plotType);
-  const ICurveDataSource* curve = FindCurveSource(*displayMgr, curveID);
+  const ICurveDataSource* curve = FindCurveSource(GetDocForCurve(curveID), curveID);
   return curve && IsComplexColumn(curve->GetYColumn());
 }
 
@@ -520,9 +551,8 @@ void TraceCharacteristicsDataMgr::FillEyeMeasurementValues(long curveID,
 
 bool TraceCharacteristicsDataMgr::GetEyeMeasurementValue(double& out, long curveID,
                                                          const AString& name) const {
-  IPlotDoc* doc = GetFirstDoc();
-  const long type =
-      doc ? m_pMgr->GetDisplayDataManager()->GetPlotTypeOfFirstDoc() : long{kPTNoPlotType};
+  IPlotDoc* doc = GetDocForCurve(curveID);
+  const long type = doc ? GetPlotTypeForCurve(curveID) : long{kPTNoPlotType};
   if (type != kEyeDiagramPlot && type != kPTPMFEyeDiagramPlot)
     return KX_FAIL("Eye measurements are read on an eye diagram");
   const auto eyeRecord = TraceCharacteristicsPlotQueries::Installed().eyeRecord;

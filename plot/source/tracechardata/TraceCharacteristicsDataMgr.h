@@ -45,7 +45,8 @@ class PLOT_API TraceCharacteristicsDataMgr {
   void FillEyeMeasurementValues(long curveID, const std::vector<long>& ids);
   // The field of the curve's eye measurement record so named (ignoring case).
   bool GetEyeMeasurementValue(double& out, long curveID, const AString& name) const;
-  // By the plot type of the first managed document (and, on a data table, the y column's kind).
+  // By the plot type of the document that shows the curve (and, on a data table, the y column's
+  // kind).
   bool IsRealValued(long curveID) const;
   bool IsComplexValued(long curveID) const;
 
@@ -87,10 +88,15 @@ class PLOT_API TraceCharacteristicsDataMgr {
                               long curveID) const;
 
  private:
-  // The first managed document; null without one.
-  IPlotDoc* GetFirstDoc() const;
-  // A curve that holds no values a function measures (figures, digital values) keeps no value
-  // of the characteristics; the first time for each pair a message says so.
+  // The first managed document that shows the curve, else the first one; null without one.
+  IPlotDoc* GetDocForCurve(long curveID) const;
+  // That document's plot type.
+  long GetPlotTypeForCurve(long curveID) const;
+  // Whether the characteristic is an eye measurement.
+  bool IsEyeMeasurement(long characteristicID) const;
+  // A curve that holds no values a function measures (figures, digital values, a contour graph,
+  // a probability grid but for its eye measurements) keeps no value of the characteristics; the
+  // first time for each pair a message says so.
   void SayNotMeasured(long curveID, const std::vector<long>& ids, const AString& held);
 
   std::map<long, std::map<long, double>> m_values;

@@ -39,6 +39,15 @@ const DoubleColumn* TraceXColumn(const IPlotDoc& doc, long traceID) {
   return dynamic_cast<const DoubleColumn*>(owner ? owner->GetPrimarySweepColumn(traceID) : nullptr);
 }
 
+// The trace's sweep; a trace the owner keeps no sweep for (an eye waveform's) has the curve's
+// own x values.
+const DoubleColumn* CurveXColumn(const IPlotDoc& doc, long traceID, long curveID) {
+  if (const DoubleColumn* sweep = TraceXColumn(doc, traceID)) return sweep;
+  const ICurveManager* curves = doc.GetCurveManager();
+  const ICurveDataSource* curve = curves ? curves->GetCurveSource(curveID) : nullptr;
+  return curve ? curve->GetXColumn() : nullptr;
+}
+
 void WidenByColumn(const DoubleColumn& column, double& min, double& max) {
   FileColumnManager::LoadAndOptionallyUnloadCtxt loaded(column);
   for (double value : column.GetValues()) {
@@ -57,7 +66,7 @@ bool GetTraceXUnit(const IPlotDoc& doc, long curveID, Units::FullUnitType& unit)
   long traceID = 0, traceCurveID = 0;
   if (!doc.GetDataModel().GetTraceAndCurveIDFromCurveDataSourceID(traceID, traceCurveID, curveID))
     return KX_FAIL("A curve asked about belongs to a trace");
-  const DoubleColumn* column = TraceXColumn(doc, traceID);
+  const DoubleColumn* column = CurveXColumn(doc, traceID, curveID);
   if (!column) return KX_FAIL("A trace has its x column");
   unit = column->GetUnits();
   return true;
@@ -138,13 +147,14 @@ void GetRangeOverTraceXColumns(const IPlotDoc& doc, double& min, double& max) {
   std::set<long> traceIDs;
   for (long curveID : curveIDs) {
     long traceID = 0, traceCurveID = 0;
-    if (doc.GetDataModel().GetTraceAndCurveIDFromCurveDataSourceID(traceID, traceCurveID, curveID))
-      traceIDs.insert(traceID);
-    else
+    if (!doc.GetDataModel().GetTraceAndCurveIDFromCurveDataSourceID(traceID, traceCurveID,
+                                                                    curveID)) {
       KX_FAIL("A curve of the plot belongs to a trace");
-  }
-  for (long traceID : traceIDs) {
-    if (const DoubleColumn* column = TraceXColumn(doc, traceID))
+      continue;
+    }
+    // A trace's sweep once; each curve's own x values where the owner keeps no sweep.
+    if (TraceXColumn(doc, traceID) && !traceIDs.insert(traceID).second) continue;
+    if (const DoubleColumn* column = CurveXColumn(doc, traceID, curveID))
       WidenByColumn(*column, min, max);
     else
       KX_FAIL("A trace has its x column");
