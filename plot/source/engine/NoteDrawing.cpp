@@ -88,10 +88,10 @@ bool NoteDrawing::ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* cont
   context->ScreenToDeviceRect(device, area);
   const int borderWidth = look->GetOverlayAttribute().GetBorderLineWidth();
   const int inset = static_cast<int>(std::trunc(layout.m_margin * s + borderWidth));
-  const int maxNotePixWidth = area.right - area.left;
-  const int maxNotePixHeight = area.top - area.bottom;
-  if (!KX_ASSERT(maxNotePixWidth > 0)) return false;
-  if (!KX_ASSERT(maxNotePixHeight > 0)) return false;
+  // A window a pixel or two across maps the note's place to no pixel at all; the note is still
+  // laid out, wrapped to a pixel, so that it draws, answers probes and moves as at any size.
+  const int maxNotePixWidth = std::max(1, static_cast<int>(area.right - area.left));
+  const int maxNotePixHeight = std::max(1, static_cast<int>(area.top - area.bottom));
 
   const VKIFont font(look->GetFontAttribute().GetLogFont(), device, true);
   std::vector<AString> lines;

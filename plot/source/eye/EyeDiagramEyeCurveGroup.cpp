@@ -442,6 +442,13 @@ bool EyeDiagramEyeCurveGroup::SIToScreen(double si, CartesianAxisType axis, cons
   KX_ASSERT(m_bAxisSynchronized);
   const double n = SIToNormalized(axis, si);
   if (!std::isfinite(n)) return false;
+  // A grid under two pixels along the axis (a window shrunk to a pixel or two) maps no value to
+  // a pixel: what would stand there is not drawn.
+  CRect gridRect;
+  if (!GetPixelGridRect(gridRect, view)) return false;
+  const long span =
+      axis == AXIS_X ? gridRect.right - gridRect.left : gridRect.bottom - gridRect.top;
+  if (span < 2) return false;
   pixel = NormalizedToScreen(n, axis != AXIS_X, view);
   return true;
 }
@@ -720,8 +727,9 @@ bool EyeDiagramEyeCurveGroup::GetScreenCoordinateByPlot(int& x, int& y,
                                                         const IPlotRefreshContext& view) const {
   if (values.size() != 2) return false;
   double px = 0, py = 0;
-  SIToScreen(values[0].GetValue(), AXIS_X, view.GetScreenDevice(), view, px);
-  SIToScreen(values[1].GetValue(), AXIS_Y1, view.GetScreenDevice(), view, py);
+  if (!SIToScreen(values[0].GetValue(), AXIS_X, view.GetScreenDevice(), view, px) ||
+      !SIToScreen(values[1].GetValue(), AXIS_Y1, view.GetScreenDevice(), view, py))
+    return false;
   x = static_cast<int>(px);
   y = static_cast<int>(py);
   return true;

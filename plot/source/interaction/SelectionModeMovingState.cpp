@@ -70,6 +70,11 @@ void SelectionModeMovingState::MoveTrack(int x, int y, bool columnHeader) {
   const CRect& pixels = item.pixels;
   PlotRectTracker tracker(&pixels, kMoveTrackStyle);
   if (!columnHeader) item.position.AddToAll(kMoveMargin);
+  if (!RoomToManipulate(item.position, window)) {
+    // No move: the press is a click on the item.
+    if (m_pHit) m_pHit->Accept(*this);
+    return;
+  }
   tracker.SetPositionConstraints(PlotRectTracker::kMove, pixels.left, pixels.top, pixels.right,
                                  pixels.bottom, *context, device, item.position, window);
   const bool moved = tracker.Track(window, CPoint(x, y), FALSE, nullptr) == TRUE;

@@ -52,6 +52,7 @@ void SelectionModeResizingState::ResizeTrack(int x, int y) {
   ManipulatedRect item = ReadRect(*manipulator, *context, device);
   const CRect& pixels = item.pixels;
   item.position.AddToAll(kResizeMargin);
+  if (!RoomToManipulate(item.position, window)) return;
   PlotRectTracker tracker(&pixels, kResizeTrackStyle);
   tracker.SetPositionConstraints(PlotRectTracker::kResize, pixels.left, pixels.top, pixels.right,
                                  pixels.bottom, *context, device, item.position, window);

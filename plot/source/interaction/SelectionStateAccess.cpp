@@ -79,6 +79,13 @@ ManipulatedRect ReadRect(IRectDrawingManipulator& manipulator, IPlotRefreshConte
   return item;
 }
 
+bool RoomToManipulate(const RectPositionConstraints& position, CWnd* window) {
+  CRect client(0, 0, 0, 0);
+  if (window && window->GetSafeHwnd()) window->GetClientRect(&client);
+  return client.Width() >= position.m_minVisibleLeft + position.m_minVisibleRight &&
+         client.Height() >= position.m_minVisibleTop + position.m_minVisibleBottom;
+}
+
 bool HiddenWhole(IRectDrawingManipulator& manipulator, IPlotView& view) {
   IPlotRefreshContext* context = RefreshContextOf(view);
   return context && HiddenByColorKey(view, ReadRect(manipulator, *context, ScreenOf(view)).pixels);

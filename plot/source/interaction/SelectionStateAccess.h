@@ -65,6 +65,11 @@ struct ManipulatedRect {
 };
 ManipulatedRect ReadRect(IRectDrawingManipulator& manipulator, IPlotRefreshContext& context,
                          CScreen3DDevice* device);
+// Whether the view's window has room for the part of the item its limits keep in view (pixels,
+// margins included). A window shrunk to a few pixels has none: there an item is neither moved
+// nor resized, as each of its pixels spans thousands of the logical units an item's place is
+// kept in, and a drag would store a place no window of ordinary size shows.
+bool RoomToManipulate(const RectPositionConstraints& position, CWnd* window);
 // Whether one colour key, drawn over everything, covers every pixel of the item as the view
 // lays it out: there it could be neither seen nor pressed.
 bool HiddenWhole(IRectDrawingManipulator& manipulator, IPlotView& view);

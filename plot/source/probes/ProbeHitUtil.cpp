@@ -62,14 +62,16 @@ std::unique_ptr<IPlotProbeHit> CreateRectHit(IRectDrawingManipulator* pManip, IP
                                              bool hoverCursor, bool allowMove, bool movable) {
   if (!KX_ASSERT(pManip)) return nullptr;
   const CRect drawRect(rect);
-  // clang-format off
-  KX_ASSERT(drawRect.Width() > 2*handleThickness);
-  KX_ASSERT(drawRect.Height() > 2*handleThickness);
-  // clang-format on
   int verticalZone = 0;
   int horizontalZone = 0;
   GetRectZones(drawRect, handleThickness, point, verticalZone, horizontalZone);
   if (verticalZone == 0 || horizontalZone == 0) return nullptr;
+  // A rectangle too small for a middle between its handles (an item in a window shrunk to a few
+  // pixels) offers no handle: the whole of it is its middle.
+  if (drawRect.Width() <= 2 * handleThickness || drawRect.Height() <= 2 * handleThickness) {
+    if (!allowMove) return nullptr;
+    return std::make_unique<ProbeRepositionHit>(pManip, drawing, hoverCursor, movable, false);
+  }
   if (verticalZone == 2 && horizontalZone == 2 && allowMove)
     return std::make_unique<ProbeRepositionHit>(pManip, drawing, hoverCursor, movable, false);
   if (handles.empty()) return nullptr;

@@ -605,6 +605,10 @@ void CTableDrawing::SetRect(IPlotRefreshContext* context, IDraw3DDevice* device,
     table.top += inner.top - frame.top;
     table.right += inner.right - frame.right;
     table.bottom += inner.bottom - frame.bottom;
+    // A frame tracked narrower than its scroll bars (in a window of a few pixels) leaves the
+    // table a pixel, never a rectangle turned inside out.
+    table.right = std::max(table.right, table.left + 1);
+    table.bottom = std::max(table.bottom, table.top + 1);
     PlotUtils::ScreenToLogicalRectExact(device, *context, table);
   }
   RectManipulatorMixin::SetRect(context, device, table, positionChanged, sizeChanged);
