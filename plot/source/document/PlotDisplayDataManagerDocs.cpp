@@ -15,6 +15,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/XMarkerMgr.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 #include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
@@ -132,11 +133,14 @@ IPropServer* PlotDisplayDataManager::GetPlotIPropServer(const AString& name) con
   return m_managedDocs.empty() ? nullptr : m_managedDocs.front()->GetPlotIPropServer(name);
 }
 
-void PlotDisplayDataManager::DeleteDataSources(const std::vector<long>& ids) {
-  if (ids.empty()) return;
+void PlotDisplayDataManager::DeleteDataSources(const std::vector<long>& given) {
+  if (given.empty()) return;
   // Trace characteristics are deleted by their own manager, through its own command.
-  if (m_traceCharsMgr->DeleteByIDs(ids)) return;
+  if (m_traceCharsMgr->DeleteByIDs(given)) return;
   if (!m_plotOwner) return;
+  std::vector<long> ids = given;
+  m_xMarkerMgr->KeepOneXMarker(ids);
+  if (ids.empty()) return;
   m_plotOwner->ExecuteCommand(new CDeleteDataSourceCmd(ids, m_plotOwner, *this));
 }
 
