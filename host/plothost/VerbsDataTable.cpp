@@ -39,6 +39,8 @@ using Error = ScenarioRunner::Error;
 constexpr std::size_t kColumnChangedBit = 18;
 constexpr std::size_t kTableChangedBit = 15;
 constexpr std::size_t kPagingChangedBit = 17;
+// A column's header (its unit, its complex or number format) changed (bit 16).
+constexpr std::size_t kHeadersChangedBit = 16;
 constexpr int kDefaultListedRows = 20;
 // "&Copy Page" and "&Find ..." of the data table's view.
 constexpr UINT kCopyPageCommand = 45601;
@@ -394,6 +396,28 @@ void ScenarioRunner::TableColumn(const Args& a) {
       return;
     }
   }
+  // The column's own unit: its property page offers units of that family only, and none
+  // for a column of no unit.
+  Units::FullUnitType ownUnit = Units::knone;
+  if (a[1] == "sweep") {
+    ownUnit = XUnitOf(a[0]);
+  } else if (const ICurveManager* curves = doc.GetCurveManager()) {
+    if (const ICurveDataSource* source = curves->GetCurveSource(sourceID))
+      ownUnit = source->GetYUnits();
+  }
+  if (option == "units") {
+    need(2);
+    const Units::FullUnitType unit = ParseUnitWord(words[1]);
+    if (ownUnit == Units::knone ||
+        Units::ConvertToUnitType(unit) != Units::ConvertToUnitType(ownUnit)) {
+      m_out << "table-column " << a[0] << " " << target;
+      for (const std::string& word : words) m_out << " " << word;
+      m_out << (ownUnit == Units::knone ? ": refused (the column's values have no unit)\n"
+                                        : ": refused (the unit is of another quantity than the "
+                                          "column's values)\n");
+      return;
+    }
+  }
   if (option == "min" || option == "max") {
     need(2);
     const Value value(ParseTableValue(words[1], "V"), Units::knone);
@@ -463,6 +487,11 @@ void ScenarioRunner::TableColumn(const Args& a) {
   HostAttributeEditCommand::Change change;
   change.ownerFlagBit = kColumnChangedBit;
   if (filters) change.moreOwnerFlagBits = {kTableChangedBit, kPagingChangedBit};
+  if (option == "units" || option == "format" || option == "complex")
+    change.moreOwnerFlagBits = {kHeadersChangedBit};
+  // The edited column is recorded, as its property page records it, so that the table shows
+  // the edit (and its undo) at once rather than only after the next load.
+  change.editedSourceID = sourceID;
   const bool ran = plot.report->owner.ExecuteCommand(
       new HostAttributeEditCommand(doc, plot.report->owner, sourceID, edit, change,
                                    {L"EditDataTableColumn", L"Edit Data Table Column"}));

@@ -94,7 +94,14 @@ void ScenarioRunner::DeleteSource(const Args& a) {
     ids.push_back(found->GetID());
   }
   mgr.DeleteDataSources(ids);
-  m_out << "delete-source " << a[0] << " " << Ids(ids) << "\n";
+  // The plot may keep some of them (a digital plot's last x-marker, with a message): those
+  // that are still there are said.
+  std::vector<long> kept;
+  for (long id : ids)
+    if (mgr.GetPlotDataSource(id)) kept.push_back(id);
+  m_out << "delete-source " << a[0] << " " << Ids(ids);
+  if (!kept.empty()) m_out << ", kept " << Ids(kept);
+  m_out << "\n";
 }
 
 void ScenarioRunner::Undo(const Args& a) {

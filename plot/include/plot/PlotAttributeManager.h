@@ -215,6 +215,7 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   int PasteAttribs(IVelmarCommand* command, const io::CBlock& block);
   int WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids);
   void UpdateReferredIDs(const IPlotTracePasteContext* context);
+  void GetReferredIdValues(std::set<long>& ids) const;
 
   AString GetItemName() const override;
   io::ReadError DoDataExchange(io::CBlock& block, bool reading) override;

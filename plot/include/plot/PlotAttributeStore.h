@@ -75,7 +75,10 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   void CloneAttribsForID(long sourceID, long targetID);
   // Re-keys every attribute by the paste context's id map; of two that meet on one new id the
   // one of the lower old id stays.
+  // The id values of its named options are mapped as well (a stacked curve's row).
   void UpdateReferredIDs(const IPlotTracePasteContext* context);
+  // Adds each id the named options of the stored attributes hold (not their owners).
+  void GetReferredIdValues(std::set<long>& ids) const;
   // Adds each owner id the store holds, with the classes of its attributes.
   void GetOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const;
   // Writes the attributes of the ids (a "PlotAttributeStoreMap" appended to the block).

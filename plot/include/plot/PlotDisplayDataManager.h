@@ -233,7 +233,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
                         IVelmarCommand* command) const override;
   // Links the source into, or unlinks it from, every managed document.
   void DoSourceOp(const IPlotDataSource& source, ESourceOp op) override;
-  // Deletes sources on request through a host command run by the owner.
+  // Deletes sources on request through a host command run by the owner; a plot that keeps an
+  // x-marker keeps its last one (XMarkerMgr::KeepOneXMarker).
   void DeleteDataSources(const std::vector<long>& ids);
   CPlotVelmarCommandInfo* GetOrCreatePlotVelmarCommandInfoAndAddToCmd(
       IVelmarCommand* command) const override;

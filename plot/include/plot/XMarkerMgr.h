@@ -62,6 +62,9 @@ class PLOT_API XMarkerMgr : public IXMarkerMgr {
   long GetXMarkerIDByName(const AString& name) const;
   // Digital plots and plots without an owner keep at least one x-marker.
   bool CanDeleteXMarker(const CartesianXMarkerDataSource& xMarker) const override;
+  // Of a deletion that would take every x-marker of a plot that keeps one, the current
+  // x-marker (else the first) is taken out of IDS and stays, with message 45191 naming it.
+  void KeepOneXMarker(std::vector<long>& ids) const;
 
   // --- Edits
   // "MX1" (the next free name) at x 0, added without a command and made current directly.
@@ -76,8 +79,8 @@ class PLOT_API XMarkerMgr : public IXMarkerMgr {
   bool OnDeleteAllXMarkers(VelmarCommand* command);
 
   // --- After a host command
-  // Digital plots: when the command deleted the current x-marker, the first one left becomes
-  // current.
+  // When the command deleted the current x-marker, the first one left becomes current (none
+  // when none is left); when it deleted the reference, the plot has none.
   void Update(IVelmarCommand* command);
   // X-markers the command deleted lose their reference curve, undoably, while the command is
   // first done; undo and redo replay that.

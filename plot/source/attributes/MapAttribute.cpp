@@ -37,6 +37,14 @@ bool MapAttribute::GetIdValue(const AString& name, long& value) const {
   return Lookup(m_idMap, name, value);
 }
 
+void MapAttribute::ForEachIdValue(const std::function<void(long)>& visit) const {
+  for (const auto& [name, value] : m_idMap) visit(value);
+}
+
+void MapAttribute::MapIdValues(const std::function<long(long)>& map) {
+  for (auto& [name, value] : m_idMap) value = map(value);
+}
+
 void MapAttribute::TagInt(PlotAttributeServer& server, long id, const AString& name, int value) {
   const MapAttribute* held = nullptr;
   int read = value;

@@ -5,6 +5,7 @@
 // document attribute. A name set once keeps its value: callers store a fresh attribute with
 // the one value instead, which replaces every map of the kept one. Saved as "MapAttribute"
 // with the function items "BoolMap", "IntMap" and "IdMap".
+#include <functional>
 #include <map>
 
 #include "kxcore/string/AString.h"
@@ -32,6 +33,9 @@ class PLOT_API MapAttribute
   void SetIdValue(const AString& name, long value) { m_idMap.emplace(name, value); }
   // Unlike SetIdValue, an existing entry takes the new value.
   void ReplaceIdValue(const AString& name, long value) { m_idMap[name] = value; }
+  // Every id value, for a paste that renumbers what the copied ids name.
+  void ForEachIdValue(const std::function<void(long)>& visit) const;
+  void MapIdValues(const std::function<long(long)>& map);
 
   MapAttribute* CloneAttribute() const override { return NewCopy(); }
 

@@ -200,6 +200,10 @@ void PlotAttributeManager::UpdateReferredIDs(const IPlotTracePasteContext* conte
   m_pDocStore->UpdateReferredIDs(context);
 }
 
+void PlotAttributeManager::GetReferredIdValues(std::set<long>& ids) const {
+  m_pDocStore->GetReferredIdValues(ids);
+}
+
 AString PlotAttributeManager::GetItemName() const { return AString(L"PlotAttributeManager"); }
 
 io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool reading) {

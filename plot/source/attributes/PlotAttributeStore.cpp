@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "attributes/MapAttribute.h"
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/id/Ids.h"
@@ -368,6 +369,20 @@ void PlotAttributeStore::UpdateReferredIDs(const IPlotTracePasteContext* context
     // map and go with it.
     for (auto& [id, attrib] : inner) renumbered.try_emplace(context->MapID(id), std::move(attrib));
     inner.swap(renumbered);
+    for (auto& [id, attrib] : inner) {
+      if (auto* named = dynamic_cast<MapAttribute*>(attrib.get()))
+        named->MapIdValues([context](long value) { return context->MapID(value); });
+    }
+  }
+}
+
+void PlotAttributeStore::GetReferredIdValues(std::set<long>& ids) const {
+  if (!m_pMap) return;
+  for (const auto& [type, inner] : m_pMap->classes) {
+    for (const auto& [id, attrib] : inner) {
+      if (const auto* named = dynamic_cast<const MapAttribute*>(attrib.get()))
+        named->ForEachIdValue([&ids](long value) { ids.insert(value); });
+    }
   }
 }
 

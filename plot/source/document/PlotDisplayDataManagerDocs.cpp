@@ -11,10 +11,13 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IMarkerLegendDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
+#include "plot/MarkerMgr.h"
 #include "plot/PlotDoc.h"
+#include "plot/XMarkerMgr.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 #include "tracechars/GetAxisUnitsVisitorForTracePlotDisplayUnits.h"
@@ -27,6 +30,13 @@ void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
   // The trace characteristics go to every document (those already linked keep their drawing).
   m_traceCharsMgr->LinkAllSources();
   DoSourceOp(&doc, kAddSource);
+  // The marker tables are the marker manager's, made when a loaded plot's markers were first
+  // synchronised, which may be before the document was registered (a plot with no curves is
+  // synchronised no more until a command runs).
+  for (const IPlotDataSource* table :
+       {static_cast<const IPlotDataSource*>(m_markerMgr->GetMarkerLegend()),
+        static_cast<const IPlotDataSource*>(m_markerMgr->GetDeltaMarkerLegend())})
+    if (table) doc.LinkDataSource(*table);
 }
 
 void PlotDisplayDataManager::StopManagerPlotDoc(IPlotDoc& doc) {
@@ -132,11 +142,14 @@ IPropServer* PlotDisplayDataManager::GetPlotIPropServer(const AString& name) con
   return m_managedDocs.empty() ? nullptr : m_managedDocs.front()->GetPlotIPropServer(name);
 }
 
-void PlotDisplayDataManager::DeleteDataSources(const std::vector<long>& ids) {
-  if (ids.empty()) return;
+void PlotDisplayDataManager::DeleteDataSources(const std::vector<long>& given) {
+  if (given.empty()) return;
   // Trace characteristics are deleted by their own manager, through its own command.
-  if (m_traceCharsMgr->DeleteByIDs(ids)) return;
+  if (m_traceCharsMgr->DeleteByIDs(given)) return;
   if (!m_plotOwner) return;
+  std::vector<long> ids = given;
+  m_xMarkerMgr->KeepOneXMarker(ids);
+  if (ids.empty()) return;
   m_plotOwner->ExecuteCommand(new CDeleteDataSourceCmd(ids, m_plotOwner, *this));
 }
 

@@ -227,6 +227,15 @@ void PlotDisplayDataManager::ReAssignIDsAndNames(PlotDisplayDataManager& target,
     ctx->RecordIDPair(source->GetID(), newID);
     source->SetID(newID);
   }
+  // An id an attribute holds that names no copied source (the row of a stacked curve) is the
+  // copy's own and would name another row of the target: it is renumbered too, so the curves
+  // copied from one row share a new row.
+  std::set<long> referred;
+  m_pAttrManager->GetReferredIdValues(referred);
+  for (const long oldID : referred) {
+    // An id already paired is a copied source's.
+    if (oldID >= 0 && ctx->MapID(oldID) == oldID) ctx->RecordIDPair(oldID, ids.GetNewID());
+  }
   m_explicitSourceIDs.clear();
   for (const IPlotDataSource* source : m_sourceList) m_explicitSourceIDs.push_back(source->GetID());
   UtilVelmarNameServer names(target);

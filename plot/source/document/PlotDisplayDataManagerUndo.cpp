@@ -269,9 +269,11 @@ bool PlotDisplayDataManager::Update(IVelmarCommand* command) {
     if (record && record->IsSourceDeleted(source->GetID(), GetOwnerID()))
       RemoveSourceUnderCommand(*source, *command);
   }
+  // The current and reference x-markers are repaired first: the documents' update reads the
+  // current one.
+  m_xMarkerMgr->Update(command);
   for (IPlotDoc* doc : m_managedDocs) doc->Update(command);
   m_traceCharsMgr->UpdateForCommand(command);
-  m_xMarkerMgr->Update(command);
   if (m_pEnumSchemeMgr) m_pEnumSchemeMgr->DoUpdate(command);
   return result;
 }

@@ -1,5 +1,6 @@
 #include "plot/XMarkerMgr.h"
 
+#include <algorithm>
 #include <climits>
 #include <list>
 #include <memory>
@@ -30,6 +31,8 @@
 namespace {
 
 constexpr int kLimitMessage = 45151;
+// A deletion would leave a plot that keeps an x-marker without one: that one stays.
+constexpr int kLastXMarkerKept = 45191;
 
 // Plot types that allow x-markers at all, with their limit; the digital plot has none.
 int XMarkerLimitOf(int plotType) {
@@ -166,6 +169,24 @@ bool XMarkerMgr::CanDeleteXMarker(const CartesianXMarkerDataSource&) const {
   return xMarkers.size() > 1;
 }
 
+void XMarkerMgr::KeepOneXMarker(std::vector<long>& ids) const {
+  const IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
+  if (owner && owner->GetPlotType() != kPTDigitalPlot) return;
+  std::list<CartesianXMarkerDataSource*> xMarkers;
+  CollectXMarkers(xMarkers);
+  const auto deleted = [&ids](long id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
+  if (xMarkers.empty() || !std::all_of(xMarkers.begin(), xMarkers.end(),
+                                       [&](const auto* x) { return deleted(x->GetID()); }))
+    return;
+  const CartesianXMarkerDataSource* kept = xMarkers.front();
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers)
+    if (xMarker->GetID() == m_undoable.m_currentMarkerID) kept = xMarker;
+  ids.erase(std::remove(ids.begin(), ids.end(), kept->GetID()), ids.end());
+  PlotUtils::PostMessage(1, kLastXMarkerKept, -1, {kept->GetName()}, owner);
+}
+
 // --- Edits
 
 void XMarkerMgr::AddDefaultXMarker() {
@@ -254,14 +275,29 @@ bool XMarkerMgr::OnDeleteAllXMarkers(VelmarCommand* command) {
 
 void XMarkerMgr::Update(IVelmarCommand* command) {
   IPlotOwner* owner = m_dataMgr.GetIPlotOwner();
-  if (!owner || owner->GetPlotType() != kPTDigitalPlot) return;
+  if (!owner) return;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
-  if (!record || !record->IsSourceDeleted(m_undoable.m_currentMarkerID, m_dataMgr.GetOwnerID()))
-    return;
+  if (!record) return;
+  const long ownerID = m_dataMgr.GetOwnerID();
+  const bool currentGone = m_undoable.m_currentMarkerID != id::invalidID &&
+                           record->IsSourceDeleted(m_undoable.m_currentMarkerID, ownerID);
+  const bool referenceGone = m_undoable.m_refMarkerID != id::invalidID &&
+                             record->IsSourceDeleted(m_undoable.m_refMarkerID, ownerID);
+  if (!currentGone && !referenceGone) return;
+  // A deleted x-marker is no longer current nor the reference: the first one left becomes
+  // current (none when none is left), and the plot has no reference until one is made.
   RegisterForUndo(command);
-  std::list<CartesianXMarkerDataSource*> xMarkers;
-  CollectXMarkers(xMarkers);
-  if (!xMarkers.empty()) m_undoable.m_currentMarkerID = xMarkers.front()->GetID();
+  if (referenceGone) m_undoable.m_refMarkerID = id::invalidID;
+  if (currentGone) {
+    std::list<CartesianXMarkerDataSource*> xMarkers;
+    CollectXMarkers(xMarkers);
+    m_undoable.m_currentMarkerID = id::invalidID;
+    for (const CartesianXMarkerDataSource* xMarker : xMarkers) {
+      if (record->IsSourceDeleted(xMarker->GetID(), ownerID)) continue;
+      m_undoable.m_currentMarkerID = xMarker->GetID();
+      break;
+    }
+  }
 }
 
 void XMarkerMgr::Synchronize(IVelmarCommand* command) {

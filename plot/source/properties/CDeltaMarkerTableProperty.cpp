@@ -49,7 +49,8 @@ std::vector<DeltaRow> ListedDeltaRows(int kind, const std::vector<AString>& q) {
   std::vector<DeltaRow> rows;
   switch (kind) {
     case 0:
-      if (!KX_ASSERT(n >= 1 && "a Cartesian plot has marker quantities")) break;
+      // No curve drawn on the axes yet: no quantity, so no per-quantity rows.
+      if (n == 0) break;
       rows = {{kDeltaColumn, q[0]},
               {kDeltaColumn, kAllY},
               {kSlopeColumn, kAllY},

@@ -24,7 +24,9 @@ std::vector<AString> ListedMarkerQuantities(int kind, const std::vector<AString>
   switch (kind) {
     case 0:
     case 4:
-      if (!KX_ASSERT(n >= 1 && "a Cartesian or Bode plot has marker quantities")) break;
+      // A Cartesian plot that draws no curve on its axes (a contour plot of contour graphs
+      // alone, a plot of free markers only) names no quantity yet: its table shows no column.
+      if (n == 0) break;
       return {q[0]};
     case 2:
       if (!KX_ASSERT(n >= 2 && "a Smith chart has its Q and VSWR quantities")) break;
