@@ -37,6 +37,9 @@ class PlotHost {
     std::unique_ptr<CWnd> window;  // the host window the plot's view lives in
     std::shared_ptr<Report> report;
     std::unique_ptr<IPlotWrapperV2> wrapper;
+    // The type the host initialised the plot with (0 before), which a project keeps for each
+    // plot: the owner of a shared report answers the type its last plot was made with.
+    int type = 0;
   };
 
   PlotHost();

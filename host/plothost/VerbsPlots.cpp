@@ -49,6 +49,7 @@ void ScenarioRunner::Init(const Args& a) {
   const CRect size(0, 0, width, height);
   // The owner answers the type the host makes the plot with, as the desktop's report does.
   plot.report->owner.SetPlotType(type);
+  plot.type = type;
   const bool ok = plot.wrapper->InitPlot(&window, type, CString(a[0].c_str()), nullptr, &size);
   m_out << "init " << a[0] << " type " << type << " " << width << "x" << height << ": "
         << (ok ? "true" : "false") << " (plot type " << plot.wrapper->GetPlotType()

@@ -77,6 +77,7 @@ bool ScenarioRunner::LoadPlot(const std::string& name, int type, int width, int 
   const bool withReport = block.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem);
   if (withReport) DataManagerOf(name).DoDataExchange(block, true);
   plot->report->owner.SetPlotType(type);
+  plot->type = type;
   const bool ok = plot->wrapper->InitPlot(&window, type, CString(name.c_str()), &block, &rect);
   if (ok && withReport) {
     PlotDisplayDataManager& mgr = DataManagerOf(name);
@@ -282,7 +283,7 @@ bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
   plot.window->GetClientRect(&size);
   // The type the host made the plot with (a project keeps it), which may name a variant of the
   // type the plot answers (a Smith chart with contours is a Smith chart).
-  const int type = plot.report->owner.GetPlotType();
+  const int type = plot.type;
   bool whole = true;
   const auto report = [&](const char* what, const std::string& again) {
     const std::string difference = FirstDifference(saved, again);

@@ -176,9 +176,10 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   void DropStrayViewStores();
   // The view ids the stores read with the plot stand under, that no view has settled yet.
   std::set<long> GetUnsettledViewIDs() const;
-  // A read plot's view settles on its id: the stores read under other ids are set aside, and
-  // the first store set aside goes to the view when it has none of its own (45181).
-  void SettleViewStores(long viewID);
+  // A plot's view settles on its id. The stores read under other ids stay, for the other views
+  // of a shared data manager; a view without a store of its own takes the first store set
+  // aside, else, when the view was read, the first one read that no view settled on (45181).
+  void SettleViewStores(long viewID, bool read);
   // The document's and the views' attributes of owner ids from this one on are set aside, and
   // those set aside go to the candidates of their class where they can be told apart (see
   // PlotAttributeStore::JudgeReadOwners and HandOutStrays); the rest wait for the sources that
@@ -262,6 +263,6 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   };
   mutable std::map<long, std::unique_ptr<PlotAttributeStore>> m_viewStores;
   mutable std::vector<StrayViewStore> m_strayViewStores;
-  // The ids of the stores read with the plot until its view settles on its own.
+  // The ids of the stores read with the data manager that no view has settled on.
   std::set<long> m_unsettledViewIDs;
 };

@@ -83,16 +83,25 @@ std::set<long> PlotAttributeManager::GetUnsettledViewIDs() const {
   return ids;
 }
 
-void PlotAttributeManager::SettleViewStores(long viewID) {
-  // A plot holds one view: a store read under another id is one whose id was damaged.
-  for (long read : GetUnsettledViewIDs()) {
-    if (read == viewID) continue;
-    auto it = m_viewStores.find(read);
-    m_strayViewStores.push_back({.saved = io::CBlock_value(read), .store = std::move(it->second)});
-    m_viewStores.erase(it);
+void PlotAttributeManager::SettleViewStores(long viewID, bool read) {
+  // The stores of the other views a shared data manager serves stand under ids of their own,
+  // and wait for their plots (a report's plots are read one after the other, and a plot read
+  // alone with its report keeps them as read). Only a view read without a store of its own
+  // lost the id of its store: it takes a store read under an id that cannot stand first, else
+  // the first store no view has settled on. A new view takes only a store that cannot stand.
+  m_unsettledViewIDs.erase(viewID);
+  if (!read || m_viewStores.contains(viewID) || !m_strayViewStores.empty()) {
+    FindViewAttribStore(viewID);
+    return;
   }
-  m_unsettledViewIDs.clear();
-  FindViewAttribStore(viewID);
+  const std::set<long> unsettled = GetUnsettledViewIDs();
+  if (unsettled.empty()) return;
+  const long other = *unsettled.begin();
+  PostSavedValueRepaired(L"ItemID", io::CBlock_value(other), AString::Format(L"%ld", viewID));
+  auto it = m_viewStores.find(other);
+  m_viewStores[viewID] = std::move(it->second);
+  m_viewStores.erase(it);
+  m_unsettledViewIDs.erase(other);
 }
 
 void PlotAttributeManager::JudgeReadOwners(long firstUnusedID,

@@ -173,7 +173,7 @@ void BasePlotView::ReadViewInfo(const io::CBlock* block) {
   if (saved && m_viewID != savedID)
     PostSavedValueRepaired(L"ID", *saved, AString::Format(L"%ld", m_viewID));
   // The per-view settings and the cameras read with the plot now name this view.
-  m_doc.GetAttributeManager().SettleViewStores(m_viewID);
+  m_doc.GetAttributeManager().SettleViewStores(m_viewID, block != nullptr);
   // A new view (no saved block) has no saved cameras to settle.
   if (auto* mediator = block ? dynamic_cast<BaseCurveMediator*>(Mediator()) : nullptr)
     mediator->SettleSavedCameraViews(m_viewID);
