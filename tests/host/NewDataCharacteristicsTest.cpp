@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "RunPlothost.h"
@@ -78,6 +79,8 @@ std::string Listing(const std::string& out, const std::string& mark) {
   if (from == std::string::npos || to == std::string::npos || to < from) return "(no " + mark + ")";
   return out.substr(from + open.size(), to - from - open.size());
 }
+
+void PrintTo(const NewDataCase& c, std::ostream* os) { *os << c.name; }
 
 class NewDataCharacteristics : public testing::TestWithParam<NewDataCase> {};
 

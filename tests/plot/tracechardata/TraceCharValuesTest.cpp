@@ -627,9 +627,12 @@ TEST_F(TcNewDataTest, AnEyeGivenNewDataTakesItsNewRecordsMeasurements) {
       std::vector<double> x, y, p;
       if (type == kEyeDiagramPlot) {
         EyeWaveform::GeneratePRBS(64, 16, noise, 0.01, 1e-9, x, y);
-        return m_plot->AddEyeTrace(L"", L"v", L"", static_cast<unsigned>(x.size()), x.begin(),
-                                   y.begin(), Units::kVolt, rep::kY1Axis, 0, false, 0, 0.0, 1, 1,
-                                   true, nullptr);
+        const long id = m_plot->AddEyeTrace(L"", L"v", L"", static_cast<unsigned>(x.size()),
+                                            x.begin(), y.begin(), Units::kVolt, rep::kY1Axis, 0,
+                                            false, 0, 0.0, 1, 1, false, nullptr);
+        m_plot->UpdatePlot(true, nullptr);
+        m_plot->DoSynchronize(nullptr);
+        return id;
       }
       EyeWaveform::GenerateStatisticalEye(21, 41, noise, x, y, p);
       const auto nx = static_cast<unsigned>(x.size()), ny = static_cast<unsigned>(y.size()),
