@@ -277,8 +277,9 @@ std::vector<const ICurveDataSource*> CurvesOf(PlotDoc& doc, long traceID,
   doc.GetAllCurveDataSources(curves);
   std::vector<const ICurveDataSource*> out;
   for (const ICurveDataSource* curve : curves) {
-    long t = 0, c = 0;
-    if (!doc.GetTraceAndCurveIDFromCurveDataSourceID(t, c, curve->GetID())) continue;
+    // The form with the sub-curve id answers on every plot kind, digital ones included.
+    long t = 0, c = 0, sub = 0;
+    if (!doc.GetTraceAndCurveIDFromCurveDataSourceID(t, c, sub, curve->GetID())) continue;
     if (t == traceID && (!curveID || c == *curveID)) out.push_back(curve);
   }
   return out;
