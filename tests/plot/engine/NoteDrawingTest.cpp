@@ -278,10 +278,21 @@ TEST_F(NoteDrawingTest, MissingPlaceDeviceOrWidthIsReported) {
 
   EXPECT_EQ(m_note->CreateDrawContext(nullptr, m_view.get()), nullptr);
   EXPECT_TRUE(diag::AssertSink::Has("!ACHAR(\"3DDevice is not available\")"));
+}
 
-  Place(RECT{1000, 1000, 1000, 3000}, false);
-  EXPECT_FALSE(m_note->LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
-  EXPECT_TRUE(diag::AssertSink::Has("maxNotePixWidth > 0"));
+// A place that maps to no pixel (a window shrunk to a pixel or two) still lays the note out:
+// wrapped to a pixel, a word a line, its box as wide as its longest word.
+TEST_F(NoteDrawingTest, APlaceOfNoPixelLaysTheNoteOutWrappedToAPixel) {
+  for (const RECT place :
+       {RECT{1000, 1000, 1000, 3000}, RECT{1000, 1000, 3000, 1000}, RECT{1000, 1000, 1000, 1000}}) {
+    Place(place, false);
+    const NoteViewLayoutData& layout = LaidOut(L"hello world");
+    ASSERT_TRUE(layout.m_valid);
+    EXPECT_EQ(layout.m_lines, (std::vector<AString>{L"hello", L"world"}));
+    EXPECT_GT(layout.m_box.right, layout.m_box.left);
+    EXPECT_GT(layout.m_box.top, layout.m_box.bottom);
+  }
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 }  // namespace

@@ -114,6 +114,22 @@ TEST_F(PlotRectTrackerTest, AnItemNarrowerThanItsMinimumNeverGetsNarrowerThanItS
   EXPECT_EQ(tracker.m_rect.Width(), 40);
 }
 
+// An item shown with no width (in a window of a pixel or two) keeps a pixel: no drag empties it.
+TEST_F(PlotRectTrackerTest, AnItemOfNoWidthKeepsAPixel) {
+  RectSizeConstraints size;
+  size.SetMinX(100, false);
+  size.SetMinY(100, false);
+  PlotRectTracker tracker(CRect(100, 100, 100, 100), 5);
+  Limit(tracker, size);
+  int minWidth = 0;
+  int minHeight = 0;
+  ASSERT_TRUE(tracker.GetSizeConstraints().GetMinX(minWidth));
+  ASSERT_TRUE(tracker.GetSizeConstraints().GetMinY(minHeight));
+  EXPECT_EQ(minWidth, 1);
+  EXPECT_EQ(minHeight, 1);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 TEST_F(PlotRectTrackerTest, AMoveKeepsTheSizeAndLeavesTheMarginInsideTheView) {
   PlotRectTracker tracker(CRect(100, 100, 200, 180), 33);
   tracker.SetPositionConstraints(PlotRectTracker::kMove, 100, 100, 200, 180, *m_view, nullptr,

@@ -140,19 +140,36 @@ TEST_F(RectHitTest, PermissionsAndHandleSetsDecideWhatIsHit) {
   EXPECT_EQ(handles.size(), 8u);
 }
 
-TEST_F(RectHitTest, AMissingManipulatorOrATooThickBandIsReported) {
+TEST_F(RectHitTest, AMissingManipulatorIsReported) {
   EXPECT_EQ(ProbeHitUtil::CreateRectHit(nullptr, nullptr, kRect, kThickness, POINT{50, 50}, true,
                                         true, true, true),
             nullptr);
   EXPECT_TRUE(diag::AssertSink::Has("pManip"));
+}
+
+// An item shown smaller than its handles (in a window of a few pixels) has no handle: all of it
+// is its middle, a move where moves are allowed, and nothing else.
+TEST_F(RectHitTest, ARectangleTooSmallForItsHandlesIsAllMiddle) {
   NoManipulator m;
-  ProbeHitUtil::CreateRectHit(&m, nullptr, RECT{0, 0, 10, 100}, 5, POINT{5, 50}, true, true, true,
-                              true);
-  EXPECT_TRUE(diag::AssertSink::Has("drawRect.Width() > 2*handleThickness"));
-  EXPECT_FALSE(diag::AssertSink::Has("drawRect.Height() > 2*handleThickness"));
-  ProbeHitUtil::CreateRectHit(&m, nullptr, RECT{0, 0, 100, 10}, 5, POINT{50, 5}, true, true, true,
-                              true);
-  EXPECT_TRUE(diag::AssertSink::Has("drawRect.Height() > 2*handleThickness"));
+  const struct {
+    RECT rect;
+    POINT p;
+  } cases[] = {{RECT{0, 0, 10, 100}, POINT{1, 1}},
+               {RECT{0, 0, 10, 100}, POINT{5, 50}},
+               {RECT{0, 0, 100, 10}, POINT{98, 9}},
+               {RECT{0, 0, 1, 1}, POINT{0, 0}}};
+  for (const auto& c : cases) {
+    std::unique_ptr<IPlotProbeHit> hit =
+        ProbeHitUtil::CreateRectHit(&m, nullptr, c.rect, 5, c.p, true, true, true, true);
+    EXPECT_NE(dynamic_cast<ProbeRepositionHit*>(hit.get()), nullptr) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(ProbeHitUtil::CreateRectHit(&m, nullptr, c.rect, 5, c.p, true, true, false, true),
+              nullptr);
+  }
+  EXPECT_EQ(ProbeHitUtil::CreateRectHit(&m, nullptr, RECT{0, 0, 10, 100}, 5, POINT{20, 50}, true,
+                                        true, true, true),
+            nullptr)
+      << "outside the rectangle nothing is hit";
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
 TEST_F(RectHitTest, HitsVisitTheirOwnOverloadCloneTheirDataAndHaveNoTooltip) {
