@@ -34,6 +34,10 @@ namespace {
 
 // The owner's change flag (its bit of value 8) that has the legend rebuilt.
 constexpr std::size_t kLegendChangedBit = 3;
+// The owner's flag of an edit that docks or undocks the legend, as the legend's property page
+// raises it: the views sort their drawings again, a docked legend beneath the plot's notes and
+// markers, a floating one above them.
+constexpr std::size_t kDockModeChangedBit = 10;
 const char* const kDockNames[] = {"none", "right", "left"};
 
 std::string Quoted(const AString& text) {
@@ -185,7 +189,10 @@ void ScenarioRunner::LegendOption(const Args& a) {
           legend.SetShowVariationKey(value != 0);
         }
       }),
-      {kLegendChangedBit, legendID, std::nullopt}, {L"EditLegend", L"Edit Legend"}));
+      {kLegendChangedBit, legendID, std::nullopt,
+       option == "dock" ? std::vector<std::size_t>{kDockModeChangedBit}
+                        : std::vector<std::size_t>{}},
+      {L"EditLegend", L"Edit Legend"}));
   m_out << "legend-option " << a[0] << " " << option << " " << a[2] << ": "
         << (ran ? "ok" : "not run") << "\n";
 }

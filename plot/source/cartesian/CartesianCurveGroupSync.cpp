@@ -1,6 +1,8 @@
 // The synchronisation half of CartesianCurveGroup: update kinds of host commands, the two
 // phases, resynchronisation, axis display and curve rebuilding.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <list>
 #include <map>
 #include <vector>
@@ -69,6 +71,37 @@ int KindOfAxisFlags(const IPlotVelmarCommandInfo::AxisChangeFlags& flags) {
   if (bits & (0x1 | 0x2 | 0x10)) return 2;
   if (bits & (0x4 | 0x8 | 0x20 | 0x400 | 0x800)) return 1;
   return 0;
+}
+
+// What a built curve's points depend on of one axis: its unit and the range its values are
+// normalised over (linear ends, or the decades of a logarithmic axis).
+struct BuildFrame {
+  bool known = false;
+  Units::FullUnitType unit = Units::knone;
+  double min = 0, max = 0, logMin = 0, logMax = 0;
+
+  // Ends that are no number (an axis without data) are the same ends.
+  bool operator==(const BuildFrame& o) const {
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    return known == o.known && unit == o.unit && same(min, o.min) && same(max, o.max) &&
+           same(logMin, o.logMin) && same(logMax, o.logMax);
+  }
+};
+using BuildFrames = std::array<BuildFrame, CartesianCurveGroup::kNumAxes>;
+
+BuildFrames BuildFramesOf(const CartesianCurveGroupData& data) {
+  BuildFrames frames;
+  for (int axis = AXIS_X; axis <= AXIS_Y4; ++axis) {
+    const CartesianAxisDetails* details = data.GetAxisDetails(static_cast<CartesianAxisType>(axis));
+    if (!details) continue;
+    frames[static_cast<std::size_t>(axis)] = {true,
+                                              details->m_dataFut,
+                                              details->m_dataMinUN,
+                                              details->m_dataMaxUN,
+                                              details->m_logMin,
+                                              details->m_logMax};
+  }
+  return frames;
 }
 
 }  // namespace
@@ -150,11 +183,15 @@ void CartesianCurveGroup::GetSyncData(CartesianGroupSyncData& out, bool rebuild,
 
 int CartesianCurveGroup::ApplySyncData(const CartesianGroupSyncData& syncData, bool force,
                                        int rebuildOption) {
+  // Curves built over axes whose range has since changed are stale although their own data is
+  // not: a group whose X axis follows another's (the stacks of a stacked plot, the halves of a
+  // Bode plot) gets a new X range when a curve of another group changes.
+  const BuildFrames builtOver = BuildFramesOf(m_data);
   m_data.ApplySyncData(syncData);
   ApplyFitAllWindowToSubView();
   m_validity.m_aggregates = true;
   ShowOrHideAxes();
-  if (!force && m_validity.m_curveBuild) return 1;
+  if (!force && m_validity.m_curveBuild && builtOver == BuildFramesOf(m_data)) return 1;
   RebuildAllCurves(rebuildOption);
   return 0;
 }
