@@ -1,6 +1,5 @@
 #include "interaction/PlotRectTracker.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "kxcore/diag/Assert.h"
@@ -63,10 +62,10 @@ void PlotRectTracker::SetSizeConstraints(const RECT& rect, const IDraw3DDevice* 
   m_sizeConstraint.ToPixels(mapper, device);
   RectSizeConstraints& s = m_sizeConstraint;
   int value = 0;
-  // The item's starting size never breaks its own limits. In a window shrunk to a pixel or two an
-  // item can be shown with no size at all: it then keeps a pixel, so that no drag leaves it empty.
-  if (s.GetMinX(value) && value > w) s.SetMinX(std::max(w, 1), false);
-  if (s.GetMinY(value) && value > h) s.SetMinY(std::max(h, 1), false);
+  // The item's starting size never breaks its own limits. An empty rectangle (an item shown with
+  // no size, in a window shrunk to a pixel or two) loosens neither: a drag grows it to them.
+  if (s.GetMinX(value) && value > w && w > 0) s.SetMinX(w, false);
+  if (s.GetMinY(value) && value > h && h > 0) s.SetMinY(h, false);
   if (s.GetMaxX(value) && value < w) s.SetMaxX(w, false);
   if (s.GetMaxY(value) && value < h) s.SetMaxY(h, false);
   int minWidth = 0, maxWidth = 0, minHeight = 0, maxHeight = 0;

@@ -281,14 +281,19 @@ TEST_F(NoteDrawingTest, MissingPlaceDeviceOrWidthIsReported) {
 }
 
 // A place that maps to no pixel (a window shrunk to a pixel or two) still lays the note out:
-// wrapped to a pixel, a word a line, its box as wide as its longest word.
-TEST_F(NoteDrawingTest, APlaceOfNoPixelLaysTheNoteOutWrappedToAPixel) {
-  for (const RECT place :
-       {RECT{1000, 1000, 1000, 3000}, RECT{1000, 1000, 3000, 1000}, RECT{1000, 1000, 1000, 1000}}) {
-    Place(place, false);
+// with no width it is wrapped to a pixel, a word a line, its box as wide as its longest word.
+TEST_F(NoteDrawingTest, APlaceOfNoPixelLaysTheNoteOut) {
+  const struct {
+    RECT place;
+    std::vector<AString> lines;
+  } cases[] = {{RECT{1000, 1000, 1000, 3000}, {L"hello", L"world"}},
+               {RECT{1000, 1000, 3000, 1000}, {L"hello world"}},
+               {RECT{1000, 1000, 1000, 1000}, {L"hello", L"world"}}};
+  for (const auto& c : cases) {
+    Place(c.place, false);
     const NoteViewLayoutData& layout = LaidOut(L"hello world");
     ASSERT_TRUE(layout.m_valid);
-    EXPECT_EQ(layout.m_lines, (std::vector<AString>{L"hello", L"world"}));
+    EXPECT_EQ(layout.m_lines, c.lines);
     EXPECT_GT(layout.m_box.right, layout.m_box.left);
     EXPECT_GT(layout.m_box.top, layout.m_box.bottom);
   }

@@ -114,19 +114,24 @@ TEST_F(PlotRectTrackerTest, AnItemNarrowerThanItsMinimumNeverGetsNarrowerThanItS
   EXPECT_EQ(tracker.m_rect.Width(), 40);
 }
 
-// An item shown with no width (in a window of a pixel or two) keeps a pixel: no drag empties it.
-TEST_F(PlotRectTrackerTest, AnItemOfNoWidthKeepsAPixel) {
+// An item shown with no size (in a window of a pixel or two) keeps its limits, with no check: a
+// drag of a handle grows it to its minimum, never leaves it empty.
+TEST_F(PlotRectTrackerTest, AnItemOfNoSizeKeepsItsMinimum) {
   RectSizeConstraints size;
-  size.SetMinX(100, false);
-  size.SetMinY(100, false);
+  size.SetMinX(30, false);
+  size.SetMinY(20, false);
   PlotRectTracker tracker(CRect(100, 100, 100, 100), 5);
   Limit(tracker, size);
   int minWidth = 0;
   int minHeight = 0;
   ASSERT_TRUE(tracker.GetSizeConstraints().GetMinX(minWidth));
   ASSERT_TRUE(tracker.GetSizeConstraints().GetMinY(minHeight));
-  EXPECT_EQ(minWidth, 1);
-  EXPECT_EQ(minHeight, 1);
+  EXPECT_EQ(minWidth, 30);
+  EXPECT_EQ(minHeight, 20);
+  Post(WM_MOUSEMOVE, 101, 101);
+  Post(WM_LBUTTONUP, 101, 101);
+  tracker.TrackHandle(2, m_view, CPoint(100, 100), nullptr);
+  EXPECT_EQ(tracker.m_rect, CRect(100, 100, 130, 120));
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
