@@ -15,7 +15,6 @@
 #include "plot/EyeDiagramPMFDataSource.h"
 #include "plot/IContourDataSource.h"
 #include "plot/ICurveDataSource.h"
-#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotFunctionCatalogue.h"
@@ -294,8 +293,8 @@ IPlotDoc* TraceCharacteristicsDataMgr::GetDocForCurve(long curveID) const {
 
 long TraceCharacteristicsDataMgr::GetPlotTypeForCurve(long curveID) const {
   const IPlotDoc* doc = GetDocForCurve(curveID);
-  const IDisplayTypeManager* manager = doc ? doc->GetDisplayTypeManager() : nullptr;
-  return manager ? manager->GetPlotType() : static_cast<long>(kPTNoPlotType);
+  const auto plotType = TraceCharacteristicsPlotQueries::Installed().plotType;
+  return doc && plotType ? plotType(*doc) : static_cast<long>(kPTNoPlotType);
 }
 
 void TraceCharacteristicsDataMgr::CollectMissing(std::map<long, std::vector<long>>& missing) const {

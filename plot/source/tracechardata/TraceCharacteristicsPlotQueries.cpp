@@ -15,6 +15,7 @@ void TraceCharacteristicsPlotQueries::Install(const TraceCharacteristicsPlotQuer
   if (queries.curveSource) installed.curveSource = queries.curveSource;
   if (queries.realValues) installed.realValues = queries.realValues;
   if (queries.eyeRecord) installed.eyeRecord = queries.eyeRecord;
+  if (queries.plotType) installed.plotType = queries.plotType;
   if (queries.eyeAxisUnits) installed.eyeAxisUnits = queries.eyeAxisUnits;
 }
 

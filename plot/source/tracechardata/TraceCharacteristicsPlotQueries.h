@@ -31,6 +31,8 @@ struct PLOT_API TraceCharacteristicsPlotQueries {
                               std::vector<double>& shownX, std::vector<double>& shownY);
   // False when the document is not an eye diagram or has no record for the curve.
   using EyeRecord = bool (*)(IPlotDoc& doc, long curveID, EyeMeasurements& out);
+  // The document's plot type (kPTNoPlotType without a display-type manager).
+  using PlotType = long (*)(const IPlotDoc& doc);
 
   AxisUnits axisUnits = nullptr;
   XRange xRange = nullptr;
@@ -38,6 +40,7 @@ struct PLOT_API TraceCharacteristicsPlotQueries {
   CurveSource curveSource = nullptr;
   RealValues realValues = nullptr;
   EyeRecord eyeRecord = nullptr;
+  PlotType plotType = nullptr;
   // The units of an eye diagram's time and value axes, asked after `axisUnits`; it leaves them
   // as they were on a document that is no eye diagram.
   AxisUnits eyeAxisUnits = nullptr;

@@ -7,6 +7,7 @@
 #include "plot/ICurveManager.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/PlotType.h"
 #include "stacked/BodeCurveGroup.h"
 #include "stacked/BodeDisplayTypeManager.h"
 #include "tracechardata/TraceCharacteristicsPlotQueries.h"
@@ -62,13 +63,19 @@ bool AnswerRealValues(const IPlotDoc& doc, const std::vector<double>& x,
   return true;
 }
 
+long AnswerPlotType(const IPlotDoc& doc) {
+  const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
+  return manager ? manager->GetPlotType() : static_cast<long>(kPTNoPlotType);
+}
+
 const bool kTraceCharacteristicAnswersInstalled = [] {
   TraceCharacteristicsPlotQueries::Install({.axisUnits = &AnswerAxisUnits,
                                             .xRange = &AnswerXRange,
                                             .curveSourceIDs = &AnswerCurveSourceIDs,
                                             .curveSource = &AnswerCurveSource,
                                             .realValues = &AnswerRealValues,
-                                            .eyeRecord = nullptr});
+                                            .eyeRecord = nullptr,
+                                            .plotType = &AnswerPlotType});
   return true;
 }();
 
