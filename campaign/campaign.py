@@ -483,9 +483,7 @@ def shrink_all(results, by_name, folder, work, args, env, results_path):
             n_runs[0] += 1
             cand = seqs.case_of(case.sequence.with_steps(steps))
             cand.name += "-try"
-            with open(os.path.join(folder, cand.name + ".scn"), "w", encoding="utf-8") as f:
-                f.write(cand.text(args.seed))
-            seqs.write_twin(cand, folder)
+            write_sequence(cand, folder, args.seed)
             _, faults, _, _ = run_sequence(cand, folder, os.path.join(work, cand.name),
                                            args.plothost, args.timeout, env)
             for suffix in (".scn", "-direct.scn"):
@@ -498,9 +496,7 @@ def shrink_all(results, by_name, folder, work, args, env, results_path):
         steps = seqs.ddmin(case.sequence.steps, fails)
         small = seqs.case_of(case.sequence.with_steps(steps))
         small.name += "-min"
-        with open(os.path.join(folder, small.name + ".scn"), "w", encoding="utf-8") as f:
-            f.write(small.text(args.seed))
-        seqs.write_twin(small, folder)
+        write_sequence(small, folder, args.seed)
         _, faults, secs, text = run_sequence(small, folder, os.path.join(work, small.name),
                                              args.plothost, args.timeout, env)
         shrunk_keys[small.name] = {tuple(f) for f in faults}
@@ -516,6 +512,13 @@ def shrink_all(results, by_name, folder, work, args, env, results_path):
               f"step(s) in {n_runs[0]} runs", flush=True)
     log.close()
     return results
+
+
+def write_sequence(case, folder, seed):
+    """A sequence case and its direct twin, as scenarios that replay alone in FOLDER."""
+    with open(os.path.join(folder, case.name + ".scn"), "w", encoding="utf-8") as f:
+        f.write(case.text(seed))
+    seqs.write_twin(case, folder)
 
 
 def read_results(path):

@@ -402,22 +402,27 @@ def op_period(m, p, a):
     return [f"eye-owner {p.name} {key[0]} {key[1]} period {f.period} 0"]
 
 
+def place_item(m, p, item):
+    """The plot makes ITEM by one undoable command of its report."""
+    p.items.append(item)
+    p.made.append(("item", item))
+
+    def undo():
+        if item in p.items:
+            p.items.remove(item)
+
+    def redo():
+        p.items.append(item)
+    m.command(p, undo, redo)
+
+
 def op_note(m, p, a):
     text = f"note{a['seed'] % 100}"
     x, y = a["x"], a["y"]
     if p.kind in CONTOUR_KINDS and x > 5000:
         x = 100  # where no colour key hides it whole (the plot refuses such a note)
     note = ("note", text, x, y)
-    p.items.append(note)
-    p.made.append(("item", note))
-
-    def undo():
-        if note in p.items:
-            p.items.remove(note)
-
-    def redo():
-        p.items.append(note)
-    m.command(p, undo, redo)
+    place_item(m, p, note)
     return [f"add-note {p.name} {text} {x} {y}"]
 
 
@@ -432,16 +437,7 @@ def op_marker(m, p, a):
         return None
     value = a["value"]
     mk = ("marker", name, key, value)
-    p.items.append(mk)
-    p.made.append(("item", mk))
-
-    def undo():
-        if mk in p.items:
-            p.items.remove(mk)
-
-    def redo():
-        p.items.append(mk)
-    m.command(p, undo, redo)
+    place_item(m, p, mk)
     return [gen.join_words(["add-marker", p.name, name, f"{p.curve_name(key)} : {view}",
                             str(value)])]
 
@@ -457,16 +453,7 @@ def op_tc(m, p, a):
         n += 1
         name = f"{func}_{n}"
     tc = ("tc", name, func)
-    p.items.append(tc)
-    p.made.append(("item", tc))
-
-    def undo():
-        if tc in p.items:
-            p.items.remove(tc)
-
-    def redo():
-        p.items.append(tc)
-    m.command(p, undo, redo)
+    place_item(m, p, tc)
     return [f"tc-add {p.name} {func} full"]
 
 
