@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -235,13 +234,8 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
     if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
     const bool dropped =
         support::RepairDropsItsBlock(c.name) && support::RepairedKeys(loaded).count(c.name);
-    // A curve's key damaged to another whole key names another curve, whose trace may yet come
-    // back: the entry is kept with its settings, and the trace given back comes as a new curve
-    // beside it, so the file holds both (it saves and loads the same, without 45181).
-    static const std::regex otherWholeKey(R"(^IDMapItem \(line \d+\) at \d+$)");
-    const bool keptForItsTrace = std::regex_match(c.what, otherWholeKey);
     if (support::LineCount(saved) != lines && !support::SizesAList(c.name) && !dropped &&
-        !keptForItsTrace)
+        !(c.value && support::KeptForItsTrace(c.name, c.what.substr(c.what.rfind(" at ") + 4))))
       fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
                 std::to_string(lines),
             "");

@@ -56,7 +56,7 @@ TEST_P(DamagedFileScenarioTest, EveryKeyIsKeptOrRepairedAndThePlotPaintsAndSaves
     ASSERT_NE(log.find("render P out.png: 200x150 painted"), std::string::npos) << what << log;
     ASSERT_EQ(log.find("internal checks:"), std::string::npos) << what << log;
     const std::string saved = m_out.ReadFile("out.blk");
-    if (!support::SizesAList(item.name)) {
+    if (!support::SizesAList(item.name) && !support::KeptForItsTrace(item.name, value)) {
       EXPECT_EQ(support::LineCount(saved), lines) << what << "\n" << log;
     }
     // The item damaged is said, or kept: a value the item did not hold does not save back as

@@ -205,6 +205,11 @@ bool RepairDropsItsBlock(const std::string& key) {
   return key == "PlotType" || key == "svid" || key == "RangeMin" || key == "RangeMax";
 }
 
+bool KeptForItsTrace(const std::string& key, const std::string& value) {
+  return key == "IDMapItem" && !value.empty() &&
+         std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 const char* const kItemDamageValues[10] = {"-1",         "0",   "1",   "2147483647", "2147483648",
                                            "4294967296", "nan", "inf", "1e308",      "1e-320"};
 

@@ -65,6 +65,10 @@ bool SizesAList(const std::string& key);
 // has no traces yet to settle it by; a host axis range one of whose ends is lost (the host gives
 // both ends together).
 bool RepairDropsItsBlock(const std::string& key);
+// A curve's key damaged to another whole key names a curve of its own, whose trace may yet come
+// back (a project opened before its results are there): the entry is kept with its settings and
+// the trace given back comes as a new curve beside it, so the file saved holds both.
+bool KeptForItsTrace(const std::string& key, const std::string& value);
 
 // The values every item is damaged to: -1, 0, 1, the edges of an int and of 32 bits, NaN,
 // infinity, a huge and a subnormal real.

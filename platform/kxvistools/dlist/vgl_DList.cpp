@@ -1,6 +1,8 @@
 #include "kxvistools/dlist/vgl_DList.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <utility>
 
 vgl_DList::~vgl_DList() {
@@ -73,15 +75,27 @@ std::vector<vgl_DrawCall> vgl_DList::Calls() const {
   return calls;
 }
 
+namespace {
+
+// Appends both spans with one resize and plain copies: a cloud records hundreds of thousands of
+// calls, and a range insert per span costs several times more in an unoptimised build.
+template <class T>
+void AppendBoth(std::vector<T>& to, std::span<const T> head, std::span<const T> more) {
+  const std::size_t at = to.size();
+  to.resize(at + head.size() + more.size());
+  if (!head.empty()) std::memcpy(to.data() + at, head.data(), head.size_bytes());
+  if (!more.empty()) std::memcpy(to.data() + at + head.size(), more.data(), more.size_bytes());
+}
+
+}  // namespace
+
 void vgl_DList::Append(const vgl_CallData& data) {
   m_entries.push_back(
       {.op = data.op,
        .intCount = static_cast<std::uint32_t>(data.ints.size() + data.moreInts.size()),
        .floatCount = static_cast<std::uint32_t>(data.floats.size() + data.moreFloats.size())});
-  m_ints.insert(m_ints.end(), data.ints.begin(), data.ints.end());
-  m_ints.insert(m_ints.end(), data.moreInts.begin(), data.moreInts.end());
-  m_floats.insert(m_floats.end(), data.floats.begin(), data.floats.end());
-  m_floats.insert(m_floats.end(), data.moreFloats.begin(), data.moreFloats.end());
+  AppendBoth(m_ints, data.ints, data.moreInts);
+  AppendBoth(m_floats, data.floats, data.moreFloats);
   if (HasExtra(data.op)) m_extras.push_back({});
 }
 

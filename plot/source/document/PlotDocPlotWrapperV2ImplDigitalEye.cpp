@@ -139,15 +139,16 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   if (!dynamic_cast<CContourCurveRenderAttribute*>(explicitCra))
     MakeContourRenderAttribute(id, m_nextCurveIndex++);
 
-  // The host's limits and step set up a new trace's levels; a trace whose settings the plot
-  // already holds (a loaded plot's, or ones the user edited) keeps what the user chose, and its
-  // automatic levels follow the data.
+  // The host's limits and step set up a new trace's levels. A trace that held data in this
+  // session (deleted and added again) keeps what the user chose, and its automatic levels follow
+  // the new data. A loaded plot's trace, given its data back, shows the levels it was saved
+  // with, as it was drawn.
   bool created = false;
   CContourAttribute* contourAttr = nullptr;
   if (server.GetAttribForEdit(created, &contourAttr, traceID) && contourAttr) {
     if (created && contourAttr->GetScaling().GetScaleType() == CAxisScalingSettings::kAuto)
       ApplyHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
-    else if (!created)
+    else if (!created && m_contourHostLimits.contains(traceID))
       FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
   }
   m_contourHostLimits[traceID] = {upper, lower, step};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "cartesian/CartesianCurveAggregate.h"
 #include "cartesian/CartesianCurveGroupUtil.h"
@@ -185,26 +186,28 @@ void EyeCurveGroupData::BuildComposite(double yMin, double yMax, IProgressMonito
 }
 
 void EyeCurveGroupData::RebuildFilteredCurves(double yMin, double yMax) {
-  for (const auto& [condition, byMeasurement] : m_traceCharMinMax) {
-    for (const auto& [index, extreme] : byMeasurement) {
-      const long id = extreme.first;
-      if (id == id::invalidID) continue;
-      auto it = m_curveDetails.find(id);
-      if (it == m_curveDetails.end()) {
-        VelDebug(0, 0, L"Curve with srcID (%d) is not in PMF Map.", static_cast<int>(id));
-        continue;
-      }
-      EyeCurveDetail& det = *it->second;
-      const EyeDiagramPMFDataSource* source = PMFSourceOf(det);
-      if (source == nullptr) {
-        VelDebug(0, 0, L"Curve with srcID (%d) is not a PMF curve.", static_cast<int>(id));
-        continue;
-      }
-      det.m_pEyeData = std::make_unique<EyeMeasurementData>();
-      det.m_valid = EyeDiagramCurveBuilder::BuildEyeDiagramMeasurementData(*det.m_pEyeData, *m_pDoc,
-                                                                           *source, yMin, yMax);
-      if (det.m_valid) det.m_pEyeData->GetBinDataForEdit().Normalize();
+  // A curve holding the extreme of several measurements is measured once: each build bins the
+  // whole grid again.
+  std::set<long> extremeIDs;
+  for (const auto& [condition, byMeasurement] : m_traceCharMinMax)
+    for (const auto& [index, extreme] : byMeasurement)
+      if (extreme.first != id::invalidID) extremeIDs.insert(extreme.first);
+  for (const long id : extremeIDs) {
+    auto it = m_curveDetails.find(id);
+    if (it == m_curveDetails.end()) {
+      VelDebug(0, 0, L"Curve with srcID (%d) is not in PMF Map.", static_cast<int>(id));
+      continue;
     }
+    EyeCurveDetail& det = *it->second;
+    const EyeDiagramPMFDataSource* source = PMFSourceOf(det);
+    if (source == nullptr) {
+      VelDebug(0, 0, L"Curve with srcID (%d) is not a PMF curve.", static_cast<int>(id));
+      continue;
+    }
+    det.m_pEyeData = std::make_unique<EyeMeasurementData>();
+    det.m_valid = EyeDiagramCurveBuilder::BuildEyeDiagramMeasurementData(*det.m_pEyeData, *m_pDoc,
+                                                                         *source, yMin, yMax);
+    if (det.m_valid) det.m_pEyeData->GetBinDataForEdit().Normalize();
   }
 }
 

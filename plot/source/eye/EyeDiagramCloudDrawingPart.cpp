@@ -64,6 +64,8 @@ void EyeDiagramCloudDrawingPart::BuildCloud(const EyeCurveTransform& transform,
   for (int e = 0; e < numX; ++e)
     for (int j = 0; j < numY; ++j) occupied += grid.GetValue(e, j) > 0 ? 1 : 0;
   m_dList->Reserve((uniform ? 1 : 2) * occupied + 1);
+  // The colour is recorded where it changes: neighbouring cells mostly share one.
+  int recordedIndex = -1;
   for (int e = 0; e < numX; ++e) {
     const auto x0 = static_cast<float>(transform.NormalizedCellEdge(e, AXIS_X));
     const auto x1 = static_cast<float>(transform.NormalizedCellEdge(e + 1, AXIS_X));
@@ -81,7 +83,8 @@ void EyeDiagramCloudDrawingPart::BuildCloud(const EyeCurveTransform& transform,
       if (d > 0) {
         if (!uniform) {
           const int index = std::clamp(static_cast<int>(d * (n - 1)), 0, n - 1);
-          df->Color(&table[static_cast<std::size_t>(3 * index)]);
+          if (index != recordedIndex) df->Color(&table[static_cast<std::size_t>(3 * index)]);
+          recordedIndex = index;
         }
         const float point[1][3] = {{(x0 + x1) / 2, (y0 + y1) / 2, m_depth}};
         df->PolyPoint(1, point);
