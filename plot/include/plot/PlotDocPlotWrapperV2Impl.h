@@ -332,8 +332,10 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // Contour traces: the source to refill for an update (null when the id holds another kind),
   // after the accumulate step; a new one gets its attributes from user defaults.
   CContourDataSource* GetContourCurveForUpdate(long traceID, long curveID, bool inPlace);
-  // Stores a new contour line attribute in the curve render attribute's place of the id,
-  // looking like user default `index` when there is one, else like the curve style `index`.
+  // Gives the id a contour line attribute in the curve render attribute's place: the settings
+  // the id holds stay (those of another kind of curve, a pasted trace's, in the contour's
+  // class); a new one looks like user default `index` when there is one, else like the curve
+  // style `index`.
   void MakeContourRenderAttribute(long sourceID, int index);
 
   // Digital traces. The signal request record is defined in ...DigitalEye.cpp.

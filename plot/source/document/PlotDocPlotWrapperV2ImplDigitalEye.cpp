@@ -102,8 +102,20 @@ void FollowHostContourLimits(CAxisScalingSettings& scaling, const std::vector<do
 
 void PlotDocPlotWrapperV2Impl::MakeContourRenderAttribute(long sourceID, int index) {
   auto made = std::make_unique<CContourCurveRenderAttribute>();
+  PlotAttributeManager& attributes = m_document.GetAttributeManager();
+  CurveRenderAttribute* held = nullptr;
+  attributes.GetExplicitDocAttrib(&held, sourceID);
   const CurveRenderAttribute* userDefault = nullptr;
-  if (m_document.GetAttributeManager().GetUserDefaultAttrib(&userDefault, index) && userDefault) {
+  if (held) {
+    // Settings the id already holds stay, as a sampled curve's do: a loaded plot's (its first
+    // data an update), or a trace's pasted from a plot that drew sampled values. Those of
+    // another kind of curve become the contour's class: stored over them, the new attribute
+    // would only be assigned into the object of the other class, which the contour drawing
+    // does not take.
+    if (dynamic_cast<CContourCurveRenderAttribute*>(held)) return;
+    static_cast<CurveRenderAttribute&>(*made) = *held;
+    attributes.RemoveExplicitDocAttrib<CurveRenderAttribute>(sourceID);
+  } else if (attributes.GetUserDefaultAttrib(&userDefault, index) && userDefault) {
     static_cast<CurveRenderAttribute&>(*made) = *userDefault;
   } else {
     ApplyDefaultCurveStyle(*made, index);
