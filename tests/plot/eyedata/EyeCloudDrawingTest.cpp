@@ -61,6 +61,16 @@ class EyeCloudDrawingTest : public EyeGroupFixture {
     for (const vgl_DrawCall* call : m_df.CallsOf(vgl_Op::Color)) out.push_back(call->f);
     return out;
   }
+  // The colour each point is drawn in, in the order drawn: the colour last set before it.
+  std::vector<std::vector<float>> PointColors() const {
+    std::vector<std::vector<float>> out;
+    std::vector<float> current;
+    for (const vgl_DrawCall& call : m_df.Calls()) {
+      if (call.op == vgl_Op::Color) current = call.f;
+      if (call.op == vgl_Op::PolyPoint) out.push_back(current);
+    }
+    return out;
+  }
 
   std::unique_ptr<EyeDiagramCloudDrawingPart> m_part;
   EyeCloudRenderAttribute m_cloud;
@@ -71,7 +81,7 @@ class EyeCloudDrawingTest : public EyeGroupFixture {
 TEST_F(EyeCloudDrawingTest, OccupiedCellsArePointsColouredByDensityWithOneRectanglePerRun) {
   BuildAndReplay(SampleGrid(), false);
   EXPECT_EQ(4u, m_df.CallsOf(vgl_Op::PolyPoint).size());
-  const auto colors = Colors();
+  const auto colors = PointColors();
   ASSERT_EQ(4u, colors.size());
   EXPECT_EQ(colors[0], colors[2]);  // density 1: the last colour
   EXPECT_NE(colors[0], colors[1]);  // density 0.5: the middle one
@@ -130,14 +140,17 @@ TEST_F(EyeCloudDrawingTest, ColourIndicesStayInsideTheTable) {
     m_part->EndDList();
     m_cloud.SetNumColors(numColors);
     BuildAndReplay(doubled, false);
-    EXPECT_EQ(4u, Colors().size()) << numColors;
+    const auto colors = PointColors();
+    ASSERT_EQ(4u, colors.size()) << numColors;
+    for (const auto& c : colors) EXPECT_EQ(3u, c.size()) << numColors;
   }
   m_part->EndDList();
   m_cloud.SetNumColors(1);
   BuildAndReplay(SampleGrid(), false);
-  const auto colors = Colors();
+  const auto colors = PointColors();
   ASSERT_EQ(4u, colors.size());
   for (const auto& c : colors) EXPECT_EQ(colors[0], c);  // one colour for every cell
+  EXPECT_EQ(1u, Colors().size());  // recorded once, where it changes
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 
