@@ -150,7 +150,7 @@ TEST_F(EyeCloudDrawingTest, ColourIndicesStayInsideTheTable) {
   const auto colors = PointColors();
   ASSERT_EQ(4u, colors.size());
   for (const auto& c : colors) EXPECT_EQ(colors[0], c);  // one colour for every cell
-  EXPECT_EQ(1u, Colors().size());  // recorded once, where it changes
+  EXPECT_EQ(1u, Colors().size());                        // recorded once, where it changes
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 
