@@ -68,7 +68,15 @@ TEST_P(DamagedFileScenarioTest, EveryKeyIsKeptOrRepairedAndThePlotPaintsAndSaves
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileScenarioTest, ::testing::ValuesIn(support::kSavedKinds),
+// Two suites of seven kinds, which the test shards run side by side: the statistical eye's and
+// the eye's loads are the slowest under the sanitizers.
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileScenarioTest,
+                         ::testing::ValuesIn(std::begin(support::kSavedKinds),
+                                             std::begin(support::kSavedKinds) + 7),
+                         [](const auto& info) { return support::KindName(info.param); });
+INSTANTIATE_TEST_SUITE_P(MoreKinds, DamagedFileScenarioTest,
+                         ::testing::ValuesIn(std::begin(support::kSavedKinds) + 7,
+                                             std::end(support::kSavedKinds)),
                          [](const auto& info) { return support::KindName(info.param); });
 
 }  // namespace
