@@ -43,6 +43,9 @@ class PLOT_API BasePlotSubViewController : public IPlotSubViewRenderController {
   const BasicLayoutAttribute* GetLayoutAttribute() const;
   // Why the camera cannot be shown, or nullptr when it can.
   static const char* WhyUnusable(const Camera& camera);
+  // Why a camera read from a file cannot be the view, or nullptr: as above, or narrower than
+  // any zoom makes.
+  static const char* WhySavedUnusable(const Camera& camera);
   // The value at a place of a saved camera item; null past its end or for a nested item.
   static const io::CBlock_named_value* SavedCameraItem(const io::CBlock_func& camera,
                                                        std::size_t at);

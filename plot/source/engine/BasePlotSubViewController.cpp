@@ -46,6 +46,11 @@ const char* BasePlotSubViewController::WhyUnusable(const Camera& camera) {
   return DataUtil::WhyCameraRangeUnusable(camera.y0, camera.y1);
 }
 
+const char* BasePlotSubViewController::WhySavedUnusable(const Camera& camera) {
+  if (const char* why = DataUtil::WhySavedCameraRangeUnusable(camera.x0, camera.x1)) return why;
+  return DataUtil::WhySavedCameraRangeUnusable(camera.y0, camera.y1);
+}
+
 void BasePlotSubViewController::PostCameraRepaired(const AString& key, const Camera& read,
                                                    const Camera& taken) {
   const auto text = [](const Camera& c) {

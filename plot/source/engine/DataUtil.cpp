@@ -416,6 +416,12 @@ const char* WhyCameraRangeUnusable(float lo, float hi) {
   return nullptr;
 }
 
+const char* WhySavedCameraRangeUnusable(float lo, float hi) {
+  if (const char* why = WhyCameraRangeUnusable(lo, hi)) return why;
+  if (hi - lo < kMinimumSpan) return "camera span is narrower than any zoom makes";
+  return nullptr;
+}
+
 float ToCameraLimit(double value) {
   if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
   constexpr float kInf = std::numeric_limits<float>::infinity();

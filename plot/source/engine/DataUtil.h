@@ -91,6 +91,9 @@ PLOT_API void EnsureMinimumRange(bool& restricted, float& min, float& max);
 // finite, an inverted or empty range, a span that overflows single precision, or one narrower
 // than single precision resolves at its centre.
 PLOT_API const char* WhyCameraRangeUnusable(float lo, float hi);
+// Why a camera's axis [lo, hi] read from a file cannot be its view, or nullptr: as above, or a
+// span narrower than any zoom makes (a zoom widens to 5e-5), which only damage gives.
+PLOT_API const char* WhySavedCameraRangeUnusable(float lo, float hi);
 // The camera limit in single precision; a value beyond its range becomes an infinity of its sign
 // (a plain conversion of such a value is undefined).
 PLOT_API float ToCameraLimit(double value);

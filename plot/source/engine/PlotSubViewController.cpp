@@ -108,11 +108,11 @@ void PlotSubViewController::ReadCamera(io::CBlock_func& cam) {
   // A damaged file must not reach drawing: an unusable saved camera gives way to fit-all, and
   // an unusable fit-all to the one held (the one its group lays out), each said with the repair
   // message.
-  if (WhyUnusable(fitAll) != nullptr) {
+  if (WhySavedUnusable(fitAll) != nullptr) {
     PostCameraRepaired(L"XYCam", fitAll, m_fitAll);
     fitAll = m_fitAll;
   }
-  if (WhyUnusable(current) != nullptr) {
+  if (WhySavedUnusable(current) != nullptr) {
     PostCameraRepaired(L"XYCam", current, fitAll);
     current = fitAll;
   }

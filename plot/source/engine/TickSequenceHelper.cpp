@@ -1,5 +1,6 @@
 #include "engine/TickSequenceHelper.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -70,9 +71,15 @@ bool GenerateLinearTicks(double origin, double step, int positionsPerInterval,
   if (positionsPerInterval <= 1) return KX_FAIL("a tick interval has at least two positions");
   if (!AllFinite({origin, min, max})) return KX_FAIL("the tick origin and range are finite");
   if (NearlyEqual(min, max)) return KX_ASSERT(!"zero range. Error");
-  const double intervals = (max - min) / step + 2;
-  const double first = (min - origin) / step;
-  const double last = (max - origin) / step;
+  // A tick this close past an end is the end's (rounding): no closer than the range is wide, so
+  // that a range narrower than the slack (a window zoomed to a few units in the last place) is
+  // not walked over a slack wider than itself.
+  const double slack = std::min(kLinearSlack, std::fabs(max - min) * kLinearSlack);
+  const double lower = min - slack;
+  const double upper = max + slack;
+  const double intervals = (upper - lower) / step + 2;
+  const double first = (lower - origin) / step;
+  const double last = (upper - origin) / step;
   if (!(intervals * (positionsPerInterval - 1) <= kMaxTicks))
     return KX_FAIL("the tick range gives at most a million ticks");
   if (!(std::fabs(first) < INT_MAX - 2 && std::fabs(last) < INT_MAX - 2))
@@ -80,8 +87,6 @@ bool GenerateLinearTicks(double origin, double step, int positionsPerInterval,
 
   minorTicks.clear();
   majorTicks.clear();
-  const double lower = min - kLinearSlack;
-  const double upper = max + kLinearSlack;
   const double minorStep = step / (positionsPerInterval - 1);
   for (int k = FloorIndex(min - origin, step);; ++k) {
     const double major = origin + k * step;

@@ -87,7 +87,7 @@ void PolarPlotSubViewController::ReadCamera(io::CBlock_func& cam) {
     ReadCameraReal(polCam, at++, SavedReal::kLimit, *limit);
   for (float& spare : m_spare) ReadCameraReal(polCam, at++, SavedReal::kSpare, spare);
   // A damaged file must not reach the projection: its camera is dropped, and that is said.
-  if (WhyUnusable(limits) != nullptr) {
+  if (WhySavedUnusable(limits) != nullptr) {
     PostCameraRepaired(L"PolCam", limits, m_limits);
     return;
   }

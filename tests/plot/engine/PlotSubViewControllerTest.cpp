@@ -291,6 +291,22 @@ TEST_F(PlotSubViewControllerTest, ADamagedSavedCameraGivesWayToFitAllAndSaysWhy)
     ASSERT_EQ(messages.GetMessageIDs(), std::vector<int>{45181}) << bad;
     EXPECT_EQ(messages.GetLastMessage()->GetArgs().front(), AString(L"XYCam")) << bad;
   }
+  // Narrower than any zoom makes (a zoom widens to 5e-5): a view of no tick at all, whose
+  // ticks were once walked over the tick slack for ever.
+  for (const std::array<double, 4>& narrow :
+       {std::array<double, 4>{0, 1e-45, 0, 1}, {0.5, 0.5 + 1e-6, 0, 1}, {0, 1, 0.2, 0.2 + 4e-5}}) {
+    diag::AssertSink::Reset();
+    messages.Clear();
+    auto c = MakeController();
+    io::CBlock_func cam = SavedCamera(narrow, {0.1, 0.9, 0, 1});
+    c->ReadCamera(cam);
+    EXPECT_EQ(Current(*c), (std::array<float, 4>{0.1f, 0.9f, 0, 1})) << narrow[1];
+    EXPECT_EQ(diag::AssertSink::Count(), 0u);
+    // 1e-45 is also said as single precision cannot hold it.
+    EXPECT_FALSE(messages.GetMessageIDs().empty()) << narrow[1];
+    for (int id : messages.GetMessageIDs()) EXPECT_EQ(id, 45181) << narrow[1];
+    EXPECT_EQ(messages.GetLastMessage()->GetArgs().front(), AString(L"XYCam")) << narrow[1];
+  }
   // A damaged fit-all gives way to the whole range, and takes a damaged current camera along.
   diag::AssertSink::Reset();
   messages.Clear();

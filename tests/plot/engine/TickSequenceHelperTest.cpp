@@ -70,6 +70,17 @@ TEST_F(TickSequenceHelperTest, AMajorWithinTheSlackPastMaxIsKept) {
   EXPECT_TRUE(minors.empty());
 }
 
+// A range narrower than the slack (a view zoomed to a few units in the last place, a damaged
+// saved camera) is walked over its own width, not over the slack: a handful of ticks at once.
+TEST_F(TickSequenceHelperTest, ARangeNarrowerThanTheSlackGivesItsOwnTicks) {
+  std::vector<double> minors, majors;
+  ASSERT_TRUE(Ticks::GenerateLinearTicks(0, 1e-46, 2, minors, majors, 0, 1e-45));
+  ASSERT_EQ(majors.size(), 11u);
+  EXPECT_DOUBLE_EQ(majors.front(), 0);
+  EXPECT_DOUBLE_EQ(majors.back(), 1e-45);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 // Each refusal answers at once (a step of 0 or a tiny step would loop for ever or ask for
 // billions of ticks) and leaves both outputs as they were.
 TEST_F(TickSequenceHelperTest, LinearTicksRefuseArgumentsThatNeverEnd) {
