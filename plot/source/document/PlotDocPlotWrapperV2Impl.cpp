@@ -53,6 +53,8 @@ bool PlotDocPlotWrapperV2Impl::InitPlot(CWnd* parent, int plotType, CString name
                                         const io::CBlock* saved, const CRect* restoreDim) {
   KX_ASSERT(m_pDisplayMgr == 0);
   if (!m_pDisplayMgr) {
+    // A plot of another type than its report's plots gets neither a manager nor a view.
+    if (FindPlotKind(plotType) != nullptr && !JoinsReportOfItsType(plotType)) return false;
     SetPlotType(plotType, saved);
     SetDesignName(name, false);
   }
