@@ -38,7 +38,7 @@ class PlotHost {
     std::shared_ptr<Report> report;
     std::unique_ptr<IPlotWrapperV2> wrapper;
     // The type the host initialised the plot with (0 before), which a project keeps for each
-    // plot: the owner of a shared report answers the type its last plot was made with.
+    // plot: the owner of a shared report answers the one type its plots are made with.
     int type = 0;
   };
 

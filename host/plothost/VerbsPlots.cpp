@@ -45,6 +45,14 @@ void ScenarioRunner::Init(const Args& a) {
   if (plot.window)
     throw Error("plot '" + a[0] + "' has its window already: a plot is initialised once (resize " +
                 "moves it into another size)");
+  // A report's owner answers one plot type for all its plots, and the module reads each plot's
+  // kind from that answer: a plot joins its report with the type of the report's other plots.
+  for (const std::string& name : m_host.Names()) {
+    const PlotHost::Plot* other = m_host.Find(name);
+    if (other != &plot && other->report == plot.report && other->type != 0 && other->type != type)
+      throw Error("plot '" + name + "' of its report is of plot type " +
+                  std::to_string(other->type) + ": the plots of a report are of one plot type");
+  }
   CWnd& window = m_host.MakeWindow(plot, width, height);
   const CRect size(0, 0, width, height);
   // The owner answers the type the host makes the plot with, as the desktop's report does.

@@ -246,42 +246,64 @@ TEST_F(RefusalsScenarioTest, DataOfAnotherKindThanTheCurveHoldsIsRefused) {
 }
 
 // The plots of one report share its curves' source ids: data of another kind than the report
-// holds for a trace's curve, in another plot (also one that cannot show what it holds), is
-// refused as one plot alone refuses it, without a source id, and both plots draw what they hold.
+// holds for a trace's curve, in another plot, is refused as one plot alone refuses it, without a
+// source id, and both plots draw what they hold.
 TEST_F(RefusalsScenarioTest, DataOfAnotherKindThanTheReportHoldsIsRefused) {
   struct Case {
-    int first, second;  // the plot types of P and Q
+    int type;  // the plot type of the report's plots P and Q
     const char* addP;
     const char* addQ;
     const char* kinds;  // held, given
   };
   const Case cases[] = {
-      {1, 26, "add-trace P 1 1 complex Continuous gen 40", "add-eye-pmf Q 1 1 gen 3 20",
+      {1, "add-trace P 1 1 complex Continuous gen 40", "add-eye-pmf Q 1 1 gen 3 20",
        "complex, probability grid"},
-      {26, 1, "add-eye-pmf P 1 1 gen 8 8", "add-trace Q 1 1 real Continuous gen 40",
+      {1, "add-eye-pmf P 1 1 gen 8 8", "add-trace Q 1 1 real Continuous gen 40",
        "probability grid, real"},
-      {26, 1, "add-eye-pmf P 1 1 gen 8 8", "update-trace Q 1 1 real Continuous gen 40",
+      {6, "add-eye-pmf P 1 1 gen 8 8", "update-trace Q 1 1 real Continuous gen 40",
        "probability grid, real"},
-      {7, 4, "add-contour P 1 1 1 -1 0.2 gen 8 8", "add-trace Q 1 1 complex Continuous gen 40",
+      {7, "add-contour P 1 1 1 -1 0.2 gen 8 8", "add-trace Q 1 1 complex Continuous gen 40",
        "contour graph, complex"},
-      {2, 8, "add-trace P 1 1 complex Continuous gen 40", "add-contour Q 1 1 1 -1 0.2 gen 8 8",
+      {8, "add-trace P 1 1 complex Continuous gen 40", "add-contour Q 1 1 1 -1 0.2 gen 8 8",
        "complex, contour graph"},
-      {1, 5, "add-trace P 1 1 circle CircData gen 4", "add-eye Q 1 1 gen prbs 8 8 0 0",
+      {1, "add-trace P 1 1 circle CircData gen 4", "add-eye Q 1 1 gen prbs 8 8 0 0",
        "geometric, real"},
-      {8, 1, "add-contour P 1 1 1 -1 0.2 gen 8 8", "update-eye-pmf Q 1 1 gen 8 8",
+      {6, "add-contour P 1 1 1 -1 0.2 gen 8 8", "update-eye-pmf Q 1 1 gen 8 8",
        "contour graph, probability grid"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.addQ);
     m_log.str("");
-    ASSERT_TRUE(Run("shared-held", "create P shared R\ncreate Q shared R\ninit P " +
-                                       std::to_string(c.first) + " 200 150\ninit Q " +
-                                       std::to_string(c.second) + " 200 150\n" + c.addP + "\n" +
-                                       c.addQ + "\nmessages\nrender P p.png\nrender Q q.png\n" +
-                                       "curves Q\ndestroy P\ndestroy Q\n"))
+    const std::string type = std::to_string(c.type);
+    ASSERT_TRUE(Run("shared-held", "create P shared R\ncreate Q shared R\ninit P " + type +
+                                       " 200 150\ninit Q " + type + " 200 150\n" + c.addP + "\n" +
+                                       c.addQ + "\nmessages\nrender P p.png\n" +
+                                       "render Q q.png\ncurves Q\ndestroy P\ndestroy Q\n"))
         << m_log.str();
     EXPECT_TRUE(Posted(m_log.str(), 45171, 1, ", 1, " + std::string(c.kinds) + "]")) << m_log.str();
     EXPECT_NE(m_log.str().find("source id -1"), std::string::npos) << m_log.str();
+  }
+}
+
+// A report's owner answers one plot type for all its plots, and the kinds read their own type
+// from it: a plot of another type than the report's plots is refused before the module is
+// asked, and the report's plot goes on as it was.
+TEST_F(RefusalsScenarioTest, APlotOfAnotherTypeThanItsReportIsRefused) {
+  const std::pair<int, int> pairs[] = {{1, 24}, {24, 1}, {5, 26}, {26, 5}, {24, 25}, {8, 4}};
+  for (const auto& [first, second] : pairs) {
+    SCOPED_TRACE(std::to_string(first) + " " + std::to_string(second));
+    m_log.str("");
+    EXPECT_FALSE(Run("shared-type", "create P shared R\ncreate Q shared R\ninit P " +
+                                        std::to_string(first) + " 200 150\ninit Q " +
+                                        std::to_string(second) + " 200 150\n"));
+    EXPECT_NE(m_log.str().find("plot 'P' of its report is of plot type " + std::to_string(first) +
+                               ": the plots of a report are of one " + "plot type"),
+              std::string::npos)
+        << m_log.str();
+    EXPECT_TRUE(Run("shared-type-after",
+                    "add-trace P 1 1 real Continuous gen 40\nrender P p.png\n"
+                    "destroy P\ndestroy Q\n"))
+        << m_log.str();
   }
 }
 

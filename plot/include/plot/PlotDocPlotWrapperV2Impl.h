@@ -262,6 +262,8 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   struct TraceFill;
 
   void SetPlotType(int plotType, const io::CBlock* saved);
+  // False, with an internal check, when another plot of the report has another plot type.
+  bool JoinsReportOfItsType(int plotType);
   void LinkAllCurves();
   void LinkDataSource(IPlotDataSource* source, bool refresh);
   // Links a curve source just filled with data: what was computed from its earlier data under

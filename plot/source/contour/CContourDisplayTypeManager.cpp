@@ -53,6 +53,12 @@ int CContourDisplayTypeManager::GetCoordinateKind() const {
   return m_nPlotType == kPTCartesianContourPlot ? kCartesianCoordinates : kSmithCoordinates;
 }
 
+bool CContourDisplayTypeManager::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                                           const IPlotRefreshContext& view) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source != nullptr && source->GetPlotCoordinateByScreen(values, x, y, view);
+}
+
 // --- Stock sources and sub-views
 
 void CContourDisplayTypeManager::DoCreateStockSources() {

@@ -29,6 +29,10 @@ class PLOT_API CContourDisplayTypeManager : public BaseDisplayTypeManager {
   // --- IPlotCoordinate: the mediator's answers (through the base); the read-out is Cartesian for
   // plot type 7 and the Smith chart's otherwise.
   int GetCoordinateKind() const override;
+  // The values under a screen point, as the contour group reads them: a free marker is placed
+  // or dropped there.
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
 
   // The parts' mediator; null while the parts are released.
   const CContourMediator* GetMediator() const;

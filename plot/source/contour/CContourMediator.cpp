@@ -80,6 +80,12 @@ const IPlotCoordinate* CContourMediator::GetCoordinateSource() const {
   return CoordinatesOf(GetContourGroup());
 }
 
+bool CContourMediator::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                                 const IPlotRefreshContext& view) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  return source != nullptr && source->GetPlotCoordinateByScreen(values, x, y, view);
+}
+
 // --- ICurveMediator
 
 bool CContourMediator::SynchronizeForCommand(IVelmarCommand* command) {

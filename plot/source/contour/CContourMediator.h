@@ -37,6 +37,10 @@ class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMedia
   // The group lets the curve go first; the trace's contour property goes with its last curve.
   void RemoveCurveDrawing(ICurveDrawing& curve) override;
 
+  // --- IPlotCoordinate: the values under a screen point are the group's too.
+  bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
+                                 const IPlotRefreshContext& view) const override;
+
   // --- BaseCurveMediator
   // No linked groups: the list is emptied and neither range follows.
   void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,

@@ -53,6 +53,8 @@ bool PlotDocPlotWrapperV2Impl::InitPlot(CWnd* parent, int plotType, CString name
                                         const io::CBlock* saved, const CRect* restoreDim) {
   KX_ASSERT(m_pDisplayMgr == 0);
   if (!m_pDisplayMgr) {
+    // A plot of another type than its report's plots gets neither a manager nor a view.
+    if (FindPlotKind(plotType) != nullptr && !JoinsReportOfItsType(plotType)) return false;
     SetPlotType(plotType, saved);
     SetDesignName(name, false);
   }
@@ -79,14 +81,16 @@ void PlotDocPlotWrapperV2Impl::SetPlotType(int plotType, const io::CBlock* saved
     KX_ASSERT(!"A display manager already exists");
     return;
   }
-  if (const PlotKindMakers* kind = FindPlotKind(plotType)) {
+  const PlotKindMakers* kind = FindPlotKind(plotType);
+  const bool joins = kind == nullptr || JoinsReportOfItsType(plotType);
+  if (kind && joins) {
     m_initedPlotType = plotType;
     // The kind's maker hands the new manager over; the wrapper owns it from here.
     m_pDisplayMgr.reset(kind->makeManager(m_document, plotType, m_pDigitalMgr.get()));
   }
   if (!m_pDisplayMgr) {
     m_initedPlotType = -1;
-    KX_FAIL("No display manager for this plot type");
+    if (joins) KX_FAIL("No display manager for this plot type");
   }
   DoInitWrapperDoc(saved);
   if (m_pDisplayMgr) {
@@ -97,6 +101,20 @@ void PlotDocPlotWrapperV2Impl::SetPlotType(int plotType, const io::CBlock* saved
     LinkAllCurves();
     PostDisplayManagerCreationInit();
   }
+}
+
+// The plots of one report share its owner, and the owner answers one plot type for them all:
+// the kinds read their own type, what a selection holds and where a curve is laid out from
+// that answer. A plot of another type than the report's plots already made is its caller's
+// error, and is made no manager rather than one that reads the other kind's answers.
+bool PlotDocPlotWrapperV2Impl::JoinsReportOfItsType(int plotType) {
+  for (IPlotDoc* doc : GetDisplayDataManager().GetManagedPlotDocs()) {
+    const auto* other = dynamic_cast<const PlotDocPlotWrapperV2Impl*>(doc);
+    if (other == nullptr || other == this || other->GetInitedPlotType() == plotType) continue;
+    KX_FAIL("The plots of a report are of its one plot type");
+    return false;
+  }
+  return true;
 }
 
 void PlotDocPlotWrapperV2Impl::LinkAllCurves() {

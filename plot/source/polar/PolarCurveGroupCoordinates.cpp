@@ -387,12 +387,17 @@ CPlotSnappedData PolarCurveGroup::Snap(int x, int y, IPlotRefreshContext& view) 
       records, x, y, false, [&](const CurveProbe::Result& r, NearestVertexSnap::Vertex& vertex) {
         vertex.curve = GetCurveDrawing(r.m_curveID);
         if (vertex.curve == nullptr || !view.IsDrawingVisibleInView(vertex.curve)) return false;
-        // The values of the point's sample; the built point's where it has none.
-        if (!(r.pointIndex >= 0 &&
-              GetCurveValuesAtSweepIndex(vertex.values, r.pointIndex, r.m_curveID)) &&
-            !GetBuiltPointValues(vertex.values, *vertex.curve, static_cast<unsigned>(r.segmentTag),
-                                 static_cast<unsigned>(r.indexInSegment)))
-          return false;
+        // The values of the point's sample; the built point's where it has none. A drawing
+        // probed by lines it did not build as segments (a contour's level lines) has neither:
+        // no marker stands on it.
+        const bool sampled = r.pointIndex >= 0 &&
+                             GetCurveValuesAtSweepIndex(vertex.values, r.pointIndex, r.m_curveID);
+        const bool built =
+            !sampled && r.segmentTag >= 0 &&
+            static_cast<unsigned long>(r.segmentTag) < vertex.curve->GetNumSegments() &&
+            GetBuiltPointValues(vertex.values, *vertex.curve, static_cast<unsigned>(r.segmentTag),
+                                static_cast<unsigned>(r.indexInSegment));
+        if (!sampled && !built) return false;
         return GetScreenCoordinateByPlot(vertex.x, vertex.y, vertex.values, r.m_curveID, view);
       });
   const ICurveDataSource* source =

@@ -94,6 +94,34 @@ TEST_F(PlotDocTest, SharedDataManagerServesSeveralDocumentsAndSurvivesThem) {
   m_owner.SetDisplayDataManager(nullptr);
 }
 
+// The plots of a report share its owner, which answers one plot type for them all: a plot of
+// another type is refused (no manager, no view) with its own check, and one of the report's
+// type still joins.
+TEST_F(PlotDocTest, SharedDataManagerRefusesAPlotOfAnotherType) {
+  ScopedFakePlotKind kind(kFakeType);
+  ScopedFakePlotKind other(kFakeType + 1);
+  PlotDisplayDataManager shared(&m_owner, nullptr);
+  m_owner.SetDisplayDataManager(&shared);
+  auto first = CreatePlot(&m_owner);
+  auto second = CreatePlot(&m_owner);
+  auto third = CreatePlot(&m_owner);
+  ASSERT_TRUE(first->InitPlot(&Parent(), kFakeType, "P1", nullptr, nullptr));
+  diag::AssertSink::Reset();
+  EXPECT_FALSE(second->InitPlot(&Parent(), kFakeType + 1, "P2", nullptr, nullptr));
+  EXPECT_TRUE(diag::AssertSink::Has("The plots of a report are of its one plot type"));
+  EXPECT_FALSE(diag::AssertSink::Has("No display manager for this plot type"));
+  EXPECT_EQ(second->GetPlotType(), kPTNoPlotType);
+  EXPECT_TRUE(Doc(*second).GetViews().empty());
+  diag::AssertSink::Reset();
+  EXPECT_TRUE(third->InitPlot(&Parent(), kFakeType, "P3", nullptr, nullptr));
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+  EXPECT_EQ(shared.GetManagedPlotDocs(), (std::vector<IPlotDoc*>{&Doc(*first), &Doc(*third)}));
+  first.reset();
+  second.reset();
+  third.reset();
+  m_owner.SetDisplayDataManager(nullptr);
+}
+
 // A plot type whose kind is not built (or that no kind has) gets no manager and no view, and
 // InitPlot says so instead of reporting success.
 TEST_F(PlotDocTest, UnknownPlotTypeAnswersFalseWithoutViewOrManager) {
