@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -46,8 +47,10 @@ io::ReadError EyeCurveAttribute::DoDataExchangeFields(io::CBlock& block, bool re
   err += io::DoDataExchangeEnum(block, reading, L"ViewType", io::EnumFirstValue{0}, kNumViewTypes,
                                 ViewTypeNames().data(), viewType);
   if (viewType >= 0 && viewType < kNumViewTypes) m_viewType = viewType;
+  // Saved as a 64-bit item, read as the 32-bit colour it is: a wider number is repaired.
   unsigned long histogramColor = m_histogramColor;
-  err += io::DoDataExchange(block, reading, L"HistogramColor", histogramColor);
+  err += DoDataExchangeInRange(block, reading, L"HistogramColor", histogramColor,
+                               SavedRange<unsigned long>{.min = 0, .max = 0xFFFFFFFFul});
   m_histogramColor = static_cast<COLORREF>(histogramColor);
   return err;
 }

@@ -314,6 +314,18 @@ TEST_F(EyeSettingsTest, CurveDefaultSavesTheCloudInlineAndTheViewTypeByName) {
   EXPECT_EQ(EyeCurveAttribute::kLineAndCloud, read.GetViewType());
   EXPECT_EQ(io::kReadNotTaken, ReadEdited(read, L"ViewType", std::optional<int>(3)));
   EXPECT_EQ(EyeCurveAttribute::kLineAndCloud, read.GetViewType());
+
+  // The histogram colour is a 64-bit item holding a 32-bit colour: a wider number is repaired
+  // to the colour held, said with 45181, not cut to its low 32 bits.
+  GetRecordingMessageManager().Clear();
+  EXPECT_EQ(0, ReadEdited(read, L"HistogramColor", std::optional<unsigned long>(0xFFFFFFFFul)));
+  EXPECT_EQ(0xFFFFFFFFu, read.GetHistogramColor());
+  EXPECT_TRUE(PostedIDs().empty());
+  EXPECT_EQ(io::kReadNotTaken,
+            ReadEdited(read, L"HistogramColor", std::optional<unsigned long>(1000000000000001ul)));
+  EXPECT_EQ(0xFFFFFFFFu, read.GetHistogramColor());
+  ASSERT_EQ(std::vector<int>{45181}, PostedIDs());
+  EXPECT_EQ(AString(L"HistogramColor"), PostedArgs()[0][0]);
 }
 
 TEST_F(EyeSettingsTest, CloudReadsAUniformMapAsASpectrum) {
