@@ -40,7 +40,11 @@ void SplitLines(const AString& text, std::vector<AString>& lines) {
   AString s = ReplaceAll(text, L"\r\n", L"\n");
   s = ReplaceAll(s, L"\r", L"\n");
   s = ReplaceAll(s, L"\t", L" ");
-  s.TokenizeString(L"\n", lines, false);
+  // Every line is kept, an empty one too (a blank line between paragraphs is part of the text);
+  // the break that ends the text starts no line of its own.
+  if (s.IsEmpty()) return;
+  if (s.str().ends_with(L'\n')) s = s.Left(s.size() - 1);
+  s.TokenizeString(L"\n", lines, true);
 }
 
 HDC GetSafeHdc(CDC* dc) { return dc ? dc->GetSafeHdc() : nullptr; }
@@ -170,7 +174,8 @@ void WrapWordsByPixelWidth(std::vector<AString>& lines, const std::vector<AStrin
   KX_ASSERT(maxLinePixWidth > 0);
   KX_ASSERT(fntScale > 0.1f);
   if (words.empty()) {
-    lines = words;
+    // A paragraph without words is an empty line; what the vector holds is kept.
+    lines.emplace_back();
     return;
   }
   std::wstring line = words.front().str();

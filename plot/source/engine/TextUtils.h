@@ -27,7 +27,8 @@ PLOT_API int CalcWrappedTextRect(CDC* dc, RECT& rect, const AString& text);
 // inserted replacement. An empty pattern changes nothing.
 PLOT_API AString ReplaceAll(const AString& text, const AString& pattern,
                             const AString& replacement);
-// Line breaks of every platform split lines; tabs become blanks.
+// Line breaks of every platform split lines, empty lines kept (a final break starts no line);
+// tabs become blanks.
 PLOT_API void SplitLines(const AString& text, std::vector<AString>& lines);
 PLOT_API HDC GetSafeHdc(CDC* dc);
 PLOT_API int GetLineHeight(CDC& dc);
@@ -52,7 +53,8 @@ PLOT_API float GetFontScaleToFitBox(const VKIFont& font, const std::vector<AStri
 // Appends the words of the text as lines of at most maxLineLength characters; a longer word
 // forms its own line.
 PLOT_API void WrapTextByLength(const AString& text, int maxLineLength, std::vector<AString>& lines);
-// Appends the words as lines at most maxLinePixWidth wide; a blank counts one pixel.
+// Appends the words as lines at most maxLinePixWidth wide; a blank counts one pixel. No words
+// append one empty line (an empty paragraph).
 PLOT_API void WrapWordsByPixelWidth(std::vector<AString>& lines, const std::vector<AString>& words,
                                     int maxLinePixWidth, const VKIFont& font, float fntScale);
 

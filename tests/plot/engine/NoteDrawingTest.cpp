@@ -135,6 +135,30 @@ TEST_F(NoteDrawingTest, BoxIsAnchoredAtThePlacesTopLeftAndGrowsDownAndRight) {
   EXPECT_EQ(two.m_box.bottom, 900 - 32);
 }
 
+// An empty line of the text (or one of blanks) is a line of the note, drawn as a line's height
+// of space; the break that ends the text adds none.
+TEST_F(NoteDrawingTest, EmptyLinesOfTheTextAreLinesOfTheNote) {
+  const struct {
+    const wchar_t* text;
+    std::vector<AString> lines;
+  } cases[] = {{L"a\n\nb", {L"a", L"", L"b"}},
+               {L"a\r\n \r\n\r\nb c", {L"a", L"", L"", L"b c"}},
+               {L"\na", {L"", L"a"}},
+               {L"a\n", {L"a"}}};
+  for (const auto& c : cases) {
+    const NoteViewLayoutData& layout = LaidOut(c.text);
+    EXPECT_EQ(layout.m_lines, c.lines);
+    // Inset 5: trunc(10 * lines + 12.5) high.
+    EXPECT_EQ(layout.m_box.top - layout.m_box.bottom, static_cast<long>(10 * c.lines.size() + 12));
+  }
+  LaidOut(L"a\n\nb");
+  std::vector<float> at;
+  for (const vgl_DrawCall& call : Drawn())
+    if (call.op == vgl_Op::Text) at.push_back(call.f[1]);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_EQ(at[0] - at[1], 20.0f);  // "b" two lines below "a"
+}
+
 TEST_F(NoteDrawingTest, ALongWordWidensTheBoxAndAResizedNoteKeepsItsSize) {
   // 30 pixels wide: a 50-pixel word stays on its line and the box is wider than the place.
   Place(RECT{1000, 1000, 1300, 3000}, false);

@@ -58,10 +58,29 @@ TEST_F(TextUtilsTest, ReplaceAllEndsAndContinuesAfterTheReplacement) {
         << c.text;
 }
 
-TEST_F(TextUtilsTest, SplitLinesTakesEveryLineBreakAndTurnsTabsIntoBlanks) {
-  std::vector<AString> lines;
-  TextUtils::SplitLines(L"a\r\nb\rc\td", lines);
-  EXPECT_EQ((std::vector<std::wstring>{L"a", L"b", L"c d"}), Texts(lines));
+TEST_F(TextUtilsTest, SplitLinesTakesEveryLineBreakKeepsEmptyLinesAndTurnsTabsIntoBlanks) {
+  struct Case {
+    const wchar_t* text;
+    std::vector<std::wstring> lines;
+  };
+  const Case cases[] = {
+      {L"a\r\nb\rc\td", {L"a", L"b", L"c d"}},
+      {L"a\n\nb", {L"a", L"", L"b"}},
+      {L"a\r\n\r\n\r\nb", {L"a", L"", L"", L"b"}},
+      {L"a\r\rb", {L"a", L"", L"b"}},
+      {L"\na", {L"", L"a"}},
+      {L"a\n", {L"a"}},  // the break that ends the text starts no line
+      {L"a\n\n", {L"a", L""}},
+      {L"\n", {L""}},
+      {L"", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<AString> lines{L"kept"};
+    TextUtils::SplitLines(c.text, lines);
+    std::vector<std::wstring> expected{L"kept"};
+    expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(expected, Texts(lines)) << c.text;
+  }
 }
 
 TEST_F(TextUtilsTest, WrapTextByLengthAppendsLinesOfWholeWords) {
@@ -87,10 +106,30 @@ TEST_F(TextUtilsTest, WrapWordsByPixelWidthCountsOnePixelPerBlank) {
   lines.clear();
   TextUtils::WrapWordsByPixelWidth(lines, words, 40, m_font, 1.0f);
   EXPECT_EQ((std::vector<std::wstring>{L"ab", L"cd", L"ef"}), Texts(lines));
-  TextUtils::WrapWordsByPixelWidth(lines, {}, 40, m_font, 1.0f);
-  EXPECT_TRUE(lines.empty());
   TextUtils::WrapWordsByPixelWidth(lines, words, 40, m_font, 0.1f);
   EXPECT_TRUE(diag::AssertSink::Has("fntScale > 0.1f"));
+}
+
+// Paragraph after paragraph, as a note lays its text out: an empty paragraph is an empty line
+// and the lines before it stay.
+TEST_F(TextUtilsTest, WrapWordsByPixelWidthAppendsEachParagraphsLines) {
+  struct Case {
+    std::vector<std::vector<AString>> paragraphs;
+    std::vector<std::wstring> lines;
+  };
+  const Case cases[] = {
+      {{{L"a"}, {}, {L"b"}}, {L"a", L"", L"b"}},
+      {{{L"ab", L"cd", L"ef"}, {}, {}, {L"g"}}, {L"ab", L"cd", L"ef", L"", L"", L"g"}},
+      {{{}, {L"a"}}, {L"", L"a"}},
+      {{{L"a"}, {}}, {L"a", L""}},
+      {{{}}, {L""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<AString> lines;
+    for (const std::vector<AString>& words : c.paragraphs)
+      TextUtils::WrapWordsByPixelWidth(lines, words, 40, m_font, 1.0f);
+    EXPECT_EQ(c.lines, Texts(lines)) << c.lines.size() << " lines";
+  }
 }
 
 TEST_F(TextUtilsTest, FontScaleToFitLength) {
