@@ -149,7 +149,7 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   CurveRenderAttribute* explicitCra = nullptr;
   server.GetExplicitAttrib(&explicitCra, id, 1);
   if (!dynamic_cast<CContourCurveRenderAttribute*>(explicitCra))
-    MakeContourRenderAttribute(id, m_nextCurveIndex++);
+    MakeContourRenderAttribute(id, TakeCurveIndex(id));
 
   // The host's limits and step set up a new trace's levels. A trace that held data in this
   // session (deleted and added again) keeps what the user chose, and its automatic levels follow
@@ -181,7 +181,7 @@ CContourDataSource* PlotDocPlotWrapperV2Impl::GetContourCurveForUpdate(long trac
   auto made = std::make_unique<CContourDataSource>(id);
   CContourDataSource* contour = made.get();
   m_idCurveSrcMap[id] = std::move(made);
-  const int index = m_nextCurveIndex++;
+  const int index = TakeCurveIndex(id);
   MakeContourRenderAttribute(id, index);
   bool created = false;
   CContourAttribute* contourAttr = nullptr;
@@ -261,7 +261,7 @@ long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AStrin
     pmf->SetCurveID(curveID);
     m_idCurveSrcMap[id] = std::move(made);
 
-    const int index = m_nextCurveIndex++;
+    const int index = TakeCurveIndex(id);
     bool created = false;
     CurveRenderAttribute* cra = nullptr;
     m_document.GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &cra, id, index);
@@ -316,7 +316,7 @@ DigitalRecordDataSource* PlotDocPlotWrapperV2Impl::GetDigitalRecordDataSourceFor
   DigitalRecordDataSource* record =
       m_pDigitalMgr->CreateRecord(name, traceID, variationIdx, itemID, parentItemID);
   if (!record) return nullptr;
-  const int index = m_nextCurveIndex++;
+  const int index = TakeCurveIndex(record->GetID());
   bool created = false;
   CurveRenderAttribute* cra = nullptr;
   m_document.GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &cra, record->GetID(),

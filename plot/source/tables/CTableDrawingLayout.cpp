@@ -243,9 +243,12 @@ int CTableDrawing::EstimateColumnBudget(CTableLayout& layout, IDraw3DDevice* dev
                                         IPlotRefreshContext* context,
                                         const OverlayLayoutAttribute* overlay) {
   const int first = m_pColumnScroll->GetFirstVisibleColumn();
-  const int w = first < static_cast<int>(GetNumColumns())
-                    ? MeasureColumnWidth(layout, first, device, context, overlay)
-                    : 0;
+  // A width the user gave the column stays: measured again here, it would be lost at every
+  // layout pass, the table saying it was resized.
+  int w = 0;
+  if (first < static_cast<int>(GetNumColumns()) &&
+      !(m_bUserResizedColumns && layout.GetColumnWidth(w, first, true)))
+    w = MeasureColumnWidth(layout, first, device, context, overlay);
   long deviceWidth = 0;
   long deviceHeight = 0;
   if (!device || !device->GetDeviceSize(deviceWidth, deviceHeight)) {

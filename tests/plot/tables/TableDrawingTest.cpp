@@ -34,14 +34,16 @@ class DockTable : public TestTable {
 
 class TableDrawingTest : public TableTest {
  protected:
-  std::unique_ptr<DockTable> TableOf(int rows, int columns = 2, bool firstFixed = false) {
+  // Columns without ids keep no width of their own in the document (as a marker table's).
+  std::unique_ptr<DockTable> TableOf(int rows, int columns = 2, bool firstFixed = false,
+                                     bool columnIDs = true) {
     auto table = std::make_unique<DockTable>(kTableID, TheDoc(), 0, firstFixed);
-    table->m_fill = [rows, columns](TestTable& t) {
+    table->m_fill = [rows, columns, columnIDs](TestTable& t) {
       std::vector<TableColumnDescription> descriptions;
       for (int c = 0; c < columns; ++c) {
         TableColumnDescription d;
         d.m_headerLines = {AString::Format(L"C%d", c)};
-        d.m_columnID = 100 + c;
+        d.m_columnID = columnIDs ? 100 + c : id::invalidID;
         descriptions.push_back(d);
       }
       t.SetColumnDescriptions(descriptions, false);
@@ -255,6 +257,31 @@ TEST_F(TableDrawingTest, AResizedColumnKeepsAtLeastOnePixel) {
   ASSERT_TRUE(table->ResetColumnLayout(m_view.get(), Screen()));
   table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(1)->GetColumnWidth(width, 1, true);
   EXPECT_EQ(width, measured);
+}
+
+// The width the user gave a column stays through later layouts, for the first column the
+// table scrolls too, whether the document keeps it for the column or only the view's layout.
+TEST_F(TableDrawingTest, AResizedColumnKeepsItsWidthThroughLaterLayouts) {
+  SetOverlay();
+  for (const bool firstFixed : {false, true}) {
+    for (const bool columnIDs : {false, true}) {
+      auto table = TableOf(2, 3, firstFixed, columnIDs);
+      const int first = firstFixed ? 1 : 0;
+      ASSERT_EQ(table->GetHorizColumnScrollCoordinator().GetFirstVisibleColumn(), first);
+      int measured = 0;
+      LayOut(*table).GetColumnWidth(measured, first, true);
+      ASSERT_TRUE(table->ResizeColumn(first, 25, Screen(), m_view.get()));
+      for (int pass = 0; pass < 2; ++pass) {
+        int width = 0;
+        LayOut(*table).GetColumnWidth(width, first, true);
+        EXPECT_EQ(width, measured + 25) << firstFixed << columnIDs << pass;
+      }
+      ASSERT_TRUE(table->ResetColumnLayout(m_view.get(), Screen()));
+      int width = 0;
+      LayOut(*table).GetColumnWidth(width, first, true);
+      EXPECT_EQ(width, measured) << firstFixed << columnIDs;
+    }
+  }
 }
 
 // A dragged column border gives its column an absolute width; onto the column's left edge
