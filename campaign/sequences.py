@@ -24,9 +24,9 @@ differs is normalised first: the ids of sources and drawings (a load renews them
 re-added item consumes them) are renumbered by their first appearance in each run's read-outs,
 and the saved files' id counters ("NextUniqueID", the view's "ID") are dropped.
 
-Steps that the model cannot follow exactly (a drag, a paste from a plot of another kind, a walk
-of an example's lines) switch the oracle off for the rest of the sequence; the per-step
-invariants and the round trip still hold there.
+Steps that the model cannot follow exactly (a paste the direct build cannot make the same, an
+example's line that changes the plot in a way the model does not know) switch the oracle off for
+the rest of the sequence; the per-step invariants and the round trip still hold there.
 """
 
 import hashlib
@@ -603,8 +603,7 @@ def first_free(ids):
 
 def op_paste(m, p, a):
     """The curves of one trace (with their markers) copied and pasted into a plot of another
-    kind, or from it: where the pasted curves land is the paste's to decide, so the direct
-    build stops following."""
+    kind, or from it."""
     other = "Q" if p.name != "Q" else "P"
     lines = []
     q = m.plots.get(other) or PlotModel(other, a["kind"], (500, 400))
