@@ -975,8 +975,8 @@ CLASSES = [ROUNDTRIP, DIRECT, STOPPED]
 # Where ids stand: in the read-outs (a source, a drawing, a marker's curve, an axis's curves)
 # and in the saved file (an "...ID" field, a list or map entry of ids).
 ID_SPOTS = [
-    re.compile(r"(?:listed|stock|source|drawing|marker|tables marker|delta|signal|stack|sub-view) "
-               r"(-?\d+)"),
+    re.compile(r"(?:listed|stock|source|drawing|marker|tables marker|delta|signal|stack|sub-view|"
+               r"item) (-?\d+)"),
     re.compile(r"curve (-?\d+) (?:Cartesian|Polar|Magnitude|Phase|Eye|free|source|')"),
     re.compile(r"(?:ID\"|\"svid\"|:|: \"[^\"]*\") i64 (-?\d+)"),
     re.compile(r"Stack(\d+)"),
