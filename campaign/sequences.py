@@ -24,9 +24,9 @@ differs is normalised first: the ids of sources and drawings (a load renews them
 re-added item consumes them) are renumbered by their first appearance in each run's read-outs,
 and the saved files' id counters ("NextUniqueID", the view's "ID") are dropped.
 
-Steps that the model cannot follow exactly (a drag, a paste from a plot of another kind, a walk
-of an example's lines) switch the oracle off for the rest of the sequence; the per-step
-invariants and the round trip still hold there.
+Steps that the model cannot follow exactly (a paste the direct build cannot make the same, an
+example's line that changes the plot in a way the model does not know) switch the oracle off for
+the rest of the sequence; the per-step invariants and the round trip still hold there.
 """
 
 import hashlib
@@ -92,15 +92,11 @@ class Feed:
         self.after = list(after)  # lines with "{P}" for the plot name
         self.fixed = fixed  # cannot be updated or fed other data
         self.name = name
-        # A contour graph's automatic levels are set by the add, from the data it brings: the
-        # words of that add, while updates change the data.
-        self.added = list(words)
         self.period = None  # an eye curve's unit interval, as the host's owner answers it
 
     def copy(self):
         f = Feed(self.kind, self.trace, self.curve, self.words, self.after, self.fixed,
                  self.name)
-        f.added = list(self.added)
         f.period = self.period
         return f
 
@@ -116,10 +112,6 @@ class Feed:
             told = f"eye-owner {plot} {self.trace} {self.curve} period {self.period} 0"
             rest = [a.format(P=plot) for a in self.after if "period" not in a]
             return [add, told] + ([add] if named else []) + rest
-        if named and self.kind == "contour" and self.added != self.words:
-            return [gen.join_words([self.verb(), plot] + self.added),
-                    gen.join_words(["update-contour", plot, str(self.trace), str(self.curve)]
-                                   + self.words[5:])]
         return [gen.join_words([self.verb(), plot] + words)] + [a.format(P=plot)
                                                                for a in self.after]
 
@@ -227,6 +219,14 @@ def update_line(feed, plot, rng):
     return None
 
 
+def x_end(feed):
+    """The last X of a curve's generated data (its points stand at X = 0, 1, ...), or None."""
+    w = feed.words
+    if feed.kind != "trace" or "gen" not in w:
+        return None
+    return int(w[w.index("gen") + 1]) - 1
+
+
 class PlotModel:
     """What one plot holds, as the steps left it."""
 
@@ -240,6 +240,10 @@ class PlotModel:
         # What the plot made, in order: ("trace", key) when it first met a curve, ("item",
         # item) when an item was made (the ids of both come from one counter).
         self.made = [("trace", k) for k in self.order]
+        self.n_setup = len(self.made)  # the curves of the kind's setup lead what it made
+        # A curve keeps the trace type of its first add (a curve setting): data fed again
+        # later, after a delete or a load, in another type draws in that one.
+        self.first_type = {f.key(): f.words[3] for f in feeds if f.kind == "trace"}
         # The order of the curves' drawings (legend rows, painting): a curve fed again after
         # its delete, or after a load, comes last.
         self.draw = list(self.order)
@@ -257,6 +261,7 @@ class PlotModel:
         # the plot keeps their settings for when they come; fed at the end of the sequence.
         self.dormant = {}
         self.saved = None  # the file a save wrote
+        self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
 
     def setup_lines(self):
@@ -281,8 +286,13 @@ class PlotModel:
     def of(self, kind):
         return [it for it in self.items if it[0] == kind]
 
-    def drop_markers_on(self, key):
-        self.items = [it for it in self.items if not (it[0] == "marker" and it[2] == key)]
+    def holds_markers(self, key, feed):
+        """Whether the curve, given FEED, still reaches the places of its markers (the plot
+        refuses a marker past the curve's data; the direct build places them on the final
+        data)."""
+        end = x_end(feed)
+        return all(end is not None and end >= mk[3] for mk in self.of("marker") if mk[2] == key)
+
 
 
 class Model:
@@ -325,7 +335,7 @@ def op_feed(m, p, a):
     if trace in used:
         return None
     f = gen_feed(p.kind, trace, random.Random(a["seed"]))
-    if f is None:
+    if f is None or not p.holds_markers(f.key(), f):
         return None
     if f.kind == "trace":
         p.names.setdefault(trace, f.name)
@@ -348,6 +358,8 @@ def op_update(m, p, a):
     if got is None:
         return None
     line, new = got
+    if not p.holds_markers(key, new):
+        return None
     p.traces[key] = new
     return [line]
 
@@ -363,8 +375,7 @@ def op_delete(m, p, a):
     # The host names the trace and its sweep anew by the data fed next.
     p.sweeps.pop(key[0], None)
     p.names.pop(key[0], None)
-    # Markers on the curve go with it.
-    p.drop_markers_on(key)
+    # Markers on the curve stay, as its other settings do, for when it comes back.
     return [f"delete-trace {p.name} {key[0]} {key[1]}"]
 
 
@@ -375,13 +386,10 @@ def op_readd(m, p, a):
     if key is None:
         return None
     f = gen_feed(p.kind, key[0], random.Random(a["seed"]))
-    if f is None or f.key() != key:
+    if f is None or f.key() != key or not p.holds_markers(key, f):
         return None
     if f.kind == "trace":
         f.name = p.names.setdefault(key[0], f.name)
-    before = p.last.get(key)
-    if f.kind == "contour" and before is not None and before.kind == "contour":
-        f.added = list(before.added)  # the curve's settings stay through its delete
     p.traces[key] = f
     p.dormant.pop(key, None)
     p.draw.append(key)
@@ -432,6 +440,8 @@ def op_marker(m, p, a):
     key = pick(keys, a["i"])
     if view is None or key is None or len(p.of("marker")) >= 4:
         return None
+    if x_end(p.traces[key]) < a["value"]:
+        return None  # past the curve's data: refused, with a message
     name = f"m{a['seed'] % 97}"
     if any(mk[1] == name for mk in p.of("marker")):
         return None
@@ -568,9 +578,11 @@ def op_reload(m, p, a):
         p.last[gone] = p.dormant[gone]
     for key in keys:
         feed = p.traces[key]
-        if how == "fewer" and not feed.fixed:
+        # (a contour graph given its data back keeps the levels it was saved with, until its
+        # data changes again: given other data here, its levels are those of the data before)
+        if how == "fewer" and not feed.fixed and feed.kind != "contour":
             got = update_line(feed, p.name, rng)
-            if got:
+            if got and p.holds_markers(key, got[1]):
                 new = got[1]
                 p.traces[key] = new
                 feed = new
@@ -585,10 +597,13 @@ def op_reload(m, p, a):
     return lines
 
 
+def first_free(ids):
+    return next(t for t in range(1, 1000) if t not in ids)
+
+
 def op_paste(m, p, a):
     """The curves of one trace (with their markers) copied and pasted into a plot of another
-    kind, or from it: where the pasted curves land is the paste's to decide, so the direct
-    build stops following."""
+    kind, or from it."""
     other = "Q" if p.name != "Q" else "P"
     lines = []
     q = m.plots.get(other) or PlotModel(other, a["kind"], (500, 400))
@@ -602,7 +617,22 @@ def op_paste(m, p, a):
         m.extra.append(other)
         lines += q.setup_lines()
     f = m.new_file("clip")
-    m.oracle = False
+    if dst is p:
+        # Pasted into the plot the direct build makes: the pasted trace's settings wait in it
+        # for data under the first trace id it has no curve of. The other plot only ever gives
+        # a trace of its kind's setup (the traces pasted into it have no data to copy), so the
+        # direct build pastes the same from a plot of that kind, at the same place among what
+        # the plot made, when the trace id comes out the same there: the direct build has the
+        # curves deleted before still in (it deletes them at the end).
+        # (a pasted trace holds its id as a curve does)
+        pasted = {it[4] for it in p.of("paste")}
+        made = {obj[0] for what, obj in p.made if what == "trace"}
+        at = first_free({k[0] for k in p.traces} | pasted)
+        if p.kind in DIGITAL_KINDS or p.dormant or at != first_free(made | pasted):
+            m.oracle = False
+        else:
+            place_item(m, p, ("paste", q.kind, trace, f, at))
+    # (copied from it, the plot stays as it was: the direct build still holds)
     return lines + [f"copy-traces {src.name} {f} {trace}", f"paste-traces {dst.name} {f}",
                     f"render {dst.name} step.png"]
 
@@ -632,19 +662,28 @@ def walk_lines():
 WALK_LINES = []
 
 
+# The walk's verbs that only read the plot (a layout brought up to date is no change the
+# final plot may show).
+READ_VERBS = {"render", "curves", "markers", "legend", "layout", "xmarkers", "tcs"}
+
+
 def op_walk(m, p, a):
-    """A line of an example, said to this plot: what it does is the example's to know, so the
-    direct build stops following."""
+    """A line of an example, said to this plot. A line that only reads the plot, or a legend
+    docked where the model knows the dock, keeps the direct build; after any other, what the
+    plot holds is the example's to know, so the direct build stops following."""
     if not WALK_LINES:
         WALK_LINES.extend(walk_lines())
     fname, words = WALK_LINES[a["seed"] % len(WALK_LINES)]
-    m.oracle = False
     words = list(words)
     words[1] = p.name
-    out = [gen.join_words(words)]
     if words[0] == "render":
-        out = [f"render {p.name} step.png"]
-    return out
+        return [f"render {p.name} step.png"]
+    if (words[0] == "legend-option" and words[2:3] == ["dock"] and len(words) == 4
+            and p.kind in DOCK_KINDS):
+        return setting(m, p, "dock", ["legend-option", "dock", words[3]], True)
+    if words[0] not in READ_VERBS:
+        m.oracle = False
+    return [gen.join_words(words)]
 
 
 OPS = {"feed": op_feed, "update": op_update, "delete": op_delete, "readd": op_readd,
@@ -754,6 +793,8 @@ class Sequence:
         direct = []
         for name in self.plots:
             direct += direct_lines(m.plots[name])
+            if m.plots[name].unfollowed:
+                m.oracle = False
         path_out, direct_out = [], []
         for name in self.plots + m.extra:
             path_out += readouts(m.plots[name], "path")
@@ -768,8 +809,9 @@ def direct_lines(p):
     """A fresh plot given the model's final state directly."""
     lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
              f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
-    for words in p.setup_settings:
-        lines.append(gen.join_words([words[0], p.name] + words[2:]))
+    # The setup's settings come after its curves, as in the sequence (a stacked plot's X axis
+    # made after its rows is laid out after them).
+    setup = [gen.join_words([words[0], p.name] + words[2:]) for words in p.setup_settings]
     # A curve takes the curve style of its place among the curves the plot ever met, and a
     # deleted curve's settings stay for when it comes back: the curves the sequence deleted
     # are fed at their place too, and deleted once all are in.
@@ -784,17 +826,47 @@ def direct_lines(p):
     again = [k for k in p.draw[same:] if movable(k)]
     view = MARKER_VIEW.get(p.kind)
 
+    def add(feed):
+        if feed.kind == "trace" and feed.key() in p.first_type:
+            feed = feed.copy()
+            feed.words[3] = p.first_type[feed.key()]
+        return feed.add_line(p.name, named=True)
+
+    pasted_from = set()
+    # A paste whose trace id would come out otherwise in the direct build (a paste before it
+    # undone later, or the pasted trace fed and deleted since) cannot be followed.
+    met, pasted = set(), set()
+    for what, obj in p.made:
+        if what == "trace":
+            met.add(obj[0])
+        elif obj[0] == "paste" and any(obj is it for it in p.items):
+            if first_free(met | pasted) != obj[4] or obj[4] in {k[0] for k in p.last}:
+                p.unfollowed = True
+            pasted.add(obj[4])
+
     def item_line(it):
+        if it[0] == "paste":
+            _, kind, trace, f, _ = it
+            other = "Q" if p.name != "Q" else "P"
+            got = [] if other in pasted_from else gen.kind_setup(kind, other, (500, 400))
+            pasted_from.add(other)
+            return "\n".join(got + [f"copy-traces {other} {f} {trace}",
+                                     f"paste-traces {p.name} {f}"])
         if it[0] == "note":
             return f"add-note {p.name} {it[1]} {it[2]} {it[3]}"
         if it[0] == "marker":
-            return gen.join_words(["add-marker", p.name, it[1],
-                                   f"{p.curve_name(it[2])} : {view}", str(it[3])])
+            # (named as the direct build names its curve: a deleted one by its last name)
+            feed = p.traces.get(it[2]) or p.last.get(it[2])
+            curve = (feed.name if feed and feed.name else None) or p.curve_name(it[2])
+            return gen.join_words(["add-marker", p.name, it[1], f"{curve} : {view}",
+                                   str(it[3])])
         return f"tc-add {p.name} {it[2]} full"
     # The curves and items in the order the plot made them (their ids then come in the same
     # order); a marker on a curve fed again comes once that curve is back.
     gone, later = [], []
-    for what, obj in p.made:
+    for n, (what, obj) in enumerate(p.made):
+        if n == p.n_setup:
+            lines += setup
         if what == "item":
             if any(obj is it for it in p.items):
                 if obj[0] == "marker" and obj[2] in again:
@@ -804,16 +876,18 @@ def direct_lines(p):
             continue
         key = obj
         if key in p.traces:
-            lines += p.traces[key].add_line(p.name, named=True)
+            lines += add(p.traces[key])
             if key in again:
                 gone.append(key)
         elif key in p.last and movable(key):
-            lines += p.last[key].add_line(p.name, named=True)
+            lines += add(p.last[key])
             gone.append(key)
+    if len(p.made) <= p.n_setup:
+        lines += setup
     for key in gone:
         lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
     for key in again:
-        lines += p.traces[key].add_line(p.name, named=True)
+        lines += add(p.traces[key])
     lines += [item_line(it) for it in later]
     for key in sorted(p.settings):
         words = p.settings[key]
@@ -827,8 +901,7 @@ def direct_lines(p):
             named.add(words[2])
             out.append(gen.join_words(["sweep-name", p.name, words[2],
                                        p.sweeps[int(words[2])]]))
-    lines = out
-    return lines
+    return [part for line in out for part in line.split("\n")]
 
 
 def readouts(p, run):
@@ -902,8 +975,9 @@ CLASSES = [ROUNDTRIP, DIRECT, STOPPED]
 # Where ids stand: in the read-outs (a source, a drawing, a marker's curve, an axis's curves)
 # and in the saved file (an "...ID" field, a list or map entry of ids).
 ID_SPOTS = [
-    re.compile(r"(?:listed|stock|source|drawing|marker|tables marker|delta) (-?\d+)"),
-    re.compile(r"curve (-?\d+) (?:Cartesian|Polar|Magnitude|Phase|Eye|free|source)"),
+    re.compile(r"(?:listed|stock|source|drawing|marker|tables marker|delta|signal|stack|sub-view|"
+               r"item) (-?\d+)"),
+    re.compile(r"curve (-?\d+) (?:Cartesian|Polar|Magnitude|Phase|Eye|free|source|')"),
     re.compile(r"(?:ID\"|\"svid\"|:|: \"[^\"]*\") i64 (-?\d+)"),
     re.compile(r"Stack(\d+)"),
     re.compile(r"curves shown: ([\d ]+)"),
@@ -980,8 +1054,12 @@ def saved_text(path):
         if m:
             dock = m.group(1)
             continue
-        if '"WrapperView"' in line:
+        # The view's id among the transparent drawings' lists is the view's, not an item's
+        # (left out as the wrapper's is).
+        if '"WrapperView"' in line or line.strip() == '+ "PT"':
             skip = 3
+        if line.strip() == '* "PtID"':
+            skip = 2
         if skip:
             skip -= 1
             if '"ID"' in line or re.match(r"\s*: i64", line):
@@ -996,6 +1074,23 @@ def shape(line):
     return re.sub(r"#?-?\d[\d.e+-]*", "N", line)[:120]
 
 
+def table_order(text):
+    """The data table's columns numbered by their order in the listing: the position a column
+    holds inside the table is the table's own (a deleted curve's column stays there, hidden),
+    the order is what the user sees."""
+    n = [0]
+
+    def one(m):
+        n[0] += 1
+        return f"{m.group(1)}{n[0] - 1}{m.group(2)}"
+    out = []
+    for line in text.splitlines():
+        if line.startswith("datatable "):
+            n[0] = 0
+        out.append(re.sub(r"^(  column )\d+( \(source)", one, line))
+    return "\n".join(out)
+
+
 def compare(path_out, direct_out, path_dir, direct_dir, names):
     """The differences between the path's plot and the direct one: [(site, detail)]."""
     found = []
@@ -1008,8 +1103,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
         ds = saved_text(os.path.join(direct_dir, f"direct-{name}.blk")) or ""
         pmap = id_map([pr[name], ps])
         dmap = id_map([dr[name], ds])
-        pb = listings(renumber(pr[name], pmap))
-        db = listings(renumber(dr[name], dmap))
+        pb = listings(table_order(renumber(pr[name], pmap)))
+        db = listings(table_order(renumber(dr[name], dmap)))
         for a, b in zip(pb, db):
             head = a[0].split(":")[0].replace(f" {name}", "")
             if head.startswith(("render", "save")):

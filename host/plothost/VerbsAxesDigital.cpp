@@ -215,6 +215,20 @@ void ScenarioRunner::Axis(const Args& a) {
   const bool log = what == "log" || (what == "scale" && extra == 1 && a[3] == "log");
   if (log && w.GetPlotType() == kPTDigitalPlot)
     throw Error("plot '" + a[0] + "' is a digital plot: its axes are linear only");
+  // A scale request is no request a digital plot, whose axes are linear, takes; a polar chart's
+  // axes have neither a scale nor a view window to set. The plot checks that its caller sends
+  // none of them.
+  const bool scale =
+      (what == "log" || what == "linear") ? extra == 0 : what == "scale" && extra == 1;
+  if (scale && w.GetPlotType() == kPTDigitalPlot)
+    throw Error("plot '" + a[0] + "' is a digital plot: its axes are linear, with no scale to set");
+  const PlotType plotType = w.GetPlotType();
+  const bool polar = plotType == kPTPolarPlot || plotType == kPTRadiationPatternPlot ||
+                     plotType == kPTSmithChartPlot;
+  if (polar && scale)
+    throw Error("plot '" + a[0] + "' is a polar chart: its axes have no scale to set");
+  if (polar && what == "view-window" && (extra == 1 || extra == 2))
+    throw Error("plot '" + a[0] + "' is a polar chart: its axes have no view window to set");
   if (CartesianAxis(a)) {
     // Done through the plot's axis and grid controller.
   } else if (const auto axis = static_cast<short>(ToAxis(a[1], -32768, 32767));

@@ -1,8 +1,8 @@
 // Every verb that sets a stored setting takes the number in the setting's one range, the range
 // its property row and the saved-file reader take it in: one past either end stops the line and
 // names that range, so no verb keeps a value that the next load would repair. What the plot
-// checks as a caller's error (a logarithmic axis on a digital plot, copying a trace it does not
-// have) is refused first as well.
+// checks as a caller's error (a scale on a digital plot's or a polar chart's axes, copying a
+// trace it does not have) is refused first as well.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +44,13 @@ TEST(SettingVerbs, ANumberOutsideTheSettingsRangeIsRefusedWithThatRange) {
       {"axis P Y1 units 1000", "no unit has the code 1000"},
       {"axis D Y1 scale log", "'D' is a digital plot: its axes are linear only"},
       {"axis D X log", "'D' is a digital plot: its axes are linear only"},
+      {"axis D X linear", "'D' is a digital plot: its axes are linear, with no scale to set"},
+      {"axis D Y1 scale linear", "'D' is a digital plot: its axes are linear, with no scale"},
+      // A polar chart's axes have no scale and no view window.
+      {"axis Q 1 log", "'Q' is a polar chart: its axes have no scale to set"},
+      {"axis Q 0 linear", "'Q' is a polar chart: its axes have no scale to set"},
+      {"axis Q Y1 scale log", "'Q' is a polar chart: its axes have no scale to set"},
+      {"axis Q X view-window 1 5", "'Q' is a polar chart: its axes have no view window to set"},
       {"copy-traces P copy.blk 1 7", "plot 'P' has no trace 7"},
   };
   TempDir dir("setting-verbs");

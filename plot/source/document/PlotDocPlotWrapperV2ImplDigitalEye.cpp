@@ -87,11 +87,13 @@ void ApplyHostContourLimits(CAxisScalingSettings& scaling, const std::vector<dou
 
 // A trace that held data before (its curve deleted and added again, or updated) has levels
 // that follow the new data while they are automatic: the range, and the number of levels when
-// it is still the one the step gave the range before. A number the user chose stays.
+// it is still the one the step the trace was last added with (GIVENSTEP) gave the range before.
+// A number the user chose stays.
 void FollowHostContourLimits(CAxisScalingSettings& scaling, const std::vector<double>& values,
-                             double upper, double lower, double step) {
+                             double upper, double lower, double step, double givenStep) {
   if (scaling.GetScaleType() != CAxisScalingSettings::kAuto) return;
-  const double derived = HostContourDivisions(scaling.GetRangeMin(), scaling.GetRangeMax(), step);
+  const double derived =
+      HostContourDivisions(scaling.GetRangeMin(), scaling.GetRangeMax(), givenStep);
   const bool userCount = derived < 0 || static_cast<unsigned>(derived) != scaling.GetNumDivisions();
   const unsigned kept = scaling.GetNumDivisions();
   ApplyHostContourLimits(scaling, values, upper, lower, step);
@@ -160,8 +162,10 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   if (server.GetAttribForEdit(created, &contourAttr, traceID) && contourAttr) {
     if (created && contourAttr->GetScaling().GetScaleType() == CAxisScalingSettings::kAuto)
       ApplyHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
-    else if (!created && m_contourHostLimits.contains(traceID))
-      FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
+    else if (auto given = m_contourHostLimits.find(traceID);
+             !created && given != m_contourHostLimits.end())
+      FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step,
+                              given->second.step);
   }
   m_contourHostLimits[traceID] = {upper, lower, step};
 
@@ -210,7 +214,7 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
     if (m_document.GetDocAttribServer().GetAttribForEdit(created, &contourAttr, traceID) &&
         contourAttr)
       FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, limits->second.upper,
-                              limits->second.lower, limits->second.step);
+                              limits->second.lower, limits->second.step, limits->second.step);
   }
   pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
   pcurve->SetXName(GridSweepName(traceID));
