@@ -190,9 +190,6 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // Tests: the next curve takes user default style 1 again.
   static void ResetCurveStyleCounterForTests();
   int GetTotalNumCurves() const { return static_cast<int>(m_curveSourceIDMap.size()); }
-  // The curves the plot's file held when it was read (none when it never was): a plot made from
-  // the file met them all before any new curve.
-  int GetNumCurvesRead() const { return m_numCurvesRead; }
 
   // --- Stock sources and other ids, each issued once and kept
   long GetIDForStockSource(const AString& name);
@@ -568,7 +565,6 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::list<IPlotDataSource*> m_sourceList;
   std::map<SCurveID, long> m_curveSourceIDMap;
   std::multimap<SCurveID, long> m_accumulatedCurveMap;
-  int m_numCurvesRead = 0;
   // The traces whose curves a file gave and whose data the host has not given back since (a
   // project opened before its results are there): their curves' settings and schemes are
   // kept through any number of saves, whatever traces the owner knows.

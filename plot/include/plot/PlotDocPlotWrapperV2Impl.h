@@ -306,10 +306,6 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   ICurveDataSource* GetCurveForUpdate(bool& isNew, long traceID, long curveID, bool inPlace);
   void PrepareForCurveUpdate(bool& isNew, long& sourceID, long traceID, long curveID, bool inPlace);
   ICurveDataSource* DoGetNewCurve(bool& newAttribs, long sourceID);
-  // The place among the curves the plot met that a curve new to it takes, which chooses its
-  // default look. A curve that holds its settings already (read with the plot, pasted, or kept
-  // over its delete) keeps them and takes no place.
-  int TakeCurveIndex(long sourceID);
   bool GetTraceTypeFromCurveRenderAttribute(TraceType& type, long traceID, long curveID);
   void UpdateCurveAttribs(const ICurveDataSource& source, TraceType type, rep::YAxis yAxis,
                           bool refresh);
@@ -368,7 +364,6 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   std::map<long, std::unique_ptr<ICurveDataSource>> m_idCurveSrcMap;
   std::unique_ptr<DigitalHeirarchyMgr> m_pDigitalMgr;
   std::map<std::pair<long, long>, std::deque<long>> m_accumulateHistory;
-  // The curves the plot met so far, the ones its file held included.
   int m_nextCurveIndex = 0;
   // The limits and step the host last added each contour trace with (by trace id), which its
   // updates' automatic levels follow.

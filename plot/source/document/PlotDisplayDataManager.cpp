@@ -666,7 +666,6 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     if (reading) {
       SetAsideDrawingListsOfNoSubView();
       RepairCurveSourceIDs();
-      m_numCurvesRead = static_cast<int>(m_curveSourceIDMap.size() + m_strayCurveEntries.size());
       RepairSourceIDs(savedSourceIDs, savedNext);
       m_traceCharsMgr->AdoptSetAside();
       std::vector<long> traceCharIDs;

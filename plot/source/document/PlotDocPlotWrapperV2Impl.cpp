@@ -2,7 +2,6 @@
 
 // Set-up and lifetime of the wrapper: the display-type manager of the plot type, the view, the
 // links of the curves the wrapper made before the manager existed.
-#include <algorithm>
 #include <list>
 #include <memory>
 #include <vector>
@@ -94,10 +93,6 @@ void PlotDocPlotWrapperV2Impl::SetPlotType(int plotType, const io::CBlock* saved
     if (joins) KX_FAIL("No display manager for this plot type");
   }
   DoInitWrapperDoc(saved);
-  // A plot made from its file met the curves the file holds before any new one: a new curve
-  // takes the look of its place after them, as it would have on the plot that was saved.
-  if (saved)
-    m_nextCurveIndex = std::max(m_nextCurveIndex, GetDisplayDataManager().GetNumCurvesRead());
   if (m_pDisplayMgr) {
     m_pDisplayMgr->CreateStockSources();
     m_pAxisController = static_cast<ICartesianAxisGridController*>(

@@ -151,7 +151,7 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   CurveRenderAttribute* explicitCra = nullptr;
   server.GetExplicitAttrib(&explicitCra, id, 1);
   if (!dynamic_cast<CContourCurveRenderAttribute*>(explicitCra))
-    MakeContourRenderAttribute(id, TakeCurveIndex(id));
+    MakeContourRenderAttribute(id, m_nextCurveIndex++);
 
   // The host's limits and step set up a new trace's levels. A trace that held data in this
   // session (deleted and added again) keeps what the user chose, and its automatic levels follow
@@ -185,7 +185,7 @@ CContourDataSource* PlotDocPlotWrapperV2Impl::GetContourCurveForUpdate(long trac
   auto made = std::make_unique<CContourDataSource>(id);
   CContourDataSource* contour = made.get();
   m_idCurveSrcMap[id] = std::move(made);
-  const int index = TakeCurveIndex(id);
+  const int index = m_nextCurveIndex++;
   MakeContourRenderAttribute(id, index);
   bool created = false;
   CContourAttribute* contourAttr = nullptr;
@@ -265,7 +265,7 @@ long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AStrin
     pmf->SetCurveID(curveID);
     m_idCurveSrcMap[id] = std::move(made);
 
-    const int index = TakeCurveIndex(id);
+    const int index = m_nextCurveIndex++;
     bool created = false;
     CurveRenderAttribute* cra = nullptr;
     m_document.GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &cra, id, index);
@@ -320,7 +320,7 @@ DigitalRecordDataSource* PlotDocPlotWrapperV2Impl::GetDigitalRecordDataSourceFor
   DigitalRecordDataSource* record =
       m_pDigitalMgr->CreateRecord(name, traceID, variationIdx, itemID, parentItemID);
   if (!record) return nullptr;
-  const int index = TakeCurveIndex(record->GetID());
+  const int index = m_nextCurveIndex++;
   bool created = false;
   CurveRenderAttribute* cra = nullptr;
   m_document.GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &cra, record->GetID(),

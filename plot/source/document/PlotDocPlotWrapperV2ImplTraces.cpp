@@ -93,20 +93,13 @@ ICurveDataSource* PlotDocPlotWrapperV2Impl::DoGetNewCurve(bool& newAttribs, long
   if (server.GetExplicitAttrib(&explicitCra, curveSrcID, 1) && explicitCra) return curve;
 
   newAttribs = true;
-  const int index = TakeCurveIndex(curveSrcID);
+  const int index = m_nextCurveIndex++;
   bool created = false;
   CurveRenderAttribute* cra = nullptr;
   server.GetDocAttribForEditFromUserDefault(created, &cra, curveSrcID, index);
   if (created && cra && m_initedPlotType == kEyeDiagramPlot)
     cra->GetLineRenderAttribForEdit().SetWidth(1);
   return curve;
-}
-
-int PlotDocPlotWrapperV2Impl::TakeCurveIndex(long sourceID) {
-  CurveRenderAttribute* held = nullptr;
-  if (m_document.GetAttributeManager().GetExplicitDocAttrib(&held, sourceID) && held)
-    return m_nextCurveIndex;
-  return m_nextCurveIndex++;
 }
 
 // --- Finding the curve of a host request
