@@ -372,8 +372,7 @@ def op_delete(m, p, a):
     # The host names the trace and its sweep anew by the data fed next.
     p.sweeps.pop(key[0], None)
     p.names.pop(key[0], None)
-    # Markers on the curve go with it.
-    p.drop_markers_on(key)
+    # Markers on the curve stay, attached to it, for when it comes back.
     return [f"delete-trace {p.name} {key[0]} {key[1]}"]
 
 
