@@ -240,6 +240,10 @@ class PlotModel:
         # What the plot made, in order: ("trace", key) when it first met a curve, ("item",
         # item) when an item was made (the ids of both come from one counter).
         self.made = [("trace", k) for k in self.order]
+        # When each was made among all plots' steps (None: by the plot's setup); the plots of
+        # one report share its id counter and its names, so their direct builds make them in
+        # this order.
+        self.made_at = [None for _ in self.order]
         # The order of the curves' drawings (legend rows, painting): a curve fed again after
         # its delete, or after a load, comes last.
         self.draw = list(self.order)
@@ -303,6 +307,11 @@ class Model:
         self.redo = {}
         self.files = 0
         self.extra = []  # plots a step made (a paste's other plot)
+        self.clock = 0  # counts what the steps made, over all plots
+
+    def tick(self):
+        self.clock += 1
+        return self.clock
 
     def report_of(self, plot):
         return plot.report or plot.name
@@ -342,6 +351,7 @@ def op_feed(m, p, a):
     if f.key() not in p.order:
         p.order.append(f.key())
         p.made.append(("trace", f.key()))
+        p.made_at.append(m.tick())
     if p.loaded and (f.key() in p.lost or p.order.index(f.key()) >= p.loaded_order):
         m.oracle = False
     p.draw.append(f.key())
@@ -416,6 +426,7 @@ def place_item(m, p, item):
     """The plot makes ITEM by one undoable command of its report."""
     p.items.append(item)
     p.made.append(("item", item))
+    p.made_at.append(m.tick())
 
     def undo():
         if item in p.items:
@@ -574,6 +585,7 @@ def op_reload(m, p, a):
             p.traces[nf.key()] = nf
             p.order.append(nf.key())
             p.made.append(("trace", nf.key()))
+            p.made_at.append(m.tick())
             m.oracle = False
             lines += nf.add_line(p.name)
             p.draw = [nf.key()]
@@ -766,9 +778,19 @@ class Sequence:
         if late:
             path += ["echo @@step 999 late-feed"] + late + ["messages", "checks"]
         path.append("echo @@steps-done")
-        direct = []
+        # Each plot's setup, then what the steps made in the order they made it over all plots
+        # (a shared report's ids and names follow it), then each plot's deletes, feeds again,
+        # later items and settings.
+        direct, made, tails = [], [], []
         for name in self.plots:
-            direct += direct_lines(m.plots[name])
+            head, stamped, tail = direct_lines(m.plots[name])
+            direct += head
+            made += stamped
+            tails += tail
+        made.sort(key=lambda e: e[0])
+        for _, lines in made:
+            direct += lines
+        direct += tails
         path_out, direct_out = [], []
         for name in self.plots + m.extra:
             path_out += readouts(m.plots[name], "path")
@@ -780,7 +802,8 @@ class Sequence:
 
 
 def direct_lines(p):
-    """A fresh plot given the model's final state directly."""
+    """A fresh plot given the model's final state directly: (its setup with what the setup
+    made, [(when, lines)] of what the steps made, the rest)."""
     lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
              f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
     for words in p.setup_settings:
@@ -809,7 +832,11 @@ def direct_lines(p):
     # The curves and items in the order the plot made them (their ids then come in the same
     # order); a marker on a curve fed again comes once that curve is back.
     gone, later = [], []
-    for what, obj in p.made:
+    head, stamped = lines, []
+    for (what, obj), at in zip(p.made, p.made_at):
+        lines = head if at is None else []
+        if at is not None:
+            stamped.append((at, lines))
         if what == "item":
             if any(obj is it for it in p.items):
                 if obj[0] == "marker" and obj[2] in again:
@@ -825,6 +852,7 @@ def direct_lines(p):
         elif key in p.last and movable(key):
             lines += p.last[key].add_line(p.name, named=True)
             gone.append(key)
+    lines = []
     for key in gone:
         lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
     for key in again:
@@ -834,16 +862,21 @@ def direct_lines(p):
         words = p.settings[key]
         lines.append(gen.join_words([words[0], p.name] + words[1:]))
     # (each named once its first add made the report know it)
-    named, out = set(), []
-    for line in lines:
-        out.append(line)
-        words = line.split(" ")
-        if words[0] == "add-trace" and int(words[2]) in p.sweeps and words[2] not in named:
-            named.add(words[2])
-            out.append(gen.join_words(["sweep-name", p.name, words[2],
-                                       p.sweeps[int(words[2])]]))
-    lines = out
-    return lines
+    named = set()
+
+    def name_sweeps(section):
+        out = []
+        for line in section:
+            out.append(line)
+            words = line.split(" ")
+            if words[0] == "add-trace" and int(words[2]) in p.sweeps and words[2] not in named:
+                named.add(words[2])
+                out.append(gen.join_words(["sweep-name", p.name, words[2],
+                                           p.sweeps[int(words[2])]]))
+        return out
+    head = name_sweeps(head)
+    stamped = [(at, name_sweeps(section)) for at, section in stamped]
+    return head, stamped, name_sweeps(lines)
 
 
 def readouts(p, run):
