@@ -954,6 +954,8 @@ ID_SPOTS = [
     re.compile(r"curve (-?\d+) (?:Cartesian|Polar|Magnitude|Phase|Eye|free|source)"),
     re.compile(r"(?:ID\"|\"svid\"|:|: \"[^\"]*\") i64 (-?\d+)"),
     re.compile(r"Stack(\d+)"),
+    re.compile(r"(?:stack|sub-view) (-?\d+)"),
+    re.compile(r"curve (-?\d+) '"),
     re.compile(r"curves shown: ([\d ]+)"),
     re.compile(r"not shown: ([\d ]+)"),
     re.compile(r"markers? ((?:\d+ ?)+)$", re.M),
