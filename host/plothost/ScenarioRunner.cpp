@@ -145,12 +145,16 @@ bool ScenarioRunner::RunText(const std::string& name, const std::string& text) {
       const bool feedsTraces = kFeedingVerbs.count(words[0]) > 0;
       if (!feedsTraces && !kQuietVerbs.count(words[0])) SyncChangedPlots();
       // A new plot of a name has none of the traces an earlier one of that name had.
-      if ((words[0] == "create" || words[0] == "load") && !args.empty() && !m_host.Find(args[0]))
+      if ((words[0] == "create" || words[0] == "load") && !args.empty() && !m_host.Find(args[0])) {
         m_replayed.erase(args[0]);
+        m_replayedAt.erase(args[0]);
+      }
       verb.run(args);
       if (feedsTraces && m_autoSync && m_host.Find(args[0])) m_changedPlots.insert(args[0]);
-      if (kReplayedVerbs.count(words[0]) && m_host.Find(args[0]))
+      if (kReplayedVerbs.count(words[0]) && m_host.Find(args[0])) {
         m_replayed[args[0]].push_back(words);
+        m_replayedAt[args[0]].push_back(m_replayedCount++);
+      }
     } catch (const std::exception& e) {
       m_err << name << ":" << number << ": error: " << e.what() << "\n";
       m_out << "stopped at " << name << ":" << number << "\n";

@@ -290,7 +290,11 @@ class ScenarioRunner {
                         std::size_t* items = nullptr);
   // Creates plot NAME and initialises it from the saved blocks, as `load` does; the answer of
   // its InitPlot.
-  bool LoadPlot(const std::string& name, int type, int width, int height, io::CBlock& block);
+  // SHARED names the report the new plot joins (none: a report of its own); the report is read
+  // from REPORT first (none: a plot that joins a report read already neither reads it again nor
+  // adds its sources).
+  bool LoadPlot(const std::string& name, int type, int width, int height, io::CBlock& block,
+                const std::string& shared, io::CBlock* report);
   // The round trip of a saved plot (VerbsRoundTrip.cpp): saved, loaded into a new plot and
   // saved again; then after an undo and a redo; then after listing every property page. Each
   // file must be the first apart from the ids a load renews. Prints each step's result and
@@ -298,6 +302,8 @@ class ScenarioRunner {
   void RoundTrip(const Args& a);
   void SamePlot(const Args& a);
   bool RoundTripPlot(const std::string& name, std::ostream& out);
+  // Destroys a copy the round trip loaded, with what the host kept for it.
+  void DropCopy(const std::string& copy);
   // Gives plot `to` the view state of plot `from` that no file holds (see VerbsRoundTrip.cpp);
   // answers what it gave, one text each.
   std::vector<std::string> MatchViewState(const std::string& from, const std::string& to);
@@ -305,6 +311,9 @@ class ScenarioRunner {
   // Gives plot `to` the traces the host gave plot `from`, as a host does for a loaded plot,
   // and synchronises it; prints nothing.
   void ReplayTraces(const std::string& from, const std::string& to);
+  // The same for several plots of one report at once: each pair's `to` is given the lines of
+  // its `from` in the order they came among all of them.
+  void ReplayTraces(const std::vector<std::pair<std::string, std::string>>& copies);
   // The plot's view painted as a PNG (written into the output folder as ".round-trip.png");
   // empty for a plot without a view. Prints nothing.
   std::string PaintedPicture(const std::string& name);
@@ -556,6 +565,12 @@ class ScenarioRunner {
   // Per plot, the lines that gave it its traces (and what the owner says of them), in order:
   // what the host does again for a copy of the plot loaded from its file.
   std::map<std::string, std::vector<Args>> m_replayed;
+  // Where each of those lines came among all plots' (the plots of one report share its traces:
+  // a copy of the report replays them in the order they came).
+  std::map<std::string, std::vector<std::size_t>> m_replayedAt;
+  std::size_t m_replayedCount = 0;
+  // The reports the round trip made for copies of shared plots, counted for their names.
+  int m_roundTripReports = 0;
   // The pixels of the pictures `render` paints, kept from one picture to the next of its size.
   vgl_ImageMemory m_pictureMemory;
 };

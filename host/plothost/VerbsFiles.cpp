@@ -47,7 +47,7 @@ void ScenarioRunner::Load(const Args& a) {
   // Where the host saves (the output folder), else beside the scenario, which may bring its own.
   io::CBlock block = ReadBlockFile(a[4], L"Plot", "saved plot");
 
-  const bool ok = LoadPlot(a[0], type, width, height, block);
+  const bool ok = LoadPlot(a[0], type, width, height, block, std::string(), &block);
   PlotHost::Plot* plot = m_host.Find(a[0]);
   m_out << "load " << a[0] << " type " << type << " from " << a[4] << ": "
         << (ok ? "true" : "false") << " (plot type " << plot->wrapper->GetPlotType() << ")\n";

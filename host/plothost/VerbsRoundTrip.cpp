@@ -2,9 +2,12 @@
 // of the same type and size, which saves it again; both files must be the same apart from the
 // ids a load renews. The same must hold after an undo and a redo of the plot's last command, and
 // after the property window listed every page of every drawing: neither changes what is saved.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ScenarioRunner.h"
@@ -65,8 +68,8 @@ std::string ScenarioRunner::SavedText(PlotHost::Plot& plot, const std::string& n
 }
 
 bool ScenarioRunner::LoadPlot(const std::string& name, int type, int width, int height,
-                              io::CBlock& block) {
-  PlotHost::Plot* plot = m_host.Create(name);
+                              io::CBlock& block, const std::string& shared, io::CBlock* report) {
+  PlotHost::Plot* plot = m_host.Create(name, shared);
   if (!plot) throw Error("the factory made no plot");
   CWnd& window = m_host.MakeWindow(*plot, width, height);
   const CRect rect(0, 0, width, height);
@@ -74,8 +77,9 @@ bool ScenarioRunner::LoadPlot(const std::string& name, int type, int width, int 
   // host reads the report before it initialises its plots, as a project is opened: the stock
   // sources the plot makes then find their saved ids and attributes (axis scales, formats,
   // view windows) in place of fresh defaults, which a later read would not replace.
-  const bool withReport = block.Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem);
-  if (withReport) DataManagerOf(name).DoDataExchange(block, true);
+  const bool withReport =
+      report && report->Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem);
+  if (withReport) DataManagerOf(name).DoDataExchange(*report, true);
   plot->report->owner.SetPlotType(type);
   plot->type = type;
   const bool ok = plot->wrapper->InitPlot(&window, type, CString(name.c_str()), &block, &rect);
@@ -108,23 +112,37 @@ std::string ScenarioRunner::FirstDifference(const std::string& first, const std:
 }
 
 void ScenarioRunner::ReplayTraces(const std::string& from, const std::string& to) {
+  ReplayTraces({{from, to}});
+}
+
+void ScenarioRunner::ReplayTraces(const std::vector<std::pair<std::string, std::string>>& copies) {
+  // The lines of all plots, in the order they came.
+  std::vector<std::tuple<std::size_t, const Args*, const std::string*>> lines;
+  for (const auto& [from, to] : copies) {
+    const auto given = m_replayed.find(from);
+    const auto at = m_replayedAt.find(from);
+    if (given == m_replayed.end()) continue;
+    for (std::size_t i = 0; i < given->second.size(); ++i) {
+      const std::size_t order =
+          at != m_replayedAt.end() && i < at->second.size() ? at->second[i] : i;
+      lines.emplace_back(order, &given->second[i], &to);
+    }
+    // The replayed lines give X values in the unit the original's `x-axis` named: the copy
+    // reads them in it too, or a plot in ns would come back a billion times wider.
+    if (const auto unit = m_xUnits.find(from); unit != m_xUnits.end()) m_xUnits[to] = unit->second;
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+  // A plot the host gave no traces (one it loaded and left so) is not updated either.
+  if (lines.empty()) return;
   // The copy gets what the host printed for the plot, not the scenario's output.
   std::ostringstream quiet;
   std::streambuf* shown = m_out.rdbuf(quiet.rdbuf());
   try {
-    const auto lines = m_replayed.find(from);
-    // A plot the host gave no traces (one it loaded and left so) is not updated either.
-    if (lines == m_replayed.end() || lines->second.empty()) {
-      m_out.rdbuf(shown);
-      return;
-    }
-    // The replayed lines give X values in the unit the original's `x-axis` named: the copy reads
-    // them in it too, or a plot in ns would come back a billion times wider.
-    if (const auto unit = m_xUnits.find(from); unit != m_xUnits.end()) m_xUnits[to] = unit->second;
-    for (Args words : lines->second) {
-      Args args(words.begin() + 1, words.end());
-      args[0] = to;
-      m_verbs.at(words[0]).run(args);
+    for (const auto& [order, words, to] : lines) {
+      Args args(words->begin() + 1, words->end());
+      args[0] = *to;
+      m_verbs.at((*words)[0]).run(args);
     }
   } catch (...) {
     m_out.rdbuf(shown);
@@ -132,9 +150,12 @@ void ScenarioRunner::ReplayTraces(const std::string& from, const std::string& to
   }
   m_out.rdbuf(shown);
   // What the host does for a plot whose traces changed before it paints it.
-  PlotHost::Plot& plot = Need(to);
-  plot.wrapper->UpdatePlot(true, nullptr);
-  plot.wrapper->DoSynchronize(nullptr);
+  for (const auto& [from, to] : copies) {
+    if (!m_replayed.contains(from)) continue;
+    PlotHost::Plot& plot = Need(to);
+    plot.wrapper->UpdatePlot(true, nullptr);
+    plot.wrapper->DoSynchronize(nullptr);
+  }
 }
 
 std::string ScenarioRunner::PaintedPicture(const std::string& name) {
@@ -273,17 +294,19 @@ bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
     doc->DeselectTraces();
     doc->DeselectAll();
   }
-  PaintedPicture(name);
+  // The plots of its report, in the order they were made; each painted, as a user sees them
+  // before saving (a report keeps the places its plots' views laid out).
+  std::vector<std::string> members;
+  for (const IPlotWrapperV2* wrapper : plot.report->plots)
+    for (const std::string& other : m_host.Names())
+      if (m_host.Find(other)->wrapper.get() == wrapper) members.push_back(other);
+  if (members.empty()) members.push_back(name);
+  for (const std::string& member : members) PaintedPicture(member);
   const std::string saved = SavedText(plot, name, true);
   if (saved.empty()) {
     out << "  nothing saved\n";
     return true;
   }
-  CRect size(0, 0, 0, 0);
-  plot.window->GetClientRect(&size);
-  // The type the host made the plot with (a project keeps it), which may name a variant of the
-  // type the plot answers (a Smith chart with contours is a Smith chart).
-  const int type = plot.type;
   bool whole = true;
   const auto report = [&](const char* what, const std::string& again) {
     const std::string difference = FirstDifference(saved, again);
@@ -292,38 +315,71 @@ bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
   };
 
   // Saved, loaded into a new plot that the host gives the same traces, and saved again; both
-  // painted first, as a user sees them before saving, and both pictures the same.
+  // painted first, as a user sees them before saving, and both pictures the same. The other
+  // plots of its report are loaded with it into one new report, as a project opens them all:
+  // the report's traces are theirs too, and what the host gives and takes from one of them
+  // (a trace deleted from one plot) acts on the report they share.
   std::string again;
   {
-    io::CBlock block(L"Plot");
-    io::CBlockText::Error readError;
-    if (io::CBlockText::Read(saved, block, &readError) != 0)
-      throw Error("the saved plot does not read: " + readError.message);
-    std::string copy = "round-trip of " + name;
-    while (m_host.Find(copy)) copy += "'";
-    const bool loaded = LoadPlot(copy, type, size.Width(), size.Height(), block);
-    if (loaded) {
-      ReplayTraces(name, copy);
-      PaintedPicture(copy);
-      again = SavedText(*m_host.Find(copy), copy, true);
-      // Saved before the copy is given the view state no file holds, which must not hide a
-      // difference in what a file does hold.
-      const std::vector<std::string> given = MatchViewState(name, copy);
-      if (!given.empty()) {
-        out << "  given to the copy, as no file holds it:";
-        for (std::size_t i = 0; i < given.size(); ++i) out << (i ? ", " : " ") << given[i];
-        out << "\n";
-      }
-      const std::string picture = PaintedPicture(name);
-      const std::string picturedAgain = PaintedPicture(copy);
-      if (picture != picturedAgain) {
-        out << "  loaded and painted: another picture\n";
-        whole = false;
-      }
+    std::vector<std::pair<std::string, std::string>> copies;
+    std::string shared;
+    if (members.size() > 1) {
+      shared = "round-trip of report " + std::to_string(++m_roundTripReports);
+      while (m_host.Find(shared)) shared += "'";
     }
-    m_host.Destroy(copy);
-    m_replayed.erase(copy);
-    m_xUnits.erase(copy);
+    bool loaded = true;
+    try {
+      // The report is read from the plot's own file, before any of its plots is initialised.
+      io::CBlock reportBlock(L"Plot");
+      io::CBlockText::Error readError;
+      if (io::CBlockText::Read(saved, reportBlock, &readError) != 0)
+        throw Error("the saved plot does not read: " + readError.message);
+      std::string copy;
+      for (const std::string& member : members) {
+        PlotHost::Plot& original = Need(member);
+        const std::string text = member == name ? saved : SavedText(original, member, true);
+        if (text.empty()) continue;  // a plot never initialised has nothing to load
+        io::CBlock block(L"Plot");
+        if (io::CBlockText::Read(text, block, &readError) != 0)
+          throw Error("the saved plot does not read: " + readError.message);
+        std::string name2 = "round-trip of " + member;
+        while (m_host.Find(name2)) name2 += "'";
+        // The type the host made the plot with (a project keeps it), which may name a variant
+        // of the type the plot answers (a Smith chart with contours is a Smith chart).
+        CRect size(0, 0, 0, 0);
+        original.window->GetClientRect(&size);
+        const bool ok = LoadPlot(name2, original.type, size.Width(), size.Height(), block, shared,
+                                 copies.empty() ? &reportBlock : nullptr);
+        copies.emplace_back(member, name2);
+        if (member == name) {
+          copy = name2;
+          loaded = ok;
+        }
+      }
+      if (loaded) {
+        ReplayTraces(copies);
+        for (const auto& [member, copied] : copies) PaintedPicture(copied);
+        again = SavedText(*m_host.Find(copy), copy, true);
+        // Saved before the copy is given the view state no file holds, which must not hide a
+        // difference in what a file does hold.
+        const std::vector<std::string> given = MatchViewState(name, copy);
+        if (!given.empty()) {
+          out << "  given to the copy, as no file holds it:";
+          for (std::size_t i = 0; i < given.size(); ++i) out << (i ? ", " : " ") << given[i];
+          out << "\n";
+        }
+        const std::string picture = PaintedPicture(name);
+        const std::string picturedAgain = PaintedPicture(copy);
+        if (picture != picturedAgain) {
+          out << "  loaded and painted: another picture\n";
+          whole = false;
+        }
+      }
+    } catch (...) {
+      for (auto it = copies.rbegin(); it != copies.rend(); ++it) DropCopy(it->second);
+      throw;
+    }
+    for (auto it = copies.rbegin(); it != copies.rend(); ++it) DropCopy(it->second);
     if (!loaded) throw Error("the saved plot does not load");
   }
   report("loaded and saved again", again);
@@ -359,6 +415,13 @@ bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
     report("after listing every property page", SavedText(plot, name, true));
   }
   return whole;
+}
+
+void ScenarioRunner::DropCopy(const std::string& copy) {
+  m_host.Destroy(copy);
+  m_replayed.erase(copy);
+  m_replayedAt.erase(copy);
+  m_xUnits.erase(copy);
 }
 
 bool ScenarioRunner::RoundTripAll(std::ostream& out, const std::string& scenario) {

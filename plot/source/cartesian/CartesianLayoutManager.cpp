@@ -53,6 +53,33 @@ void CartesianLayoutManager::ResetKindLayout() {
   m_layoutData.m_tickLayouts.fill(CartesianLayoutData::TickLayout{});
 }
 
+void CartesianLayoutManager::WithdrawPlaces(bool gone, const std::set<long>& laidOutElsewhere) {
+  PlotAttributeServer* server = GetViewServer();
+  PlotAttributeStore* store =
+      server ? GetPlotDoc()->GetAttributeManager().FindViewAttribStore(server->GetViewID())
+             : nullptr;
+  if (store) {
+    // Only places that are still kept change: a group whose sub-view went took its place along.
+    const BasicLayoutAttribute* place = nullptr;
+    if (store->GetAttrib(&place, m_groupID) && place) {
+      auto none = std::make_unique<BasicLayoutAttribute>();
+      none->SetLayoutRect(RECT{0, 0, 0, 0});
+      server->SetAttrib(none.release(), m_groupID);
+    }
+    for (long id : m_publishedPlaces) {
+      if (laidOutElsewhere.contains(id)) continue;
+      store->RemoveAttrib<CartesianAxisLayoutAttribute>(id);
+      store->RemoveAttrib<BasicLayoutAttribute>(id);
+      store->RemoveAttrib<CartesianHorizScrollerLayoutAttribute>(id);
+    }
+    for (long id : m_publishedXMarkers)
+      if (!laidOutElsewhere.contains(id)) store->RemoveAttrib<CartesianXMarkerLayoutAttribute>(id);
+    if (gone) store->RemoveAttrib<CartesianCurveGroupLayoutAttribute>(m_groupID);
+  }
+  m_publishedPlaces.clear();
+  m_publishedXMarkers.clear();
+}
+
 void CartesianLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) {
   if (!IsSynchronized()) return;
   const CartesianLayoutHelper::GroupDrawings group = CountDrawings(drawings);
@@ -207,6 +234,7 @@ void CartesianLayoutManager::VisitHorizScrollerDrawing(const IPlotDrawing& drawi
   attribute->SetScrollAxisRect(m_layoutData.m_hScrollAxisRect);
   attribute->SetScrollThumbAreaRect(m_layoutData.m_hScrollThumbRect);
   server->SetAttrib(attribute.release(), drawing.GetDrawingID());
+  m_publishedPlaces.insert(drawing.GetDrawingID());
 }
 
 void CartesianLayoutManager::VisitXMarkerDrawing(const IPlotDrawing& drawing) {
@@ -249,6 +277,7 @@ void CartesianLayoutManager::VisitYAxisDrawing(const IPlotDrawing& drawing) {
   attribute->SetGridRect(m_layoutData.m_plotRect);
   attribute->SetAxisRect(m_layoutData.m_axisRects[axisType]);
   server->SetAttrib(attribute.release(), drawing.GetDrawingID());
+  m_publishedPlaces.insert(drawing.GetDrawingID());
 }
 
 void CartesianLayoutManager::VisitXAxisDrawing(const IPlotDrawing& drawing) {
@@ -260,6 +289,7 @@ void CartesianLayoutManager::VisitXAxisDrawing(const IPlotDrawing& drawing) {
   attribute->SetGridRect(m_layoutData.m_plotRect);
   attribute->SetAxisRect(m_layoutData.m_axisRects[AXIS_X]);
   server->SetAttrib(attribute.release(), drawing.GetDrawingID());
+  m_publishedPlaces.insert(drawing.GetDrawingID());
 }
 
 void CartesianLayoutManager::VisitGridDrawing(const IPlotDrawing& drawing) {
@@ -269,4 +299,5 @@ void CartesianLayoutManager::VisitGridDrawing(const IPlotDrawing& drawing) {
   auto attribute = std::make_unique<BasicLayoutAttribute>();
   attribute->SetLayoutRect(m_layoutData.m_plotRect);
   server->SetAttrib(attribute.release(), drawing.GetDrawingID());
+  m_publishedPlaces.insert(drawing.GetDrawingID());
 }

@@ -62,6 +62,12 @@ class PLOT_API CartesianLayoutManager : public BaseCartesianGroupLayoutManager,
   void VisitXAxisDrawing(const IPlotDrawing& drawing) override;
   void VisitGridDrawing(const IPlotDrawing& drawing) override;
 
+  // The group is no longer laid out (a row hidden or deleted): its data area keeps an empty
+  // place, and the places its axes, grid, scroller and x-markers were given go, so that no
+  // rectangle of a layout that no longer stands is kept or saved. A deleted group (`gone`)
+  // loses its tick formats too. The drawings of `laidOutElsewhere` keep theirs.
+  void WithdrawPlaces(bool gone, const std::set<long>& laidOutElsewhere);
+
  private:
   // Both stages into `layout` within `rect`, or the stage that is missing; the result of the
   // computation.
@@ -85,4 +91,6 @@ class PLOT_API CartesianLayoutManager : public BaseCartesianGroupLayoutManager,
   // The x-marker drawings whose tag places this manager published: a new layout takes them
   // back first, so the places of markers gone are neither kept nor saved.
   std::set<long> m_publishedXMarkers;
+  // The axis, grid and scroller drawings whose places this manager published.
+  std::set<long> m_publishedPlaces;
 };

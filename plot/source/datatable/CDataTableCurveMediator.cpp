@@ -147,6 +147,7 @@ void CDataTableCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
   m_drawings.push_back(&curve);
   BuildColumn(curve);
   if (m_dataTableSource) m_dataTableSource->AddColumn(curve.GetCurveDataSource());
+  m_columnsChanged = true;
   if (m_primarySweepSource && GetPlotDocForEdit())
     m_primarySweepSource->AddCurve(*GetPlotDocForEdit(), curve);
   StoreGlobalRange(curve);
@@ -173,6 +174,7 @@ void CDataTableCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
   InvalidateRowFilter();
   ICurveDataSource* source = curve.GetCurveDataSource();
   if (m_dataTableSource && source) m_dataTableSource->RemoveColumn(source);
+  m_columnsChanged = true;
   if (m_primarySweepSource && source && GetPlotDocForEdit())
     m_primarySweepSource->RemoveCurve(*GetPlotDocForEdit(), *source);
   m_drawings.remove(&curve);
@@ -192,6 +194,12 @@ void CDataTableCurveMediator::SynchronizeCurveData(IProgressMonitor*) {
   }
   if (m_primarySweepSource && GetPlotDocForEdit())
     m_primarySweepSource->Rebuild(*GetPlotDocForEdit());
+  // A plot told of a deleted curve only through this synchronisation would keep drawing the
+  // table of the columns it had, its rows empty.
+  if (m_columnsChanged && m_dataTableSource)
+    if (IDisplayTypeManager* manager = GetDisplayTypeManager())
+      manager->RefreshOutput(*m_dataTableSource, true);
+  m_columnsChanged = false;
   m_curveDataSynchronized = true;
 }
 
@@ -201,6 +209,7 @@ bool CDataTableCurveMediator::Synchronize(IVelmarCommand* command) {
   IDisplayTypeManager* manager = GetDisplayTypeManager();
   auto refreshTable = [&] {
     if (manager) manager->RefreshOutput(*m_dataTableSource, true);
+    m_columnsChanged = false;
     m_curveDataSynchronized = false;
   };
   if (!command) {

@@ -133,6 +133,9 @@ class PLOT_API CDataTableCurveMediator : public BaseCurveMediator,
   BaseCurveBuilder* m_pCurrentBuilder = nullptr;
   std::list<ICurveDrawing*> m_drawings;
   bool m_curveDataSynchronized = false;
+  // A column came or went since the table was last built: the curve data's synchronisation
+  // builds it again, as the table's rows and columns follow the columns it holds.
+  bool m_columnsChanged = false;
   std::vector<RowRange> m_rowRanges;
   bool m_rowFilterValid = false;
   int m_rowFilterComputations = 0;

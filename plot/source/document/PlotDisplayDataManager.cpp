@@ -25,6 +25,7 @@
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
 #include "kxcore/names/VelmarIDServer.h"
+#include "plot/BasePlotView.h"
 #include "plot/CartesianGridDescAttribute.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
@@ -592,7 +593,17 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
                                                      bool reading) {
   // A full save (method 1) holds only what the plot still shows; other methods (copies of
   // traces) write what is held.
-  if (!reading && readMethod == 1) GarbageCollect();
+  if (!reading && readMethod == 1) {
+    GarbageCollect();
+    // The view stores of every plot of the report are saved with it: a layout that a command
+    // (an undo or a redo among them) left to a plot's next paint is brought up to date first,
+    // as each plot does for its own view, so that no place goes missing from the file.
+    for (IPlotDoc* doc : m_managedDocs) {
+      std::list<BasePlotView*> views;
+      if (doc) doc->GetAllViewsForEdit(views);
+      for (BasePlotView* view : views) view->UpdateLayout(false);
+    }
+  }
   // A curve or stock source that comes back after the plot was saved is a new one, whatever
   // saved key or settings wait.
   if (!reading) {

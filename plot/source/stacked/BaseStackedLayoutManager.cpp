@@ -184,23 +184,24 @@ void BaseStackedLayoutManager::SyncStackManagers(const StackDrawings& stackDrawi
     m_layoutMgrMap[stackID] = std::make_unique<CartesianLayoutManager>(
         m_doc, m_context, manager->GetStackSubViewID(stackID), mediator->GetScrollerLayoutID());
   }
+  std::set<long> laidOut;
+  for (const auto& [stackID, drawings] : stackDrawings)
+    for (const IPlotDrawing* drawing : drawings) laidOut.insert(drawing->GetDrawingID());
   for (auto stackIter = m_layoutMgrMap.begin(); stackIter != m_layoutMgrMap.end();) {
     if (stackDrawings.count(stackIter->first) != 0) {
       ++stackIter;
       continue;
     }
-    KX_ASSERT_TEXT(stackIter != m_layoutMgrMap.end(), "stackIter != m_layoutMgrMap.end()");
-    // A row that is no longer laid out (hidden, collapsed away) keeps no place: the rectangle
-    // of its last layout would be stale. A deleted row has no place to clear.
-    CartesianCurveGroup* group = nullptr;
-    PlotAttributeServer* server = m_context.GetViewAttrServer();
+    // A row that is no longer laid out (hidden, collapsed away, deleted) keeps no place: the
+    // rectangles of its last layout would be stale, and would depend on when that layout ran.
     // The X axis row is placed with the X band, not as a row: it keeps its place.
+    CartesianCurveGroup* group = nullptr;
     const bool xAxisRow = mediator && stackIter->first == mediator->GetXAxisGroupStackID();
-    if (server && mediator && !xAxisRow &&
-        mediator->GetStackGroupManager().FindStackByStackID(stackIter->first, group) && group) {
-      auto none = std::make_unique<BasicLayoutAttribute>();
-      none->SetLayoutRect(RECT{0, 0, 0, 0});
-      server->SetAttrib(none.release(), group->GetSubViewID());
+    if (!xAxisRow) {
+      const bool gone =
+          !mediator ||
+          !mediator->GetStackGroupManager().FindStackByStackID(stackIter->first, group) || !group;
+      stackIter->second->WithdrawPlaces(gone, laidOut);
     }
     stackIter = m_layoutMgrMap.erase(stackIter);
   }

@@ -239,6 +239,8 @@ TEST_F(DataTableTest, ATableWithoutColumnsSynchronisesAnEmptySweep) {
 TEST_F(DataTableTest, TheRowFilterIsComputedOnceUntilItIsInvalidated) {
   AddReal(1, Iota(1, 10), Iota(1, 10));
   Sync();
+  // (the synchronisation may build the table, and with it the filter, already)
+  Mediator().InvalidateRowFilter();
   const int before = Mediator().GetRowFilterComputations();
   Mediator().ComputeRowFilter();
   Mediator().ComputeRowFilter();
