@@ -29,6 +29,7 @@ example's line that changes the plot in a way the model does not know) switch th
 the rest of the sequence; the per-step invariants and the round trip still hold there.
 """
 
+import copy
 import hashlib
 import os
 import random
@@ -261,6 +262,10 @@ class PlotModel:
         # the plot keeps their settings for when they come; fed at the end of the sequence.
         self.dormant = {}
         self.saved = None  # the file a save wrote
+        # The plot as it was saved before its last load (None before any load): the direct
+        # build builds that one directly too, saves and loads it, and goes on from there.
+        self.base = None
+        self.touched = set()  # the settings edited since the last load
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
 
@@ -392,6 +397,11 @@ def op_readd(m, p, a):
         f.name = p.names.setdefault(key[0], f.name)
     p.traces[key] = f
     p.dormant.pop(key, None)
+    if key not in p.order:  # deleted before a load: new to the loaded plot
+        p.order.append(key)
+        p.made.append(("trace", key))
+        if f.kind == "trace":
+            p.first_type[key] = f.words[3]
     p.draw.append(key)
     return f.add_line(p.name)
 
@@ -470,6 +480,7 @@ def op_tc(m, p, a):
 def setting(m, p, key, words, command):
     old = p.settings.get(key)
     p.settings[key] = words
+    p.touched.add(key)
     if command:
         def undo():
             if old is None:
@@ -555,6 +566,22 @@ def op_reload(m, p, a):
         keys.reverse()
     m.undo[m.report_of(p)] = []
     m.redo[m.report_of(p)] = []
+    # The loaded plot has met exactly the curves its file holds (the ones a load left without
+    # data too); a curve deleted before the save is not in the file: fed again, it is new to
+    # the loaded plot. While the plot met no curve its file leaves out, a plot built from
+    # nothing meets the same ones; once it did, the direct build loads too (see
+    # direct_lines), and the items made so far are in the file it loads.
+    held = [k for k in p.order if k in p.traces or k in p.dormant]
+    epoch = True
+    if epoch:
+        p.base = copy.deepcopy(p)
+        for key in [k for k in p.order if k not in held]:
+            p.last.pop(key, None)
+            p.first_type.pop(key, None)
+        p.order = held
+        p.made = [("trace", k) for k in held]
+        p.n_setup = len(held)
+        p.touched = set()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
     # line that feeds it.
     p.names = {}
@@ -594,6 +621,13 @@ def op_reload(m, p, a):
             feed.name = p.names[key[0]]
     for key, feed in p.dormant.items():
         feed.name = None
+    # The direct build feeds the loaded plot in the order the sequence did (the curve fed
+    # last there may set what the curves share, an axis's unit), the ones left without data
+    # last.
+    if epoch:
+        fed = list(p.draw)
+        p.order = fed + [k for k in p.order if k not in fed]
+        p.made = [("trace", k) for k in p.order]
     return lines
 
 
@@ -805,13 +839,24 @@ class Sequence:
         return path + path_out + end, direct + direct_out + ["checks"], m.oracle, marks
 
 
-def direct_lines(p):
-    """A fresh plot given the model's final state directly."""
-    lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
-             f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
-    # The setup's settings come after its curves, as in the sequence (a stacked plot's X axis
-    # made after its rows is laid out after them).
-    setup = [gen.join_words([words[0], p.name] + words[2:]) for words in p.setup_settings]
+def direct_lines(p, depth=0):
+    """A fresh plot given the model's final state directly. A plot the sequence loaded is
+    built as it was saved (directly too), saved and loaded, then given what the sequence
+    changed since: a loaded plot has met only the curves its file holds, so the places of
+    the curves it meets then (their styles) cannot come from one plot built from nothing."""
+    if p.base is not None:
+        f = f"direct-{p.name}-base{depth}.blk"
+        lines = direct_lines(p.base, depth + 1) + [
+            f"save {p.name} {f} report", f"destroy {p.name}",
+            f"load {p.name} {p.kind} {p.size[0]} {p.size[1]} {f}"]
+        p.unfollowed = p.unfollowed or p.base.unfollowed
+        setup = []  # (in the file)
+    else:
+        lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
+                 f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
+        # The setup's settings come after its curves, as in the sequence (a stacked plot's X
+        # axis made after its rows is laid out after them).
+        setup = [gen.join_words([words[0], p.name] + words[2:]) for words in p.setup_settings]
     # A curve takes the curve style of its place among the curves the plot ever met, and a
     # deleted curve's settings stay for when it comes back: the curves the sequence deleted
     # are fed at their place too, and deleted once all are in.
@@ -876,10 +921,16 @@ def direct_lines(p):
             continue
         key = obj
         if key in p.traces:
+            held = p.base.traces.get(key) if p.base is not None else None
+            if (held is not None and held.kind == "contour"
+                    and held.words != p.traces[key].words):
+                # (a loaded contour graph given its data back keeps the levels it was saved
+                # with: its data changed since, as the sequence changed it)
+                lines += add(held)
             lines += add(p.traces[key])
             if key in again:
                 gone.append(key)
-        elif key in p.last and movable(key):
+        elif key in p.last and movable(key) and key not in p.dormant:
             lines += add(p.last[key])
             gone.append(key)
     if len(p.made) <= p.n_setup:
@@ -889,7 +940,7 @@ def direct_lines(p):
     for key in again:
         lines += add(p.traces[key])
     lines += [item_line(it) for it in later]
-    for key in sorted(p.settings):
+    for key in sorted(p.settings.keys() & p.touched):
         words = p.settings[key]
         lines.append(gen.join_words([words[0], p.name] + words[1:]))
     # (each named once its first add made the report know it)
