@@ -1142,6 +1142,23 @@ def table_order(text):
     return "\n".join(out)
 
 
+def id_sets(lines):
+    """The saved file's sets of ids (the transparent drawings' sources and drawings) with their
+    renumbered entries in one order: the file lists them by id, and an item made again after
+    an undo keeps the id it had, older than what the plot made since; every entry stays."""
+    out, i = [], 0
+    while i < len(lines):
+        out.append(lines[i])
+        i += 1
+        if lines[i - 1].strip() == '* "TransSrcDwg"':
+            j = i
+            while j < len(lines) and re.match(r"\s*: i64 ", lines[j]):
+                j += 1
+            out += sorted(lines[i:j])
+            i = j
+    return out
+
+
 def compare(path_out, direct_out, path_dir, direct_dir, names):
     """The differences between the path's plot and the direct one: [(site, detail)]."""
     found = []
@@ -1178,7 +1195,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
                 found.append(("picture", f"{name}: the pictures differ"))
         except OSError:
             pass
-        pl, dl = renumber(ps, pmap).splitlines(), renumber(ds, dmap).splitlines()
+        pl = id_sets(renumber(ps, pmap).splitlines())
+        dl = id_sets(renumber(ds, dmap).splitlines())
         if pl != dl:
             for i in range(max(len(pl), len(dl))):
                 x = pl[i] if i < len(pl) else "(none)"
