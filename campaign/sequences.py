@@ -15,7 +15,9 @@ Each case is two scenarios that replay alone:
                      read-outs, a picture and the saved file of the plot, then `round-trip`
     NAME-direct.scn  a fresh plot given the final state of the model directly (the final data
                      of each trace in the order the plot first met them, the settings, then the
-                     items in the order they were made), with the same read-outs
+                     items in the order they were made), with the same read-outs; a plot the
+                     sequence loaded is built as it was saved, saved and loaded first (a
+                     loaded plot has met only the curves its file holds)
 
 The runner checks each step (no internal check, no sanitizer report, no hang, a refusal always
 with a message), that the plot comes back whole from `round-trip`, and THE ORACLE: the plot
