@@ -846,12 +846,14 @@ def direct_lines(p, depth=0):
     built as it was saved (directly too), saved and loaded, then given what the sequence
     changed since: a loaded plot has met only the curves its file holds, so the places of
     the curves it meets then (their styles) cannot come from one plot built from nothing."""
+    head = []
     if p.base is not None:
         f = f"direct-{p.name}-base{depth}.blk"
-        lines = direct_lines(p.base, depth + 1) + [
+        head = direct_lines(p.base, depth + 1) + [
             f"save {p.name} {f} report", f"destroy {p.name}",
             f"load {p.name} {p.kind} {p.size[0]} {p.size[1]} {f}"]
         p.unfollowed = p.unfollowed or p.base.unfollowed
+        lines = []
         setup = []  # (in the file)
     else:
         lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
@@ -954,7 +956,7 @@ def direct_lines(p, depth=0):
             named.add(words[2])
             out.append(gen.join_words(["sweep-name", p.name, words[2],
                                        p.sweeps[int(words[2])]]))
-    return [part for line in out for part in line.split("\n")]
+    return head + [part for line in out for part in line.split("\n")]
 
 
 def readouts(p, run):
