@@ -15,7 +15,9 @@ Each case is two scenarios that replay alone:
                      read-outs, a picture and the saved file of the plot, then `round-trip`
     NAME-direct.scn  a fresh plot given the final state of the model directly (the final data
                      of each trace in the order the plot first met them, the settings, then the
-                     items in the order they were made), with the same read-outs
+                     items in the order they were made), with the same read-outs; a plot the
+                     sequence loaded is built as it was saved, saved and loaded first (a
+                     loaded plot has met only the curves its file holds)
 
 The runner checks each step (no internal check, no sanitizer report, no hang, a refusal always
 with a message), that the plot comes back whole from `round-trip`, and THE ORACLE: the plot
@@ -30,6 +32,7 @@ plot) switch the oracle off for the rest of the sequence; the per-step invariant
 trip still hold there.
 """
 
+import copy
 import hashlib
 import os
 import random
@@ -262,6 +265,10 @@ class PlotModel:
         # the plot keeps their settings for when they come; fed at the end of the sequence.
         self.dormant = {}
         self.saved = None  # the file a save wrote
+        # The plot as it was saved before its last load (None before any load): the direct
+        # build builds that one directly too, saves and loads it, and goes on from there.
+        self.base = None
+        self.touched = set()  # the settings edited since the last load
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
         # Whether the plot was loaded: a loaded plot counts the curve styles it hands out anew
@@ -404,6 +411,11 @@ def op_readd(m, p, a):
         m.oracle = False
     p.traces[key] = f
     p.dormant.pop(key, None)
+    if key not in p.order:  # deleted before a load: new to the loaded plot
+        p.order.append(key)
+        p.made.append(("trace", key))
+        if f.kind == "trace":
+            p.first_type[key] = f.words[3]
     p.draw.append(key)
     return f.add_line(p.name)
 
@@ -482,6 +494,7 @@ def op_tc(m, p, a):
 def setting(m, p, key, words, command):
     old = p.settings.get(key)
     p.settings[key] = words
+    p.touched.add(key)
     if command:
         def undo():
             if old is None:
@@ -567,6 +580,22 @@ def op_reload(m, p, a):
         keys.reverse()
     m.undo[m.report_of(p)] = []
     m.redo[m.report_of(p)] = []
+    # The loaded plot has met exactly the curves its file holds (the ones a load left without
+    # data too); a curve deleted before the save is not in the file: fed again, it is new to
+    # the loaded plot. While the plot met no curve its file leaves out, a plot built from
+    # nothing meets the same ones; once it did, the direct build loads too (see
+    # direct_lines), and the items made so far are in the file it loads.
+    held = [k for k in p.order if k in p.traces or k in p.dormant]
+    epoch = True
+    if epoch:
+        p.base = copy.deepcopy(p)
+        for key in [k for k in p.order if k not in held]:
+            p.last.pop(key, None)
+            p.first_type.pop(key, None)
+        p.order = held
+        p.made = [("trace", k) for k in held]
+        p.n_setup = len(held)
+        p.touched = set()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
     # line that feeds it.
     p.names = {}
@@ -611,6 +640,13 @@ def op_reload(m, p, a):
             feed.name = p.names[key[0]]
     for key, feed in p.dormant.items():
         feed.name = None
+    # The direct build feeds the loaded plot in the order the sequence did (the curve fed
+    # last there may set what the curves share, an axis's unit), the ones left without data
+    # last.
+    if epoch:
+        fed = list(p.draw)
+        p.order = fed + [k for k in p.order if k not in fed]
+        p.made = [("trace", k) for k in p.order]
     return lines
 
 
@@ -822,13 +858,26 @@ class Sequence:
         return path + path_out + end, direct + direct_out + ["checks"], m.oracle, marks
 
 
-def direct_lines(p):
-    """A fresh plot given the model's final state directly."""
-    lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
-             f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
-    # The setup's settings come after its curves, as in the sequence (a stacked plot's X axis
-    # made after its rows is laid out after them).
-    setup = [gen.join_words([words[0], p.name] + words[2:]) for words in p.setup_settings]
+def direct_lines(p, depth=0):
+    """A fresh plot given the model's final state directly. A plot the sequence loaded is
+    built as it was saved (directly too), saved and loaded, then given what the sequence
+    changed since: a loaded plot has met only the curves its file holds, so the places of
+    the curves it meets then (their styles) cannot come from one plot built from nothing."""
+    head = []
+    if p.base is not None:
+        f = f"direct-{p.name}-base{depth}.blk"
+        head = direct_lines(p.base, depth + 1) + [
+            f"save {p.name} {f} report", f"destroy {p.name}",
+            f"load {p.name} {p.kind} {p.size[0]} {p.size[1]} {f}"]
+        p.unfollowed = p.unfollowed or p.base.unfollowed
+        lines = []
+        setup = []  # (in the file)
+    else:
+        lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
+                 f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
+        # The setup's settings come after its curves, as in the sequence (a stacked plot's X
+        # axis made after its rows is laid out after them).
+        setup = [gen.join_words([words[0], p.name] + words[2:]) for words in p.setup_settings]
     # A curve takes the curve style of its place among the curves the plot ever met, and a
     # deleted curve's settings stay for when it comes back: the curves the sequence deleted
     # are fed at their place too, and deleted once all are in.
@@ -893,10 +942,16 @@ def direct_lines(p):
             continue
         key = obj
         if key in p.traces:
+            held = p.base.traces.get(key) if p.base is not None else None
+            if (held is not None and held.kind == "contour"
+                    and held.words != p.traces[key].words):
+                # (a loaded contour graph given its data back keeps the levels it was saved
+                # with: its data changed since, as the sequence changed it)
+                lines += add(held)
             lines += add(p.traces[key])
             if key in again:
                 gone.append(key)
-        elif key in p.last and movable(key):
+        elif key in p.last and movable(key) and key not in p.dormant:
             lines += add(p.last[key])
             gone.append(key)
     if len(p.made) <= p.n_setup:
@@ -906,7 +961,7 @@ def direct_lines(p):
     for key in again:
         lines += add(p.traces[key])
     lines += [item_line(it) for it in later]
-    for key in sorted(p.settings):
+    for key in sorted(p.settings.keys() & p.touched):
         words = p.settings[key]
         lines.append(gen.join_words([words[0], p.name] + words[1:]))
     # (each named once its first add made the report know it)
@@ -918,7 +973,7 @@ def direct_lines(p):
             named.add(words[2])
             out.append(gen.join_words(["sweep-name", p.name, words[2],
                                        p.sweeps[int(words[2])]]))
-    return [part for line in out for part in line.split("\n")]
+    return head + [part for line in out for part in line.split("\n")]
 
 
 def readouts(p, run):
@@ -1108,6 +1163,23 @@ def table_order(text):
     return "\n".join(out)
 
 
+def id_sets(lines):
+    """The saved file's sets of ids (the transparent drawings' sources and drawings) with their
+    renumbered entries in one order: the file lists them by id, and an item made again after
+    an undo keeps the id it had, older than what the plot made since; every entry stays."""
+    out, i = [], 0
+    while i < len(lines):
+        out.append(lines[i])
+        i += 1
+        if lines[i - 1].strip() == '* "TransSrcDwg"':
+            j = i
+            while j < len(lines) and re.match(r"\s*: i64 ", lines[j]):
+                j += 1
+            out += sorted(lines[i:j])
+            i = j
+    return out
+
+
 def compare(path_out, direct_out, path_dir, direct_dir, names):
     """The differences between the path's plot and the direct one: [(site, detail)]."""
     found = []
@@ -1144,7 +1216,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
                 found.append(("picture", f"{name}: the pictures differ"))
         except OSError:
             pass
-        pl, dl = renumber(ps, pmap).splitlines(), renumber(ds, dmap).splitlines()
+        pl = id_sets(renumber(ps, pmap).splitlines())
+        dl = id_sets(renumber(ds, dmap).splitlines())
         if pl != dl:
             for i in range(max(len(pl), len(dl))):
                 x = pl[i] if i < len(pl) else "(none)"
