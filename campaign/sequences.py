@@ -27,9 +27,8 @@ re-added item consumes them) are renumbered by their first appearance in each ru
 and the saved files' id counters ("NextUniqueID", the view's "ID") are dropped.
 
 Steps that the model cannot follow exactly (a paste the direct build cannot make the same, an
-example's line that changes the plot in a way the model does not know, a curve new to a loaded
-plot) switch the oracle off for the rest of the sequence; the per-step invariants and the round
-trip still hold there.
+example's line that changes the plot in a way the model does not know) switch the oracle off for
+the rest of the sequence; the per-step invariants and the round trip still hold there.
 """
 
 import copy
@@ -271,13 +270,6 @@ class PlotModel:
         self.touched = set()  # the settings edited since the last load
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
-        # Whether the plot was loaded: a loaded plot counts the curve styles it hands out anew
-        # (the file keeps each saved curve's style, not how many the plot met), so a curve new
-        # to it takes a style no direct build gives (a deleted curve's settings stayed in the
-        # plot that deleted it, not in the file).
-        self.loaded = False
-        self.lost = set()  # curves deleted before a load: new to the loaded plot when fed
-        self.loaded_order = 0  # how many curves the plot had met when it was last loaded
 
     def setup_lines(self):
         lines = gen.kind_setup(self.kind, self.name, self.size)
@@ -360,8 +352,6 @@ def op_feed(m, p, a):
     if f.key() not in p.order:
         p.order.append(f.key())
         p.made.append(("trace", f.key()))
-    if p.loaded and (f.key() in p.lost or p.order.index(f.key()) >= p.loaded_order):
-        m.oracle = False
     p.draw.append(f.key())
     return f.add_line(p.name)
 
@@ -407,8 +397,6 @@ def op_readd(m, p, a):
         return None
     if f.kind == "trace":
         f.name = p.names.setdefault(key[0], f.name)
-    if key in p.lost:
-        m.oracle = False
     p.traces[key] = f
     p.dormant.pop(key, None)
     if key not in p.order:  # deleted before a load: new to the loaded plot
@@ -601,10 +589,6 @@ def op_reload(m, p, a):
     p.names = {}
     p.sweeps = {}
     p.draw = []
-    p.loaded = True
-    p.loaded_order = len(p.order)
-    # Deleted curves are gone from the file: fed again, they are new to the loaded plot.
-    p.lost |= {k for k in p.deleted if k not in p.traces}
     if how == "new-first":
         used = {k[0] for k in p.traces} | {k[0] for k in p.deleted} | {k[0] for k in p.dormant}
         trace = next(t for t in range(2, 99) if t not in used)
@@ -615,7 +599,6 @@ def op_reload(m, p, a):
             p.traces[nf.key()] = nf
             p.order.append(nf.key())
             p.made.append(("trace", nf.key()))
-            m.oracle = False
             lines += nf.add_line(p.name)
             p.draw = [nf.key()]
     if how == "missing" and keys:
