@@ -384,6 +384,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void GetAllActiveExplicitDataSourceIDs(std::vector<long>& ids) const;
   void GetAllDeletedExplicitDataSourceIDs(std::vector<long>& ids) const;
   void DeleteCurveDataSourceIDsFromMap(const std::vector<long>& ids);
+  void DropRowsOfDeletedCurves(const std::vector<long>& deleted);
   bool IsOwnerDigitalPlot() const;
 
   // Reading keeps the stock ids that cannot stand out of the map, with the values read.

@@ -3,6 +3,7 @@
 // Dropping what deleted curves and sources left behind (ids, open states of digital records,
 // attributes), run before a full save so that a saved plot holds only what it still shows.
 #include <algorithm>
+#include <set>
 
 #include "datamodel/SavedNumberExchange.h"
 #include "plot/EnumDisplaySchemeManager.h"
@@ -10,6 +11,9 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeServer.h"
+#include "stacked/StackRow.h"
+#include "stacked/StackedUtil.h"
 
 namespace {
 
@@ -66,6 +70,7 @@ void PlotDisplayDataManager::GarbageCollectTreeOpenCloseStates() {
 void PlotDisplayDataManager::GarbageCollectCurveAttributes() {
   std::vector<long> deleted;
   GetAllDeletedCurveDataSourceIDs(deleted);
+  DropRowsOfDeletedCurves(deleted);
   for (long id : deleted) m_pAttrManager->ClearAllAttribsForID(id);
   DeleteCurveDataSourceIDsFromMap(deleted);
   // Their drawings go with them, and what the views keep under the drawings' ids: kept, they
@@ -81,6 +86,60 @@ void PlotDisplayDataManager::GarbageCollectCurveAttributes() {
         m_pAttrManager->ClearAllAttribsForID(it->second);
         it = srcMap.erase(it);
       }
+    }
+  }
+}
+
+void PlotDisplayDataManager::DropRowsOfDeletedCurves(const std::vector<long>& deleted) {
+  // A stacked row is known again only through the curve that holds it: once that curve's id
+  // goes, a curve fed again takes a row of its own, so the row's axes, grid and mask would stay
+  // in the file for good beside it, and each load and feed would add another row.
+  std::set<long> rows;
+  for (long id : deleted) {
+    long row = id::invalidID;
+    if (StackedUtil::GetStackID(*m_pDocAttrServer, id, row)) rows.insert(row);
+  }
+  if (rows.empty()) return;
+  auto keepRowOf = [&](long sourceID) {
+    long row = id::invalidID;
+    if (!Contains(deleted, sourceID) && StackedUtil::GetStackID(*m_pDocAttrServer, sourceID, row))
+      rows.erase(row);
+  };
+  for (const auto& [key, id] : m_curveSourceIDMap) keepRowOf(id);
+  for (const auto& [key, id] : m_accumulatedCurveMap) keepRowOf(id);
+  rows.erase(m_xAxisStackID);
+  if (rows.empty()) return;
+  std::vector<long> stockIDs;
+  for (auto it = m_stockNameIDMap.begin(); it != m_stockNameIDMap.end();) {
+    long row = id::invalidID;
+    if (!StackRow::GetStackIDOfStockName(it->first, row) || !rows.contains(row)) {
+      ++it;
+      continue;
+    }
+    stockIDs.push_back(it->second);
+    m_pAttrManager->ClearAllAttribsForID(it->second);
+    it = m_stockNameIDMap.erase(it);
+  }
+  // The drawings of the row's axes, grid and mask, and the row's own sub-view, with what the
+  // views keep under their ids.
+  for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
+    for (auto& [trKey, srcMap] : trMap) {
+      for (auto it = srcMap.begin(); it != srcMap.end();) {
+        if (!Contains(stockIDs, it->first)) {
+          ++it;
+          continue;
+        }
+        m_pAttrManager->ClearAllAttribsForID(it->second);
+        it = srcMap.erase(it);
+      }
+    }
+  }
+  for (auto& [plotType, idMap] : m_plotTypeIDIDMap) {
+    for (long row : rows) {
+      const auto it = idMap.find(row);
+      if (it == idMap.end()) continue;
+      m_pAttrManager->ClearAllAttribsForID(it->second);
+      idMap.erase(it);
     }
   }
 }
