@@ -385,6 +385,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void GetAllDeletedExplicitDataSourceIDs(std::vector<long>& ids) const;
   void DeleteCurveDataSourceIDsFromMap(const std::vector<long>& ids);
   void DropRowsOfDeletedCurves(const std::vector<long>& deleted);
+  // Drops the drawings of the sources, in every plot type's map, with what the views keep under
+  // the drawings' ids.
+  void DropDrawingsOfSources(const std::vector<long>& sourceIDs);
   bool IsOwnerDigitalPlot() const;
 
   // Reading keeps the stock ids that cannot stand out of the map, with the values read.

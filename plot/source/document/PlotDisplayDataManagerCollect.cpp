@@ -76,10 +76,14 @@ void PlotDisplayDataManager::GarbageCollectCurveAttributes() {
   // Their drawings go with them, and what the views keep under the drawings' ids: kept, they
   // would be saved for good, and a plot that once showed a trace would save more than one that
   // never did.
+  DropDrawingsOfSources(deleted);
+}
+
+void PlotDisplayDataManager::DropDrawingsOfSources(const std::vector<long>& sourceIDs) {
   for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
     for (auto& [trKey, srcMap] : trMap) {
       for (auto it = srcMap.begin(); it != srcMap.end();) {
-        if (!Contains(deleted, it->first)) {
+        if (!Contains(sourceIDs, it->first)) {
           ++it;
           continue;
         }
@@ -122,18 +126,7 @@ void PlotDisplayDataManager::DropRowsOfDeletedCurves(const std::vector<long>& de
   }
   // The drawings of the row's axes, grid and mask, and the row's own sub-view, with what the
   // views keep under their ids.
-  for (auto& [plotType, trMap] : m_transformationSrcDwgIDMap) {
-    for (auto& [trKey, srcMap] : trMap) {
-      for (auto it = srcMap.begin(); it != srcMap.end();) {
-        if (!Contains(stockIDs, it->first)) {
-          ++it;
-          continue;
-        }
-        m_pAttrManager->ClearAllAttribsForID(it->second);
-        it = srcMap.erase(it);
-      }
-    }
-  }
+  DropDrawingsOfSources(stockIDs);
   for (auto& [plotType, idMap] : m_plotTypeIDIDMap) {
     for (long row : rows) {
       const auto it = idMap.find(row);
