@@ -272,6 +272,7 @@ class PlotModel:
         # build builds that one directly too, saves and loads it, and goes on from there.
         self.base = None
         self.touched = set()  # the settings edited since the last load
+        self.peers = []  # the other plots of its report
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
 
@@ -340,8 +341,35 @@ class Model:
 # Steps: each is (op, params). apply() gives the host lines and changes the model, or gives None
 # when the step is not valid in the model's state (it is then skipped).
 
+def report_peers(m, p, key):
+    """The other plots of P's report that hold the curve KEY."""
+    return [q for q in m.plots.values()
+            if q is not p and p.report and q.report == p.report and key in q.traces]
+
+
+def can_give(m, p, key, feed):
+    """Whether the plots the host gives the curve's new data to keep their markers on it."""
+    return feed.kind not in GIVEN_KINDS or all(q.holds_markers(key, feed)
+                                               for q in report_peers(m, p, key))
+
+
+def give_to_report(m, p, key, feed):
+    """The host gives a report's trace to every plot of the report that shows its curve (the
+    plots of a report show one trace's data): the other plots holding it take the new data."""
+    if feed.kind not in GIVEN_KINDS:
+        return
+    for q in report_peers(m, p, key):
+        given = feed.copy()
+        given.name = q.traces[key].name
+        q.traces[key] = given
+
+
 def pick(seq, i):
     return seq[i % len(seq)] if seq else None
+
+
+# The kinds of data the host gives every plot of a report that holds the curve.
+GIVEN_KINDS = ("trace", "contour", "pmf")
 
 
 def op_feed(m, p, a):
@@ -351,13 +379,14 @@ def op_feed(m, p, a):
     if trace in used:
         return None
     f = gen_feed(p.kind, trace, random.Random(a["seed"]))
-    if f is None or not p.holds_markers(f.key(), f):
+    if f is None or not p.holds_markers(f.key(), f) or not can_give(m, p, f.key(), f):
         return None
     if f.kind == "trace":
         p.names.setdefault(trace, f.name)
         p.sweep(f)
         f.name = p.names[trace]
     p.traces[f.key()] = f
+    give_to_report(m, p, f.key(), f)
     if f.key() not in p.order:
         p.order.append(f.key())
         p.made.append(("trace", f.key()))
@@ -375,9 +404,10 @@ def op_update(m, p, a):
     if got is None:
         return None
     line, new = got
-    if not p.holds_markers(key, new):
+    if not p.holds_markers(key, new) or not can_give(m, p, key, new):
         return None
     p.traces[key] = new
+    give_to_report(m, p, key, new)
     return [line]
 
 
@@ -403,11 +433,12 @@ def op_readd(m, p, a):
     if key is None:
         return None
     f = gen_feed(p.kind, key[0], random.Random(a["seed"]))
-    if f is None or f.key() != key or not p.holds_markers(key, f):
+    if f is None or f.key() != key or not p.holds_markers(key, f) or not can_give(m, p, key, f):
         return None
     if f.kind == "trace":
         f.name = p.names.setdefault(key[0], f.name)
     p.traces[key] = f
+    give_to_report(m, p, key, f)
     p.dormant.pop(key, None)
     if key not in p.order:  # deleted before a load: new to the loaded plot
         p.order.append(key)
@@ -852,6 +883,8 @@ class Sequence:
         # plot's deletes, feeds again, later items and settings.
         direct, made, tails = [], [], []
         for name in self.plots:
+            m.plots[name].peers = [m.plots[o] for o in self.plots
+                                   if o != name and self.shared is not None]
             got = direct_lines(m.plots[name])
             if isinstance(got, tuple):
                 head, sections, tail = got
@@ -978,7 +1011,10 @@ def direct_lines(p, depth=0):
             if key in again:
                 gone.append(key)
         elif key in p.last and movable(key) and key not in p.dormant:
-            cur += add(p.last[key])
+            # (another plot of the report that holds the curve gives it its data there, as the
+            # host gives the report's trace to every plot that shows it)
+            held = [q.traces[key] for q in p.peers if key in q.traces]
+            cur += add(held[0] if held and held[0].kind in GIVEN_KINDS else p.last[key])
             gone.append(key)
     if len(p.made) <= p.n_setup:
         lines += setup
