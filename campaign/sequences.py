@@ -243,6 +243,10 @@ class PlotModel:
         # What the plot made, in order: ("trace", key) when it first met a curve, ("item",
         # item) when an item was made (the ids of both come from one counter).
         self.made = [("trace", k) for k in self.order]
+        # When each was made among all plots' steps (None: by the plot's setup or a load): the
+        # plots of one report share its id counter, its curve settings and its names, so their
+        # direct builds make what the steps made in this order over both plots.
+        self.made_at = [None for _ in self.made]
         self.n_setup = len(self.made)  # the curves of the kind's setup lead what it made
         # A curve keeps the trace type of its first add (a curve setting): data fed again
         # later, after a delete or a load, in another type draws in that one.
@@ -268,6 +272,7 @@ class PlotModel:
         # build builds that one directly too, saves and loads it, and goes on from there.
         self.base = None
         self.touched = set()  # the settings edited since the last load
+        self.peers = []  # the other plots of its report
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
 
@@ -313,6 +318,11 @@ class Model:
         self.redo = {}
         self.files = 0
         self.extra = []  # plots a step made (a paste's other plot)
+        self.clock = 0  # counts what the steps made, over all plots
+
+    def tick(self):
+        self.clock += 1
+        return self.clock
 
     def report_of(self, plot):
         return plot.report or plot.name
@@ -331,8 +341,35 @@ class Model:
 # Steps: each is (op, params). apply() gives the host lines and changes the model, or gives None
 # when the step is not valid in the model's state (it is then skipped).
 
+def report_peers(m, p, key):
+    """The other plots of P's report that hold the curve KEY."""
+    return [q for q in m.plots.values()
+            if q is not p and p.report and q.report == p.report and key in q.traces]
+
+
+def can_give(m, p, key, feed):
+    """Whether the plots the host gives the curve's new data to keep their markers on it."""
+    return feed.kind not in GIVEN_KINDS or all(q.holds_markers(key, feed)
+                                               for q in report_peers(m, p, key))
+
+
+def give_to_report(m, p, key, feed):
+    """The host gives a report's trace to every plot of the report that shows its curve (the
+    plots of a report show one trace's data): the other plots holding it take the new data."""
+    if feed.kind not in GIVEN_KINDS:
+        return
+    for q in report_peers(m, p, key):
+        given = feed.copy()
+        given.name = q.traces[key].name
+        q.traces[key] = given
+
+
 def pick(seq, i):
     return seq[i % len(seq)] if seq else None
+
+
+# The kinds of data the host gives every plot of a report that holds the curve.
+GIVEN_KINDS = ("trace", "contour", "pmf")
 
 
 def op_feed(m, p, a):
@@ -342,16 +379,18 @@ def op_feed(m, p, a):
     if trace in used:
         return None
     f = gen_feed(p.kind, trace, random.Random(a["seed"]))
-    if f is None or not p.holds_markers(f.key(), f):
+    if f is None or not p.holds_markers(f.key(), f) or not can_give(m, p, f.key(), f):
         return None
     if f.kind == "trace":
         p.names.setdefault(trace, f.name)
         p.sweep(f)
         f.name = p.names[trace]
     p.traces[f.key()] = f
+    give_to_report(m, p, f.key(), f)
     if f.key() not in p.order:
         p.order.append(f.key())
         p.made.append(("trace", f.key()))
+        p.made_at.append(m.tick())
     p.draw.append(f.key())
     return f.add_line(p.name)
 
@@ -365,9 +404,10 @@ def op_update(m, p, a):
     if got is None:
         return None
     line, new = got
-    if not p.holds_markers(key, new):
+    if not p.holds_markers(key, new) or not can_give(m, p, key, new):
         return None
     p.traces[key] = new
+    give_to_report(m, p, key, new)
     return [line]
 
 
@@ -393,15 +433,17 @@ def op_readd(m, p, a):
     if key is None:
         return None
     f = gen_feed(p.kind, key[0], random.Random(a["seed"]))
-    if f is None or f.key() != key or not p.holds_markers(key, f):
+    if f is None or f.key() != key or not p.holds_markers(key, f) or not can_give(m, p, key, f):
         return None
     if f.kind == "trace":
         f.name = p.names.setdefault(key[0], f.name)
     p.traces[key] = f
+    give_to_report(m, p, key, f)
     p.dormant.pop(key, None)
     if key not in p.order:  # deleted before a load: new to the loaded plot
         p.order.append(key)
         p.made.append(("trace", key))
+        p.made_at.append(m.tick())
         if f.kind == "trace":
             p.first_type[key] = f.words[3]
     p.draw.append(key)
@@ -426,6 +468,7 @@ def place_item(m, p, item):
     """The plot makes ITEM by one undoable command of its report."""
     p.items.append(item)
     p.made.append(("item", item))
+    p.made_at.append(m.tick())
 
     def undo():
         if item in p.items:
@@ -497,7 +540,13 @@ def setting(m, p, key, words, command):
 
 
 def op_title(m, p, a):
-    return setting(m, p, "title", ["plot-title", f"title {a['seed'] % 50}"], False)
+    words = ["plot-title", f"title {a['seed'] % 50}"]
+    # The title is the report's (its data manager keeps it): every plot of a shared report
+    # shows the one set last, through whichever plot.
+    for q in m.plots.values():
+        if q is not p and p.report and q.report == p.report:
+            setting(m, q, "title", words, False)
+    return setting(m, p, "title", words, False)
 
 
 def op_axis_title(m, p, a):
@@ -582,6 +631,7 @@ def op_reload(m, p, a):
             p.first_type.pop(key, None)
         p.order = held
         p.made = [("trace", k) for k in held]
+        p.made_at = [None for _ in held]
         p.n_setup = len(held)
         p.touched = set()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
@@ -599,6 +649,7 @@ def op_reload(m, p, a):
             p.traces[nf.key()] = nf
             p.order.append(nf.key())
             p.made.append(("trace", nf.key()))
+            p.made_at.append(None)
             lines += nf.add_line(p.name)
             p.draw = [nf.key()]
     if how == "missing" and keys:
@@ -630,6 +681,7 @@ def op_reload(m, p, a):
         fed = list(p.draw)
         p.order = fed + [k for k in p.order if k not in fed]
         p.made = [("trace", k) for k in p.order]
+        p.made_at = [None for _ in p.made]
     return lines
 
 
@@ -826,11 +878,26 @@ class Sequence:
         if late:
             path += ["echo @@step 999 late-feed"] + late + ["messages", "checks"]
         path.append("echo @@steps-done")
-        direct = []
+        # A shared report: each plot's setup, then what the steps made in the order they made
+        # it over all plots (the report's ids, curve settings and names follow it), then each
+        # plot's deletes, feeds again, later items and settings.
+        direct, made, tails = [], [], []
         for name in self.plots:
-            direct += direct_lines(m.plots[name])
+            m.plots[name].peers = [m.plots[o] for o in self.plots
+                                   if o != name and self.shared is not None]
+            got = direct_lines(m.plots[name])
+            if isinstance(got, tuple):
+                head, sections, tail = got
+                direct += head
+                made += sections
+                tails += tail
+            else:
+                direct += got
             if m.plots[name].unfollowed:
                 m.oracle = False
+        for _, lines in sorted(made, key=lambda e: e[0]):
+            direct += lines
+        direct += tails
         path_out, direct_out = [], []
         for name in self.plots + m.extra:
             path_out += readouts(m.plots[name], "path")
@@ -911,17 +978,26 @@ def direct_lines(p, depth=0):
                                    str(it[3])])
         return f"tc-add {p.name} {it[2]} full"
     # The curves and items in the order the plot made them (their ids then come in the same
-    # order); a marker on a curve fed again comes once that curve is back.
+    # order); a marker on a curve fed again comes once that curve is back. Of a shared report,
+    # what each step made is a section of its own, stamped with when it was made, which the
+    # report's direct build takes in that order over all its plots.
+    split = p.report is not None and p.base is None
+    sections = []
     gone, later = [], []
+    cur = lines
     for n, (what, obj) in enumerate(p.made):
         if n == p.n_setup:
             lines += setup
+        at = p.made_at[n] if n < len(p.made_at) else None
+        if split and at is not None:
+            cur = []
+            sections.append((at, cur))
         if what == "item":
             if any(obj is it for it in p.items):
                 if obj[0] == "marker" and obj[2] in again:
                     later.append(obj)
                 else:
-                    lines.append(item_line(obj))
+                    cur.append(item_line(obj))
             continue
         key = obj
         if key in p.traces:
@@ -930,15 +1006,20 @@ def direct_lines(p, depth=0):
                     and held.words != p.traces[key].words):
                 # (a loaded contour graph given its data back keeps the levels it was saved
                 # with: its data changed since, as the sequence changed it)
-                lines += add(held)
-            lines += add(p.traces[key])
+                cur += add(held)
+            cur += add(p.traces[key])
             if key in again:
                 gone.append(key)
         elif key in p.last and movable(key) and key not in p.dormant:
-            lines += add(p.last[key])
+            # (another plot of the report that holds the curve gives it its data there, as the
+            # host gives the report's trace to every plot that shows it)
+            held = [q.traces[key] for q in p.peers if key in q.traces]
+            cur += add(held[0] if held and held[0].kind in GIVEN_KINDS else p.last[key])
             gone.append(key)
     if len(p.made) <= p.n_setup:
         lines += setup
+    if split:
+        head, lines = lines, []
     for key in gone:
         lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
     for key in again:
@@ -948,15 +1029,24 @@ def direct_lines(p, depth=0):
         words = p.settings[key]
         lines.append(gen.join_words([words[0], p.name] + words[1:]))
     # (each named once its first add made the report know it)
-    named, out = set(), []
-    for line in lines:
-        out.append(line)
-        words = line.split(" ")
-        if words[0] == "add-trace" and int(words[2]) in p.sweeps and words[2] not in named:
-            named.add(words[2])
-            out.append(gen.join_words(["sweep-name", p.name, words[2],
-                                       p.sweeps[int(words[2])]]))
-    return head + [part for line in out for part in line.split("\n")]
+    named = set()
+
+    def name_sweeps(section):
+        out = []
+        for line in section:
+            out.append(line)
+            words = line.split(" ")
+            if words[0] == "add-trace" and int(words[2]) in p.sweeps and words[2] not in named:
+                named.add(words[2])
+                out.append(gen.join_words(["sweep-name", p.name, words[2],
+                                           p.sweeps[int(words[2])]]))
+        return [part for line in out for part in line.split("\n")]
+    if not split:
+        return head + name_sweeps(lines)
+    head = name_sweeps(head)
+    sections = [(at, name_sweeps(section)) for at, section in sorted(sections,
+                                                                     key=lambda e: e[0])]
+    return head, sections, name_sweeps(lines)
 
 
 def readouts(p, run):
