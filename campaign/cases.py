@@ -21,6 +21,7 @@ for the property rows, from what `props` lists on every drawing of every kind (d
 running plothost once per kind).
 """
 
+import functools
 import hashlib
 import os
 import random
@@ -153,18 +154,47 @@ def read_verbs():
     return verbs
 
 
+@functools.lru_cache(maxsize=None)
+def _host_constant(name):
+    """An integer bound the host's verbs name (kMaxWindowSide, INT_MAX, ...), or None."""
+    if name in ("INT_MAX", "INT_MIN"):
+        return 2**31 - 1 if name == "INT_MAX" else -2**31
+    if name == "std::numeric_limits<int>::max()":
+        return 2**31 - 1
+    for fname in sorted(os.listdir(VERB_SOURCES)):
+        if not fname.endswith((".cpp", ".h")):
+            continue
+        with open(os.path.join(VERB_SOURCES, fname), encoding="utf-8") as f:
+            m = re.search(r"\b" + re.escape(name) + r"\s*=\s*(-?\d+);", f.read())
+        if m:
+            return int(m.group(1))
+    return None
+
+
 def file_bounds(text):
-    """The numeric ranges the verbs of one source file check, with one past each end."""
+    """The numeric ranges the verbs of one source file check (literal ends, the host's named
+    bounds and the settings' ranges of SettingRanges.h): each end, one inside it and one past
+    it."""
     found = set()
-    for lo, hi in re.findall(r'ToInt\([^;]*?,\s*(-?\d+),\s*(-?\d+)\)', text):
-        for v in (int(lo), int(hi)):
-            found.update({v, v - 1, v + 1})
-    for name in re.findall(r'ToInt\([^;]*?,\s*(k\w+)\)', text):
-        if name == "kMaxWindowSide":
-            found.update({10000, 10001})
-        if name == "kMaxID":
-            found.update({1000000, 1000001})
-    return sorted(found)
+    ends = []
+    for lo, hi in re.findall(r'ToInt\([^;]*?,\s*(-?\w[\w:<>()]*),\s*(-?\w[\w:<>()]*)\)', text):
+        ends.append((lo, hi))
+    for lo, hi in ends:
+        values = [int(w) if re.fullmatch(r"-?\d+", w) else _host_constant(w) for w in (lo, hi)]
+        for v in values:
+            if v is not None:
+                found.update({v, v - 1, v + 1})
+    ranges = setting_ranges()
+    for name in re.findall(r"SettingRanges::(k\w+)", text):
+        if name in ranges:
+            lo, hi = ranges[name][:2]
+            found.update({lo, lo - 1, lo + 1, hi, hi - 1, hi + 1, (lo + hi) // 2})
+    out = sorted(str(v) for v in found if -2**31 - 1 <= v <= 2**31)
+    for name in re.findall(r"SettingRanges::(k\w+)", text):
+        if name not in ranges:  # a decimal range: its ends, inside and past
+            out += ["0", "1", "0.5", "-0.01", "1.01", "0.999999"] if name == "kTransparency" \
+                else []
+    return sorted(set(out), key=lambda v: float(v))
 
 
 def example_files():
@@ -277,16 +307,50 @@ def _makes_plot(prefix, name):
                for l in prefix)
 
 
+def setter_verbs():
+    """The verbs that edit a plot as a host command of its report (host/README.md: those with
+    an undo text): what one answers done must show in what the host reads back."""
+    with open(os.path.join(ROOT, "host", "README.md"), encoding="utf-8") as f:
+        return {m.group(1) for m in re.finditer(r"^\| `([\w-]+)[ `].*\| .*undo text", f.read(),
+                                                re.M)}
+
+
+# What the host reads back of a plot of each kind: its items and its kind's own listing.
+KIND_LISTINGS = {1: ["axes"], 6: ["axes"], 20: ["axes"], 21: ["axes", "stacks"],
+                 24: ["axes", "digital"], 2: ["polar"], 3: ["polar"], 4: ["polar"],
+                 8: ["polar"], 25: ["datatable"], 5: ["eye-data"], 26: ["eye-data"]}
+
+
+def readback(prefix, name, tag):
+    """The lines that read back plot NAME as the prefix left it, between markers @@TAG and
+    @@TAG-end (none when the prefix does not make the plot with a kind)."""
+    kind = None
+    for line in prefix:
+        words = split_words(line)
+        if words[:2] == ["init", name] and len(words) > 2 and re.fullmatch(r"\d+", words[2]):
+            kind = int(words[2])
+    if kind is None:
+        return []
+    lines = [f"curves {name}", f"drawings {name}", f"props {name}"]
+    lines += [f"{verb} {name}" for verb in KIND_LISTINGS.get(kind, [])]
+    return [f"echo @@{tag}"] + lines + [f"echo @@{tag}-end"]
+
+
 def family_values(verbs, templates, rng):
     """Each numeric argument of each verb's example lines at the special numbers and at the
-    ranges (with one past each end) its source file checks."""
+    ranges (with one past each end) its source file checks; a verb that edits the plot reads it
+    back before and after (what it answers done must show)."""
+    setters = setter_verbs()
     for verb, entries in sorted(templates.items()):
-        bounds = [str(b) for b in verbs[verb]["bounds"]]
+        bounds = list(verbs[verb]["bounds"])
         for _, fname, prefix, line in entries[:2]:
             words = split_words(line)
             plot_name = words[1] if len(words) > 1 else ""
             after = (["render " + plot_name + " case.png", "checks"]
                      if _makes_plot(prefix, plot_name) else [])
+            before = readback(prefix, plot_name, "before") if verb in setters else []
+            if before:
+                after = readback(prefix, plot_name, "after") + after
             for i, w in enumerate(words[1:], start=1):
                 if not is_number(w):
                     continue
@@ -296,7 +360,7 @@ def family_values(verbs, templates, rng):
                     alt = list(words)
                     alt[i] = value
                     yield Case("values", f"{verb} (from {fname}) word {i + 1} = {value}",
-                               probed(prefix, join_words(alt), after), probe=True)
+                               probed(prefix + before, join_words(alt), after), probe=True)
 
 
 # Data forms the host can add: each line adds to plot P (trace 7 curve 1, data generated).
@@ -458,7 +522,14 @@ def family_props(discovery, rng):
                             if not enable:
                                 continue
                             enable.append(join_words(["prop-apply", "P", tab["name"]]))
-                        for value in ROW_VALUES[row["kind"]]:
+                        values = list(ROW_VALUES[row["kind"]])
+                        ranged = ROW_RANGES.get(row["name"]) if row["kind"] == "number" else None
+                        if ranged:  # each end of the setting's range, inside and past it
+                            lo, hi = setting_ranges()[ranged][:2]
+                            values += [str(v) for v in sorted({lo - 1, lo, lo + 1, (lo + hi) // 2,
+                                                               hi - 1, hi, hi + 1})
+                                       if str(v) not in values]
+                        for value in values:
                             edit = [join_words(["prop", "P", tab["name"], row["name"], value]),
                                     join_words(["prop-apply", "P", tab["name"]])]
                             what = (f"{kname} {target['type']} tab {tab['name']} row "
@@ -523,3 +594,63 @@ def copy_data(folder):
                 shutil.copytree(src, dst, ignore=shutil.ignore_patterns("*.png"))
         elif not entry.endswith((".scn", ".png")):
             shutil.copyfile(src, dst)
+
+
+# ---------------------------------------------------------------------------------------------
+# The settings' ranges, read from the module's one table of them.
+
+RANGES_HEADER = os.path.join(ROOT, "plot", "include", "plot", "SettingRanges.h")
+INCLUDES = os.path.join(ROOT, "plot", "include", "plot")
+
+
+def _constant(name):
+    """The value of an integer constant the ranges name (Class::kName, Msg::kName, INT_MAX)."""
+    if name in ("INT_MAX", "INT_MIN"):
+        return 2**31 - 1 if name == "INT_MAX" else -2**31
+    short = name.split("::")[-1]
+    for fname in sorted(os.listdir(INCLUDES)):
+        with open(os.path.join(INCLUDES, fname), encoding="utf-8") as f:
+            m = re.search(r"\b" + short + r"\s*=\s*([^;]+);", f.read())
+        if m:
+            return _int_expr(m.group(1))
+    raise KeyError(name)
+
+
+def _int_expr(text):
+    text = re.sub(r"static_cast<\w+>\((.*)\)", r"\1", text.strip())
+    m = re.fullmatch(r"(.+?)\s*([-+])\s*(\d+)", text)
+    if m:
+        base = _int_expr(m.group(1))
+        return base - int(m.group(3)) if m.group(2) == "-" else base + int(m.group(3))
+    if re.fullmatch(r"-?\d+", text):
+        return int(text)
+    return _constant(text)
+
+
+@functools.lru_cache(maxsize=None)
+def setting_ranges():
+    """Each integer range of SettingRanges.h: name -> (lowest, highest, message, below message),
+    its messages as ids (AttributeMessages)."""
+    with open(RANGES_HEADER, encoding="utf-8") as f:
+        text = re.sub(r"\s+", " ", f.read())
+    found = {}
+    for name, body in re.findall(r"constexpr SettingRange (k\w+)\{(.*?)\};", text):
+        parts = [p.strip() for p in re.split(r",(?![^(]*\))", body)]
+        lo, hi, msg = _int_expr(parts[0]), _int_expr(parts[1]), _int_expr(parts[2])
+        found[name] = (lo, hi, msg, _int_expr(parts[3]) if len(parts) > 3 else msg)
+    return found
+
+
+# The number rows whose setting has a range of its own (SettingRanges.h), by the row's label; a
+# number row not here takes any number its setting shows.
+ROW_RANGES = {
+    "Line Width": "kLineWidth", "Border Width": "kLineWidth", "Grid Line Width": "kLineWidth",
+    "DelX Line Width": "kLineWidth", "Symbol Frequency": "kSymbolFrequency",
+    "Field Width": "kFieldWidth", "Field Precision": "kPrecision", "Precision": "kPrecision",
+    "Major Divs.": "kCircleMajorDivisions", "Minor Divs.": "kCircleMinorDivisions",
+    "Minor Tick Divs": "kMinorTickDivisions", "Num. Colors": "kCloudColors",
+    "Max CutShift count": "kOverlayCount", "Num Data Per Page": "kDataPerPage",
+    "AnalogStack Height": "kStackHeight", "DigitalStack Height": "kStackHeight",
+    "EnumStack Height": "kStackHeight", "EventStack Height": "kStackHeight",
+    "LiteralStack Height": "kStackHeight", "Num. Contours": "kContourDivisions",
+}
