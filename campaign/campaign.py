@@ -459,9 +459,18 @@ def main():
         with open(os.path.join(out, "discovery.json"), "w") as f:
             json.dump(discovery, f, indent=1)
     all_cases = gen.generate(args.seed, families, discovery)
+    vanished = []
     if args.slice:
         excluded = load_names("slice-excluded.txt")
         included = load_names("slice-included.txt")
+        # A pinned case that is no longer made (an example or a family changed) would drop the
+        # fault it keeps mended from the slice unseen: the slice fails until the pin is renewed.
+        made = {c.name for c in all_cases}
+        vanished = sorted(n for n in included if n not in made
+                          and n.split("-")[0] in families)
+        for name in vanished:
+            print(f"campaign: the pinned slice case {name} (campaign/slice-included.txt) is no "
+                  f"longer made: pin a case of its fault again", file=sys.stderr)
         chosen = slice_of(all_cases, args.slice, excluded)
         names = {c.name for c in chosen}
         chosen += [c for c in all_cases if c.name in included and c.name not in names]
@@ -515,7 +524,11 @@ def main():
     if any(r["family"] == seqs.FAMILY and r["faults"] for r in results) and args.shrink:
         by_name = {c.name: c for c in all_cases}
         results = shrink_all(results, by_name, folder, work, args, env, results_path)
-    return report(results, folder)
+    code = report(results, folder)
+    if vanished:
+        print(f"pinned slice cases no longer made: {len(vanished)}: " + ", ".join(vanished))
+        return 1
+    return code
 
 
 def run_sequence(case, folder, dest, plothost, timeout, env):

@@ -102,6 +102,8 @@ def main():
     p.add_argument("--whole", action="store_true",
                    help="run the claiming families whole, not only the plant's cases")
     p.add_argument("--list", action="store_true", help="list the plants")
+    p.add_argument("--only", choices=["families", "slice"],
+                   help="run only the claiming families, or only the slice")
     p.add_argument("-j", type=int, default=3, help="cases run at once")
     p.add_argument("--timeout", type=float, default=10, help="seconds a case may take")
     args = p.parse_args()
@@ -127,6 +129,7 @@ def main():
             sys.exit(f"{name}: the planted copy does not build")
         runs = [(f"families {','.join(families)}", ["--families", ",".join(families)]
                  + ([] if args.whole else ["--match", match])), ("slice", ["--slice"])]
+        runs = [r for r in runs if not args.only or r[0].startswith(args.only)]
         for label, extra in runs:
             found = campaign(src, plothost, os.path.join(work, "out-" + label.split()[0]),
                              extra, args.j, args.timeout)
