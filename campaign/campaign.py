@@ -296,6 +296,8 @@ def typed_fault(region, messages, typed):
             return UNTYPED, f"{said} reads {now[:40]!r}"
         if not unchanged:
             return UNTYPED, f"{said}: not kept, reads {now[:40]!r}"
+        if not same_value(value, old, kind):
+            return SILENT, f"{said} ({kind}): not kept, no message"
         return None
     if not unchanged:
         return UNTYPED, f"{said}: a message, and reads {now[:40]!r}"

@@ -33,6 +33,18 @@ ROOT = os.path.dirname(HERE)
 EXAMPLES = os.path.join(ROOT, "examples")
 VERB_SOURCES = os.path.join(ROOT, "host", "plothost")
 
+# Words the seeded cases draw from: names, numbers and words of the verbs' own.
+SEEDED_WORDS = ["P", "1", "2", "7", "0", "-1", "x", "on", "off", "Y1", "real", "complex",
+                "Continuous", "gen", "40", "1e-9", "nan", "2147483648", "data/qpsk.csv", ""]
+
+
+def seeded_number(rng):
+    """A number of the seed: a whole one of any size or a decimal of any magnitude."""
+    if rng.random() < 0.5:
+        return str(rng.choice([1, -1]) * rng.randrange(0, 10 ** rng.randrange(1, 10)))
+    return repr(rng.choice([1, -1]) * rng.random() * 10.0 ** rng.randrange(-12, 13))
+
+
 # Numbers every numeric argument and number row is tried at.
 SPECIAL_NUMBERS = ["0", "-1", "1", "nan", "inf", "-inf", "1e-320", "1.7e308", "-1.7e308",
                    "2147483648", "-2147483649", "0.0001"]
@@ -272,6 +284,11 @@ def family_arity(verbs, rng):
             words = [verb] + [fillers[i % len(fillers)] for i in range(n)]
             yield Case("arity", f"{verb} with {n} word(s)", probed(setup, join_words(words)),
                        probe=True)
+        # Of the seed: a count of words inside or outside the verb's, of words of any kind.
+        n = rng.randrange(0, min(v["most"], 12) + 2)
+        words = [verb] + ["P"] + [rng.choice(SEEDED_WORDS) for _ in range(max(n - 1, 0))]
+        yield Case("arity", f"{verb} with {n} seeded word(s)",
+                   probed(setup, join_words(words[:n + 1])), probe=True)
 
 
 def family_names(verbs, templates, rng):
@@ -295,7 +312,7 @@ def family_names(verbs, templates, rng):
         for i, w in enumerate(rest):
             if re.fullmatch(r"\d+", w):
                 alt = list(rest)
-                alt[i] = "999"
+                alt[i] = str(rng.choice([999, rng.randrange(1000, 10 ** 6)]))
                 yield Case("names", f"{verb} (from {fname}) with word {i + 2} an unknown id",
                            probed(prefix, join_words([verb, plot_name] + alt),
                                   ["render " + plot_name + " case.png", "checks"]
@@ -354,7 +371,12 @@ def family_values(verbs, templates, rng):
             for i, w in enumerate(words[1:], start=1):
                 if not is_number(w):
                     continue
-                for value in SPECIAL_NUMBERS + bounds:
+                # Of the seed: a number inside the widest range the file checks, and any.
+                seeded = [seeded_number(rng)]
+                if bounds:
+                    lo, hi = float(bounds[0]), float(bounds[-1])
+                    seeded.append(str(int(rng.uniform(lo, hi))))
+                for value in SPECIAL_NUMBERS + bounds + seeded:
                     if value == w:
                         continue
                     alt = list(words)
@@ -408,6 +430,11 @@ def family_data(verbs, templates, rng):
             yield Case("data", f"{line} on a {kname} plot",
                        probed(setup, line, ["render P case.png", "curves P", "coords P 300 250",
                                             "checks"]), probe=True)
+        line = rng.choice(DATA_FORMS[:32])
+        seeded = re.sub(r"gen \d+", f"gen {rng.randrange(1, 3000)}", line)
+        yield Case("data", f"{seeded} (seeded) on a {kname} plot",
+                   probed(setup, seeded, ["render P case.png", "curves P", "coords P 300 250",
+                                          "checks"]), probe=True)
         for first, update in UPDATES:
             yield Case("data", f"{first}, then {update} on a {kname} plot",
                        probed(setup + [first], update, ["render P case.png", "checks"]),
@@ -529,6 +556,13 @@ def family_props(discovery, rng):
                             values += [str(v) for v in sorted({lo - 1, lo, lo + 1, (lo + hi) // 2,
                                                                hi - 1, hi, hi + 1})
                                        if str(v) not in values]
+                            values.append(str(rng.randint(lo, hi)))  # of the seed, inside
+                        elif row["kind"] in ("number", "value"):
+                            values.append(seeded_number(rng))
+                        elif row["kind"] == "menu":
+                            values.append(str(rng.randrange(0, 12)))
+                        elif row["kind"] == "color":
+                            values.append(f"0x00{rng.randrange(0, 1 << 24):06X}")
                         for value in values:
                             edit = [join_words(["prop", "P", tab["name"], row["name"], value]),
                                     join_words(["prop-apply", "P", tab["name"]])]
@@ -559,17 +593,22 @@ def family_sequences(seed):
 
 def generate(seed, families, discovery):
     """Every case of the families, in a fixed order for the seed."""
-    rng = random.Random(seed)
     verbs = read_verbs()
     templates = verb_templates(verbs, SLOW_EXAMPLES)
+    # Each family draws from a generator of its own, so that a part run makes the same cases
+    # of its families as a whole run (the windows take the seed's first, as they always did).
+    def rng_of(family):
+        return random.Random(seed if family == "windows" else f"{family}-{seed}")
+
     makers = {
-        "arity": lambda: family_arity(verbs, rng),
-        "names": lambda: family_names(verbs, templates, rng),
-        "values": lambda: family_values(verbs, templates, rng),
-        "data": lambda: family_data(verbs, templates, rng),
-        "windows": lambda: family_windows(verbs, templates, rng),
-        "examples": lambda: family_examples(verbs, templates, rng, SLOW_EXAMPLES),
-        "props": lambda: family_props(discovery, rng),
+        "arity": lambda: family_arity(verbs, rng_of("arity")),
+        "names": lambda: family_names(verbs, templates, rng_of("names")),
+        "values": lambda: family_values(verbs, templates, rng_of("values")),
+        "data": lambda: family_data(verbs, templates, rng_of("data")),
+        "windows": lambda: family_windows(verbs, templates, rng_of("windows")),
+        "examples": lambda: family_examples(verbs, templates, rng_of("examples"),
+                                            SLOW_EXAMPLES),
+        "props": lambda: family_props(discovery, rng_of("props")),
         "sequences": lambda: family_sequences(seed),
     }
     cases, seen = [], set()
