@@ -41,6 +41,9 @@ EXCEPTION = "exception out of the module"
 CLASSES = [CHECK, SANITIZER, CRASH, HANG, EXCEPTION, SILENT, UNTYPED, OUTSIDE] + seqs.CLASSES
 RANGES = gen.setting_ranges()
 
+# The families whose run together is checked against the host's tables.
+WHOLE = {"arity", "names", "values", "props", "examples", "data", "windows"}
+
 SANITIZER_RE = re.compile(r"ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime error: |"
                           r"UndefinedBehaviorSanitizer")
 
@@ -485,6 +488,12 @@ def main():
         if case.family == seqs.FAMILY:
             seqs.write_twin(case, folder)
     print(f"campaign: {len(all_cases)} case(s), seed {args.seed}, in {folder}")
+    holes = []
+    if set(families) >= WHOLE and not args.slice and not args.match:
+        lines, holes = gen.coverage(all_cases)
+        print("covered against the host's tables:\n" + "\n".join(lines))
+        for hole in holes:
+            print(f"  hole: {hole}")
     if args.command == "gen":
         return 0
     if not args.plothost:
@@ -527,6 +536,9 @@ def main():
         by_name = {c.name: c for c in all_cases}
         results = shrink_all(results, by_name, folder, work, args, env, results_path)
     code = report(results, folder)
+    if holes:
+        print(f"coverage holes: {len(holes)} (listed at the start)")
+        code = 1
     if vanished:
         print(f"pinned slice cases no longer made: {len(vanished)}: " + ", ".join(vanished))
         return 1

@@ -151,7 +151,7 @@ def quote(word):
 
 def read_verbs():
     """Every verb of the host: name, least and most words after it, usage text and source."""
-    pattern = re.compile(r'Add\(\s*"([^"]+)",\s*(\w+),\s*(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+    pattern = re.compile(r'Add\(\s*"([^"]+)",\s*(\w+),\s*(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+|k\w+)')
     verbs = {}
     for fname in sorted(os.listdir(VERB_SOURCES)):
         if not fname.endswith(".cpp"):
@@ -159,7 +159,12 @@ def read_verbs():
         with open(os.path.join(VERB_SOURCES, fname), encoding="utf-8") as f:
             text = f.read()
         for m in pattern.finditer(text):
-            usage = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(4)))
+            usage_text = m.group(4)
+            if usage_text.startswith("k"):  # a usage kept in a named constant of the file
+                named = re.search(r"\b" + usage_text + r"\s*=\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+);",
+                                  text)
+                usage_text = named.group(1) if named else ""
+            usage = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', usage_text))
             most = 64 if m.group(3) == "SIZE_MAX" else int(m.group(3))
             verbs[m.group(1)] = {"least": int(m.group(2)), "most": most, "usage": usage,
                                  "source": fname, "bounds": file_bounds(text)}
@@ -298,6 +303,9 @@ def family_names(verbs, templates, rng):
     for verb, entries in sorted(templates.items()):
         _, fname, prefix, line = entries[0]
         words = split_words(line)
+        # The example's own line first, as it stands.
+        yield Case("names", f"{verb} (from {fname}) as the example says",
+                   probed(prefix, line, ["checks"]), probe=True)
         if len(words) < 2 or not set(verbs[verb]["usage"].split()[1:2]) & {"NAME", "PLOT"}:
             continue
         plot_name = words[1]
@@ -693,3 +701,47 @@ ROW_RANGES = {
     "EnumStack Height": "kStackHeight", "EventStack Height": "kStackHeight",
     "LiteralStack Height": "kStackHeight", "Num. Contours": "kContourDivisions",
 }
+
+
+def coverage(cases):
+    """What the cases cover against the host's own tables: (lines to print, holes). Every verb
+    of the host tried with a word count it takes (not only a wrong one), and each end of every
+    range of SettingRanges.h that a verb's source or a property row takes, typed at the end and
+    one past it."""
+    verbs = read_verbs()
+    ranges = setting_ranges()
+    probed_verbs = set()
+    typed = {}  # range name -> values typed where it applies
+    file_ranges = {v["source"]: set() for v in verbs.values()}
+    for fname in file_ranges:
+        with open(os.path.join(VERB_SOURCES, fname), encoding="utf-8") as f:
+            file_ranges[fname] = set(re.findall(r"SettingRanges::(k\w+)", f.read())) & set(ranges)
+    for case in cases:
+        if case.family == "props" and case.typed:
+            name = ROW_RANGES.get(case.typed[1])
+            if name:
+                typed.setdefault(name, set()).add(case.typed[2])
+            continue
+        if "echo @@probe" not in case.lines:
+            continue
+        words = split_words(case.lines[case.lines.index("echo @@probe") + 1])
+        if not words or words[0] not in verbs:
+            continue
+        if case.family != "arity":
+            probed_verbs.add(words[0])
+        if case.family == "values":
+            for name in file_ranges[verbs[words[0]]["source"]]:
+                typed.setdefault(name, set()).update(words[1:])
+    holes = [f"verb {v}: tried with a wrong word count only" for v in sorted(verbs)
+             if v not in probed_verbs]
+    used = set(ROW_RANGES.values()) | {n for names in file_ranges.values() for n in names}
+    for name in sorted(used):
+        lo, hi = ranges[name][:2]
+        ends = {str(lo), str(hi), str(lo - 1), str(hi + 1)} - {str(-2**31 - 1), str(2**31)}
+        missing = sorted(ends - typed.get(name, set()), key=int)
+        if missing:
+            holes.append(f"range {name} ({lo} to {hi}): never typed at {', '.join(missing)}")
+    lines = [f"  verbs: {len(probed_verbs)} of {len(verbs)} tried with a word count they take",
+             f"  ranges: {len(used) - sum(1 for h in holes if h.startswith('range'))} of "
+             f"{len(used)} in use typed at both ends and one past each"]
+    return lines, holes
