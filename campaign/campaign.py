@@ -428,7 +428,8 @@ def main():
                    help="comma-separated: " + ", ".join(gen.FAMILIES))
     p.add_argument("--slice", type=int, nargs="?", const=60, default=0,
                    help="run only the fixed slice of about N cases (60 when N is not given)")
-    p.add_argument("--match", default="", help="only cases whose description or name holds this")
+    p.add_argument("--match", default="", help="only cases whose description or name holds this (or one of the texts "
+                        "that '|' separates)")
     p.add_argument("--no-shrink", dest="shrink", action="store_false",
                    help="do not shrink the stateful family's faults")
     p.add_argument("--shrink-budget", type=float, default=900,
@@ -481,7 +482,8 @@ def main():
         chosen += [c for c in all_cases if c.name in included and c.name not in names]
         all_cases = [c for c in chosen if c.name not in excluded]
     if args.match:
-        all_cases = [c for c in all_cases if args.match in c.what or args.match in c.name]
+        texts = args.match.split("|")
+        all_cases = [c for c in all_cases if any(t in c.what or t in c.name for t in texts)]
     for case in all_cases:
         with open(os.path.join(folder, case.name + ".scn"), "w", encoding="utf-8") as f:
             f.write(case.text(args.seed))

@@ -31,20 +31,20 @@ PLANTS = {
                   "store any whole number", "kept outside its range", ["props"],
                   "row 'Minor Divs.'"),
     "silent-refusal": ("a refusal that posts no message: a range refuses a typed number "
-                       "silently", "refused without a message", ["props"], "Divs."),
+                       "silently", "refused without a message", ["props", "values"], "Divs.|angle-axis"),
     "range-end-check": ("an internal check on a range end of a verb: the circle axis's "
                         "highest major division count", "internal check", ["values"],
                         "angle-axis"),
     "not-stored": ("a verb answering ok without storing: the circle axis's major divisions",
-                   "done not as typed", ["values", "props"], "major"),
+                   "done not as typed", ["values", "props"], "angle-axis|row 'Major Divs.'"),
     "rounding": ("a setter that rounds what it stores: a manual axis range kept in single "
-                 "precision", "done not as typed", ["props", "values"], "rho"),
+                 "precision", "done not as typed", ["props", "values"], "row 'Min'|row 'Max'|rho "),
     "exception": ("a C++ exception out of the module: more than 50 minor divisions of the "
-                  "circle axis", "exception out of the module", ["values", "props"], "minor"),
+                  "circle axis", "exception out of the module", ["values", "props"], "angle-axis|row 'Minor Divs.'"),
     "hang": ("a hang: 4 major divisions of the circle axis", "over the time limit",
-             ["values", "props"], "major"),
+             ["values", "props"], "angle-axis|row 'Major Divs.'"),
     "stale-readback": ("a stale read-back: the circle axis's label width reads one edit late",
-                       "done not as typed", ["props", "values"], "Field Width"),
+                       "done not as typed", ["props", "values"], "row 'Field Width'|angle-axis"),
 }
 
 
