@@ -320,6 +320,14 @@ def unchanged_fault(case, out):
     before, after = between(out, "before"), between(out, "after")
     if before is None or after is None or before != after:
         return None
+    # What the line was given may be what the plot has already (a setting at that value, an
+    # id that is also a value shown): only a word the plot did not read before must change it.
+    line = case.lines[case.lines.index("echo @@probe") + 1]
+    changed = re.search(r"= (\S+)$", case.what)
+    word = changed.group(1) if changed else None
+    if word is None or re.search(r"(?<![\w.])" + re.escape(word) + r"(?![\w.])", before) or \
+            word not in gen.split_words(line):
+        return None
     verb = case.what.split(" ")[0]
     return f"{verb} answered done and nothing it reads back changed"
 
