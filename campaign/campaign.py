@@ -278,6 +278,13 @@ def typed_fault(region, messages, typed):
             as_typed = scale is not None and any(
                 number_of(s) is not None and near(typed_value * scale, number_of(s))
                 for s in shown)
+    if not as_typed and kind == "number" and units_before and number_of(value) is not None:
+        # A number typed in a prefixed unit is stored in the SI unit and shown back in the
+        # prefixed one: the two scalings may move its last bit, and no more.
+        typed_value = number_of(value)
+        as_typed = any(number_of(s) is not None and
+                       abs(typed_value - number_of(s)) <= 1e-14 * abs(typed_value)
+                       for s in shown)
     unchanged = same_value(old, now, kind) or now == old
     ranged, inside = range_of(row, kind, value)
     said = f"row {row!r} typed {value[:40]!r}"
