@@ -105,7 +105,7 @@ def main():
     p.add_argument("--only", choices=["families", "slice"],
                    help="run only the claiming families, or only the slice")
     p.add_argument("-j", type=int, default=3, help="cases run at once")
-    p.add_argument("--timeout", type=float, default=10, help="seconds a case may take")
+    p.add_argument("--timeout", type=float, default=30, help="seconds a case may take")
     args = p.parse_args()
     if args.list:
         for name, (what, cls, families, _) in PLANTS.items():
