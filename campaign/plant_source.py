@@ -37,8 +37,9 @@ PLANTS = {
                         "angle-axis"),
     "not-stored": ("a verb answering ok without storing: the circle axis's major divisions",
                    "done not as typed", ["values", "props"], "angle-axis|row 'Major Divs.'"),
-    "rounding": ("a setter that rounds what it stores: a manual axis range kept in single "
-                 "precision", "done not as typed", ["props", "values"], "row 'Min'|row 'Max'|rho "),
+    "rounding": ("a setter that rounds what it stores: a Cartesian axis's manual range kept "
+                 "in single precision", "done not as typed", ["props"],
+                 "Axis tab 45122 row 'Min'|Axis tab 45122 row 'Max'"),
     "exception": ("a C++ exception out of the module: more than 50 minor divisions of the "
                   "circle axis", "exception out of the module", ["values", "props"], "angle-axis|row 'Minor Divs.'"),
     "hang": ("a hang: 4 major divisions of the circle axis", "over the time limit",
