@@ -729,7 +729,7 @@ def coverage(cases):
             continue
         if case.family != "arity":
             probed_verbs.add(words[0])
-        if case.family == "values":
+        if case.family in ("values", "names"):  # the values, and the example's own line
             for name in file_ranges[verbs[words[0]]["source"]]:
                 typed.setdefault(name, set()).update(words[1:])
     holes = [f"verb {v}: tried with a wrong word count only" for v in sorted(verbs)
