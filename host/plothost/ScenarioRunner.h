@@ -80,6 +80,8 @@ class ScenarioRunner {
   // Lists, as the `checks` verb does, the internal checks reported since the last listing;
   // nothing when there are none. Each scenario ends with it.
   void ReportNewChecks();
+  // Reports the error of line NUMBER of scenario NAME and stops there (false).
+  bool StopAt(const std::string& name, int number, const std::string& why);
 
  private:
   using Args = std::vector<std::string>;

@@ -177,7 +177,9 @@ void ScenarioRunner::Rho(const Args& a) {
       if (spacing) rho.SetManualTickSpacing(*spacing);
     };
   } else if (what == "units" && a.size() == 3) {
-    const auto unit = static_cast<Units::FullUnitType>(ToInt(a[2], "UNIT", 0, 1000));
+    // A unit of the unit table, as an axis takes: the chart stores whatever code it is given,
+    // and one no unit has would label the circles with nothing the next load could read.
+    const Units::FullUnitType unit = ParseUnitWord(a[2]);
     edit = [unit](PolarRhoAxisAttribute& rho) {
       rho.SetUseDataUnits(false);
       rho.SetManualUnits(unit);
