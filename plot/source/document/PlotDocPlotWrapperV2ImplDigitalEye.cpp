@@ -185,7 +185,10 @@ CContourDataSource* PlotDocPlotWrapperV2Impl::GetContourCurveForUpdate(long trac
   auto made = std::make_unique<CContourDataSource>(id);
   CContourDataSource* contour = made.get();
   m_idCurveSrcMap[id] = std::move(made);
-  const int index = m_nextCurveIndex++;
+  // A trace deleted and given again keeps its settings, and its place among the curve styles.
+  CurveRenderAttribute* held = nullptr;
+  const bool holds = m_document.GetDocAttribServer().GetExplicitAttrib(&held, id, 1) && held;
+  const int index = holds ? m_nextCurveIndex : m_nextCurveIndex++;
   MakeContourRenderAttribute(id, index);
   bool created = false;
   CContourAttribute* contourAttr = nullptr;
