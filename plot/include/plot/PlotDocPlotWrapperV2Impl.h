@@ -339,6 +339,10 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // class); a new one looks like user default `index` when there is one, else like the curve
   // style `index`.
   void MakeContourRenderAttribute(long sourceID, int index);
+  // Gives a new statistical eye source its line settings: those the id holds stay (its curve
+  // deleted and fed again, a loaded or pasted trace's) and take no new place among the curve
+  // styles; a new one takes the next place, drawn three pixels wide.
+  void MakeEyePMFRenderAttribute(long sourceID);
 
   // Digital traces. The signal request record is defined in ...DigitalEye.cpp.
   struct DigitalSignalFill;
