@@ -1213,6 +1213,17 @@ def table_order(text):
     return "\n".join(out)
 
 
+def empty_tables(blocks):
+    """A marker table that shows no row (its markers' curves deleted) is not drawn, and no
+    pointer meets it: its place and columns are those of its last rows, or none when it was
+    made again since (an undo and a redo of its marker), and are not compared."""
+    out = []
+    for block in blocks:
+        m = re.match(r"(table \S+ (?:markers|deltas)): rect \(.*\), 0 rows$", block[0])
+        out.append([f"{m.group(1)}: 0 rows"] if m else block)
+    return out
+
+
 def id_sets(lines):
     """The saved file's sets of ids (the transparent drawings' sources and drawings) with their
     renumbered entries in one order: the file lists them by id, and an item made again after
@@ -1242,8 +1253,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
         ds = saved_text(os.path.join(direct_dir, f"direct-{name}.blk")) or ""
         pmap = id_map([pr[name], ps])
         dmap = id_map([dr[name], ds])
-        pb = listings(table_order(renumber(pr[name], pmap)))
-        db = listings(table_order(renumber(dr[name], dmap)))
+        pb = empty_tables(listings(table_order(renumber(pr[name], pmap))))
+        db = empty_tables(listings(table_order(renumber(dr[name], dmap))))
         for a, b in zip(pb, db):
             head = a[0].split(":")[0].replace(f" {name}", "")
             if head.startswith(("render", "save")):
