@@ -66,12 +66,17 @@ void EyeCurveGroupData::AddCurveDrawing(ICurveDrawing* drawing) {
 
 bool EyeCurveGroupData::RemoveCurveDrawing(const ICurveDrawing& drawing, bool resyncAxes) {
   const bool removed = m_curveDetails.erase(drawing.GetDrawingID()) != 0;
+  // The composite and the curves holding its extremes are built again without the curve, as
+  // they are with a curve added: the removed curve's data leave the picture and the filter.
+  if (removed && m_pCompositeEyeMeasurement) m_pCompositeEyeMeasurement->Reset(0);
+  if (m_curveDetails.empty()) m_traceCharMinMax.clear();  // no curve to hold one
   if (removed && resyncAxes) SynchronizeAxisDetails();
   return removed;
 }
 
 void EyeCurveGroupData::RemoveAllCurveDrawings(bool resyncAxes) {
   m_curveDetails.clear();
+  m_traceCharMinMax.clear();
   if (m_pCompositeEyeMeasurement) m_pCompositeEyeMeasurement->Reset(0);
   if (resyncAxes) SynchronizeAxisDetails();
 }
