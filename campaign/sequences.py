@@ -33,6 +33,7 @@ the rest of the sequence; the per-step invariants and the round trip still hold 
 
 import copy
 import hashlib
+import itertools
 import os
 import random
 import re
@@ -230,6 +231,9 @@ def x_end(feed):
     return int(w[w.index("gen") + 1]) - 1
 
 
+STAMPS = itertools.count()
+
+
 class PlotModel:
     """What one plot holds, as the steps left it."""
 
@@ -242,12 +246,9 @@ class PlotModel:
         self.order = [f.key() for f in feeds]  # the order the plot first met each curve
         # What the plot made, in order: ("trace", key) when it first met a curve, ("item",
         # item) when an item was made (the ids of both come from one counter).
-        self.made = [("trace", k) for k in self.order]
-        # When each was made among all plots' steps (None: by the plot's setup or a load): the
-        # plots of one report share its id counter, its curve settings and its names, so their
-        # direct builds make what the steps made in this order over both plots.
-        self.made_at = [None for _ in self.made]
+        self.set_made([("trace", k) for k in self.order])
         self.n_setup = len(self.made)  # the curves of the kind's setup lead what it made
+        self.peers = [self]  # the plots of its report (itself among them), in creation order
         # A curve keeps the trace type of its first add (a curve setting): data fed again
         # later, after a delete or a load, in another type draws in that one.
         self.first_type = {f.key(): f.words[3] for f in feeds if f.kind == "trace"}
@@ -262,6 +263,7 @@ class PlotModel:
         # key, value), ("tc", name, function).
         self.items = []
         self.settings = {}  # key -> host line words after the plot name (last one wins)
+        self.set_at = {}  # key -> the stamp of its last change
         self.deleted = []  # keys of curves deleted since
         self.last = {}  # key -> the feed a curve last had (a deleted one's too)
         # Curves a load brought back without their data (the host has not fed them again):
@@ -272,7 +274,6 @@ class PlotModel:
         # build builds that one directly too, saves and loads it, and goes on from there.
         self.base = None
         self.touched = set()  # the settings edited since the last load
-        self.peers = []  # the other plots of its report
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
 
@@ -298,12 +299,29 @@ class PlotModel:
     def of(self, kind):
         return [it for it in self.items if it[0] == kind]
 
+    def report_of(self, kind):
+        """The items of KIND of the plot's report: its one data manager holds them all (each
+        plot shows every note and marker of its report and names them from one name server)."""
+        return [it for q in self.peers for it in q.of(kind)]
+
+    # What a plot made is stamped from one counter over every plot: the plots of a report take
+    # the ids of their curves and items from its one data manager, so the direct build makes
+    # them in the order of the stamps across the report's plots.
+    def set_made(self, made):
+        self.made = list(made)
+        self.stamps = [next(STAMPS) for _ in self.made]
+
+    def add_made(self, what, obj):
+        self.made.append((what, obj))
+        self.stamps.append(next(STAMPS))
+
     def holds_markers(self, key, feed):
         """Whether the curve, given FEED, still reaches the places of its markers (the plot
         refuses a marker past the curve's data; the direct build places them on the final
-        data)."""
+        data). The markers of a report are every plot's of it."""
         end = x_end(feed)
-        return all(end is not None and end >= mk[3] for mk in self.of("marker") if mk[2] == key)
+        return all(end is not None and end >= mk[3]
+                   for q in self.peers for mk in q.of("marker") if mk[2] == key)
 
 
 
@@ -318,11 +336,6 @@ class Model:
         self.redo = {}
         self.files = 0
         self.extra = []  # plots a step made (a paste's other plot)
-        self.clock = 0  # counts what the steps made, over all plots
-
-    def tick(self):
-        self.clock += 1
-        return self.clock
 
     def report_of(self, plot):
         return plot.report or plot.name
@@ -364,12 +377,12 @@ def give_to_report(m, p, key, feed):
         q.traces[key] = given
 
 
-def pick(seq, i):
-    return seq[i % len(seq)] if seq else None
-
-
 # The kinds of data the host gives every plot of a report that holds the curve.
 GIVEN_KINDS = ("trace", "contour", "pmf")
+
+
+def pick(seq, i):
+    return seq[i % len(seq)] if seq else None
 
 
 def op_feed(m, p, a):
@@ -389,8 +402,7 @@ def op_feed(m, p, a):
     give_to_report(m, p, f.key(), f)
     if f.key() not in p.order:
         p.order.append(f.key())
-        p.made.append(("trace", f.key()))
-        p.made_at.append(m.tick())
+        p.add_made("trace", f.key())
     p.draw.append(f.key())
     return f.add_line(p.name)
 
@@ -442,8 +454,7 @@ def op_readd(m, p, a):
     p.dormant.pop(key, None)
     if key not in p.order:  # deleted before a load: new to the loaded plot
         p.order.append(key)
-        p.made.append(("trace", key))
-        p.made_at.append(m.tick())
+        p.add_made("trace", key)
         if f.kind == "trace":
             p.first_type[key] = f.words[3]
     p.draw.append(key)
@@ -467,8 +478,7 @@ def op_period(m, p, a):
 def place_item(m, p, item):
     """The plot makes ITEM by one undoable command of its report."""
     p.items.append(item)
-    p.made.append(("item", item))
-    p.made_at.append(m.tick())
+    p.add_made("item", item)
 
     def undo():
         if item in p.items:
@@ -493,12 +503,20 @@ def op_marker(m, p, a):
     view = MARKER_VIEW.get(p.kind)
     keys = [k for k in p.traces if "gen" in p.traces[k].words]
     key = pick(keys, a["i"])
-    if view is None or key is None or len(p.of("marker")) >= 4:
+    if view is None or key is None or len(p.report_of("marker")) >= 4:
         return None
     if x_end(p.traces[key]) < a["value"]:
         return None  # past the curve's data: refused, with a message
+    # A report's data manager finds a marker's curve, and checks its place, in the first plot
+    # of the report: a curve that plot does not hold, or holds with shorter data, is refused.
+    first = p.peers[0]
+    held = first.traces.get(key)
+    if first is not p and (held is None or "gen" not in held.words
+                           or x_end(held) < a["value"]
+                           or first.curve_name(key) != p.curve_name(key)):
+        return None
     name = f"m{a['seed'] % 97}"
-    if any(mk[1] == name for mk in p.of("marker")):
+    if any(mk[1] == name for mk in p.report_of("marker")):
         return None
     value = a["value"]
     mk = ("marker", name, key, value)
@@ -508,10 +526,10 @@ def op_marker(m, p, a):
 
 
 def op_tc(m, p, a):
-    if p.kind not in TC_KINDS or len(p.of("tc")) >= 3:
+    if p.kind not in TC_KINDS or len(p.report_of("tc")) >= 3:
         return None
     func = a["func"]
-    taken = {t[1] for t in p.of("tc")}
+    taken = {t[1] for t in p.report_of("tc")}
     name = func
     n = 0
     while name in taken:
@@ -526,27 +544,25 @@ def setting(m, p, key, words, command):
     old = p.settings.get(key)
     p.settings[key] = words
     p.touched.add(key)
+    old_at = p.set_at.get(key)
+    p.set_at[key] = at = next(STAMPS)
     if command:
         def undo():
+            p.set_at[key] = old_at
             if old is None:
                 p.settings.pop(key, None)
             else:
                 p.settings[key] = old
 
         def redo():
+            p.set_at[key] = at
             p.settings[key] = words
         m.command(p, undo, redo)
     return [gen.join_words([words[0], p.name] + words[1:])]
 
 
 def op_title(m, p, a):
-    words = ["plot-title", f"title {a['seed'] % 50}"]
-    # The title is the report's (its data manager keeps it): every plot of a shared report
-    # shows the one set last, through whichever plot.
-    for q in m.plots.values():
-        if q is not p and p.report and q.report == p.report:
-            setting(m, q, "title", words, False)
-    return setting(m, p, "title", words, False)
+    return setting(m, p, "title", ["plot-title", f"title {a['seed'] % 50}"], False)
 
 
 def op_axis_title(m, p, a):
@@ -630,8 +646,7 @@ def op_reload(m, p, a):
             p.last.pop(key, None)
             p.first_type.pop(key, None)
         p.order = held
-        p.made = [("trace", k) for k in held]
-        p.made_at = [None for _ in held]
+        p.set_made([("trace", k) for k in held])
         p.n_setup = len(held)
         p.touched = set()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
@@ -648,8 +663,7 @@ def op_reload(m, p, a):
                 p.names.setdefault(trace, fed_name(nf))
             p.traces[nf.key()] = nf
             p.order.append(nf.key())
-            p.made.append(("trace", nf.key()))
-            p.made_at.append(None)
+            p.add_made("trace", nf.key())
             lines += nf.add_line(p.name)
             p.draw = [nf.key()]
     if how == "missing" and keys:
@@ -680,8 +694,7 @@ def op_reload(m, p, a):
     if epoch:
         fed = list(p.draw)
         p.order = fed + [k for k in p.order if k not in fed]
-        p.made = [("trace", k) for k in p.order]
-        p.made_at = [None for _ in p.made]
+        p.set_made([("trace", k) for k in p.order])
     return lines
 
 
@@ -855,6 +868,10 @@ class Sequence:
             p = PlotModel(name, self.kind, self.size, self.shared)
             m.plots[name] = p
             path += p.setup_lines()
+        if self.shared:
+            peers = [m.plots[name] for name in self.plots]
+            for p in peers:
+                p.peers = peers
         path.append("checks")
         marks = []
         for n, (which, op, a) in enumerate(self.steps):
@@ -878,26 +895,12 @@ class Sequence:
         if late:
             path += ["echo @@step 999 late-feed"] + late + ["messages", "checks"]
         path.append("echo @@steps-done")
-        # A shared report: each plot's setup, then what the steps made in the order they made
-        # it over all plots (the report's ids, curve settings and names follow it), then each
-        # plot's deletes, feeds again, later items and settings.
-        direct, made, tails = [], [], []
-        for name in self.plots:
-            m.plots[name].peers = [m.plots[o] for o in self.plots
-                                   if o != name and self.shared is not None]
-            got = direct_lines(m.plots[name])
-            if isinstance(got, tuple):
-                head, sections, tail = got
-                direct += head
-                made += sections
-                tails += tail
-            else:
-                direct += got
-            if m.plots[name].unfollowed:
-                m.oracle = False
-        for _, lines in sorted(made, key=lambda e: e[0]):
-            direct += lines
-        direct += tails
+        if self.shared:
+            direct = direct_report([m.plots[name] for name in self.plots])
+        else:
+            direct = [line for name in self.plots for line in direct_lines(m.plots[name])]
+        if any(m.plots[name].unfollowed for name in self.plots):
+            m.oracle = False
         path_out, direct_out = [], []
         for name in self.plots + m.extra:
             path_out += readouts(m.plots[name], "path")
@@ -909,7 +912,30 @@ class Sequence:
 
 
 def direct_lines(p, depth=0):
-    """A fresh plot given the model's final state directly. A plot the sequence loaded is
+    return [line for _, line in direct_parts(p, depth)]
+
+
+def direct_report(plots):
+    """The direct build of the plots of one report: each plot's set-up, then what they made
+    in the order they made it (the stamps), then what each does last (deletes, curves fed
+    again), then the settings in the order they were last made (the plot title is the
+    report's: the last one given to any of its plots holds)."""
+    parts = [direct_parts(p) for p in plots]
+
+    def stamped(pick):
+        return [line for _, _, _, line in sorted(
+            (pick(t), i, n, line) for i, got in enumerate(parts)
+            for n, (t, line) in enumerate(got) if pick(t) is not None)]
+    return ([line for got in parts for t, line in got if t == "head"]
+            + stamped(lambda t: t if isinstance(t, int) else None)
+            + [line for got in parts for t, line in got if t == "tail"]
+            + stamped(lambda t: t[1] if isinstance(t, tuple) else None))
+
+
+def direct_parts(p, depth=0):
+    """A fresh plot given the model's final state directly, as (tag, line): "head" the plot's
+    set-up, the stamp of what the plot made for the lines that make it, "tail" what comes
+    after all (see direct_report). A plot the sequence loaded is
     built as it was saved (directly too), saved and loaded, then given what the sequence
     changed since: a loaded plot has met only the curves its file holds, so the places of
     the curves it meets then (their styles) cannot come from one plot built from nothing."""
@@ -923,11 +949,12 @@ def direct_lines(p, depth=0):
         lines = []
         setup = []  # (in the file)
     else:
-        lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
-                 f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
+        lines = [("head", f"create {p.name}" + (f" shared {p.report}" if p.report else "")),
+                 ("head", f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}")]
         # The setup's settings come after its curves, as in the sequence (a stacked plot's X
         # axis made after its rows is laid out after them).
         setup = [gen.join_words([words[0], p.name] + words[2:]) for words in p.setup_settings]
+    setup = [("head", line) for line in setup]
     # A curve takes the curve style of its place among the curves the plot ever met, and a
     # deleted curve's settings stay for when it comes back: the curves the sequence deleted
     # are fed at their place too, and deleted once all are in.
@@ -978,26 +1005,18 @@ def direct_lines(p, depth=0):
                                    str(it[3])])
         return f"tc-add {p.name} {it[2]} full"
     # The curves and items in the order the plot made them (their ids then come in the same
-    # order); a marker on a curve fed again comes once that curve is back. Of a shared report,
-    # what each step made is a section of its own, stamped with when it was made, which the
-    # report's direct build takes in that order over all its plots.
-    split = p.report is not None and p.base is None
-    sections = []
+    # order); a marker on a curve fed again comes once that curve is back.
     gone, later = [], []
-    cur = lines
     for n, (what, obj) in enumerate(p.made):
         if n == p.n_setup:
             lines += setup
-        at = p.made_at[n] if n < len(p.made_at) else None
-        if split and at is not None:
-            cur = []
-            sections.append((at, cur))
+        tag = "head" if n < p.n_setup else p.stamps[n]
         if what == "item":
             if any(obj is it for it in p.items):
                 if obj[0] == "marker" and obj[2] in again:
                     later.append(obj)
                 else:
-                    cur.append(item_line(obj))
+                    lines.append((tag, item_line(obj)))
             continue
         key = obj
         if key in p.traces:
@@ -1006,47 +1025,39 @@ def direct_lines(p, depth=0):
                     and held.words != p.traces[key].words):
                 # (a loaded contour graph given its data back keeps the levels it was saved
                 # with: its data changed since, as the sequence changed it)
-                cur += add(held)
-            cur += add(p.traces[key])
+                lines += [(tag, line) for line in add(held)]
+            lines += [(tag, line) for line in add(p.traces[key])]
             if key in again:
                 gone.append(key)
         elif key in p.last and movable(key) and key not in p.dormant:
             # (another plot of the report that holds the curve gives it its data there, as the
             # host gives the report's trace to every plot that shows it)
-            held = [q.traces[key] for q in p.peers if key in q.traces]
-            cur += add(held[0] if held and held[0].kind in GIVEN_KINDS else p.last[key])
+            held = [q.traces[key] for q in p.peers if q is not p and key in q.traces]
+            given = held[0] if held and held[0].kind in GIVEN_KINDS else p.last[key]
+            lines += [(tag, line) for line in add(given)]
             gone.append(key)
     if len(p.made) <= p.n_setup:
         lines += setup
-    if split:
-        head, lines = lines, []
-    for key in gone:
-        lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
+    tail = [f"delete-trace {p.name} {key[0]} {key[1]}" for key in gone]
     for key in again:
-        lines += add(p.traces[key])
-    lines += [item_line(it) for it in later]
+        tail += add(p.traces[key])
+    tail += [item_line(it) for it in later]
+    lines += [("tail", line) for line in tail]
     for key in sorted(p.settings.keys() & p.touched):
         words = p.settings[key]
-        lines.append(gen.join_words([words[0], p.name] + words[1:]))
+        lines.append((("set", p.set_at.get(key, 0)),
+                      gen.join_words([words[0], p.name] + words[1:])))
     # (each named once its first add made the report know it)
-    named = set()
-
-    def name_sweeps(section):
-        out = []
-        for line in section:
-            out.append(line)
-            words = line.split(" ")
-            if words[0] == "add-trace" and int(words[2]) in p.sweeps and words[2] not in named:
-                named.add(words[2])
-                out.append(gen.join_words(["sweep-name", p.name, words[2],
-                                           p.sweeps[int(words[2])]]))
-        return [part for line in out for part in line.split("\n")]
-    if not split:
-        return head + name_sweeps(lines)
-    head = name_sweeps(head)
-    sections = [(at, name_sweeps(section)) for at, section in sorted(sections,
-                                                                     key=lambda e: e[0])]
-    return head, sections, name_sweeps(lines)
+    named, out = set(), []
+    for tag, line in lines:
+        out.append((tag, line))
+        words = line.split(" ")
+        if words[0] == "add-trace" and int(words[2]) in p.sweeps and words[2] not in named:
+            named.add(words[2])
+            out.append((tag, gen.join_words(["sweep-name", p.name, words[2],
+                                              p.sweeps[int(words[2])]])))
+    return ([("head", line) for line in head]
+            + [(tag, part) for tag, line in out for part in line.split("\n")])
 
 
 def readouts(p, run):
@@ -1236,6 +1247,17 @@ def table_order(text):
     return "\n".join(out)
 
 
+def empty_tables(blocks):
+    """A marker table that shows no row (its markers' curves deleted) is not drawn, and no
+    pointer meets it: its place and columns are those of its last rows, or none when it was
+    made again since (an undo and a redo of its marker), and are not compared."""
+    out = []
+    for block in blocks:
+        m = re.match(r"(table \S+ (?:markers|deltas)): rect \(.*\), 0 rows$", block[0])
+        out.append([f"{m.group(1)}: 0 rows"] if m else block)
+    return out
+
+
 def id_sets(lines):
     """The saved file's sets of ids (the transparent drawings' sources and drawings) with their
     renumbered entries in one order: the file lists them by id, and an item made again after
@@ -1265,8 +1287,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
         ds = saved_text(os.path.join(direct_dir, f"direct-{name}.blk")) or ""
         pmap = id_map([pr[name], ps])
         dmap = id_map([dr[name], ds])
-        pb = listings(table_order(renumber(pr[name], pmap)))
-        db = listings(table_order(renumber(dr[name], dmap)))
+        pb = empty_tables(listings(table_order(renumber(pr[name], pmap))))
+        db = empty_tables(listings(table_order(renumber(dr[name], dmap))))
         for a, b in zip(pb, db):
             head = a[0].split(":")[0].replace(f" {name}", "")
             if head.startswith(("render", "save")):

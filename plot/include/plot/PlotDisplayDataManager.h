@@ -272,6 +272,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // The curve source was filled with new data under its id: the values computed from its old
   // data are dropped, to be computed from the new at the next synchronisation.
   void CurveDataChanged(long curveSourceID);
+  // The plot deleted the curve sources: where another plot of the report still shows one, its
+  // characteristic values are measured there (they were measured on the first plot showing it).
+  void CurvesLeftPlot(const std::vector<long>& curveSourceIDs);
   // The characteristic's value on the curve source as the plot shows it; false while it has
   // none.
   bool GetTraceCharacteristicValue(double& value, long characteristicID, long curveSourceID) const;

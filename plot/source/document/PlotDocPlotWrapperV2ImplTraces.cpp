@@ -663,21 +663,31 @@ bool PlotDocPlotWrapperV2Impl::DeleteTrace(long curveid, bool refresh) {
   }
   // A deleted curve no longer counts against the accumulate depth.
   ForgetAccumulatedID(curveid);
-  if (refresh) SynchronizeCurveData(true, nullptr);
+  if (refresh) {
+    GetDisplayDataManager().CurvesLeftPlot({curveid});
+    SynchronizeCurveData(true, nullptr);
+  }
   return true;
 }
 
 void PlotDocPlotWrapperV2Impl::DeleteAllTraces(bool refresh) {
+  std::vector<long> deleted;
   if (!m_idCurveSrcMap.empty()) {
     ISelectionManager& selection = m_document.GetSelectionManager();
     if (selection.IsAnyCurveSelected()) {
       selection.RemoveAllCurvesFromSelection();
       selection.OnSelectionChanged();
     }
-    while (!m_idCurveSrcMap.empty()) DeleteTrace(m_idCurveSrcMap.begin()->first, false);
+    while (!m_idCurveSrcMap.empty()) {
+      deleted.push_back(m_idCurveSrcMap.begin()->first);
+      DeleteTrace(deleted.back(), false);
+    }
   }
   DeleteAllDigitalArraysAndRecords();
-  if (refresh) SynchronizeCurveData(true, nullptr);
+  if (refresh) {
+    GetDisplayDataManager().CurvesLeftPlot(deleted);
+    SynchronizeCurveData(true, nullptr);
+  }
   m_accumulateHistory.clear();
   KX_ASSERT(m_idCurveSrcMap.size() == 0);
 }
