@@ -31,6 +31,8 @@ struct CartesianLayoutData {
   long m_subViewID = id::invalidID;
   CRect m_plotRect;
   std::array<CRect, kNumAxes> m_axisRects{};
+  // The room each axis asked for, for the labels it drew, when the strips were laid out.
+  std::array<int, kNumAxes> m_labelRoom{};
   std::array<TickLayout, kNumAxes> m_tickLayouts{};
   // The scroller's bar, and the band under it that carries its end labels.
   CRect m_hScrollThumbRect;
