@@ -919,8 +919,9 @@ def direct_lines(p, depth=0):
                                    str(it[3])])
         return f"tc-add {p.name} {it[2]} full"
     # The curves and items in the order the plot made them (their ids then come in the same
-    # order); a marker on a curve fed again comes once that curve is back.
-    gone, later = [], []
+    # order); a marker on a curve fed again after its delete is placed where it was made too:
+    # it stays through the delete, as in the sequence, and keeps the id it took there.
+    gone = []
     for n, (what, obj) in enumerate(p.made):
         if n == p.n_setup:
             lines += setup
@@ -936,10 +937,7 @@ def direct_lines(p, depth=0):
                 lines += [item_line(obj), f"undo {p.name}"]
                 continue
             if any(obj is it for it in p.items):
-                if obj[0] == "marker" and obj[2] in again:
-                    later.append(obj)
-                else:
-                    lines.append(item_line(obj))
+                lines.append(item_line(obj))
             continue
         key = obj
         if key in p.traces:
@@ -961,7 +959,6 @@ def direct_lines(p, depth=0):
         lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
     for key in again:
         lines += add(p.traces[key])
-    lines += [item_line(it) for it in later]
     for key in sorted(p.settings.keys() & p.touched):
         words = p.settings[key]
         lines.append(gen.join_words([words[0], p.name] + words[1:]))
