@@ -155,6 +155,8 @@ bool LayoutCartesian(IDraw3DDevice* device, const CRect& available,
   AxisValues d{}, w{};
   GetAllAxisDims(device, context, pXAxis, drawings.yAxes, ox, oy, d, w);
   layout.m_labelRoom = d;
+  layout.m_labelOverhangX = ox;
+  layout.m_labelOverhangY = oy;
 
   // The x-marker text boxes stack under the X axis, after a gap of a quarter of their mean
   // height.

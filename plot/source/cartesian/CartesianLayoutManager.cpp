@@ -125,13 +125,12 @@ RECT CartesianLayoutManager::AreaClearOfLabels(
 
 bool CartesianLayoutManager::LabelsAskOtherRoom(
     IDraw3DDevice* device, const CartesianLayoutHelper::GroupDrawings& group) const {
-  for (int i = AXIS_Y1; i <= AXIS_Y4; ++i) {
-    if (group.yAxes[i] == nullptr || m_layoutData.m_axisRects[i].IsRectEmpty()) continue;
-    int size = 0, labelWidth = 0, overhang = 0;
-    group.yAxes[i]->GetRequiredLayoutSize(device, m_context, size, labelWidth, overhang);
-    if (size != m_layoutData.m_labelRoom[i]) return true;
-  }
-  return false;
+  int overhangX = 0, overhangY = 0;
+  CartesianLayoutHelper::AxisValues sizes{}, widest{};
+  CartesianLayoutHelper::GetAllAxisDims(device, m_context, group.xAxis, group.yAxes, overhangX,
+                                        overhangY, sizes, widest);
+  return sizes != m_layoutData.m_labelRoom || overhangX != m_layoutData.m_labelOverhangX ||
+         overhangY != m_layoutData.m_labelOverhangY;
 }
 
 bool CartesianLayoutManager::LayoutOtherDrawings(IDraw3DDevice* device, const DrawingList& drawings,

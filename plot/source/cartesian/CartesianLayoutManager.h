@@ -76,8 +76,8 @@ class PLOT_API CartesianLayoutManager : public BaseCartesianGroupLayoutManager,
   void Publish();
   using BaseCartesianGroupLayoutManager::PublishTickFormats;
   void PublishTickFormats();
-  // Whether a Y axis asks for other room than its strip was laid out for, for the labels it
-  // draws now.
+  // Whether an axis asks for other room than its strip was laid out for, for the labels it
+  // draws now (its strip's size, or how far its end labels reach beyond the plot).
   bool LabelsAskOtherRoom(IDraw3DDevice* device,
                           const CartesianLayoutHelper::GroupDrawings& group) const;
   PlotAttributeServer* GetViewServer() const;
