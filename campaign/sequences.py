@@ -262,6 +262,10 @@ class PlotModel:
         # The items in the order they were made: ("note", text, x, y), ("marker", name, trace
         # key, value), ("tc", name, function).
         self.items = []
+        # The marker that made the marker table of this plot (since its last load): the table
+        # is a stock source, whose id stays the plot's; made again once an undo took it out
+        # with its markers, it takes that id back, older than what the plot made since.
+        self.table_birth = None
         self.settings = {}  # key -> host line words after the plot name (last one wins)
         self.set_at = {}  # key -> the stamp of its last change
         self.deleted = []  # keys of curves deleted since
@@ -520,6 +524,8 @@ def op_marker(m, p, a):
         return None
     value = a["value"]
     mk = ("marker", name, key, value)
+    if p.table_birth is None and not p.of("marker"):
+        p.table_birth = mk
     place_item(m, p, mk)
     return [gen.join_words(["add-marker", p.name, name, f"{p.curve_name(key)} : {view}",
                             str(value)])]
@@ -633,6 +639,8 @@ def op_reload(m, p, a):
         keys.reverse()
     m.undo[m.report_of(p)] = []
     m.redo[m.report_of(p)] = []
+    # (a table the file holds is the base's; one an undo took out is not in the file)
+    p.table_birth = None
     # The loaded plot has met exactly the curves its file holds (the ones a load left without
     # data too); a curve deleted before the save is not in the file: fed again, it is new to
     # the loaded plot. While the plot met no curve its file leaves out, a plot built from
@@ -1005,18 +1013,26 @@ def direct_parts(p, depth=0):
                                    str(it[3])])
         return f"tc-add {p.name} {it[2]} full"
     # The curves and items in the order the plot made them (their ids then come in the same
-    # order); a marker on a curve fed again comes once that curve is back.
-    gone, later = [], []
+    # order); a marker on a curve fed again after its delete is placed where it was made too:
+    # it stays through the delete, as in the sequence, and keeps the id it took there.
+    gone = []
     for n, (what, obj) in enumerate(p.made):
         if n == p.n_setup:
             lines += setup
         tag = "head" if n < p.n_setup else p.stamps[n]
         if what == "item":
+            if obj is p.table_birth and p.of("marker") and not any(obj is it for it in p.items):
+                # The table's id comes where the sequence first made it: its first marker
+                # placed there and undone (as the sequence did) takes it first.
+                feed = p.traces.get(obj[2]) or p.last.get(obj[2])
+                if (feed is None or x_end(feed) is None or x_end(feed) < obj[3]
+                        or (obj[2] not in p.traces and (not movable(obj[2])
+                                                       or obj[2] in p.dormant))):
+                    p.unfollowed = True
+                lines += [(tag, item_line(obj)), (tag, f"undo {p.name}")]
+                continue
             if any(obj is it for it in p.items):
-                if obj[0] == "marker" and obj[2] in again:
-                    later.append(obj)
-                else:
-                    lines.append((tag, item_line(obj)))
+                lines.append((tag, item_line(obj)))
             continue
         key = obj
         if key in p.traces:
@@ -1041,7 +1057,6 @@ def direct_parts(p, depth=0):
     tail = [f"delete-trace {p.name} {key[0]} {key[1]}" for key in gone]
     for key in again:
         tail += add(p.traces[key])
-    tail += [item_line(it) for it in later]
     lines += [("tail", line) for line in tail]
     for key in sorted(p.settings.keys() & p.touched):
         words = p.settings[key]
