@@ -391,7 +391,11 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
     PlotUtils::PostMessage(1, problem, -1, args, nullptr);
     rho->SetAutoMode(true);
   }
-  if (m_curveDetails.empty()) return;
+  if (m_curveDetails.empty()) {
+    // The last curve's range goes with it: an emptied chart is drawn as a new or loaded one.
+    rho->ResetDataRange();
+    return;
+  }
   double min = m_curveDetails.begin()->second.m_yMin;
   double max = m_curveDetails.begin()->second.m_yMax;
   for (const auto& [id, details] : m_curveDetails) {
