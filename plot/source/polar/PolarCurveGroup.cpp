@@ -381,6 +381,9 @@ void PolarCurveGroup::Rebuild() {
 void PolarCurveGroup::ComputeAutoRhoRange() {
   PolarRhoAxisAttribute* rho = GetRhoAxisAttributeForEdit();
   if (rho == nullptr) return;
+  // The last curve's range goes with it: an emptied chart is drawn, and switched to automatic,
+  // as a new or loaded one.
+  if (m_curveDetails.empty()) rho->ResetDataRange();
   double manualMin = 0.0, manualMax = 1.0;
   if (rho->GetRhoRange(manualMin, manualMax)) {
     // A manual range this chart cannot draw (a damaged file: every edit refuses one) is said
@@ -391,11 +394,7 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
     PlotUtils::PostMessage(1, problem, -1, args, nullptr);
     rho->SetAutoMode(true);
   }
-  if (m_curveDetails.empty()) {
-    // The last curve's range goes with it: an emptied chart is drawn as a new or loaded one.
-    rho->ResetDataRange();
-    return;
-  }
+  if (m_curveDetails.empty()) return;
   double min = m_curveDetails.begin()->second.m_yMin;
   double max = m_curveDetails.begin()->second.m_yMax;
   for (const auto& [id, details] : m_curveDetails) {
