@@ -278,6 +278,14 @@ class PlotModel:
         # build builds that one directly too, saves and loads it, and goes on from there.
         self.base = None
         self.touched = set()  # the settings edited since the last load
+        # Contour levels: a loaded contour graph keeps the levels its file holds for its trace
+        # until the host adds that trace again since the load (after a delete, or over its
+        # data); from then on, and for a trace the file holds no settings of, they follow the
+        # data. The settings stay under the trace id when its curve is deleted, and are saved.
+        self.contour_ever = {f.trace for f in feeds if f.kind == "contour"}
+        self.contour_file = None  # the trace ids with settings in the file loaded last
+        self.contour_fed = set()  # the trace ids added since that load
+        self.keeps_levels = set()  # the curves showing the levels their file holds
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
 
@@ -318,6 +326,25 @@ class PlotModel:
     def add_made(self, what, obj):
         self.made.append((what, obj))
         self.stamps.append(next(STAMPS))
+
+    def fed(self, feed, add=True):
+        """Notes the host feeding a contour graph (an add, or an update of its data)."""
+        if feed.kind != "contour":
+            return
+        t = feed.trace
+        if self.contour_file is not None and (add or t in self.contour_fed):
+            if t in self.contour_fed or t not in self.contour_file:
+                self.keeps_levels.discard(feed.key())
+            else:
+                self.keeps_levels.add(feed.key())
+        if add:
+            self.contour_fed.add(t)
+            self.contour_ever.add(t)
+
+    def loaded(self):
+        self.contour_file = set(self.contour_ever)
+        self.contour_fed = set()
+        self.keeps_levels = set()
 
     def holds_markers(self, key, feed):
         """Whether the curve, given FEED, still reaches the places of its markers (the plot
@@ -370,7 +397,7 @@ def can_give(m, p, key, feed):
                                                for q in report_peers(m, p, key))
 
 
-def give_to_report(m, p, key, feed):
+def give_to_report(m, p, key, feed, add=True):
     """The host gives a report's trace to every plot of the report that shows its curve (the
     plots of a report show one trace's data): the other plots holding it take the new data."""
     if feed.kind not in GIVEN_KINDS:
@@ -379,6 +406,7 @@ def give_to_report(m, p, key, feed):
         given = feed.copy()
         given.name = q.traces[key].name
         q.traces[key] = given
+        q.fed(given, add=add)  # (the host gives it by the verb the step used)
 
 
 # The kinds of data the host gives every plot of a report that holds the curve.
@@ -408,6 +436,7 @@ def op_feed(m, p, a):
         p.order.append(f.key())
         p.add_made("trace", f.key())
     p.draw.append(f.key())
+    p.fed(f)
     return f.add_line(p.name)
 
 
@@ -423,7 +452,8 @@ def op_update(m, p, a):
     if not p.holds_markers(key, new) or not can_give(m, p, key, new):
         return None
     p.traces[key] = new
-    give_to_report(m, p, key, new)
+    give_to_report(m, p, key, new, add=False)
+    p.fed(new, add=False)
     return [line]
 
 
@@ -462,6 +492,7 @@ def op_readd(m, p, a):
         if f.kind == "trace":
             p.first_type[key] = f.words[3]
     p.draw.append(key)
+    p.fed(f)
     return f.add_line(p.name)
 
 
@@ -657,6 +688,7 @@ def op_reload(m, p, a):
         p.set_made([("trace", k) for k in held])
         p.n_setup = len(held)
         p.touched = set()
+    p.loaded()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
     # line that feeds it.
     p.names = {}
@@ -673,6 +705,7 @@ def op_reload(m, p, a):
             p.order.append(nf.key())
             p.add_made("trace", nf.key())
             lines += nf.add_line(p.name)
+            p.fed(nf)
             p.draw = [nf.key()]
     if how == "missing" and keys:
         gone = keys.pop(rng.randrange(len(keys)))
@@ -689,6 +722,7 @@ def op_reload(m, p, a):
                 p.traces[key] = new
                 feed = new
         lines += feed.add_line(p.name)
+        p.fed(feed)
         p.draw.append(key)
         if feed.kind == "trace":
             p.names.setdefault(key[0], fed_name(feed))
@@ -898,6 +932,7 @@ class Sequence:
                     p.sweep(feed)
                 p.traces[key] = feed
                 p.draw.append(key)
+                p.fed(feed)
                 late += feed.add_line(p.name)
             p.dormant.clear()
         if late:
@@ -1035,13 +1070,17 @@ def direct_parts(p, depth=0):
                 lines.append((tag, item_line(obj)))
             continue
         key = obj
+        # (a loaded contour graph keeps the levels it was saved with until its trace is added
+        # again: one the sequence added since has levels that follow its data, a deleted one's
+        # kept for when it comes back; a curve fed again below is added twice anyway)
+        feed = p.traces.get(key) or p.last.get(key)
+        refed = (p.contour_file is not None and feed is not None and feed.kind == "contour"
+                 and key[0] in p.contour_file and key not in p.keeps_levels)
         if key in p.traces:
-            held = p.base.traces.get(key) if p.base is not None else None
-            if (held is not None and held.kind == "contour"
-                    and held.words != p.traces[key].words):
-                # (a loaded contour graph given its data back keeps the levels it was saved
-                # with: its data changed since, as the sequence changed it)
-                lines += [(tag, line) for line in add(held)]
+            if refed and key not in again:
+                lines += [(tag, line) for line in add(p.traces[key])]
+            elif key in p.keeps_levels and key in again:
+                p.unfollowed = True  # (added twice here, its levels would follow the data)
             lines += [(tag, line) for line in add(p.traces[key])]
             if key in again:
                 gone.append(key)
@@ -1050,6 +1089,8 @@ def direct_parts(p, depth=0):
             # host gives the report's trace to every plot that shows it)
             held = [q.traces[key] for q in p.peers if q is not p and key in q.traces]
             given = held[0] if held and held[0].kind in GIVEN_KINDS else p.last[key]
+            if refed:
+                lines += [(tag, line) for line in add(given)]
             lines += [(tag, line) for line in add(given)]
             gone.append(key)
     if len(p.made) <= p.n_setup:

@@ -395,6 +395,9 @@ void PolarCurveGroup::Rebuild() {
 void PolarCurveGroup::ComputeAutoRhoRange() {
   PolarRhoAxisAttribute* rho = GetRhoAxisAttributeForEdit();
   if (rho == nullptr) return;
+  // The last curve's range goes with it: an emptied chart is drawn, and switched to automatic,
+  // as a new or loaded one.
+  if (m_curveDetails.empty()) rho->ResetDataRange();
   double manualMin = 0.0, manualMax = 1.0;
   if (rho->GetRhoRange(manualMin, manualMax)) {
     // A manual range this chart cannot draw (a damaged file: every edit refuses one) is said
