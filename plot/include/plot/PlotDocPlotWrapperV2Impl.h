@@ -233,6 +233,7 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   int GetInitedPlotType() const { return m_initedPlotType; }
   // Every key of the curve source map, ascending, appended; answers the vector's size.
   int GetActiveCurveDataSourceIDs(std::vector<long>& out) const;
+  void MakeNewCurveAttributes(long sourceID);
   unsigned GetAllCurveDataSources(std::list<const ICurveDataSource*>& out) const;
   // Whether the source is one of the earlier curves kept for the host curve.
   bool IsAccumulatedCurve(long traceID, long curveID, long sourceID) const;

@@ -2,6 +2,7 @@
 // the renumbering of a pasted copy against the target plot.
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -17,14 +18,17 @@
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
+#include "kxcore/undo/VelmarDeltaState.h"
 #include "plot/BaseDataSourceStats.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotTracePasteContext.h"
 #include "plot/ITracePasteContext.h"
 #include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeStore.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
 
@@ -34,7 +38,35 @@ const wchar_t* const kSourceListKey = L"SourceList";
 const wchar_t* const kListItemKey = L"ListItem";
 const wchar_t* const kSourceIDMapKey = L"SourceIDMap";
 
+// A delta state that runs what it is given.
+class CallbackDeltaState : public VelmarDeltaState {
+ public:
+  CallbackDeltaState(std::function<void()> undo, std::function<void()> redo)
+      : VelmarDeltaState(1), m_undo(std::move(undo)), m_redo(std::move(redo)) {}
+  void UndoIt() override {
+    VelmarDeltaState::UndoIt();
+    m_undo();
+  }
+  void RedoIt() override {
+    VelmarDeltaState::RedoIt();
+    m_redo();
+  }
+
+ private:
+  std::function<void()> m_undo;
+  std::function<void()> m_redo;
+};
+
 }  // namespace
+
+// The curve id map entries a paste added, and the settings undoing the paste gave the curves
+// fed under them since.
+struct PlotDisplayDataManager::PastedCurveEntries {
+  std::map<SCurveID, long> added;
+  // Held here while the paste is redone.
+  std::map<long, std::set<VelmarTypeInfo>> given;
+  PlotAttributeStore held;
+};
 
 int PlotDisplayDataManager::GetAllAffectedDataStructuresForGivenTraces(
     std::vector<long>& ids, std::map<SCurveID, long>& curves, std::list<IPlotDataSource*>& sources,
@@ -187,10 +219,21 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
   io::CReadError result;
   io::CBlockPtr mapBlock(kSourceIDMapKey);
   block >> mapBlock;
-  if (block.Found())
+  if (block.Found()) {
+    // The pasted curves' entries belong to the command: undoing it takes them out, or a curve
+    // fed later under a pasted key would take the pasted curve's source id and settings.
+    const std::map<SCurveID, long> before = m_curveSourceIDMap;
     result += ReadMapIDItems(m_curveSourceIDMap, *mapBlock, nullptr);
-  else
+    auto pasted = std::make_shared<PastedCurveEntries>();
+    for (const auto& entry : m_curveSourceIDMap)
+      if (!before.contains(entry.first)) pasted->added.insert(entry);
+    if (command && !pasted->added.empty())
+      command->AddDeltaState(
+          new CallbackDeltaState([this, pasted] { UndoPastedCurveEntries(*pasted); },
+                                 [this, pasted] { RedoPastedCurveEntries(*pasted); }));
+  } else {
     block.ResetFound(true);
+  }
   result += static_cast<io::ReadError>(m_pAttrManager->PasteAttribs(command, block));
   if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->PasteAttributesOfDataSources(command, block);
 
@@ -213,6 +256,40 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
     if (OnNewDataSource(source.get(), pVelmarCmd)) source.release();
   }
   return result;
+}
+
+void PlotDisplayDataManager::UndoPastedCurveEntries(PastedCurveEntries& pasted) {
+  // Run after the pasted settings went: an entry a curve was fed under since stays with that
+  // curve (the host's data stays in the plot), which gets the settings of a curve new to the
+  // plot; the others go. An entry changed or taken out since (a trace's curves collected) is
+  // left as it is.
+  m_pAttrManager->TakeDocAttribsOfOwners(pasted.given, pasted.held);
+  std::vector<long> live;
+  if (!m_managedDocs.empty()) m_managedDocs.front()->GetActiveCurveDataSourceIDs(live);
+  for (const auto& [key, sourceID] : pasted.added) {
+    const auto it = m_curveSourceIDMap.find(key);
+    if (it == m_curveSourceIDMap.end() || it->second != sourceID) continue;
+    if (std::find(live.begin(), live.end(), sourceID) == live.end()) {
+      m_curveSourceIDMap.erase(it);
+      continue;
+    }
+    // Given once: undone again, the curve takes back the same settings.
+    if (pasted.given.contains(sourceID)) continue;
+    std::map<long, std::set<VelmarTypeInfo>> owners;
+    m_pAttrManager->GetDocOwners(owners);
+    m_managedDocs.front()->MakeNewCurveAttributes(sourceID);
+    std::map<long, std::set<VelmarTypeInfo>> now;
+    m_pAttrManager->GetDocOwners(now);
+    std::set<VelmarTypeInfo>& given = pasted.given[sourceID];
+    for (const VelmarTypeInfo& type : now[sourceID])
+      if (!owners[sourceID].contains(type)) given.insert(type);
+  }
+}
+
+void PlotDisplayDataManager::RedoPastedCurveEntries(PastedCurveEntries& pasted) {
+  // Run before the pasted settings come back: the settings undo gave a curve make way for them.
+  m_pAttrManager->SetDocAttribsOfOwnersAside(pasted.given, pasted.held);
+  for (const auto& entry : pasted.added) m_curveSourceIDMap.insert(entry);
 }
 
 void PlotDisplayDataManager::ReAssignIDsAndNames(PlotDisplayDataManager& target,

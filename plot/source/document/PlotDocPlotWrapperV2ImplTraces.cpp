@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "contour/CContourDataSource.h"
 #include "document/PlotDocPlotWrapperV2ImplTraceFill.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
@@ -88,18 +89,29 @@ ICurveDataSource* PlotDocPlotWrapperV2Impl::DoGetNewCurve(bool& newAttribs, long
   CurveDataSource* curve = made.get();
   m_idCurveSrcMap[curveSrcID] = std::move(made);
 
+  CurveRenderAttribute* explicitCra = nullptr;
+  if (m_document.GetDocAttribServer().GetExplicitAttrib(&explicitCra, curveSrcID, 1) && explicitCra)
+    return curve;
+  newAttribs = true;
+  MakeNewCurveAttributes(curveSrcID);
+  return curve;
+}
+
+void PlotDocPlotWrapperV2Impl::MakeNewCurveAttributes(long sourceID) {
+  const ICurveDataSource* curve = GetCurveForID(sourceID);
   PlotAttributeServer& server = m_document.GetDocAttribServer();
   CurveRenderAttribute* explicitCra = nullptr;
-  if (server.GetExplicitAttrib(&explicitCra, curveSrcID, 1) && explicitCra) return curve;
-
-  newAttribs = true;
+  if (!curve || (server.GetExplicitAttrib(&explicitCra, sourceID, 1) && explicitCra)) return;
+  if (dynamic_cast<const CContourDataSource*>(curve)) {
+    MakeContourRenderAttribute(sourceID, m_nextCurveIndex++);
+    return;
+  }
   const int index = m_nextCurveIndex++;
   bool created = false;
   CurveRenderAttribute* cra = nullptr;
-  server.GetDocAttribForEditFromUserDefault(created, &cra, curveSrcID, index);
+  server.GetDocAttribForEditFromUserDefault(created, &cra, sourceID, index);
   if (created && cra && m_initedPlotType == kEyeDiagramPlot)
     cra->GetLineRenderAttribForEdit().SetWidth(1);
-  return curve;
 }
 
 // --- Finding the curve of a host request
