@@ -5,12 +5,10 @@
 
 #include "attributes/PlotUserAttributeManager.h"
 #include "datamodel/SavedNumberExchange.h"
-#include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
-#include "kxcore/undo/VelmarDeltaState.h"
 
 PlotAttributeManager::PlotAttributeManager()
     : m_pDocStore(std::make_unique<PlotAttributeStore>()),
@@ -205,55 +203,12 @@ void PlotAttributeManager::TakeAttribsBack(AttribsAside& from) {
   from.views.clear();
 }
 
-namespace {
-
-// The attributes a paste added to the document store: undoing the paste takes them out (and
-// keeps them), redoing it puts them back. One the store no longer holds, or holds anew, is
-// left as it is.
-class PastedAttribsState : public VelmarDeltaState {
- public:
-  PastedAttribsState(std::unique_ptr<PlotAttributeStore>& store,
-                     std::map<long, std::set<VelmarTypeInfo>> added)
-      : VelmarDeltaState(1), m_store(store), m_added(std::move(added)) {}
-  void UndoIt() override {
-    VelmarDeltaState::UndoIt();
-    m_store->MoveAttribsOfOwners(m_added, m_held);
-  }
-  void RedoIt() override {
-    VelmarDeltaState::RedoIt();
-    m_held.MoveAttribsOfOwners(m_added, *m_store);
-  }
-
- private:
-  std::unique_ptr<PlotAttributeStore>& m_store;
-  std::map<long, std::set<VelmarTypeInfo>> m_added;
-  PlotAttributeStore m_held;
-};
-
-}  // namespace
-
-int PlotAttributeManager::PasteAttribs(IVelmarCommand* command, const io::CBlock& block) {
-  std::map<long, std::set<VelmarTypeInfo>> before;
-  if (command) m_pDocStore->GetOwners(before);
+int PlotAttributeManager::PasteAttribs(IVelmarCommand*, const io::CBlock& block) {
   io::CBlockPtr docBlock(L"DocAttributes");
   block >> docBlock;
-  int result = 0;
-  if (block.Found()) {
-    result = m_pDocStore->PasteAttribs(*docBlock);
-  } else {
-    block.ResetFound(true);
-    result = m_pDocStore->PasteAttribs(block);
-  }
-  if (!command) return result;
-  std::map<long, std::set<VelmarTypeInfo>> after, added;
-  m_pDocStore->GetOwners(after);
-  for (const auto& [id, types] : after) {
-    const auto held = before.find(id);
-    for (const VelmarTypeInfo& type : types)
-      if (held == before.end() || !held->second.contains(type)) added[id].insert(type);
-  }
-  if (!added.empty()) command->AddDeltaState(new PastedAttribsState(m_pDocStore, std::move(added)));
-  return result;
+  if (block.Found()) return m_pDocStore->PasteAttribs(*docBlock);
+  block.ResetFound(true);
+  return m_pDocStore->PasteAttribs(block);
 }
 
 int PlotAttributeManager::WriteAttribsOfIDs(io::CBlock& block, const std::vector<long>& ids) {

@@ -59,13 +59,15 @@ class CallbackDeltaState : public VelmarDeltaState {
 
 }  // namespace
 
-// The curve id map entries a paste added, and the settings undoing the paste gave the curves
-// fed under them since.
+// What a paste added to the curve id map and to the document's settings, and the settings
+// undoing the paste gave the curves fed under the pasted entries since.
 struct PlotDisplayDataManager::PastedCurveEntries {
+  using Owners = std::map<long, std::set<VelmarTypeInfo>>;
   std::map<SCurveID, long> added;
-  // Held here while the paste is redone.
-  std::map<long, std::set<VelmarTypeInfo>> given;
-  PlotAttributeStore held;
+  Owners settings;
+  PlotAttributeStore heldSettings;  // the pasted ones, while the paste is undone
+  Owners given;
+  PlotAttributeStore heldGiven;  // the given ones, while the paste is redone
 };
 
 int PlotDisplayDataManager::GetAllAffectedDataStructuresForGivenTraces(
@@ -219,23 +221,32 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
   io::CReadError result;
   io::CBlockPtr mapBlock(kSourceIDMapKey);
   block >> mapBlock;
-  if (block.Found()) {
-    // The pasted curves' entries belong to the command: undoing it takes them out, or a curve
-    // fed later under a pasted key would take the pasted curve's source id and settings.
-    const std::map<SCurveID, long> before = m_curveSourceIDMap;
+  const std::map<SCurveID, long> mapBefore = m_curveSourceIDMap;
+  PastedCurveEntries::Owners settingsBefore;
+  m_pAttrManager->GetDocOwners(settingsBefore);
+  if (block.Found())
     result += ReadMapIDItems(m_curveSourceIDMap, *mapBlock, nullptr);
-    auto pasted = std::make_shared<PastedCurveEntries>();
-    for (const auto& entry : m_curveSourceIDMap)
-      if (!before.contains(entry.first)) pasted->added.insert(entry);
-    if (command && !pasted->added.empty())
-      command->AddDeltaState(
-          new CallbackDeltaState([this, pasted] { UndoPastedCurveEntries(*pasted); },
-                                 [this, pasted] { RedoPastedCurveEntries(*pasted); }));
-  } else {
+  else
     block.ResetFound(true);
-  }
   result += static_cast<io::ReadError>(m_pAttrManager->PasteAttribs(command, block));
   if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->PasteAttributesOfDataSources(command, block);
+  // The pasted curves' entries and settings belong to the command: undoing it takes them out,
+  // or a curve fed later under a pasted key would take the pasted curve's source id and look.
+  auto pasted = std::make_shared<PastedCurveEntries>();
+  for (const auto& entry : m_curveSourceIDMap)
+    if (!mapBefore.contains(entry.first)) pasted->added.insert(entry);
+  PastedCurveEntries::Owners settingsAfter;
+  m_pAttrManager->GetDocOwners(settingsAfter);
+  for (const auto& [id, types] : settingsAfter) {
+    const auto held = settingsBefore.find(id);
+    for (const VelmarTypeInfo& type : types)
+      if (held == settingsBefore.end() || !held->second.contains(type))
+        pasted->settings[id].insert(type);
+  }
+  if (command && (!pasted->added.empty() || !pasted->settings.empty()))
+    command->AddDeltaState(
+        new CallbackDeltaState([this, pasted] { UndoPastedCurveEntries(*pasted); },
+                               [this, pasted] { RedoPastedCurveEntries(*pasted); }));
 
   std::list<IPlotDataSource*> read;
   result += DoDataExchangeSourceList(block, true, kSourceListKey, kListItemKey, read, this);
@@ -259,13 +270,15 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
 }
 
 void PlotDisplayDataManager::UndoPastedCurveEntries(PastedCurveEntries& pasted) {
-  // Run after the pasted settings went: an entry a curve was fed under since stays with that
-  // curve (the host's data stays in the plot), which gets the settings of a curve new to the
-  // plot; the others go. An entry changed or taken out since (a trace's curves collected) is
+  m_pAttrManager->SetDocAttribsOfOwnersAside(pasted.settings, pasted.heldSettings);
+  // An entry a curve was fed under since stays with that curve (the host's data stays in the
+  // plot): it keeps the pasted settings but its look, and takes the look of a curve new to the
+  // plot; the other entries go. One changed or taken out since (a trace's curves collected) is
   // left as it is.
-  m_pAttrManager->TakeDocAttribsOfOwners(pasted.given, pasted.held);
   std::vector<long> live;
   if (!m_managedDocs.empty()) m_managedDocs.front()->GetActiveCurveDataSourceIDs(live);
+  m_pAttrManager->TakeDocAttribsOfOwners(pasted.given, pasted.heldGiven);
+  PastedCurveEntries::Owners kept;
   for (const auto& [key, sourceID] : pasted.added) {
     const auto it = m_curveSourceIDMap.find(key);
     if (it == m_curveSourceIDMap.end() || it->second != sourceID) continue;
@@ -273,22 +286,28 @@ void PlotDisplayDataManager::UndoPastedCurveEntries(PastedCurveEntries& pasted) 
       m_curveSourceIDMap.erase(it);
       continue;
     }
-    // Given once: undone again, the curve takes back the same settings.
-    if (pasted.given.contains(sourceID)) continue;
-    std::map<long, std::set<VelmarTypeInfo>> owners;
-    m_pAttrManager->GetDocOwners(owners);
-    m_managedDocs.front()->MakeNewCurveAttributes(sourceID);
-    std::map<long, std::set<VelmarTypeInfo>> now;
-    m_pAttrManager->GetDocOwners(now);
-    std::set<VelmarTypeInfo>& given = pasted.given[sourceID];
-    for (const VelmarTypeInfo& type : now[sourceID])
-      if (!owners[sourceID].contains(type)) given.insert(type);
+    // Given once: undone again, the curve takes back the same look.
+    if (!pasted.given.contains(sourceID)) {
+      PastedCurveEntries::Owners before, now;
+      m_pAttrManager->GetDocOwners(before);
+      m_managedDocs.front()->MakeNewCurveAttributes(sourceID);
+      m_pAttrManager->GetDocOwners(now);
+      std::set<VelmarTypeInfo>& given = pasted.given[sourceID];
+      for (const VelmarTypeInfo& type : now[sourceID])
+        if (!before[sourceID].contains(type)) given.insert(type);
+    }
+    const auto settings = pasted.settings.find(sourceID);
+    if (settings == pasted.settings.end()) continue;
+    for (const VelmarTypeInfo& type : settings->second)
+      if (!pasted.given[sourceID].contains(type)) kept[sourceID].insert(type);
   }
+  m_pAttrManager->TakeDocAttribsOfOwners(kept, pasted.heldSettings);
 }
 
 void PlotDisplayDataManager::RedoPastedCurveEntries(PastedCurveEntries& pasted) {
-  // Run before the pasted settings come back: the settings undo gave a curve make way for them.
-  m_pAttrManager->SetDocAttribsOfOwnersAside(pasted.given, pasted.held);
+  // The look undo gave a curve makes way for the pasted one.
+  m_pAttrManager->SetDocAttribsOfOwnersAside(pasted.given, pasted.heldGiven);
+  m_pAttrManager->TakeDocAttribsOfOwners(pasted.settings, pasted.heldSettings);
   for (const auto& entry : pasted.added) m_curveSourceIDMap.insert(entry);
 }
 
