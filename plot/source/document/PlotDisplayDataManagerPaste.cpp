@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "datamodel/SavedNumberExchange.h"
 #include "document/CMarkerDataSource.h"
@@ -14,12 +15,14 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/undo/VelmarDeltaState.h"
 #include "plot/BaseDataSourceStats.h"
+#include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
@@ -57,6 +60,19 @@ class CallbackDeltaState : public VelmarDeltaState {
   std::function<void()> m_redo;
 };
 
+// The curve's explicit look as saved; empty without one.
+std::string SavedLook(PlotAttributeManager& attributes, long sourceID) {
+  CurveRenderAttribute* look = nullptr;
+  if (!attributes.GetExplicitDocAttrib(&look, sourceID) || !look) return {};
+  // As a curve of its own class: a contour graph fed under a pasted look takes it over into
+  // the contour's class.
+  CurveRenderAttribute plain;
+  plain = *look;
+  io::CBlock block(L"Look");
+  plain.Write(block);
+  return io::CBlockText::Write(block);
+}
+
 }  // namespace
 
 // What a paste added to the curve id map and to the document's settings, and the settings
@@ -65,6 +81,9 @@ struct PlotDisplayDataManager::PastedCurveEntries {
   using Owners = std::map<long, std::set<VelmarTypeInfo>>;
   std::map<SCurveID, long> added;
   Owners settings;
+  // The pasted look of each pasted curve, as saved: a feed that made the curve a look of its
+  // own (a pasted curve without one) is left it by undo.
+  std::map<long, std::string> looks;
   PlotAttributeStore heldSettings;  // the pasted ones, while the paste is undone
   Owners given;
   PlotAttributeStore heldGiven;  // the given ones, while the paste is redone
@@ -243,6 +262,7 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
       if (held == settingsBefore.end() || !held->second.contains(type))
         pasted->settings[id].insert(type);
   }
+  for (const auto& [key, id] : pasted->added) pasted->looks[id] = SavedLook(*m_pAttrManager, id);
   if (command && (!pasted->added.empty() || !pasted->settings.empty()))
     command->AddDeltaState(
         new CallbackDeltaState([this, pasted] { UndoPastedCurveEntries(*pasted); },
@@ -270,13 +290,19 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
 }
 
 void PlotDisplayDataManager::UndoPastedCurveEntries(PastedCurveEntries& pasted) {
+  std::vector<long> live;
+  if (!m_managedDocs.empty()) m_managedDocs.front()->GetActiveCurveDataSourceIDs(live);
+  std::set<long> remade;
+  for (const auto& [key, sourceID] : pasted.added)
+    if (std::find(live.begin(), live.end(), sourceID) != live.end() &&
+        !pasted.given.contains(sourceID) &&
+        SavedLook(*m_pAttrManager, sourceID) != pasted.looks[sourceID])
+      remade.insert(sourceID);
   m_pAttrManager->SetDocAttribsOfOwnersAside(pasted.settings, pasted.heldSettings);
   // An entry a curve was fed under since stays with that curve (the host's data stays in the
   // plot): it keeps the pasted settings but its look, and takes the look of a curve new to the
   // plot; the other entries go. One changed or taken out since (a trace's curves collected) is
   // left as it is.
-  std::vector<long> live;
-  if (!m_managedDocs.empty()) m_managedDocs.front()->GetActiveCurveDataSourceIDs(live);
   m_pAttrManager->TakeDocAttribsOfOwners(pasted.given, pasted.heldGiven);
   PastedCurveEntries::Owners kept;
   for (const auto& [key, sourceID] : pasted.added) {
@@ -287,7 +313,7 @@ void PlotDisplayDataManager::UndoPastedCurveEntries(PastedCurveEntries& pasted) 
       continue;
     }
     // Given once: undone again, the curve takes back the same look.
-    if (!pasted.given.contains(sourceID)) {
+    if (!pasted.given.contains(sourceID) && !remade.contains(sourceID)) {
       PastedCurveEntries::Owners before, now;
       m_pAttrManager->GetDocOwners(before);
       m_managedDocs.front()->MakeNewCurveAttributes(sourceID);

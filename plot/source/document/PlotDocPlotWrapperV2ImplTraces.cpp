@@ -25,6 +25,7 @@
 #include "plot/CurveDataSource.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DigitalHeirarchyMgr.h"
+#include "plot/EyeDiagramPMFDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
@@ -102,15 +103,19 @@ void PlotDocPlotWrapperV2Impl::MakeNewCurveAttributes(long sourceID) {
   PlotAttributeServer& server = m_document.GetDocAttribServer();
   CurveRenderAttribute* explicitCra = nullptr;
   if (!curve || (server.GetExplicitAttrib(&explicitCra, sourceID, 1) && explicitCra)) return;
+  const auto known = m_curveIndexOf.find(sourceID);
+  const int index =
+      known != m_curveIndexOf.end() ? known->second : m_curveIndexOf[sourceID] = m_nextCurveIndex++;
   if (dynamic_cast<const CContourDataSource*>(curve)) {
-    MakeContourRenderAttribute(sourceID, m_nextCurveIndex++);
+    MakeContourRenderAttribute(sourceID, index);
     return;
   }
-  const int index = m_nextCurveIndex++;
   bool created = false;
   CurveRenderAttribute* cra = nullptr;
   server.GetDocAttribForEditFromUserDefault(created, &cra, sourceID, index);
-  if (created && cra && m_initedPlotType == kEyeDiagramPlot)
+  if (created && cra && dynamic_cast<const EyeDiagramPMFDataSource*>(curve))
+    cra->GetLineRenderAttribForEdit().SetWidth(3);
+  else if (created && cra && m_initedPlotType == kEyeDiagramPlot)
     cra->GetLineRenderAttribForEdit().SetWidth(1);
 }
 
