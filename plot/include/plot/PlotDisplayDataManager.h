@@ -463,6 +463,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // value too long is dropped (45181).
   static io::ReadError ReadMapIDItems(std::map<SCurveID, long>& map, const io::CBlock& block,
                                       CurveMapLeftovers* leftovers);
+  // Undoing and redoing a paste's curve id map entries (see PastePlotAttributes).
+  struct PastedCurveEntries;
+  void UndoPastedCurveEntries(PastedCurveEntries& pasted);
+  void RedoPastedCurveEntries(PastedCurveEntries& pasted);
   // Once everything is read, before the listed sources' ids: a curve whose source id is the
   // header's, or a stock source's or listed source's that keeps no curve's settings, lost its
   // id. The curves that lost theirs take the ids of the curve settings nobody claims, in the

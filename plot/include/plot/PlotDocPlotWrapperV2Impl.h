@@ -233,6 +233,7 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   int GetInitedPlotType() const { return m_initedPlotType; }
   // Every key of the curve source map, ascending, appended; answers the vector's size.
   int GetActiveCurveDataSourceIDs(std::vector<long>& out) const;
+  void MakeNewCurveAttributes(long sourceID);
   unsigned GetAllCurveDataSources(std::list<const ICurveDataSource*>& out) const;
   // Whether the source is one of the earlier curves kept for the host curve.
   bool IsAccumulatedCurve(long traceID, long curveID, long sourceID) const;
@@ -369,6 +370,9 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   std::unique_ptr<DigitalHeirarchyMgr> m_pDigitalMgr;
   std::map<std::pair<long, long>, std::deque<long>> m_accumulateHistory;
   int m_nextCurveIndex = 0;
+  // The style index each curve's look was made with: made again (a paste undone under it), the
+  // look takes the same index, as the curve would have had, never pasted.
+  std::map<long, int> m_curveIndexOf;
   // The limits and step the host last added each contour trace with (by trace id), which its
   // updates' automatic levels follow.
   struct ContourHostLimits {

@@ -151,7 +151,7 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   CurveRenderAttribute* explicitCra = nullptr;
   server.GetExplicitAttrib(&explicitCra, id, 1);
   if (!dynamic_cast<CContourCurveRenderAttribute*>(explicitCra))
-    MakeContourRenderAttribute(id, m_nextCurveIndex++);
+    MakeContourRenderAttribute(id, m_curveIndexOf[id] = m_nextCurveIndex++);
 
   // The host's limits and step set up a new trace's levels. A trace that held data in this
   // session (deleted and added again) keeps what the user chose, and its automatic levels follow
