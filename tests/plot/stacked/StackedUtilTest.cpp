@@ -61,10 +61,10 @@ TEST_F(StackedUtilTest, AStackIdOnceSetIsKeptAndAnotherRowReplacesItWithAMessage
 
 TEST_F(StackedUtilTest, AMissingStackIdIsAssignedOnceFromTheIdServer) {
   IIDServer& ids = Doc(*m_plot).GetDocIDServer();
-  const long first = StackedUtil::GetOrAssignStackID(Doc(*m_plot), 74, id::invalidID, ids);
+  const long first = StackedUtil::GetOrAssignStackID(Server(), 74, ids);
   EXPECT_GE(first, 0);
-  EXPECT_EQ(StackedUtil::GetOrAssignStackID(Doc(*m_plot), 74, id::invalidID, ids), first);
-  EXPECT_NE(StackedUtil::GetOrAssignStackID(Doc(*m_plot), 75, id::invalidID, ids), first);
+  EXPECT_EQ(StackedUtil::GetOrAssignStackID(Server(), 74, ids), first);
+  EXPECT_NE(StackedUtil::GetOrAssignStackID(Server(), 75, ids), first);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void DigitalTestLinkVisitor::VisitCurve(ICurveDataSource& source) {
   }
   if (GetManipulator().HasDrawingForSource(source)) return;
   IPlotDoc& doc = GetPlotDoc();
-  StackedUtil::GetOrAssignStackID(doc, source.GetID(), id::invalidID, doc.GetDocIDServer());
+  StackedUtil::GetOrAssignStackID(doc.GetDocAttribServer(), source.GetID(), doc.GetDocIDServer());
   ICurveGroup* group = m_pDigitalMediator->GetGroupForDataSource(source, true);
   if (group == nullptr) return;
   const long id = doc.GetDrawingIDForSource(source, id::invalidID);
