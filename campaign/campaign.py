@@ -254,6 +254,19 @@ def range_of(row, kind, value):
     return (name, lo, hi, {msg, below}), inside
 
 
+def switched_row(out, typed):
+    """The typed edit with the row's old value as the last apply before the probe left it: a
+    switch applied first (Specify Name) may give the row a value of its own, which a refusal
+    then keeps."""
+    tab, row, value, kind, old, units_before = typed
+    before = out.split("@@probe", 1)[0]
+    if "prop-apply" not in before:
+        return typed
+    shown = re.findall(r'      "' + re.escape(row) + r'" \w+ "(.*)" flags',
+                       before.rsplit("prop-apply", 1)[1])
+    return (tab, row, value, kind, shown[0], units_before) if shown else typed
+
+
 def typed_fault(region, messages, typed):
     """A property edit judged by what the row reads back after prop-apply: a value of a ranged
     setting inside its range is kept exactly as typed, one outside is refused with the range's
@@ -374,7 +387,7 @@ def classify(case, code, out, err):
     messages = None if ids is None else len(ids)
     if region is not None and messages is not None and code is not None:
         if case.typed:
-            fault = typed_fault(region, ids, case.typed)
+            fault = typed_fault(region, ids, switched_row(out, case.typed))
             if fault:
                 faults.append(fault)
         elif messages == 0 and "stopped at" not in region and not probes_echo(case):

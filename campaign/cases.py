@@ -270,7 +270,37 @@ def verb_templates(verbs, slow):
             found.setdefault(words[0], []).append((len(lines[:i]), fname, lines[:i], line))
     for verb in found:
         found[verb].sort(key=lambda t: (t[0], t[1]))
+    # A verb no example uses is tried from a line of its own on a plot of the kind it needs.
+    for verb, (kind, extra, line) in sorted(OWN_TEMPLATES.items()):
+        if verb in verbs and verb not in found:
+            prefix = kind_setup(kind) + extra
+            found[verb] = [(len(prefix), f"{kind_name(kind)} set-up", prefix, line)]
     return found
+
+
+# For each verb that no example uses: the kind of plot P it needs, the lines it needs after the
+# plot is made, and its line. A verb missing from the examples and from here is a hole the
+# coverage names.
+OWN_TEMPLATES = {
+    "auto-sync": (1, [], "auto-sync on"),
+    "copy-image": (1, [], "copy-image P copy.svg"),
+    "curve-marker-name": (1, [], "curve-marker-name P 1 1"),
+    "delete-all-traces": (1, [], "delete-all-traces P"),
+    "delete-selection": (1, ["select P 23"], "delete-selection P"),
+    "dialog-position": (1, [], "dialog-position 45304 10 20 400 300"),
+    "digital-height": (24, [], "digital-height P Digital 20"),
+    "digital-layout": (24, [], "digital-layout P fixed"),
+    "env": (5, [], "env EYE_CROSSINGAMPLITUDE 0.35"),
+    "fit-x": (1, ["zoom P 0.25 0.5 0 1"], "fit-x P"),
+    "legend-toggle": (24, [], "legend-toggle P 52"),
+    "main-menu": (1, [], "main-menu P"),
+    "note-dialog": (1, [], 'note-dialog ok "A note"'),
+    "regression-mode": (1, [], "regression-mode on"),
+    "same-plot": (1, kind_setup(1, "Q"), "same-plot P Q"),
+    "scroll": (1, ["zoom P 0.25 0.5 0 1"], "scroll P trough 100"),
+    "tc-props": (1, [], "tc-props P Maximum"),
+    "traces-selected": (1, ["select P 23"], "traces-selected P"),
+}
 
 
 # ---------------------------------------------------------------------------------------------

@@ -823,8 +823,13 @@ void ScenarioRunner::EditEnumScheme(const Args& a) {
 void ScenarioRunner::ReportChange(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   std::set<long> traces;
-  for (std::size_t i = 1; i < a.size(); ++i) traces.insert(ToInt(a[i], "TRACE", 0, kMaxID));
   FakePlotOwner& owner = plot.report->owner;
+  // The desktop lists only traces of the report whose definition it changed.
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const long trace = ToInt(a[i], "TRACE", 0, kMaxID);
+    if (!owner.FindTrace(trace)) throw Error("plot '" + a[0] + "' has no trace " + a[i]);
+    traces.insert(trace);
+  }
   const bool ran = owner.ExecuteCommand(new ReportDefinitionChangeCmd(owner, traces));
   m_out << "report-change " << a[0] << ":";
   for (long trace : traces) m_out << " " << trace;
