@@ -303,6 +303,13 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   long DoAddTrace(const TraceFill& fill);
   long DoUpdateTrace(long hostSourceID, const TraceFill& fill, bool inPlace);
   bool FillCurve(CurveDataSource& curve, const TraceFill& fill, TraceType type);
+  // The request of a host form of real or complex X and Y values, its parameters as the form's.
+  template <class XIter, class YIter>
+  static TraceFill SampledTraceFill(std::vector<double>& xr, const AString& text1,
+                                    const AString& yName, const AString& text2, unsigned count,
+                                    XIter x, YIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
+                                    TraceType type, long tag, long traceID, long curveID,
+                                    bool refresh, IProgressMonitor* monitor);
   ICurveDataSource* GetCurveForAddTrace(bool& isNew, long traceID, long curveID);
   ICurveDataSource* GetCurveForUpdate(bool& isNew, long traceID, long curveID, bool inPlace);
   void PrepareForCurveUpdate(bool& isNew, long& sourceID, long traceID, long curveID, bool inPlace);
@@ -347,6 +354,14 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
 
   // Digital traces. The signal request record is defined in ...DigitalEye.cpp.
   struct DigitalSignalFill;
+  // The request of a host signal form, its parameters as the form's.
+  template <class ValueIter>
+  static DigitalSignalFill SignalFill(const AString& text1, const AString& yName,
+                                      const AString& text2, unsigned count, RealIter x,
+                                      val::ParameterType kind, ValueIter values,
+                                      const AString* enumName, long traceID, long variationIdx,
+                                      IProgressMonitor* monitor, long itemID, long parentItemID,
+                                      long tag, bool refresh);
   long DoAddDigitalSignal(const DigitalSignalFill& fill);
   long DoUpdateDigitalSignal(const DigitalSignalFill& fill);
   void FillDigitalSignal(CurveDataSource& curve, const DigitalSignalFill& fill,

@@ -518,123 +518,82 @@ long PlotDocPlotWrapperV2Impl::DoUpdateDigitalSignal(const DigitalSignalFill& fi
   return id;
 }
 
-// --- The host's digital signal forms: each fills its request by name
+// --- The host's digital signal forms: one request for the integer, character and enum forms
+
+template <class ValueIter>
+PlotDocPlotWrapperV2Impl::DigitalSignalFill PlotDocPlotWrapperV2Impl::SignalFill(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    val::ParameterType kind, ValueIter values, const AString* enumName, long traceID,
+    long variationIdx, IProgressMonitor* monitor, long itemID, long parentItemID, long tag,
+    bool refresh) {
+  return {.series = {.text1 = &text1,
+                     .yName = &yName,
+                     .text2 = &text2,
+                     .count = count,
+                     .x = FirstOf(x, count),
+                     .tag = tag,
+                     .refresh = refresh,
+                     .monitor = monitor},
+          .kind = kind,
+          .values = FirstOf(values, count),
+          .enumName = enumName,
+          .traceID = traceID,
+          .variationIdx = variationIdx,
+          .itemID = itemID,
+          .parentItemID = parentItemID};
+}
 
 long PlotDocPlotWrapperV2Impl::AddIntDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
     long parentItemID, long tag, bool, bool refresh) {
-  return DoAddDigitalSignal({.series = {.text1 = &text1,
-                                        .yName = &yName,
-                                        .text2 = &text2,
-                                        .count = count,
-                                        .x = FirstOf(x, count),
-                                        .tag = tag,
-                                        .refresh = refresh,
-                                        .monitor = monitor},
-                             .kind = val::kIntParam,
-                             .values = FirstOf(values, count),
-                             .traceID = traceID,
-                             .variationIdx = variationIdx,
-                             .itemID = itemID,
-                             .parentItemID = parentItemID});
+  return DoAddDigitalSignal(SignalFill(text1, yName, text2, count, x, val::kIntParam, values,
+                                       nullptr, traceID, variationIdx, monitor, itemID,
+                                       parentItemID, tag, refresh));
 }
 
 long PlotDocPlotWrapperV2Impl::AddCharDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID,
     long parentItemID, long tag, bool, bool refresh) {
-  return DoAddDigitalSignal({.series = {.text1 = &text1,
-                                        .yName = &yName,
-                                        .text2 = &text2,
-                                        .count = count,
-                                        .x = FirstOf(x, count),
-                                        .tag = tag,
-                                        .refresh = refresh,
-                                        .monitor = monitor},
-                             .kind = val::kCharParam,
-                             .values = FirstOf(values, count),
-                             .traceID = traceID,
-                             .variationIdx = variationIdx,
-                             .itemID = itemID,
-                             .parentItemID = parentItemID});
+  return DoAddDigitalSignal(SignalFill(text1, yName, text2, count, x, val::kCharParam, values,
+                                       nullptr, traceID, variationIdx, monitor, itemID,
+                                       parentItemID, tag, refresh));
 }
 
 long PlotDocPlotWrapperV2Impl::AddEnumDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, const AString& enumName, long traceID, long variationIdx,
     IProgressMonitor* monitor, long itemID, long parentItemID, long tag, bool, bool refresh) {
-  return DoAddDigitalSignal({.series = {.text1 = &text1,
-                                        .yName = &yName,
-                                        .text2 = &text2,
-                                        .count = count,
-                                        .x = FirstOf(x, count),
-                                        .tag = tag,
-                                        .refresh = refresh,
-                                        .monitor = monitor},
-                             .kind = val::kEnumParam,
-                             .values = FirstOf(values, count),
-                             .enumName = &enumName,
-                             .traceID = traceID,
-                             .variationIdx = variationIdx,
-                             .itemID = itemID,
-                             .parentItemID = parentItemID});
+  return DoAddDigitalSignal(SignalFill(text1, yName, text2, count, x, val::kEnumParam, values,
+                                       &enumName, traceID, variationIdx, monitor, itemID,
+                                       parentItemID, tag, refresh));
 }
 
-// An update keeps the signal's parent: the parent item the host passes is not read.
+// An update keeps the signal's parent and its enum: the parent item the host passes is not read.
 long PlotDocPlotWrapperV2Impl::UpdateIntDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
     long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal({.series = {.text1 = &text1,
-                                           .yName = &yName,
-                                           .text2 = &text2,
-                                           .count = count,
-                                           .x = FirstOf(x, count),
-                                           .tag = tag,
-                                           .refresh = refresh,
-                                           .monitor = monitor},
-                                .kind = val::kIntParam,
-                                .values = FirstOf(values, count),
-                                .traceID = traceID,
-                                .variationIdx = variationIdx,
-                                .itemID = itemID});
+  return DoUpdateDigitalSignal(SignalFill(text1, yName, text2, count, x, val::kIntParam, values,
+                                          nullptr, traceID, variationIdx, monitor, itemID,
+                                          id::invalidID, tag, refresh));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateCharDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     CharIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
     long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal({.series = {.text1 = &text1,
-                                           .yName = &yName,
-                                           .text2 = &text2,
-                                           .count = count,
-                                           .x = FirstOf(x, count),
-                                           .tag = tag,
-                                           .refresh = refresh,
-                                           .monitor = monitor},
-                                .kind = val::kCharParam,
-                                .values = FirstOf(values, count),
-                                .traceID = traceID,
-                                .variationIdx = variationIdx,
-                                .itemID = itemID});
+  return DoUpdateDigitalSignal(SignalFill(text1, yName, text2, count, x, val::kCharParam, values,
+                                          nullptr, traceID, variationIdx, monitor, itemID,
+                                          id::invalidID, tag, refresh));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateEnumDigitalSignalTrace(
     const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
     IntIter values, long traceID, long variationIdx, IProgressMonitor* monitor, long itemID, long,
     long tag, bool, bool refresh) {
-  return DoUpdateDigitalSignal({.series = {.text1 = &text1,
-                                           .yName = &yName,
-                                           .text2 = &text2,
-                                           .count = count,
-                                           .x = FirstOf(x, count),
-                                           .tag = tag,
-                                           .refresh = refresh,
-                                           .monitor = monitor},
-                                .kind = val::kEnumParam,
-                                .values = FirstOf(values, count),
-                                .traceID = traceID,
-                                .variationIdx = variationIdx,
-                                .itemID = itemID});
+  return DoUpdateDigitalSignal(SignalFill(text1, yName, text2, count, x, val::kEnumParam, values,
+                                          nullptr, traceID, variationIdx, monitor, itemID,
+                                          id::invalidID, tag, refresh));
 }

@@ -403,26 +403,38 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
                        inPlace);
 }
 
+// The real and complex forms differ only in their column types: one request for all of them.
+// Only the real-X, real-Y form loads the owner's interpolation flags.
+template <class XIter, class YIter>
+PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::SampledTraceFill(
+    std::vector<double>& xr, const AString& text1, const AString& yName, const AString& text2,
+    unsigned count, XIter x, YIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+    long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  return {.series = {.text1 = &text1,
+                     .yName = &yName,
+                     .text2 = &text2,
+                     .count = count,
+                     .x = PlainX(xr, x, count),
+                     .tag = tag,
+                     .refresh = refresh,
+                     .monitor = monitor},
+          .yColumns = YColumnsOf(y, count),
+          .yUnit = yUnit,
+          .yAxis = yAxis,
+          .type = type,
+          .traceID = traceID,
+          .curveID = curveID,
+          .loadInterpolation = std::is_same_v<XIter, RealIter> && std::is_same_v<YIter, RealIter>};
+}
+
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
                                         const AString& text2, unsigned count, ComplexIter x,
                                         ComplexIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
   std::vector<double> xr;
-  return DoAddTrace({.series = {.text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = PlainX(xr, x, count),
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor},
-                     .yColumns = YColumnsOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .traceID = traceID,
-                     .curveID = curveID});
+  return DoAddTrace(SampledTraceFill(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
@@ -434,20 +446,8 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            IProgressMonitor* monitor) {
   std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.series = {.text1 = &text1,
-                                   .yName = &yName,
-                                   .text2 = &text2,
-                                   .count = count,
-                                   .x = PlainX(xr, x, count),
-                                   .tag = tag,
-                                   .refresh = refresh,
-                                   .monitor = monitor},
-                        .yColumns = YColumnsOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .traceID = traceID,
-                        .curveID = curveID},
+                       SampledTraceFill(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type,
+                                        tag, traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -457,20 +457,8 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
   std::vector<double> xr;
-  return DoAddTrace({.series = {.text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = PlainX(xr, x, count),
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor},
-                     .yColumns = YColumnsOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .traceID = traceID,
-                     .curveID = curveID});
+  return DoAddTrace(SampledTraceFill(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
@@ -482,20 +470,8 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            IProgressMonitor* monitor) {
   std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.series = {.text1 = &text1,
-                                   .yName = &yName,
-                                   .text2 = &text2,
-                                   .count = count,
-                                   .x = PlainX(xr, x, count),
-                                   .tag = tag,
-                                   .refresh = refresh,
-                                   .monitor = monitor},
-                        .yColumns = YColumnsOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .traceID = traceID,
-                        .curveID = curveID},
+                       SampledTraceFill(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type,
+                                        tag, traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -505,20 +481,8 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
   std::vector<double> xr;
-  return DoAddTrace({.series = {.text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = PlainX(xr, x, count),
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor},
-                     .yColumns = YColumnsOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .traceID = traceID,
-                     .curveID = curveID});
+  return DoAddTrace(SampledTraceFill(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
@@ -530,20 +494,8 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            IProgressMonitor* monitor) {
   std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.series = {.text1 = &text1,
-                                   .yName = &yName,
-                                   .text2 = &text2,
-                                   .count = count,
-                                   .x = PlainX(xr, x, count),
-                                   .tag = tag,
-                                   .refresh = refresh,
-                                   .monitor = monitor},
-                        .yColumns = YColumnsOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .traceID = traceID,
-                        .curveID = curveID},
+                       SampledTraceFill(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type,
+                                        tag, traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -553,21 +505,8 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                                         TraceType type, long tag, bool, long traceID, long curveID,
                                         bool refresh, IProgressMonitor* monitor) {
   std::vector<double> xr;
-  return DoAddTrace({.series = {.text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = PlainX(xr, x, count),
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor},
-                     .yColumns = YColumnsOf(y, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .loadInterpolation = true});
+  return DoAddTrace(SampledTraceFill(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type, tag,
+                                     traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(
@@ -576,21 +515,8 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
     bool, bool inPlace, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
   std::vector<double> xr;
   return DoUpdateTrace(sourceID,
-                       {.series = {.text1 = &text1,
-                                   .yName = &yName,
-                                   .text2 = &text2,
-                                   .count = count,
-                                   .x = PlainX(xr, x, count),
-                                   .tag = tag,
-                                   .refresh = refresh,
-                                   .monitor = monitor},
-                        .yColumns = YColumnsOf(y, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .loadInterpolation = true},
+                       SampledTraceFill(xr, text1, yName, text2, count, x, y, yUnit, yAxis, type,
+                                        tag, traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
