@@ -185,8 +185,14 @@ class ScenarioRunner {
   // Samples a scenario gives in a unit, converted into SI as the module keeps every quantity:
   // 2 in mV is 0.002. Complex and circle samples refuse a unit with an offset (degC), whose
   // parts would not convert alike (VerbsTraces.cpp).
-  static void ToSI(std::vector<double>& values, Units::FullUnitType unit);
-  static void ToSI(std::vector<AComplex<double>>& values, Units::FullUnitType unit);
+  // Values in `unit` into SI. A value whose SI value no double holds (8.5e307 GHz) is refused,
+  // naming where it came from (`source`, e.g. the file), its column and its row (from 1), so
+  // that no place shows it as infinite and another as no value.
+  static void ToSI(std::vector<double>& values, Units::FullUnitType unit,
+                   const std::string& source = {}, const std::string& column = {});
+  static void ToSI(std::vector<AComplex<double>>& values, Units::FullUnitType unit,
+                   const std::string& source = {}, const std::string& re = {},
+                   const std::string& im = {});
   // The unit the plot's X samples are read in: the one `x-axis` named, else none (SI).
   Units::FullUnitType XUnitOf(const std::string& plot) const;
 

@@ -433,7 +433,7 @@ void ScenarioRunner::AddDigital(const Args& a) {
   const CsvColumns csv = ReadScenarioColumns(file, columns);
   // The times are in the unit of the plot's X axis.
   std::vector<double> time = csv.Column(0);
-  ToSI(time, XUnitOf(a[0]));
+  ToSI(time, XUnitOf(a[0]), file, columns[0]);
   for (std::size_t r = 1; r < time.size(); ++r)
     if (time[r] < time[r - 1])
       throw Error("'" + file + "': the times of column '" + columns[0] +

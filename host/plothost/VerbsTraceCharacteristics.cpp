@@ -16,6 +16,7 @@
 #include "kxcore/command/VelmarCommandProcessor.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxcore/units/Value.h"
 #include "kxface/prop/IPropServer.h"
 #include "kxface/prop/MenuProp.h"
@@ -26,6 +27,7 @@
 #include "plot/ISourceDrawingMapper.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotRenderAttribute.h"
 #include "plot/PlotType.h"
 #include "plot/PropertyTabType.h"
 
@@ -78,6 +80,11 @@ void PrintTcValues(std::ostream& out, const std::string& plot, const IPlotDoc& d
   std::sort(curves.begin(), curves.end());
   out << "tcs " << plot << " values: " << items.size() << " characteristics, " << curves.size()
       << " curves\n";
+  // The plot's number format, which its read-outs keep.
+  ReadoutText::Style style;
+  const PlotRenderAttribute* render = nullptr;
+  if (doc.GetDocAttribServer().GetAttrib(&render, -1) && render)
+    style = {.precision = render->GetPrecision(), .scientific = render->GetUseScientificNotation()};
   for (io::CBlock& item : items) {
     long id = 0;
     io::DoDataExchange(item, true, L"ID", id);
@@ -89,11 +96,12 @@ void PrintTcValues(std::ostream& out, const std::string& plot, const IPlotDoc& d
       Units::FullUnitType unit = Units::knone;
       out << " \"" << curveMgr->GetCurveName(curve).ToUtf8() << "\"=";
       // A value that is no number (the ratio of a noise-free eye) was not measured either. A
-      // value is written in its unit, as the shortest text that reads back to it.
+      // value reads as the legend shows it: through the plot's read-out formatter, in its unit.
       if (mgr.GetTraceCharacteristicValue(value, unit, id, curve) && std::isfinite(value))
-        out << Value(Units::ConvertToSI(value, unit), unit).GetValueText().ToUtf8();
+        out << ReadoutText::Text(Value(Units::ConvertToSI(value, unit), unit), style, true)
+                   .ToUtf8();
       else
-        out << "-";
+        out << AString(ReadoutText::kNoValue).ToUtf8();
     }
     out << "\n";
   }

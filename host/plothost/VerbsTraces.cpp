@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
@@ -119,19 +120,47 @@ Units::FullUnitType ScenarioRunner::ParseUnitWord(const std::string& text) {
   return unit;
 }
 
-void ScenarioRunner::ToSI(std::vector<double>& values, Units::FullUnitType unit) {
-  const UnitDefinition* definition = Units::GetUnitDef(unit);
-  if (definition) definition->ConvertToSI(values);
+namespace {
+
+// A sample's SI value, or the refusal of one that no double holds.
+double SampleToSI(const UnitDefinition& unit, double value, const std::string& source,
+                  const std::string& column, std::size_t row) {
+  const double si = unit.ConvertToSI(value);
+  if (std::isfinite(si) || !std::isfinite(value)) return si;
+  const UnitDefinition* plain = Units::GetUnitDef(Units::GetFullUnitType(unit.GetUnitType(), 0));
+  const std::string siUnit = plain ? plain->GetUnitString().ToUtf8() : std::string();
+  // The shortest text that reads back as the value, as the file may have written it.
+  char buffer[32];
+  const std::string number(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  throw ScenarioRunner::Error(
+      (source.empty() ? std::string() : "'" + source + "': ") + "column '" +
+      (column.empty() ? std::string("y") : column) + "' row " + std::to_string(row + 1) + ": " +
+      number + " " + unit.GetUnitString().ToUtf8() + " is beyond the largest value " +
+      (siUnit.empty() ? std::string("in SI") : "in " + siUnit) + " (1.7977e+308)");
 }
 
-void ScenarioRunner::ToSI(std::vector<AComplex<double>>& values, Units::FullUnitType unit) {
+}  // namespace
+
+void ScenarioRunner::ToSI(std::vector<double>& values, Units::FullUnitType unit,
+                          const std::string& source, const std::string& column) {
+  const UnitDefinition* definition = Units::GetUnitDef(unit);
+  if (!definition) return;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    values[i] = SampleToSI(*definition, values[i], source, column, i);
+}
+
+void ScenarioRunner::ToSI(std::vector<AComplex<double>>& values, Units::FullUnitType unit,
+                          const std::string& source, const std::string& re, const std::string& im) {
   const UnitDefinition* definition = Units::GetUnitDef(unit);
   if (!definition) return;
   if (!definition->HasSimpleFactorConversion())
     throw Error("complex and circle values take no unit with an offset, such as '" +
                 definition->GetUnitString().ToUtf8() + "'");
-  for (AComplex<double>& v : values)
-    v = AComplex<double>(definition->ConvertToSI(v.re), definition->ConvertToSI(v.im));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const AComplex<double> v = values[i];
+    values[i] = AComplex<double>(SampleToSI(*definition, v.re, source, re, i),
+                                 SampleToSI(*definition, v.im, source, im, i));
+  }
 }
 
 Units::FullUnitType ScenarioRunner::XUnitOf(const std::string& plot) const {
@@ -200,6 +229,8 @@ long ScenarioRunner::TraceCommon(const Args& a, bool update) {
   if (next >= a.size()) throw Error(std::string("usage: ") + m_verbs.at(verb).usage);
 
   TraceData d;
+  // Where each column came from, as a refused value names it.
+  std::string source, columnNames[4] = {"x", "y", "y", "radius"};
   const std::string origin = a[next++];
   // The sweep column as the scenario names it; a file with a header line names it by its header,
   // also where the scenario gives its number.
@@ -240,6 +271,9 @@ long ScenarioRunner::TraceCommon(const Args& a, bool update) {
                                CsvColumns::NotANumber::Gap);
     ::close(fd);
     if (!read) throw Error("'" + file + "': " + error);
+    source = file;
+    for (std::size_t k = 0; k < std::size(columnNames) && k <= yColumns; ++k)
+      columnNames[k] = csv.ColumnName(k);
     d.x = csv.Take(0);
     if (!csv.Headerless()) sweepColumn = csv.ColumnName(0);
     if (form == "real") {
@@ -263,12 +297,12 @@ long ScenarioRunner::TraceCommon(const Args& a, bool update) {
     throw Error("the data must come from 'gen' or 'csv', not '" + origin + "'");
   }
   // The samples are in the units the scenario named; the module keeps them in SI.
-  ToSI(d.x, XUnitOf(a[0]));
-  if (form == "real") ToSI(d.y, yUnit);
-  if (form == "complex") ToSI(d.yc, yUnit);
+  ToSI(d.x, XUnitOf(a[0]), source, columnNames[0]);
+  if (form == "real") ToSI(d.y, yUnit, source, columnNames[1]);
+  if (form == "complex") ToSI(d.yc, yUnit, source, columnNames[1], columnNames[2]);
   if (form == "circle") {
-    ToSI(d.yc, yUnit);
-    ToSI(d.y, yUnit);
+    ToSI(d.yc, yUnit, source, columnNames[1], columnNames[2]);
+    ToSI(d.y, yUnit, source, columnNames[3]);
   }
   const unsigned count = static_cast<unsigned>(d.x.size());
   if (form == "circle") {

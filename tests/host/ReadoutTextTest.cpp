@@ -6,8 +6,10 @@
 // dozen characters. Digital x-markers read the value held since the last sample at any width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -305,3 +307,132 @@ TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
 }
 
 }  // namespace
+
+// The agreement walk: a generated table of values (magnitudes from 1e-300 to 1.7e308 in the
+// trace's unit, both signs, neighbours in the sixth digit) in several units, each the only
+// value of a trace. The marker table, the legend's largest value and the listing of the
+// characteristics show that one value: each text reads back as the value to its shown digits,
+// and the three texts are one. PLOT_READOUT_WALK=whole walks every decade; by default a slice.
+struct WalkUnit {
+  const char* name;
+  Units::FullUnitType unit;
+  Units::FullUnitType family;
+};
+
+TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
+  const char* walk = std::getenv("PLOT_READOUT_WALK");
+  const bool whole = walk != nullptr && std::string(walk) == "whole";
+  std::vector<int> exponents;
+  if (whole) {
+    for (int e = -300; e <= 308; ++e) exponents.push_back(e);
+  } else {
+    exponents = {-300, -21, -12, -4, 0, 5, 16, 305, 308};
+  }
+  const WalkUnit units[] = {{"V", Units::kVolt, Units::kVolt},
+                            {"mV", Units::kMillivolt, Units::kVolt},
+                            {"GHz", Units::kGigahertz, Units::kHertz},
+                            {"s", Units::kSecond, Units::kSecond}};
+  // Values in the trace's unit whose SI value a double holds.
+  struct Item {
+    const WalkUnit* unit;
+    double given;
+    // The item that is its neighbour in the sixth digit, or -1.
+    long neighbour = -1;
+  };
+  std::vector<Item> items;
+  for (const WalkUnit& u : units) {
+    const double factor = Units::ConvertToSI(1.0, u.unit);
+    for (const int e : exponents) {
+      for (const double sign : {1.0, -1.0}) {
+        for (const double m : {1.0, 1.00001, 1.7}) {
+          const double given = sign * m * std::pow(10.0, e);
+          if (!std::isfinite(given) || !std::isfinite(given * factor) || given == 0) continue;
+          const bool pair = m == 1.00001 && !items.empty() && items.back().unit == &u &&
+                            items.back().given == sign * std::pow(10.0, e);
+          items.push_back({&u, given, pair ? static_cast<long>(items.size()) - 1 : -1});
+        }
+      }
+    }
+  }
+  constexpr std::size_t kPerPlot = 24;
+  TempDir dir("readout-walk");
+  std::ostringstream s;
+  for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
+    const std::size_t last = std::min(items.size(), first + kPerPlot);
+    const std::string file = "w" + std::to_string(plot) + ".csv";
+    {
+      std::ofstream csv(dir / file, std::ios::binary);
+      csv.precision(17);
+      csv << "x";
+      for (std::size_t i = first; i < last; ++i) csv << ",t" << i;
+      csv << "\n";
+      for (int row = 0; row < 2; ++row) {
+        csv << row;
+        for (std::size_t i = first; i < last; ++i) csv << "," << items[i].given;
+        csv << "\n";
+      }
+    }
+    s << "create P\ninit P 1 640 480\n";
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-trace P " << i + 1 << " 1 real Continuous unit " << items[i].unit->name << " csv "
+        << file << " x t" << i << "\n";
+    s << "tc-add P Maximum full\n";
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-marker P m" << i << " \"t" << i << " : Cartesian\" 0\n";
+    s << "echo case " << plot << "\ntable P markers\nlegend P\ntcs P values\ndestroy P\n";
+  }
+  std::ofstream(dir / "s.scn", std::ios::binary) << s.str();
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
+  ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
+  const auto cases = Cases(r.out);
+  std::vector<std::string> shown(items.size());
+  for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
+    const std::vector<std::string>& lines = cases.at(std::to_string(plot));
+    // The listing: "Maximum": "t0"=TEXT "t1"=TEXT ...
+    std::map<std::string, std::string> listed;
+    for (const std::string& line : lines) {
+      if (line.find("\"Maximum\":") == std::string::npos) continue;
+      std::istringstream words(line.substr(line.find(':') + 1));
+      std::string word;
+      while (words >> word) {
+        const std::size_t eq = word.find("\"=");
+        if (eq != std::string::npos) listed[word.substr(1, eq - 1)] = word.substr(eq + 2);
+      }
+    }
+    for (std::size_t i = first; i < std::min(items.size(), first + kPerPlot); ++i) {
+      const Item& item = items[i];
+      const double si = Units::ConvertToSI(item.given, item.unit->unit);
+      const std::string name = "t" + std::to_string(i);
+      const auto named = [&](const std::string& table, const std::string& key,
+                             const std::string& want, const std::string& column) {
+        for (int row = 0; row < static_cast<int>(kPerPlot); ++row) {
+          std::map<std::string, std::string> cells = Row(lines, row, table);
+          if (cells[key] == want) return cells[column];
+        }
+        return std::string("(no row)");
+      };
+      const std::string marker = named("table P markers", "Name", "m" + std::to_string(i), "Y");
+      const std::string legend = named("legend P", "Curve Info", name, "Maximum");
+      SCOPED_TRACE(name + " = " + std::to_string(item.given) + " " + item.unit->name);
+      ExpectReads(marker, si, item.unit->family);
+      EXPECT_EQ(legend, marker) << "the legend and the marker table differ";
+      EXPECT_EQ(listed[name], marker) << "the listing and the marker table differ";
+      shown[i] = marker;
+    }
+  }
+  // Neighbours read in one form: the same unit after the number, fixed or scientific alike,
+  // whether or not one of them is a short decimal.
+  const auto form = [](const std::string& text) {
+    const std::size_t unit = text.find_first_not_of("+-0123456789.eE");
+    const std::string number = text.substr(0, unit);
+    return std::string(number.find_first_of("eE") == std::string::npos ? "fixed " : "sci ") +
+           (unit == std::string::npos ? std::string() : text.substr(unit));
+  };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].neighbour < 0) continue;
+    const std::string& other = shown[static_cast<std::size_t>(items[i].neighbour)];
+    EXPECT_EQ(form(shown[i]), form(other)) << "'" << other << "' and its neighbour '" << shown[i]
+                                           << "' (" << items[i].unit->name << ")";
+  }
+}

@@ -425,6 +425,9 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
       {1e-4, Units::knone, false, L"0.0001"},              // all the value has
       {0.05, Units::knone, false, L"0.0500"},              //
       {3e-18, Units::kVolt, true, L"3.0000E-18V"},         // below the smallest prefix
+      {1e-12, Units::kVolt, true, L"1.0000E-12V"},         // there even when a short decimal
+      {-5e-13, Units::kVolt, true, L"-5.0000E-13V"},       //
+      {5.5e-17, Units::kSecond, true, L"5.5000E-17s"},     //
       {1.23456e-20, Units::kPicoampere, true, L"1.2346E-20A"},  // below aA: in A
       {3e180, Units::kVolt, true, L"3.0000E+180V"},             // beyond the largest
       {9.9e15, Units::knone, false, L"9.9000E+15"},             // no sixteen digits
@@ -441,4 +444,36 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
             AString(L"2.5000E-04"));
   EXPECT_EQ(ReadoutText::Text(Value(std::complex<double>(1e-3, -2e-3), Units::kVolt), plot, true),
             AString(L"(0.0010-0.0020j)V"));
+}
+
+// A value and its neighbour in the sixth digit read in one form (the same unit, fixed or
+// scientific alike), whether or not the value is a short decimal: a reader comparing two rows
+// sees the same kind of text, over the whole double range, in every unit.
+TEST_F(UnitsTest, NeighboursInTheSixthDigitReadInOneForm) {
+  const ReadoutText::Style plot{.precision = 4};
+  const auto form = [](const AString& text) {
+    double number = 0.0;
+    const std::size_t used = NumberText::Parse(text.str(), number);
+    const std::wstring head = text.str().substr(0, used);
+    const bool scientific = head.find_first_of(L"eE") != std::wstring::npos;
+    return std::wstring(scientific ? L"E " : L"F ") + text.str().substr(used);
+  };
+  for (const Units::FullUnitType unit : AllUnits()) {
+    // Every decade where prefixes change, and a few far beyond them.
+    std::vector<int> exponents = {-300, -200, -100, 100, 200, 300, 307};
+    for (int e = -30; e <= 30; ++e) exponents.push_back(e);
+    for (const int exponent : exponents) {
+      for (const double m : {1.0, 2.5, 5.0}) {
+        for (const double sign : {1.0, -1.0}) {
+          const double si = sign * m * std::pow(10.0, exponent);
+          const double neighbour = si * (1 + 1e-6);
+          const AString a = ReadoutText::Text(si, unit, plot, true);
+          const AString b = ReadoutText::Text(neighbour, unit, plot, true);
+          if (form(a) != form(b))
+            ADD_FAILURE() << "unit " << unit << ": " << si << " reads '" << a.ToUtf8() << "', "
+                          << neighbour << " reads '" << b.ToUtf8() << "'";
+        }
+      }
+    }
+  }
 }

@@ -353,7 +353,7 @@ TEST_F(RefusalsScenarioTest, CharacteristicsAreMeasuredOnWhatIsDrawnOrSaidToHave
                   "tc-add P EyeHeight full\ntcs P values\ndestroy P\n"))
       << m_log.str();
   EXPECT_EQ(m_log.str().find("message 45172"), std::string::npos) << m_log.str();
-  EXPECT_NE(m_log.str().find("\"Trace 1\"=0.1"), std::string::npos) << m_log.str();
+  EXPECT_NE(m_log.str().find("\"Trace 1\"=100.7353mV"), std::string::npos) << m_log.str();
 }
 
 // Host requests the plot cannot follow are refused before they reach the module: a scroller

@@ -157,9 +157,10 @@ TEST_F(UnitsScenarioTest, DataTableCellsKeepTheirDigits) {
               "table-column T 1 1 format auto 8 6\ntable-column T 2 1 format auto 8 6\n"
               "datatable T cells\n"))
       << m_log.str();
-  // The first column in mV; 0.000510 reads as its scientific form would.
+  // The first column in mV; 0.000510 reads as its scientific form would, and 0.0123456 keeps
+  // its six digits with one more decimal, as every read-out does.
   for (const char* cell :
-       {"\"1.234560E-02\"", "\"0.000510\"", "\"0.987000\"", "\"-0.003250\"", "\"50.000000\"",
+       {"\"0.0123456\"", "\"0.000510\"", "\"0.987000\"", "\"-0.003250\"", "\"50.000000\"",
         // In kV.
         "\"1.234560E-08\"", "\"5.100000E-10\"", "\"9.870000E-07\"", "\"12.345000\"",
         "\"0.000050\""})
@@ -182,8 +183,9 @@ TEST_F(UnitsScenarioTest, CharacteristicsCarryTheirUnitAndExportWhole) {
   EXPECT_TRUE(Has("\"v\" \"1.9999V\" \"4.0000us\"")) << m_log.str();
   EXPECT_TRUE(Has("Curve Info,Maximum [V],XAtMaximum [us]\n  v,1.999929742433495,4\n"))
       << m_log.str();
-  EXPECT_TRUE(Has("\"Maximum\": \"v\"=1.999929742433495V")) << m_log.str();
-  EXPECT_TRUE(Has("\"XAtMaximum\": \"v\"=4us")) << m_log.str();
+  // The listing reads as the legend does.
+  EXPECT_TRUE(Has("\"Maximum\": \"v\"=1.9999V")) << m_log.str();
+  EXPECT_TRUE(Has("\"XAtMaximum\": \"v\"=4.0000us")) << m_log.str();
   EXPECT_TRUE(Has("message 45127 severity 1 group 15 [40ns, 30ns]")) << m_log.str();
 }
 

@@ -92,9 +92,13 @@ AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& styl
       std::isfinite(si)) {
     const Units::FullUnitType prefixed = Units::GetScaleUnits(unit, si, si);
     const UnitDefinition* p = Units::GetUnitDef(prefixed);
-    // A prefix brings the number to 1 .. 1000: one below 1 is beyond the smallest prefix.
-    const AString number = NumberWithin(p ? p->ConvertFromSI(si) : si, style, 0);
-    if (!HasExponent(number)) return number + UnitText(prefixed);
+    // A prefix brings the number to 1 .. 1000: one below 1 is beyond the smallest prefix, and
+    // takes the scientific form whether or not its few digits happen to be a short decimal
+    // (1e-12 V reads as 5.0001e-13 V does, not "0.0010nV").
+    const double scaled = p ? p->ConvertFromSI(si) : si;
+    const bool inPrefixRange = scaled == 0.0 || std::fabs(scaled) >= 1.0;
+    const AString number = NumberWithin(scaled, style, 0);
+    if (inPrefixRange && !HasExponent(number)) return number + UnitText(prefixed);
     // Beyond the family's smallest or largest prefix the number takes the scientific form in
     // the family's unit without a prefix, as the axis writes it (1.0000E-17V, not 1.0000E-08nV
     // nor 1.0000E-20kV).

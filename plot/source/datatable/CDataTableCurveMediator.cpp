@@ -422,47 +422,20 @@ long CDataTableCurveMediator::GetCurveDrawingID(long curveSourceID, long curveDe
 
 namespace {
 
-constexpr std::size_t kRealTextLimit = 20;
-constexpr std::size_t kComplexTextLimit = 40;
-
-// The text of the value under the current default format: "(" magnitude " , " angle ")" for a
-// complex value in "Mag Angle" form, else the value's own text.
-AString ValueText(const Value& value, bool magAngle) {
-  if (value.GetParameterType() != 2 || !magAngle) return value.GetValueTextWithoutUnits();
+// The text of a cell through the read-out formatter, in the column's unit (its header names it):
+// "re+imj", or "(" magnitude " , " angle ")" for a complex value in "Mag Angle" form, the angle
+// in degrees; a value that is not there (a gap, either part of a complex value) reads as "no
+// value" does everywhere.
+AString ValueText(const Value& value, bool magAngle, const ReadoutText::Style& style) {
+  if (value.GetParameterType() != 2 || !magAngle) return ReadoutText::Text(value, style, false);
   const std::complex<double> z = value.GetComplexValue();
-  const Value magnitude(std::abs(z), value.GetUnits());
-  const Value angle(std::atan2(z.imag(), z.real()), Units::kDegree);
+  if (std::isnan(z.real()) || std::isnan(z.imag())) return AString(ReadoutText::kNoValue);
   AString text = L"(";
-  text += magnitude.GetValueTextWithoutUnits();
+  text += ReadoutText::Text(std::abs(z), value.GetUnits(), style, false);
   text += L" , ";
-  text += angle.GetValueTextWithoutUnits();
+  text += ReadoutText::Text(std::atan2(z.imag(), z.real()), Units::kDegree, style, false);
   text += L")";
   return text;
-}
-
-// Whether a part of the value that is not zero reads as zero in the text: a real value, or
-// either part of a complex one.
-bool ShowsNonZeroAsZero(const Value& value, const AString& text) {
-  if (value.GetParameterType() == 2) {
-    const std::complex<double> c = value.GetComplexValue();
-    return (c.real() != 0 || c.imag() != 0) && DataUtil::ShowsOnlyZeros(text);
-  }
-  const double v = value.GetValue();
-  return v != 0 && std::isfinite(v) && DataUtil::ShowsOnlyZeros(text);
-}
-
-// Whether the automatic format shows a real value in the scientific form: where the fixed form
-// keeps fewer significant digits than its decimals (0.000012 for 1.23456e-5) and drops some
-// that the scientific form keeps. A fixed text that reads back as the scientific one (0.05)
-// loses nothing.
-bool FixedLosesDigits(const AString& fixed, const AString& scientific, int precision) {
-  const AString fixedTrimmed = AString(fixed).Trim();
-  const AString scientificTrimmed = AString(scientific).Trim();
-  double fixedRead = 0.0, scientificRead = 0.0;
-  if (NumberText::Parse(fixedTrimmed.str(), fixedRead) == 0 ||
-      NumberText::Parse(scientificTrimmed.str(), scientificRead) == 0)
-    return false;
-  return fixedRead != scientificRead && ReadoutText::SignificantDigits(fixedTrimmed) < precision;
 }
 
 }  // namespace
@@ -501,29 +474,10 @@ AString CDataTableCurveMediator::FormatValueText(AString& text, const Value& val
     if (shown.GetUnits() != unit) shown.SetExplicitUnits(unit);
   }
   const bool magAngle = attribute->m_complexFormat == CDataTableDataAttribute::kMagAngle;
-  const std::size_t limit = value.GetParameterType() == 2 ? kComplexTextLimit : kRealTextLimit;
-  const bool scientific = attribute->m_numberFormat == FORMAT_SCIENTIFIC;
-  {
-    const DefaultDoubleFormatScope format(DataUtil::MakeFloatFormat(
-        scientific, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
-    text = ValueText(shown, magAngle);
-  }
-  // A text too long for its cell, or one that shows a non-zero value as zero (a current of
-  // 0.2 uA in amperes with six decimals), takes the scientific form of the same width and
-  // precision.
-  const bool automatic = attribute->m_numberFormat == FORMAT_AUTO;
-  bool toScientific = text.size() > limit || (!scientific && ShowsNonZeroAsZero(shown, text));
-  if (!toScientific && automatic && value.GetParameterType() != 2 && !magAngle) {
-    const DefaultDoubleFormatScope format(DataUtil::MakeFloatFormat(
-        true, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
-    toScientific = FixedLosesDigits(text, ValueText(shown, magAngle),
-                                    std::max(attribute->m_decimalFieldPrecision, 1));
-  }
-  if (toScientific) {
-    const DefaultDoubleFormatScope format(DataUtil::MakeFloatFormat(
-        true, attribute->m_decimalFieldWidth, attribute->m_decimalFieldPrecision));
-    text = ValueText(shown, magAngle);
-  }
+  // The column's precision is the formatter's; its field width pads nothing in a cell.
+  const ReadoutText::Style style{.precision = attribute->m_decimalFieldPrecision,
+                                 .scientific = attribute->m_numberFormat == FORMAT_SCIENTIFIC};
+  text = ValueText(shown, magAngle, style);
   return text;
 }
 

@@ -1,8 +1,13 @@
 #include "tables/CTableTextCell.h"
 
+#include <cmath>
+#include <complex>
+
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/units/DefaultDoubleFormatScope.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxcore/units/UnitDefinition.h"
+#include "kxcore/units/Value.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/font/VKIFont.h"
 #include "mfc/core/CRect.h"
@@ -15,8 +20,21 @@ namespace {
 constexpr COLORREF kGreyTextColor = 0xC0C0C0;
 }  // namespace
 
+namespace {
+
+// A value that is not there (a gap, a difference over one) exports as every table shows it, the
+// one "no value" text, with no unit after it.
+bool HoldsNoValue(const Value& value) {
+  if (value.GetParameterType() != 2) return std::isnan(value.GetValue());
+  const std::complex<double> z = value.GetComplexValue();
+  return std::isnan(z.real()) || std::isnan(z.imag());
+}
+
+}  // namespace
+
 AString CTableTextCell::GetExportText() const {
   if (!m_exportValue) return m_text;
+  if (HoldsNoValue(*m_exportValue)) return AString(ReadoutText::kNoValue);
   // The empty format writes the shortest text that reads back to the same value.
   const DefaultDoubleFormatScope format(AString{});
   return m_exportValue->GetValueTextWithoutUnits();
@@ -31,14 +49,19 @@ AString UnitText(const Value& value) {
 
 }  // namespace
 
+bool CTableTextCell::ExportsNumber() const {
+  return m_exportValue && !HoldsNoValue(*m_exportValue);
+}
+
 AString CTableTextCell::GetExportUnit() const {
-  if (!m_exportValue) return AString();
+  if (!ExportsNumber()) return AString();
   const AString own = UnitText(*m_exportValue);
   return own.empty() ? m_exportUnit : own;
 }
 
 AString CTableTextCell::GetExportTextWithUnit() const {
   if (!m_exportValue) return m_text;
+  if (HoldsNoValue(*m_exportValue)) return AString(ReadoutText::kNoValue);
   const DefaultDoubleFormatScope format(AString{});
   if (m_exportUnit.empty() || !UnitText(*m_exportValue).empty())
     return m_exportValue->GetValueText();

@@ -26,7 +26,9 @@ class PLOT_API CTableTextCell : public CTableCell, public ITableCellExportHelper
   }
   AString GetExportText() const override;
   AString GetExportUnit() const override;
-  bool ExportsNumber() const override { return m_exportValue.has_value(); }
+  // A value that is not there exports "-" and no unit: it neither names nor splits its
+  // column's unit.
+  bool ExportsNumber() const override;
   AString GetExportTextWithUnit() const override;
   bool IsTruncated() const override { return m_bTruncated; }
   void ForgetTruncation() override { m_bTruncated = false; }

@@ -2,6 +2,7 @@
 // length rule, and the host's default double format kept as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <complex>
 
 #include "DataTableFixture.h"
@@ -38,7 +39,8 @@ TEST_F(DataTableCellTextTest, NumbersFollowTheColumnFormatAndTheLengthRule) {
     a.m_decimalFieldWidth = 12;
     a.m_decimalFieldPrecision = 2;
   });
-  EXPECT_EQ(Text(Value(1.5, Units::knone), id), L"    1.50E+00");
+  // The width pads nothing: a cell is a read-out, through the one formatter.
+  EXPECT_EQ(Text(Value(1.5, Units::knone), id), L"1.50E+00");
   EXPECT_EQ(Units::GetDefaultDoubleFormat(), before);
   EXPECT_EQ(Text(Value(1.5, Units::knone), 424242), L"");
   EXPECT_EQ(Text(Value(1.5, Units::knone), Sweep().GetID()), L"1.500000");
@@ -52,6 +54,18 @@ TEST_F(DataTableCellTextTest, ComplexValuesShowMagnitudeAndAngleOnRequest) {
     a.m_complexFormat = CDataTableDataAttribute::kMagAngle;
   });
   EXPECT_EQ(Text(z, id), L"(5.000000 , 53.130102)");
+  // A small angle or part keeps its digits (no non-zero value shown as zero), and a value that
+  // is not there reads "-" in either form.
+  const Value nearlyReal(std::complex<double>(1, 1.25e-9), Units::knone);
+  EXPECT_EQ(Text(nearlyReal, id), L"(1.000000 , 7.161972E-08)");
+  const Value gap(std::complex<double>(std::nan(""), 0), Units::knone);
+  EXPECT_EQ(Text(gap, id), L"-");
+  EditAttribute(id, [](CDataTableDataAttribute& a) {
+    a.m_complexFormat = CDataTableDataAttribute::kRealImaginary;
+  });
+  EXPECT_EQ(Text(Value(std::complex<double>(1, 1.23e-7), Units::knone), id),
+            L"1.000000+1.230000E-07j");
+  EXPECT_EQ(Text(gap, id), L"-");
 }
 
 TEST_F(DataTableCellTextTest, UnitsAreConvertedOnlyWhenAsked) {
