@@ -370,10 +370,12 @@ def setter_verbs():
                                                 re.M)}
 
 
-# What the host reads back of a plot of each kind: its items and its kind's own listing.
+# What the host reads back of a plot of each kind: its items and its kind's own listing (of an
+# eye plot, the eye settings its host answers too: a unit interval for a curve not shown yet).
 KIND_LISTINGS = {1: ["axes"], 6: ["axes"], 20: ["axes"], 21: ["axes", "stacks"],
                  24: ["axes", "digital"], 2: ["polar"], 3: ["polar"], 4: ["polar"],
-                 8: ["polar"], 25: ["datatable"], 5: ["eye-data"], 26: ["eye-data"]}
+                 8: ["polar"], 25: ["datatable"], 5: ["eye-data", "eye-owner"],
+                 26: ["eye-data", "eye-owner"]}
 
 
 def readback(prefix, name, tag):
