@@ -241,9 +241,9 @@ def near(a, b):
 
 
 def range_of(row, kind, value):
-    """The range of the row's setting when it has one (cases.ROW_RANGES), with whether the
+    """The range of the row's setting when it has one (cases.row_ranges), with whether the
     value typed is a whole number inside it."""
-    name = gen.ROW_RANGES.get(row) if kind == "number" else None
+    name = gen.row_range(row) if kind == "number" else None
     if name is None:
         return None, None
     lo, hi, msg, below = RANGES[name]

@@ -44,6 +44,10 @@ PLANTS = {
                   "circle axis", "exception out of the module", ["values", "props"], "angle-axis|row 'Minor Divs.'"),
     "hang": ("a hang: 4 major divisions of the circle axis", "over the time limit",
              ["values", "props"], "angle-axis|row 'Major Divs.'"),
+    "moved-range": ("a row's range moved in the code (the circle axis's minor divisions to a "
+                    "new, narrower range) with an internal check at the new range's end: the "
+                    "rows' ranges are read from the sources, so the new end is typed",
+                    "internal check", ["props"], "row 'Minor Divs.'"),
     "stale-readback": ("a stale read-back: the circle axis's label width reads one edit late",
                        "done not as typed", ["props", "values"], "row 'Field Width'|angle-axis"),
 }
