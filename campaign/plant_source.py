@@ -53,6 +53,11 @@ PLANTS = {
 }
 
 
+# Plants whose case exists only in the planted tree (a range end the code moved): no case of
+# the slice, which pins cases of the tree as it is, can type it.
+FAMILIES_ONLY = {"moved-range"}
+
+
 def run(cmd, **kw):
     print("  $ " + " ".join(cmd), flush=True)
     return subprocess.run(cmd, **kw)
@@ -134,6 +139,8 @@ def main():
             sys.exit(f"{name}: the planted copy does not build")
         runs = [(f"families {','.join(families)}", ["--families", ",".join(families)]
                  + ([] if args.whole else ["--match", match])), ("slice", ["--slice"])]
+        if name in FAMILIES_ONLY:
+            runs = runs[:1]
         runs = [r for r in runs if not args.only or r[0].startswith(args.only)]
         for label, extra in runs:
             found = campaign(src, plothost, os.path.join(work, "out-" + label.split()[0]),
