@@ -20,6 +20,7 @@ import math
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import time
@@ -241,9 +242,9 @@ def near(a, b):
 
 
 def range_of(row, kind, value):
-    """The range of the row's setting when it has one (cases.ROW_RANGES), with whether the
+    """The range of the row's setting when it has one (cases.row_ranges), with whether the
     value typed is a whole number inside it."""
-    name = gen.ROW_RANGES.get(row) if kind == "number" else None
+    name = gen.row_range(row) if kind == "number" else None
     if name is None:
         return None, None
     lo, hi, msg, below = RANGES[name]
@@ -348,6 +349,14 @@ def unchanged_fault(case, out):
     if word is None or re.search(r"(?<![\w.])" + re.escape(word) + r"(?![\w.])", before) or \
             word not in gen.split_words(line):
         return None
+    # A number a setting keeps in single precision (a camera's limit) may read back as one the
+    # plot had already: 1e-320 is 0 there.
+    typed = number_of(word)
+    if typed is not None and math.isfinite(typed) and abs(typed) < 3.4e38:
+        single = struct.unpack("f", struct.pack("f", typed))[0]
+        shown = {number_of(w) for w in re.findall(r"[-+]?\d[\d.eE+-]*", before)}
+        if single != typed and single in shown:
+            return None
     verb = case.what.split(" ")[0]
     return f"{verb} answered done and nothing it reads back changed"
 

@@ -362,18 +362,36 @@ def _makes_plot(prefix, name):
                for l in prefix)
 
 
+# Verbs whose description reads as a setter's but that edit no plot: the process, the
+# registry, the defaults of plots to come, a file written, a query, a camera of the desktop.
+NOT_PLOT_EDITS = {"env", "registry-root", "plot-defaults", "find", "readout", "eye-mask-export",
+                  "same-plot", "options-edit", "camera", "xmarker-state"}
+# Edits the listings cannot show yet, so that their read-back would judge them done for nothing:
+# a curve's style and colour sent before the curve comes are kept for it (a listing shows them
+# only once it comes); an axis index a plot does not have reaches the plot and is ignored there
+# (host/README.md), though the host answers done; no listing shows the accumulate depth.
+READBACK_LATER = {"trace-style", "trace-color", "axis", "accumulate"}
+
+
 def setter_verbs():
-    """The verbs that edit a plot as a host command of its report (host/README.md: those with
-    an undo text): what one answers done must show in what the host reads back."""
+    """The verbs that edit a plot (host/README.md: those with an undo text, and those described
+    as a module setter, a setting or an edit): what one answers done must show in what the host
+    reads back."""
     with open(os.path.join(ROOT, "host", "README.md"), encoding="utf-8") as f:
-        return {m.group(1) for m in re.finditer(r"^\| `([\w-]+)[ `].*\| .*undo text", f.read(),
-                                                re.M)}
+        text = f.read()
+    found = {m.group(1) for m in re.finditer(r"^\| `([\w-]+)[ `].*\| .*undo text", text, re.M)}
+    for m in re.finditer(r"^\| `([\w-]+)[ `][^|]*(?:\\\|[^|]*)*\| (.*)\|\s*$", text, re.M):
+        if re.search(r"`Set[A-Z]\w*`|\bsets\b|\bedits\b|undoable|undo text", m.group(2)[:400]):
+            found.add(m.group(1))
+    return found - NOT_PLOT_EDITS - READBACK_LATER
 
 
-# What the host reads back of a plot of each kind: its items and its kind's own listing.
+# What the host reads back of a plot of each kind: its items and its kind's own listing (of an
+# eye plot, the eye settings its host answers too: a unit interval for a curve not shown yet).
 KIND_LISTINGS = {1: ["axes"], 6: ["axes"], 20: ["axes"], 21: ["axes", "stacks"],
                  24: ["axes", "digital"], 2: ["polar"], 3: ["polar"], 4: ["polar"],
-                 8: ["polar"], 25: ["datatable"], 5: ["eye-data"], 26: ["eye-data"]}
+                 8: ["polar"], 25: ["datatable"], 5: ["eye-data", "eye-owner"],
+                 26: ["eye-data", "eye-owner"]}
 
 
 def readback(prefix, name, tag):
@@ -388,6 +406,10 @@ def readback(prefix, name, tag):
         return []
     lines = [f"curves {name}", f"drawings {name}", f"props {name}"]
     lines += [f"{verb} {name}" for verb in KIND_LISTINGS.get(kind, [])]
+    # The contour settings of each contour trace the prefix adds.
+    for trace in sorted({split_words(line)[2] for line in prefix
+                         if split_words(line)[:2] == ["add-contour", name]}):
+        lines.append(f"contour {name} {trace}")
     return [f"echo @@{tag}"] + lines + [f"echo @@{tag}-end"]
 
 
@@ -588,7 +610,7 @@ def family_props(discovery, rng):
                                 continue
                             enable.append(join_words(["prop-apply", "P", tab["name"]]))
                         values = list(ROW_VALUES[row["kind"]])
-                        ranged = ROW_RANGES.get(row["name"]) if row["kind"] == "number" else None
+                        ranged = row_range(row["name"]) if row["kind"] == "number" else None
                         if ranged:  # each end of the setting's range, inside and past it
                             lo, hi = setting_ranges()[ranged][:2]
                             values += [str(v) for v in sorted({lo - 1, lo, lo + 1, (lo + hi) // 2,
@@ -718,19 +740,104 @@ def setting_ranges():
     return found
 
 
-# The number rows whose setting has a range of its own (SettingRanges.h), by the row's label; a
-# number row not here takes any number its setting shows.
-ROW_RANGES = {
-    "Line Width": "kLineWidth", "Border Width": "kLineWidth", "Grid Line Width": "kLineWidth",
-    "DelX Line Width": "kLineWidth", "Symbol Frequency": "kSymbolFrequency",
-    "Field Width": "kFieldWidth", "Field Precision": "kPrecision", "Precision": "kPrecision",
-    "Major Divs.": "kCircleMajorDivisions", "Minor Divs.": "kCircleMinorDivisions",
-    "Minor Tick Divs": "kMinorTickDivisions", "Num. Colors": "kCloudColors",
-    "Max CutShift count": "kOverlayCount", "Num Data Per Page": "kDataPerPage",
-    "AnalogStack Height": "kStackHeight", "DigitalStack Height": "kStackHeight",
-    "EnumStack Height": "kStackHeight", "EventStack Height": "kStackHeight",
-    "LiteralStack Height": "kStackHeight", "Num. Contours": "kContourDivisions",
-}
+PROPERTIES = os.path.join(ROOT, "plot", "source", "properties")
+
+
+def _read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+@functools.lru_cache(maxsize=None)
+def row_ranges():
+    """The number rows whose setting has an integer range of its own (SettingRanges.h), read
+    from the property rows' sources: label -> range name. A row's label is tied to its row id by
+    the rows' tables ({Rows::kRow, L"Label"}); the id to its range by the case of the apply's
+    switch that takes it (a range named there, or a helper of the rows that names one), by the
+    loop over a table of such ids, or by a test of the id alone; a label made at run time
+    (a kind's name joined to a suffix) is kept as "*SUFFIX". A label tied to two ranges is left
+    out: a number row not here takes any number its setting shows."""
+    texts = {f: _read(os.path.join(PROPERTIES, f)) for f in sorted(os.listdir(PROPERTIES))
+             if f.endswith((".cpp", ".h"))}
+    labels = {}
+    for text in texts.values():
+        for enum, member, label in re.findall(r'\{\s*(\w+)::(k\w+),\s*L"([^"]+)"\s*\}', text):
+            labels.setdefault((enum, member), set()).add(label)
+    # Helpers that take a row through one range (GetLineWidthFromNumberProp).
+    helpers = {}
+
+    def refs(body):
+        found = re.findall(r"SettingRanges::(k\w+)", body)
+        found += [helpers[h] for h in re.findall(r"\b(\w+)\(", body) if h in helpers]
+        return found
+
+    bodies = [(m.group(1), m.group(2)) for text in texts.values() for m in re.finditer(
+        r"^\w[\w:<>&* ]*?\b(?:\w+::)?(\w+)\([^;{]*\)\s*(?:const\s*)?\{\n(.*?)^\}", text,
+        re.M | re.S) if m.group(2).count("\n") <= 30]
+    for _ in range(3):  # a helper may take the row through another helper
+        for name, body in bodies:
+            names = set(refs(body))
+            if len(names) == 1:
+                helpers[name] = names.pop()
+    found = {}
+    def give(enum, member, name):
+        for label in labels.get((enum, member), ()):
+            found.setdefault(label, set()).add(name)
+    for text in texts.values():
+        # The cases of a switch over a row table: a group of cases that fall through, and the
+        # range its body takes the row through (one, or one by a test of the row).
+        marks = list(re.finditer(r"case\s+(\w+)::(k\w+):", text))
+        i = 0
+        while i < len(marks):
+            group = [marks[i]]
+            while i + 1 < len(marks) and not text[marks[i].end():marks[i + 1].start()].strip():
+                i += 1
+                group.append(marks[i])
+            end = marks[i + 1].start() if i + 1 < len(marks) else len(text)
+            body = text[group[-1].end():end]
+            # The body ends where the switch does: at a line indented less than its cases.
+            indent = len(text[:group[0].start()].rsplit("\n", 1)[-1])
+            body = re.split(r"\n {0,%d}\S" % max(indent - 1, 0), body)[0]
+            tern = re.search(r"(\w+)::(k\w+)\s*\?\s*SettingRanges::(k\w+)\s*:\s*SettingRanges::(k\w+)",
+                             body)
+            names = set(refs(body))
+            for m in group:
+                if tern:
+                    give(m.group(1), m.group(2),
+                         tern.group(3) if m.group(2) == tern.group(2) else tern.group(4))
+                elif len(names) == 1:
+                    give(m.group(1), m.group(2), next(iter(names)))
+            i += 1
+        # Tables of rows that one loop takes through one range.
+        for arr, body in re.findall(r"\b(k\w+)\[\]\s*=\s*\{(.*?)\};", text, re.S):
+            loop = re.search(r"for \([^:]*:\s*" + arr + r"\)\s*\{(.*?)\n  \}", text, re.S)
+            names = set(refs(loop.group(1))) if loop else set()
+            if len(names) == 1:
+                for enum, member in re.findall(r"(\w+)::(k\w+)", body):
+                    give(enum, member, next(iter(names)))
+        # A row the apply tests for by itself: `if (id == Rows::kRow) {`.
+        for m in re.finditer(r"^( *)(?:\} else )?if \(id == (\w+)::(k\w+)\) \{\n(.*?)^\1\}", text,
+                             re.M | re.S):
+            names = set(refs(m.group(4)))
+            if len(names) == 1:
+                give(m.group(2), m.group(3), next(iter(names)))
+        # Rows named at run time by a suffix, in a file that takes them through one range.
+        for suffix in re.findall(r'\+=\s*L"([A-Z][\w ]*)"', text):
+            names = set(refs(text))
+            if len(names) == 1:
+                found.setdefault("*" + suffix, set()).add(next(iter(names)))
+    ints = setting_ranges()
+    return {label: next(iter(names)) for label, names in found.items()
+            if len(names) == 1 and next(iter(names)) in ints}
+
+
+def row_range(label):
+    """The range name of a number row by its label (row_ranges), or None."""
+    ranges = row_ranges()
+    if label in ranges:
+        return ranges[label]
+    return next((name for key, name in sorted(ranges.items())
+                 if key.startswith("*") and label.endswith(key[1:])), None)
 
 
 def coverage(cases):
@@ -746,10 +853,12 @@ def coverage(cases):
     for fname in file_ranges:
         with open(os.path.join(VERB_SOURCES, fname), encoding="utf-8") as f:
             file_ranges[fname] = set(re.findall(r"SettingRanges::(k\w+)", f.read())) & set(ranges)
+    typed_rows = {}
     for case in cases:
         if case.family == "props" and case.typed:
-            name = ROW_RANGES.get(case.typed[1])
+            name = row_range(case.typed[1]) if case.typed[3] == "number" else None
             if name:
+                typed_rows[case.typed[1]] = name
                 typed.setdefault(name, set()).add(case.typed[2])
             continue
         if "echo @@probe" not in case.lines:
@@ -764,7 +873,9 @@ def coverage(cases):
                 typed.setdefault(name, set()).update(words[1:])
     holes = [f"verb {v}: tried with a wrong word count only" for v in sorted(verbs)
              if v not in probed_verbs]
-    used = set(ROW_RANGES.values()) | {n for names in file_ranges.values() for n in names}
+    # The ranges of the number rows the props family found (a menu row's range is no number
+    # typed), and those the verbs' sources take.
+    used = set(typed_rows.values()) | {n for names in file_ranges.values() for n in names}
     for name in sorted(used):
         lo, hi = ranges[name][:2]
         ends = {str(lo), str(hi), str(lo - 1), str(hi + 1)} - {str(-2**31 - 1), str(2**31)}

@@ -44,9 +44,18 @@ PLANTS = {
                   "circle axis", "exception out of the module", ["values", "props"], "angle-axis|row 'Minor Divs.'"),
     "hang": ("a hang: 4 major divisions of the circle axis", "over the time limit",
              ["values", "props"], "angle-axis|row 'Major Divs.'"),
+    "moved-range": ("a row's range moved in the code (the circle axis's minor divisions to a "
+                    "new, narrower range) with an internal check at the new range's end: the "
+                    "rows' ranges are read from the sources, so the new end is typed",
+                    "internal check", ["props"], "row 'Minor Divs.'"),
     "stale-readback": ("a stale read-back: the circle axis's label width reads one edit late",
                        "done not as typed", ["props", "values"], "row 'Field Width'|angle-axis"),
 }
+
+
+# Plants whose case exists only in the planted tree (a range end the code moved): no case of
+# the slice, which pins cases of the tree as it is, can type it.
+FAMILIES_ONLY = {"moved-range"}
 
 
 def run(cmd, **kw):
@@ -130,6 +139,8 @@ def main():
             sys.exit(f"{name}: the planted copy does not build")
         runs = [(f"families {','.join(families)}", ["--families", ",".join(families)]
                  + ([] if args.whole else ["--match", match])), ("slice", ["--slice"])]
+        if name in FAMILIES_ONLY:
+            runs = runs[:1]
         runs = [r for r in runs if not args.only or r[0].startswith(args.only)]
         for label, extra in runs:
             found = campaign(src, plothost, os.path.join(work, "out-" + label.split()[0]),

@@ -208,6 +208,7 @@ class ScenarioRunner {
   void ScriptEyeViolations(const Args& a);
   void PrintEyeViolationsFile(const std::string& path);
   void EyeOwner(const Args& a);
+  void ListEyeOwner(PlotHost::Plot& plot, const std::string& name);
   void Env(const Args& a);
   void EyeData(const Args& a);
 

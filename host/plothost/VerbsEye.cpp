@@ -387,9 +387,9 @@ void ScenarioRunner::AddEyeVerbs() {
       &ScenarioRunner::EyeCurve);
   Add("eye-mask-export", 2, 2, "eye-mask-export PLOT FILE", &ScenarioRunner::EyeMaskExport);
   Add("eye-mask-import", 2, 2, "eye-mask-import PLOT FILE", &ScenarioRunner::EyeMaskImport);
-  Add("eye-owner", 4, 6,
+  Add("eye-owner", 1, 6,
       "eye-owner PLOT TRACE CURVE period UI OFFSET | no-period | delay auto|D | crossing auto|C | "
-      "center auto|C",
+      "center auto|C | eye-owner PLOT",
       &ScenarioRunner::EyeOwner);
   Add("env", 2, 2, "env NAME VALUE|unset", &ScenarioRunner::Env);
   Add("export-eye-violations", 2, 2, "export-eye-violations PLOT FILE|cancel",
@@ -777,14 +777,41 @@ void ScenarioRunner::EyeMaskImport(const Args& a) {
         << " point(s), " << (ran ? "ok" : "not run") << "\n";
 }
 
+// What the host answers for each trace's eye settings: a unit interval set for a curve the plots
+// do not hold yet shows here, and folds that curve when it comes.
+void ScenarioRunner::ListEyeOwner(PlotHost::Plot& plot, const std::string& name) {
+  std::vector<long> ids;
+  plot.report->owner.GetTraceIDs(ids);
+  auto setting = [](const std::optional<FakePlotOwner::EyeSetting>& s) {
+    if (!s) return std::string("none");
+    return s->automatic ? std::string("auto") : Number(s->value);
+  };
+  m_out << "eye-owner " << name << ": " << ids.size() << " trace(s)\n";
+  for (long id : ids) {
+    const FakePlotOwner::Trace* trace = plot.report->owner.FindTrace(id);
+    if (!trace) continue;
+    m_out << "  trace " << id << ": delay " << setting(trace->eyeDelay) << ", crossing "
+          << setting(trace->eyeCrossingAmplitude) << ", center " << setting(trace->eyeCenter);
+    for (const auto& [curve, period] : trace->eyePeriods)
+      m_out << "; curve " << curve << " UI " << Number(period.unitInterval) << " offset "
+            << Number(period.offset);
+    m_out << "\n";
+  }
+}
+
 // What the host answers for a trace's eye settings, as its eye dialog would set them.
 void ScenarioRunner::EyeOwner(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
+  const std::string usage = "usage: " + m_verbs.at("eye-owner").usage;
+  if (a.size() == 1) {
+    ListEyeOwner(plot, a[0]);
+    return;
+  }
+  if (a.size() < 4) throw Error(usage);
   const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
   const long curveID = ToInt(a[2], "CURVE", 0, kMaxID);
   FakePlotOwner::Trace* trace = plot.report->owner.FindTrace(traceID);
   if (!trace) throw Error("plot '" + a[0] + "' has no trace " + a[1]);
-  const std::string usage = "usage: " + m_verbs.at("eye-owner").usage;
   const std::string& what = a[3];
   // "auto", or a finite value that is not automatic.
   auto setting = [&](const std::string& text) {

@@ -168,7 +168,11 @@ void ScenarioRunner::AnswerSchemeDialog(CDialog& dialog, const Args& actions) {
         }
         names.EnterText(kNameComboID, name.c_str());
         const bool offered = names.GetDlgItem(IDOK)->IsWindowEnabled();
-        outcome = "'" + name + "' " + (offered ? "saved" : "refused");
+        // The dialog offers no OK for a name no saved scheme can take: the line says why.
+        outcome = "'" + name + "' " +
+                  (offered ? "saved"
+                           : "refused: no saved scheme takes that name (empty, '.', '..', 260 "
+                             "characters or more, or holding \\, / or a control character)");
         offered ? names.PressOK() : names.PressCancel();
       });
       dialog.ClickButton(kSaveAsID);

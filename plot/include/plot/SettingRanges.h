@@ -11,6 +11,7 @@
 
 #include "plot/AttributeMessages.h"
 #include "plot/CAxisScalingSettings.h"
+#include "plot/CColorMapSettings.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
 #include "plot/EnumValueDisplayEntry.h"
 #include "plot/EyeCloudRenderAttribute.h"
@@ -54,6 +55,10 @@ inline constexpr SettingRange kOverlayCount{1, 100000, Msg::kNumberOutOfRange};
 inline constexpr SettingRange kCloudColors{EyeCloudRenderAttribute::kMinNumColors,
                                            EyeCloudRenderAttribute::kMaxNumColors,
                                            Msg::kEyeNumColorsOutOfRange};
+// A colour map's spectrum, by its place in the spectra's menu (the setter's index; saved as the
+// toolkit's code, which counts from 1, and read as any code).
+inline constexpr SettingRange kColorSpectrum{0, CColorMapSettings::kNumColorSpectra - 1,
+                                             Msg::kNumberOutOfRange};
 // How many earlier curves accumulate mode keeps.
 inline constexpr SettingRange kAccumulateDepth{1, 1000, Msg::kNumberOutOfRange};
 // A font's height (of either sign) and width in pixels.

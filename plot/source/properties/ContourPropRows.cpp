@@ -106,8 +106,10 @@ bool ApplyColorMapProps(const CPlotPropertyServer::Props& props, CColorMapSettin
         const auto* mp = dynamic_cast<const MenuProp*>(row);
         if (!KX_ASSERT(mp)) continue;
         if (mp->GetSelectedText() == settings.GetColorSpectrumName()) continue;
-        // The spectra are numbered from 1.
-        settings.SetColorSpectrum(mp->GetSelectedIndex() + 1);
+        // The row lists the spectra in the setter's order.
+        int index = 0;
+        if (!SettingRanges::kColorSpectrum.Take(mp->GetSelectedIndex(), index)) continue;
+        settings.SetColorSpectrum(index);
         changed = true;
         break;
       }

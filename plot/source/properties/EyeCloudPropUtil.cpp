@@ -150,7 +150,8 @@ bool EyeCloudPropUtil::ApplyCloudProps(const std::vector<Property*>& props,
         if (!KX_ASSERT_TEXT(mp, "mp")) continue;
         std::vector<AString> spectra;
         CColorMapSettings::GetColorSpectrumNames(spectra);
-        const int position = mp->GetMenuValue();
+        int position = 0;
+        if (!SettingRanges::kColorSpectrum.Take(mp->GetMenuValue(), position)) continue;
         if (NameAt(spectra, position) == map.GetColorSpectrumName()) continue;
         map.SetColorSpectrum(position);
         RecordFlag(record, kColorSpectrumFlag, id, ownerID);
