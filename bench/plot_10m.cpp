@@ -5,8 +5,9 @@
 // side by the process's CPU time (the fastest of seven rounds that run every benchmark in turn,
 // so that both sides of a ratio meet the same load; the load is printed beside each ratio):
 // - the first paint (AddTrace to a new plot, UpdatePlot, the PNG) against one min/max pass over
-//   the trace's X and Y values: at most 3 times; a repaint (UpdatePlot after UpdateTrace, the
-//   PNG) against the same pass: at most 4 times; the PNG's size is printed beside them;
+//   the trace's X and Y values (a plain loop compiled here): at most 3 times; a repaint (UpdatePlot
+//   after UpdateTrace, the PNG) against the same pass: at most 4 times; the PNG's size is printed
+//   beside them;
 // - the first paint of a 1,000-point trace of the same band: under 30 ms, the fixed cost of a
 //   first paint, which a user pays for every plot however short its traces;
 // - the band check: the curve's pixels in the PNG against the pixels of every sample's column
@@ -235,11 +236,36 @@ bool BandCheck() {
   return ok;
 }
 
+// The floor: the least and the greatest of n values in one plain loop, in four independent lanes
+// so that the compiler keeps them in registers and the loop runs at the speed of memory (a
+// library min/max search compares one value at a time and costs several times as much).
+std::pair<double, double> PlainMinMax(const double* v, std::size_t n) {
+  constexpr std::size_t kLanes = 4;
+  double lo[kLanes], hi[kLanes];
+  for (std::size_t l = 0; l < kLanes; ++l) lo[l] = HUGE_VAL, hi[l] = -HUGE_VAL;
+  std::size_t i = 0;
+  for (; i + kLanes <= n; i += kLanes)
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      const double a = v[i + l];
+      lo[l] = a < lo[l] ? a : lo[l];
+      hi[l] = a > hi[l] ? a : hi[l];
+    }
+  for (; i < n; ++i) {
+    lo[0] = v[i] < lo[0] ? v[i] : lo[0];
+    hi[0] = v[i] > hi[0] ? v[i] : hi[0];
+  }
+  for (std::size_t l = 1; l < kLanes; ++l) {
+    lo[0] = lo[l] < lo[0] ? lo[l] : lo[0];
+    hi[0] = hi[l] > hi[0] ? hi[l] : hi[0];
+  }
+  return {lo[0], hi[0]};
+}
+
 void MinMaxPass(benchmark::State& state) {
   const Trace& t = TheTrace();
   for (auto _ : state) {
-    auto mx = std::minmax_element(t.x.begin(), t.x.end());
-    auto my = std::minmax_element(t.y.begin(), t.y.end());
+    auto mx = PlainMinMax(t.x.data(), t.x.size());
+    auto my = PlainMinMax(t.y.data(), t.y.size());
     benchmark::DoNotOptimize(mx);
     benchmark::DoNotOptimize(my);
   }
