@@ -9,9 +9,9 @@
 //   after UpdateTrace, the PNG) against the same pass: at most 4 times; the PNG's size is printed
 //   beside them;
 // - the first paint of a 1,000-point trace of the same band: under 30 ms, the fixed cost of a
-//   first paint, which a user pays for every plot however short its traces; and the same paint in
-//   a fresh process of the host simulator against the same process not painting: under 30 ms
-//   more;
+//   first paint, which a user pays for every plot however short its traces; and a 1,000-point
+//   trace's first paint in a fresh process of the host simulator against the same process not
+//   painting: under 30 ms more;
 // - the band check: the curve's pixels in the PNG against the pixels of every sample's column
 //   extent (each column of the plot covers the heights the samples take inside it), within 3%;
 // - the peak memory the plot takes from AddTrace to the PNG, against the size of the trace's
