@@ -5,10 +5,13 @@
 // side by the process's CPU time (the fastest of seven rounds that run every benchmark in turn,
 // so that both sides of a ratio meet the same load; the load is printed beside each ratio):
 // - the first paint (AddTrace to a new plot, UpdatePlot, the PNG) against one min/max pass over
-//   the trace's X and Y values: at most 3 times; a repaint (UpdatePlot after UpdateTrace, the
-//   PNG) against the same pass: at most 4 times; the PNG's size is printed beside them;
+//   the trace's X and Y values (a plain loop compiled here): at most 3 times; a repaint (UpdatePlot
+//   after UpdateTrace, the PNG) against the same pass: at most 4 times; the PNG's size is printed
+//   beside them;
 // - the first paint of a 1,000-point trace of the same band: under 30 ms, the fixed cost of a
-//   first paint, which a user pays for every plot however short its traces;
+//   first paint, which a user pays for every plot however short its traces; and a 1,000-point
+//   trace's first paint in a fresh process of the host simulator against the same process not
+//   painting: under 30 ms more;
 // - the band check: the curve's pixels in the PNG against the pixels of every sample's column
 //   extent (each column of the plot covers the heights the samples take inside it), within 3%;
 // - the peak memory the plot takes from AddTrace to the PNG, against the size of the trace's
@@ -18,6 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -235,11 +241,36 @@ bool BandCheck() {
   return ok;
 }
 
+// The floor: the least and the greatest of n values in one plain loop, in four independent lanes
+// so that the compiler keeps them in registers and the loop runs at the speed of memory (a
+// library min/max search compares one value at a time and costs several times as much).
+std::pair<double, double> PlainMinMax(const double* v, std::size_t n) {
+  constexpr std::size_t kLanes = 4;
+  double lo[kLanes], hi[kLanes];
+  for (std::size_t l = 0; l < kLanes; ++l) lo[l] = HUGE_VAL, hi[l] = -HUGE_VAL;
+  std::size_t i = 0;
+  for (; i + kLanes <= n; i += kLanes)
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      const double a = v[i + l];
+      lo[l] = a < lo[l] ? a : lo[l];
+      hi[l] = a > hi[l] ? a : hi[l];
+    }
+  for (; i < n; ++i) {
+    lo[0] = v[i] < lo[0] ? v[i] : lo[0];
+    hi[0] = v[i] > hi[0] ? v[i] : hi[0];
+  }
+  for (std::size_t l = 1; l < kLanes; ++l) {
+    lo[0] = lo[l] < lo[0] ? lo[l] : lo[0];
+    hi[0] = hi[l] > hi[0] ? hi[l] : hi[0];
+  }
+  return {lo[0], hi[0]};
+}
+
 void MinMaxPass(benchmark::State& state) {
   const Trace& t = TheTrace();
   for (auto _ : state) {
-    auto mx = std::minmax_element(t.x.begin(), t.x.end());
-    auto my = std::minmax_element(t.y.begin(), t.y.end());
+    auto mx = PlainMinMax(t.x.data(), t.x.size());
+    auto my = PlainMinMax(t.y.data(), t.y.size());
     benchmark::DoNotOptimize(mx);
     benchmark::DoNotOptimize(my);
   }
@@ -259,6 +290,69 @@ void TimeFirstPaint(benchmark::State& state, const Trace& t) {
 }
 void FirstPaint(benchmark::State& state) { TimeFirstPaint(state, TheTrace()); }
 void ShortFirstPaint(benchmark::State& state) { TimeFirstPaint(state, TheShortTrace()); }
+
+// A fresh process's first paint: the host simulator started anew each time, once opening a plot
+// window and stopping (the process's start, the module's loading), once also adding a trace of
+// kShortPoints points, refreshing and writing the PNG. The difference of the two processes' CPU
+// times (user and system, from wait4), each the fastest of the rounds, is what a user pays for
+// a first plot beyond starting the application.
+struct FreshProcess {
+  double fastestMs[2] = {HUGE_VAL, HUGE_VAL};  // [0] no paint, [1] the paint
+  bool failed = false;
+};
+FreshProcess& TheFreshProcess() {
+  static FreshProcess fresh;
+  return fresh;
+}
+
+// The child's CPU time in ms, or a negative number when it could not run or failed.
+double RunPlothost(const std::filesystem::path& scenario, const std::filesystem::path& out) {
+  const std::string host = buildpaths::PlothostPath(), outText = out.string(),
+                    scenarioText = scenario.string();
+  char* args[] = {const_cast<char*>(host.c_str()),
+                  const_cast<char*>("run"),
+                  const_cast<char*>("--out"),
+                  const_cast<char*>(outText.c_str()),
+                  const_cast<char*>(scenarioText.c_str()),
+                  nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t child = -1;
+  const int started = posix_spawn(&child, host.c_str(), &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+void TimeFreshProcess(benchmark::State& state, bool paint) {
+  const std::filesystem::path dir = TheHost().out / "fresh";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path scenario = dir / (paint ? "paint.scn" : "no-paint.scn");
+  std::ofstream(scenario) << "create P\ninit P 1 " << kWidth << " " << kHeight << "\n"
+                          << (paint ? "add-trace P 1 1 real Continuous gen " +
+                                          std::to_string(kShortPoints) +
+                                          "\nrefresh P\nrender P fresh.png\n"
+                                    : std::string());
+  FreshProcess& fresh = TheFreshProcess();
+  for (auto _ : state) {
+    const double ms = RunPlothost(scenario, dir);
+    if (ms < 0) {
+      fresh.failed = true;
+      state.SkipWithError("the host simulator failed");
+      continue;
+    }
+    fresh.fastestMs[paint] = std::min(fresh.fastestMs[paint], ms);
+    state.counters["child_CPU_ms"] = ms;
+  }
+}
+void FreshNoPaint(benchmark::State& state) { TimeFreshProcess(state, false); }
+void FreshPaint(benchmark::State& state) { TimeFreshProcess(state, true); }
 
 // UpdateTrace (not timed: the host's new trace, what the refresh has to show), the refresh and
 // the PNG.
@@ -347,6 +441,8 @@ BENCHMARK(ShortFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->Measur
 BENCHMARK(MinMaxPass)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
 BENCHMARK(Repaint)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(FreshNoPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FreshPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FromCharsPass)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(CsvRead)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 constexpr int kRounds = 7;
@@ -375,6 +471,19 @@ int main(int argc, char** argv) {
         "first paint of %zu points: %.1f ms of CPU, fastest round (limit %.0f ms): %s, %s\n",
         kShortPoints, shortPaint, kShortFirstPaintLimitMs, fast ? "ok" : "TOO SLOW",
         reporter.LoadText().c_str());
+    ok = fast && ok;
+  }
+  if (const FreshProcess& fresh = TheFreshProcess(); fresh.failed) {
+    std::printf("first paint of a fresh process: the host simulator failed\n");
+    ok = false;
+  } else if (fresh.fastestMs[0] < HUGE_VAL && fresh.fastestMs[1] < HUGE_VAL) {
+    const double more = fresh.fastestMs[1] - fresh.fastestMs[0];
+    const bool fast = more < kShortFirstPaintLimitMs;
+    std::printf(
+        "first paint of %zu points in a fresh process: %.1f ms of CPU more than not painting "
+        "(%.1f against %.1f, fastest rounds; limit %.0f ms): %s, %s\n",
+        kShortPoints, more, fresh.fastestMs[1], fresh.fastestMs[0], kShortFirstPaintLimitMs,
+        fast ? "ok" : "TOO SLOW", reporter.LoadText().c_str());
     ok = fast && ok;
   }
   ok = check("CsvRead", "FromCharsPass", kCsvLimit) && ok;

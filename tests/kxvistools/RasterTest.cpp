@@ -568,6 +568,48 @@ TEST(Raster, ACloudOfPointsInAPictureBecomesAnImageOfItsRegion) {
 }
 
 // A stipple in a PDF is a repeating pattern over the whole fill, not one cell at the origin.
+// A cloud of one-point calls on an image (overlapping squares at fractional places, of several
+// colours, sizes and transparencies, a rectangle and a new viewport among them) has exactly the
+// pixels it has when each call is drawn before the next is made (the pixels read after each):
+// the squares of each call filled on their own, in order, each inside its viewport.
+TEST(Raster, PointsOnAnImageHaveThePixelsOfEachCallDrawnAlone) {
+  auto draw = [](bool readAfterEachCall) {
+    auto img = std::make_unique<vgl_CairoDrawFun>(120, 90);
+    const int whole[4] = {0, 0, 120, 90}, part[4] = {20, 10, 60, 50};
+    for (int k = 0; k < 900; ++k) {
+      if (k == 300) {
+        const float blue[3] = {0, 0, 1};
+        img->Color(blue);
+        Rect(*img, 10.5f, 10.5f, 70.25f, 40.75f);
+      }
+      if (k == 500) img->SetInteger(vgl_DrawFun::kIntViewport, part);
+      if (k == 700) img->SetInteger(vgl_DrawFun::kIntViewport, whole);
+      // Colour and transparency stay for runs of calls, as a cloud's neighbouring cells share
+      // a colour.
+      img->SetMode(vgl_DrawFun::kModeLinePtTextTrans, k / 100 % 2);
+      img->Trans(0.4f);
+      img->PointSize(k % 2 == 0 ? 2 : 3);
+      const float rgb[3] = {static_cast<float>(k / 10 % 5) / 4.0f,
+                            static_cast<float>(k / 10 % 7) / 6.0f, 0.5f};
+      img->Color(rgb);
+      const float p[1][3] = {{5.0f + static_cast<float>(k % 37) * 2.9f + 0.37f,
+                              5.0f + static_cast<float>(k / 37) * 3.3f + 0.61f, 0}};
+      img->PolyPoint(1, p);
+      if (readAfterEachCall) (void)img->Pixel(0, 0);
+    }
+    return img;
+  };
+  const auto queued = draw(false);
+  const auto alone = draw(true);
+  const std::vector<unsigned char> a = Snapshot(*queued), b = Snapshot(*alone);
+  EXPECT_TRUE(a == b);
+  // The squares overlap with partly covered edges: filled as one path they would differ.
+  int coloured = 0;
+  for (int row = 0; row < 90; ++row)
+    for (int x = 0; x < 120; ++x) coloured += queued->Pixel(x, row) != kWhite ? 1 : 0;
+  EXPECT_GT(coloured, 4000);
+}
+
 TEST(Raster, StippleInAPdfIsATilingPattern) {
   const TempDir dir("kxvistools-raster");
   const std::string path = (dir / "stipple.pdf").string();

@@ -162,6 +162,8 @@ std::uint32_t vgl_CairoDrawFun::Pixel(int x, int row) const {
 
 const unsigned char* vgl_CairoDrawFun::Data() const {
   if (m_kind != Kind::Image) return nullptr;
+  // Points still waiting belong to the pixels read.
+  const_cast<vgl_CairoDrawFun*>(this)->DrawQueuedPoints();
   cairo_surface_flush(m_surface);
   return cairo_image_surface_get_data(m_surface);
 }
@@ -180,6 +182,7 @@ void vgl_CairoDrawFun::ShowPage() {
 }
 
 bool vgl_CairoDrawFun::Finish() {
+  if (m_kind == Kind::Image) DrawQueuedPoints();
   if (m_kind != Kind::Image && !m_finished) {
     DrawQueuedPoints();
     m_finished = true;

@@ -127,12 +127,17 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   void FillOrOutline(int npts, const Pt* p, const float* rgb = nullptr);
   // A polygon of one colour: outlined as a loop or filled, as the polygon mode says.
   void DrawPolygon(int npts, const Pt* p);
-  // Points on a vector page wait until something else is drawn (or the page ends): a few are
-  // written as squares, one path a call as on an image; more than kPointsAsImage in a row go
-  // in as one image of the region they cover. Points wholly outside the viewport are dropped.
+  // Points wait until something else is drawn, the pixels are read or the page ends. On a
+  // vector page a few are written as squares, one path a call as on an image; more than
+  // kPointsAsImage in a row go in as one image of the region they cover. On an image they are
+  // filled one path a call, as each call alone would fill them, inside one clip: a cloud of
+  // thousands of one-point calls costs no clip of its own a point. Points wholly outside the
+  // viewport are dropped.
   void QueuePoints(int npts, const float x[][3]);
   void DrawQueuedPoints();
   void FillPointRuns(_cairo* cr) const;  // the queued squares, clipped to the viewport
+  // The calls an image's queue holds at most before they are filled.
+  static constexpr std::size_t kImagePointRuns = 1 << 16;
   static constexpr std::size_t kPointsAsImage = 4096;
   struct PointRun {
     std::size_t end = 0;  // the run's points end here in m_queuedPoints

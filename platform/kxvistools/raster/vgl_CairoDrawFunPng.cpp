@@ -159,6 +159,7 @@ bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
     m_error = "only an image can be written as PNG";
     return false;
   }
+  DrawQueuedPoints();
   cairo_surface_flush(m_surface);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {

@@ -14,8 +14,9 @@ using vgl_cairo::IsNear;
 void vgl_CairoDrawFun::PolyPoint(int npts, const float x[][3]) {
   vgl_DrawFun::PolyPoint(npts, x);
   if (npts <= 0 || !x || m_finished) return;
-  if (m_kind != Kind::Image && Mode(kModeXOR) == 0) {
+  if (Mode(kModeXOR) == 0) {
     QueuePoints(npts, x);
+    if (m_kind == Kind::Image && m_pointRuns.size() >= kImagePointRuns) DrawQueuedPoints();
     return;
   }
   if (!Begin(true)) return;
@@ -80,7 +81,25 @@ void vgl_CairoDrawFun::FillPointRuns(cairo_t* cr) const {
 
 void vgl_CairoDrawFun::DrawQueuedPoints() {
   if (m_pointRuns.empty()) return;
-  if (m_queuedPoints.size() <= kPointsAsImage) {
+  if (m_kind == Kind::Image) {
+    // Each call's squares filled on their own, in order, as the call alone fills them; the
+    // clip, the same for them all, is set once.
+    cairo_save(m_cr);
+    cairo_rectangle(m_cr, m_pointClip[0], m_pointClip[1], m_pointClip[2], m_pointClip[3]);
+    cairo_clip(m_cr);
+    cairo_translate(m_cr, 0.5, -0.5);
+    std::size_t from = 0;
+    for (const PointRun& run : m_pointRuns) {
+      for (std::size_t k = from; k < run.end; ++k) {
+        const Pt& p = m_queuedPoints[k];
+        cairo_rectangle(m_cr, p.x - run.size / 2, p.y - run.size / 2, run.size, run.size);
+      }
+      cairo_set_source_rgba(m_cr, run.rgba[0], run.rgba[1], run.rgba[2], run.rgba[3]);
+      cairo_fill(m_cr);
+      from = run.end;
+    }
+    cairo_restore(m_cr);
+  } else if (m_queuedPoints.size() <= kPointsAsImage) {
     FillPointRuns(m_cr);
   } else {
     // The whole pixels the squares reach inside the clip and the page.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -15,6 +16,7 @@
 #include "engine/CurveBuildDataReducer.h"
 #include "engine/CurveBuildRunJoiner.h"
 #include "engine/CurveBuildScaler.h"
+#include "engine/CurveBuildScreenTransformer.h"
 #include "engine/DataReductionResult.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
@@ -376,10 +378,75 @@ bool CurveBuilder::RunSampledPath(const YValues& yValues) {
   return true;
 }
 
+namespace {
+
+// to[i] = (from[i] - min) / span for n values, the very quotients the normaliser makes, two at
+// a time where the processor can (a quotient a value: a multiply by 1 / span would differ in the
+// last bit); false when a value is not finite (the values written are then of no use).
+bool NormalizeFinite(const double* from, double* to, std::size_t n, double min, double span) {
+  std::size_t i = 0;
+  bool finite = true;
+#if defined(__SSE2__)
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
+  const __m128d low = _mm_set1_pd(min), divisor = _mm_set1_pd(span);
+  __m128d notFinite = _mm_setzero_pd();
+  for (; i + 2 <= n; i += 2) {
+    const __m128d v = _mm_loadu_pd(from + i);
+    notFinite = _mm_or_pd(notFinite, _mm_cmpnle_pd(_mm_and_pd(v, magnitude), largest));
+    _mm_storeu_pd(to + i, _mm_div_pd(_mm_sub_pd(v, low), divisor));
+  }
+  finite = _mm_movemask_pd(notFinite) == 0;
+#endif
+  for (; i < n; ++i) {
+    const double v = from[i];
+    finite &= std::isfinite(v);
+    to[i] = (v - min) / span;
+  }
+  return finite;
+}
+
+}  // namespace
+
+bool CurveBuilder::RunPlainPiece(const std::vector<double>& xValues,
+                                 const std::vector<double>& yValues, std::size_t first,
+                                 std::size_t last) {
+  CurveBuildContext& ctx = *m_context;
+  const CurveBuildNormalizationConfig& norm = ctx.m_normalization;
+  const bool converted = ctx.m_units.m_convertUnits && (ctx.m_units.m_xUnit != Units::knone ||
+                                                        ctx.m_units.m_yUnit != Units::knone);
+  if (ctx.m_boundsOnly || converted || !norm.m_enabled || m_xSource.m_component != 0 ||
+      m_xSource.m_column != 0 || m_ySource.m_component != 0 || m_ySource.m_column != 1 ||
+      ctx.m_scaling.m_xType != CurveBuildScalingConfig::kLinear ||
+      ctx.m_scaling.m_yType != CurveBuildScalingConfig::kLinear || first > last ||
+      last >= xValues.size() || last >= yValues.size())
+    return false;
+  // The spans the normaliser divides by; one it would leave alone, or halve first, is left to it.
+  const double xSpan = norm.m_xMax - norm.m_xMin, ySpan = norm.m_yMax - norm.m_yMin;
+  auto divides = [](double span) {
+    return std::isfinite(span) && !(std::fabs(span) < std::numeric_limits<double>::min());
+  };
+  if (!divides(xSpan) || !divides(ySpan)) return false;
+  const double factor = CurveBuildScaler::GetYMultiplier(ctx);
+  if (std::fabs(factor - 1.0) > 1e-14 * std::max(1.0, std::fabs(factor))) return false;
+  const std::size_t n = last - first + 1;
+  // Grown once to a piece's length; a shorter last piece uses the front of it.
+  for (std::vector<double>* v : {&m_x, &m_y}) {
+    if (v->capacity() < n) v->clear();
+    v->resize(n);
+  }
+  if (!NormalizeFinite(xValues.data() + first, m_x.data(), n, norm.m_xMin, xSpan) ||
+      !NormalizeFinite(yValues.data() + first, m_y.data(), n, norm.m_yMin, ySpan))
+    return false;
+  CurveBuildScreenTransformer::Transform(ctx, static_cast<long>(first), 0, n - 1, m_x, m_y);
+  return true;
+}
+
 void CurveBuilder::RunPiece(const std::vector<double>& xValues, const std::vector<double>* yReal,
                             const std::vector<AComplex<double>>* yComplex, std::size_t first,
                             std::size_t last) {
   CurveBuildContext& ctx = *m_context;
+  if (yReal != nullptr && RunPlainPiece(xValues, *yReal, first, last)) return;
   const bool split = ctx.m_clamp.m_split;
   const bool xFinite =
       CurveBuildComponentExtractor::Extract(m_xSource, xValues, yReal, yComplex, first, last, m_x);

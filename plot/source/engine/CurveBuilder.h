@@ -51,6 +51,12 @@ class PLOT_API CurveBuilder : public BaseCurveBuilder {
   // Bounds read straight from the columns, value by value, without copying them; false (and
   // nothing collected) when a component needs its neighbours (the continuous angle) or runs are
   // not split, which the copying path handles.
+  // The plain piece (the values as they are, linear axes, normalised, no display factor) read
+  // once from the columns into the build's vectors already normalised; false (nothing handed
+  // on) when the piece is not plain or holds a value that is not finite, which the stages
+  // one by one handle.
+  bool RunPlainPiece(const std::vector<double>& xValues, const std::vector<double>& yValues,
+                     std::size_t first, std::size_t last);
   template <class YValues>
   bool CollectBoundsInPlace(const DoubleColumn& xColumn, const YValues& yValues);
   template <class Records, class Normalize, class Hand>
@@ -62,5 +68,5 @@ class PLOT_API CurveBuilder : public BaseCurveBuilder {
   std::unique_ptr<DataReductionResult> m_reductionScratch;
   std::unique_ptr<CurveBuildRunJoiner> m_joiner;
   // The most samples a long reduced curve is built from at once.
-  static constexpr std::size_t kPiecePoints = 1 << 18;
+  static constexpr std::size_t kPiecePoints = 1 << 15;
 };

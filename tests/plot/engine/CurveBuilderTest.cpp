@@ -503,4 +503,54 @@ TEST_F(CurveBuilderTest, YMultiplierAppliesOnceToEveryFiniteRun) {
   EXPECT_EQ(y.front(), 0.0);
 }
 
+// A normalised build hands on exactly (v - min) / span of the value each earlier stage made:
+// the plain values as they are, and infinities clamped, values converted to a display unit or
+// multiplied by the group's factor before they are divided. A quotient differs in its last bit
+// from a product by 1 / span for some of these values, which would move a drawn point.
+TEST_F(CurveBuilderTest, NormalisedValuesAreTheQuotientsOfWhatTheStagesBeforeMade) {
+  const std::vector<double> y = {0.1, 0.7, 0.3, 0.9, 0.2, 0.65, 0.35, 0.55};
+  const double yMin = 0.1, yMax = 0.9, span = yMax - yMin;
+  const Units::FullUnitType milli = Units::GetFullUnitType(L"mV", Units::kVoltageType);
+  ASSERT_NE(milli, Units::knone);
+  struct Case {
+    const char* name;
+    double infinity;           // put in place of y[3] when not 0
+    bool convert;              // Y in mV
+    bool scaled;               // the group's display factor of 2
+    std::vector<double> made;  // the values before normalisation
+  };
+  std::vector<double> clamped = y, converted = y, doubled = y;
+  clamped[3] = 1000.0;
+  for (double& v : converted) v *= 1000.0;
+  for (double& v : doubled) v *= 2.0;
+  const Case cases[] = {{"plain", 0, false, false, y},
+                        {"clamped infinity", kInf, false, false, clamped},
+                        {"display unit", 0, true, false, converted},
+                        {"display factor", 0, false, true, doubled}};
+  bool aProductDiffers = false;
+  for (const Case& c : cases) {
+    std::vector<double> given = y;
+    if (c.infinity != 0) given[3] = c.infinity;
+    CurveBuildTestSource source(Iota(static_cast<int>(y.size())), given);
+    ScalingGroup group;
+    SampleCurveDrawing drawing(1, &source, nullptr, c.scaled ? &group : nullptr);
+    CurveBuilder builder;
+    builder.SetClamp(true, true, 1000.0);
+    builder.SetNormalization(false, 0, 7);
+    builder.SetNormalization(true, yMin, yMax);
+    builder.SetConvertUnits(c.convert);
+    if (c.convert) builder.SetYUnit(milli);
+    ASSERT_TRUE(builder.Build(drawing, nullptr, nullptr)) << c.name;
+    std::vector<double> xs, ys;
+    drawing.GetAllPoints(xs, ys);
+    ASSERT_EQ(ys.size(), y.size()) << c.name;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+      EXPECT_EQ(xs[i], static_cast<double>(i) / 7) << c.name << " point " << i;
+      EXPECT_EQ(ys[i], (c.made[i] - yMin) / span) << c.name << " point " << i;
+      aProductDiffers = aProductDiffers || ys[i] != (c.made[i] - yMin) * (1 / span);
+    }
+  }
+  EXPECT_TRUE(aProductDiffers) << "the values tell a quotient from a product";
+}
+
 }  // namespace
