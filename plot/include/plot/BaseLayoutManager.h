@@ -95,6 +95,15 @@ class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
   bool DockLegend(PlotLayoutData& record, IDraw3DDevice* device, const DrawingList& drawings,
                   const IPlotDrawing& legend, int dockMode, int& tableHeaderHeight);
   void StoreOverlayPlace(long drawingID, const RECT& rect);
+  // Stores a floating table's settled place (logical units) and lays the table out there,
+  // unless it has that place already.
+  void StoreSettledPlace(IPlotDrawing& drawing, bool legend, const RECT& wanted,
+                         IDraw3DDevice* device);
+  // The default places of the floating legend and the two marker tables (logical units), as the
+  // visits store them.
+  RECT DefaultFloatingLegendPlace() const;
+  RECT DefaultMarkerTablePlace() const;
+  RECT DefaultDeltaTablePlace() const;
   // How far a floating table's drop shadow reaches right and down (logical units).
   POINT ShadowExtent() const;
   PlotAttributeServer* GetViewAttrServer() const;

@@ -338,24 +338,30 @@ POINT BaseLayoutManager::ShadowExtent() const {
   return POINT{x, y};
 }
 
-void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) {
+RECT BaseLayoutManager::DefaultDeltaTablePlace() const {
   RECT area;
   const bool framed = GetMarkerTableArea(area);
   const RECT& w = framed ? area : m_layoutData.m_workingRect;
   const RECT rect{w.left, w.bottom - kMarkerLegendSize, w.left + kMarkerLegendSize, w.bottom};
   const RECT place = Offset(rect, kOverlayOffset, -kOverlayOffset);
-  StoreOverlayPlace(drawing.GetDrawingID(),
-                    framed ? KeepInside(place, area, ShadowExtent()) : place);
+  return framed ? KeepInside(place, area, ShadowExtent()) : place;
 }
 
-void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
+RECT BaseLayoutManager::DefaultMarkerTablePlace() const {
   RECT area;
   const bool framed = GetMarkerTableArea(area);
   const POINT corner = framed ? POINT{area.left, area.top} : POINT{0, 0};
   const RECT rect{corner.x, corner.y, corner.x + kMarkerLegendSize, corner.y + kMarkerLegendSize};
   const RECT place = Offset(rect, kOverlayOffset, kOverlayOffset);
-  StoreOverlayPlace(drawing.GetDrawingID(),
-                    framed ? KeepInside(place, area, ShadowExtent()) : place);
+  return framed ? KeepInside(place, area, ShadowExtent()) : place;
+}
+
+void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) {
+  StoreOverlayPlace(drawing.GetDrawingID(), DefaultDeltaTablePlace());
+}
+
+void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
+  StoreOverlayPlace(drawing.GetDrawingID(), DefaultMarkerTablePlace());
 }
 
 void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
@@ -381,6 +387,38 @@ void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
   StoreOverlayPlace(drawing.GetDrawingID(), rect);
 }
 
+RECT BaseLayoutManager::DefaultFloatingLegendPlace() const {
+  const PlotLayoutData& d = m_layoutData;
+  RECT rect;
+  RECT area;
+  const bool framed = GetFloatingBoxArea(area);
+  rect = framed ? area : d.m_workingRect;
+  bool widened = false;
+  if (d.m_legendTooNarrow) {
+    // The table reports the width it needs in pixels.
+    int minWidth = d.m_minLegendWidth;
+    if (m_pRefreshContext) m_pRefreshContext->ScreenToLogicalX(m_pApplyDevice, minWidth);
+    const int width = static_cast<int>(rect.right - rect.left);
+    if (width < minWidth) {
+      const int grow = (minWidth - width) / 2;
+      rect.left -= grow;
+      rect.right += grow;
+      widened = true;
+    }
+  }
+  if (rect.right - rect.left > kMaxFloatingLegendWidth)
+    rect.left = rect.right - kMaxFloatingLegendWidth;
+  if (rect.bottom - rect.top > kMaxFloatingLegendHeight)
+    rect.bottom = rect.top + kMaxFloatingLegendHeight;
+  rect = Offset(rect, -kOverlayOffset, kOverlayOffset);
+  // Inside the area; its sides pass it only when it needs more width than the area has.
+  if (framed) {
+    const RECT inside = KeepInside(rect, area, ShadowExtent());
+    rect = widened ? RECT{rect.left, inside.top, rect.right, inside.bottom} : inside;
+  }
+  return rect;
+}
+
 void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
   PlotAttributeServer* server = GetViewAttrServer();
   if (!server) return;
@@ -398,32 +436,7 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
     rect = d.m_dockedLegendArea;
   } else {
     mode = DM_NONE;
-    RECT area;
-    const bool framed = GetFloatingBoxArea(area);
-    rect = framed ? area : d.m_workingRect;
-    bool widened = false;
-    if (d.m_legendTooNarrow) {
-      // The table reports the width it needs in pixels.
-      int minWidth = d.m_minLegendWidth;
-      if (m_pRefreshContext) m_pRefreshContext->ScreenToLogicalX(m_pApplyDevice, minWidth);
-      const int width = static_cast<int>(rect.right - rect.left);
-      if (width < minWidth) {
-        const int grow = (minWidth - width) / 2;
-        rect.left -= grow;
-        rect.right += grow;
-        widened = true;
-      }
-    }
-    if (rect.right - rect.left > kMaxFloatingLegendWidth)
-      rect.left = rect.right - kMaxFloatingLegendWidth;
-    if (rect.bottom - rect.top > kMaxFloatingLegendHeight)
-      rect.bottom = rect.top + kMaxFloatingLegendHeight;
-    rect = Offset(rect, -kOverlayOffset, kOverlayOffset);
-    // Inside the area; its sides pass it only when it needs more width than the area has.
-    if (framed) {
-      const RECT inside = KeepInside(rect, area, ShadowExtent());
-      rect = widened ? RECT{rect.left, inside.top, rect.right, inside.bottom} : inside;
-    }
+    rect = DefaultFloatingLegendPlace();
   }
   std::unique_ptr<DockableOverlayLayoutAttribute> place;
   if (old) {
@@ -560,6 +573,8 @@ void BaseLayoutManager::SettleFloatingTables(IDraw3DDevice* device, const Drawin
   PlotAttributeServer* server = m_pRefreshContext->GetViewAttrServer();
   if (!server) return;
   IPlotRefreshContext& view = *m_pRefreshContext;
+  // The default places convert pixels with the device.
+  m_pApplyDevice = device;
   const auto toScreen = [&](const RECT& logical) {
     CRect r(logical);
     view.LogicalToScreenRect(device, r);
@@ -569,7 +584,10 @@ void BaseLayoutManager::SettleFloatingTables(IDraw3DDevice* device, const Drawin
   const CRect client = view.GetViewClientRect();
   const RECT window{0, 0, client.Width(), client.Height()};
   const RECT bounds = Cut(toScreen(m_layoutData.m_workingRect), window);
-  if (IsEmpty(bounds)) return;
+  if (IsEmpty(bounds)) {
+    m_pApplyDevice = nullptr;
+    return;
+  }
   // An area less the overlay offset on each side, when that leaves room.
   const auto inset = [&](const RECT& area) {
     int dx = kOverlayOffset;
@@ -630,14 +648,13 @@ void BaseLayoutManager::SettleFloatingTables(IDraw3DDevice* device, const Drawin
     const bool right = (anchor & 1) != 0;
     std::vector<RECT> regions;
     // Beside the chart first, on the table's own side first.
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 2 && !isLegend; ++pass) {
       for (const RECT& area : beside) {
         const bool onRight = area.left > (bounds.left + bounds.right) / 2;
         if ((pass == 0) == (onRight == right) && !IsEmpty(area)) regions.push_back(area);
       }
     }
     const RECT framed = isLegend ? legendFramed : markerFramed;
-    regions.push_back(framed);
     const long needW = m.width + m.shadowX;
     const long needH = m.height + m.shadowY;
     RECT spot{};
@@ -646,6 +663,36 @@ void BaseLayoutManager::SettleFloatingTables(IDraw3DDevice* device, const Drawin
       if (!IsEmpty(region) && FindSpot(region, needW, needH, anchor, obstacles, spot)) {
         found = true;
         break;
+      }
+    }
+    // Else the default place, where it shows the whole table clear of the others.
+    const RECT defaultPlace = drawing == stats.m_pLegend         ? DefaultFloatingLegendPlace()
+                              : drawing == stats.m_pMarkerLegend ? DefaultMarkerTablePlace()
+                                                                 : DefaultDeltaTablePlace();
+    if (!found) {
+      const RECT area = toScreen(defaultPlace);
+      const long t = m.scrollBar;
+      const long w = m.width - (m.vertBar ? t : 0);
+      const long h = m.height - (m.horzBar ? t : 0);
+      const long gap = anchor == 2 ? m.bottomGap : 0;
+      const long left = right ? area.right - w - (m.vertBar ? t - 1 : 0) : area.left;
+      const long top = (anchor & 2) ? area.bottom - gap - h : area.top;
+      const RECT need{left, top, left + needW, top + needH};
+      const bool whole = w <= area.right - area.left && h + gap <= area.bottom - area.top;
+      if (whole && Holds(window, need) &&
+          std::none_of(obstacles.begin(), obstacles.end(),
+                       [&](const RECT& o) { return Meet(need, o); })) {
+        obstacles.push_back(Grown(need, kTableGap));
+        StoreSettledPlace(*drawing, isLegend, defaultPlace, device);
+        continue;
+      }
+      regions.clear();
+      regions.push_back(framed);
+      for (const RECT& region : regions) {
+        if (!IsEmpty(region) && FindSpot(region, needW, needH, anchor, obstacles, spot)) {
+          found = true;
+          break;
+        }
       }
     }
     RECT place{};
@@ -705,6 +752,11 @@ void BaseLayoutManager::SettleFloatingTables(IDraw3DDevice* device, const Drawin
       const long top = (anchor & 2) ? room.bottom - m.shadowY - (horzBar ? t : 0) - h : room.top;
       const long shift = right && vertBar ? t - 1 : 0;
       place = RECT{left + shift, top, left + w + shift, top + h + (anchor == 2 ? m.bottomGap : 0)};
+      // A side the table shows whole gets a pixel to spare, so that rounding cuts nothing.
+      const long spareX = w >= m.width - (m.vertBar ? t : 0) ? 1 : 0;
+      const long spareY = h >= m.height - (m.horzBar ? t : 0) ? 1 : 0;
+      (right ? place.left : place.right) += right ? -spareX : spareX;
+      ((anchor & 2) ? place.top : place.bottom) += (anchor & 2) ? -spareY : spareY;
       spot = RECT{left, top, left + w + (vertBar ? t : 0) + m.shadowX,
                   top + h + (horzBar ? t : 0) + m.shadowY};
     }
@@ -714,32 +766,32 @@ void BaseLayoutManager::SettleFloatingTables(IDraw3DDevice* device, const Drawin
     const RECT wanted{logical.left, logical.top, logical.right, logical.bottom};
     obstacles.push_back(Grown(spot, kTableGap));
 
-    const long id = drawing->GetDrawingID();
-    bool same = false;
-    if (isLegend) {
-      const DockableOverlayLayoutAttribute* old = nullptr;
-      if (!server->GetAttrib(&old, id) || !old) continue;
-      std::unique_ptr<DockableOverlayLayoutAttribute> copy(old->CloneAttribute());
-      const RECT& was = copy->GetLayoutForDockMode(DM_NONE).m_boundingRect;
-      same = was.left == wanted.left && was.top == wanted.top && was.right == wanted.right &&
-             was.bottom == wanted.bottom;
-      if (!same) {
-        copy->SetLayoutForDockMode(wanted, DM_NONE);
-        server->SetAttrib(copy.release(), id);
-      }
-    } else {
-      const OverlayLayoutAttribute* old = nullptr;
-      if (server->GetAttrib(&old, id) && old) {
-        const RECT& was = old->m_boundingRect;
-        same = was.left == wanted.left && was.top == wanted.top && was.right == wanted.right &&
-               was.bottom == wanted.bottom;
-      }
-      if (!same) {
-        auto place2 = std::make_unique<OverlayLayoutAttribute>();
-        place2->SetLayout(wanted, false, false);
-        server->SetAttrib(place2.release(), id);
-      }
-    }
-    if (!same) drawing->LayoutForScreen(device, &view);
+    StoreSettledPlace(*drawing, isLegend, wanted, device);
   }
+  m_pApplyDevice = nullptr;
+}
+
+void BaseLayoutManager::StoreSettledPlace(IPlotDrawing& drawing, bool legend, const RECT& wanted,
+                                          IDraw3DDevice* device) {
+  PlotAttributeServer* server = m_pRefreshContext->GetViewAttrServer();
+  const long id = drawing.GetDrawingID();
+  const auto same = [&](const RECT& was) {
+    return was.left == wanted.left && was.top == wanted.top && was.right == wanted.right &&
+           was.bottom == wanted.bottom;
+  };
+  if (legend) {
+    const DockableOverlayLayoutAttribute* old = nullptr;
+    if (!server->GetAttrib(&old, id) || !old) return;
+    std::unique_ptr<DockableOverlayLayoutAttribute> copy(old->CloneAttribute());
+    if (same(copy->GetLayoutForDockMode(DM_NONE).m_boundingRect)) return;
+    copy->SetLayoutForDockMode(wanted, DM_NONE);
+    server->SetAttrib(copy.release(), id);
+  } else {
+    const OverlayLayoutAttribute* old = nullptr;
+    if (server->GetAttrib(&old, id) && old && same(old->m_boundingRect)) return;
+    auto place = std::make_unique<OverlayLayoutAttribute>();
+    place->SetLayout(wanted, false, false);
+    server->SetAttrib(place.release(), id);
+  }
+  drawing.LayoutForScreen(device, m_pRefreshContext);
 }
