@@ -380,8 +380,8 @@ void ScenarioRunner::Boxes(const Args& a) {
   for (const MarkerLabelRow& label : ListMarkerLabels(*doc, context)) {
     const std::string name = "marker " + Quoted(label.name);
     std::ostringstream head;
-    head << name << ", box " << label.box.left << " " << label.box.bottom << " "
-         << label.box.right << " " << label.box.top;
+    head << name << ", box " << label.box.left << " " << label.box.bottom << " " << label.box.right
+         << " " << label.box.top;
     things.push_back({name, label.box, head.str()});
   }
   for (const AxisTextRow& text : texts) {
