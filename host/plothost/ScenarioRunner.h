@@ -313,6 +313,8 @@ class ScenarioRunner {
   bool RoundTripPlot(const std::string& name, std::ostream& out);
   // Destroys a copy the round trip loaded, with what the host kept for it.
   void DropCopy(const std::string& copy);
+  // Forgets what the host knows of a plot that is gone: its traces' sources, units and items.
+  void ForgetPlot(const std::string& name);
   // Gives plot `to` the view state of plot `from` that no file holds (see VerbsRoundTrip.cpp);
   // answers what it gave, one text each.
   std::vector<std::string> MatchViewState(const std::string& from, const std::string& to);

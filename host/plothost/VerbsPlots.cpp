@@ -66,11 +66,15 @@ void ScenarioRunner::Init(const Args& a) {
 
 void ScenarioRunner::Destroy(const Args& a) {
   if (!m_host.Destroy(a[0])) throw Error("no plot named '" + a[0] + "'");
-  std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
-  std::erase_if(m_yUnits, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
-  std::erase_if(m_digitalItems, [&](const auto& e) { return std::get<0>(e.first) == a[0]; });
-  m_xUnits.erase(a[0]);
-  m_buttonsDown.erase(a[0]);
-  m_changedPlots.erase(a[0]);
+  ForgetPlot(a[0]);
   m_out << "destroy " << a[0] << ": ok\n";
+}
+
+void ScenarioRunner::ForgetPlot(const std::string& name) {
+  std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == name; });
+  std::erase_if(m_yUnits, [&](const auto& e) { return std::get<0>(e.first) == name; });
+  std::erase_if(m_digitalItems, [&](const auto& e) { return std::get<0>(e.first) == name; });
+  m_xUnits.erase(name);
+  m_buttonsDown.erase(name);
+  m_changedPlots.erase(name);
 }

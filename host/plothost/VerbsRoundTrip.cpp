@@ -423,9 +423,11 @@ bool ScenarioRunner::RoundTripPlot(const std::string& name, std::ostream& out) {
 
 void ScenarioRunner::DropCopy(const std::string& copy) {
   m_host.Destroy(copy);
+  // The next copy of that name holds none of this one's traces: a trace given to one plot of
+  // its report is given only to the plots that hold it.
+  ForgetPlot(copy);
   m_replayed.erase(copy);
   m_replayedAt.erase(copy);
-  m_xUnits.erase(copy);
 }
 
 bool ScenarioRunner::RoundTripAll(std::ostream& out, const std::string& scenario) {

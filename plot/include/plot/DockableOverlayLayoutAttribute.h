@@ -28,6 +28,7 @@ class PLOT_API DockableOverlayLayoutAttribute
   void SetLayoutForDockMode(const RECT& rect, int mode);
   void SetLayoutForDockMode(const RECT& rect, bool modifySize, bool modifyPosition, int mode);
 
+  bool HasLayoutForDockMode(int mode) const { return m_dockOlaMap.contains(mode); }
   // Makes a default layout for a mode that has none, as wide as an existing one.
   void EnsureDockMode(int mode);
   // Every other mode's layout takes the source mode's width and flags: a right-docked layout

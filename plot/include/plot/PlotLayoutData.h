@@ -22,5 +22,8 @@ struct PLOT_API PlotLayoutData {
   // Pixels: the width the legend asked for when it did not fit.
   int m_minLegendWidth = kNoMinimumLegendWidth;
   RECT m_dockedLegendArea{0, 0, 0, 0};
+  // A docked legend with no curves takes no room: the area it would take, which its kept place
+  // takes.
+  RECT m_undockedLegendArea{0, 0, 0, 0};
   bool m_legendTooNarrow = false;
 };

@@ -203,17 +203,21 @@ int CartesianCurveGroup::GetCoordinateNames(std::vector<AString>& out) const {
 int CartesianCurveGroup::GetCoordinateIndicesForCurve(std::vector<int>& out, long drawingID) const {
   out.clear();
   out.push_back(0);
-  CartesianCurveAggregate curveData;
-  if (!m_data.GetCurveAggregate(drawingID, curveData)) {
-    KX_FAIL("The curve is a member with an aggregate");
+  const ICurveDrawing* curve = m_data.GetCurve(drawingID);
+  if (curve == nullptr) {
+    KX_FAIL("The curve is a member of the group");
     return static_cast<int>(out.size());
   }
-  KX_ASSERT(curveData.m_yAxis != AXIS_X && "curveData.m_axis != AXIS_X");
+  // The axis the curve is placed on, not its measured aggregate: a curve added or given new
+  // data since the group last measured its curves has none yet, and a marker table of a plot
+  // sharing its report is rebuilt before this plot is brought up to date.
+  const CartesianAxisType yAxis = m_data.GetCurveYAxis(*curve);
+  KX_ASSERT(yAxis != AXIS_X && "A curve stands on a Y axis");
   int number = 0, index = 0;
   for (int i = AXIS_Y1; i <= AXIS_Y4; ++i) {
     if (m_data.GetNumCurvesShown(static_cast<CartesianAxisType>(i)) == 0) continue;
     ++number;
-    if (i == curveData.m_yAxis) index = number;
+    if (i == yAxis) index = number;
   }
   out.push_back(index);
   return static_cast<int>(out.size());

@@ -62,6 +62,29 @@ RECT KeepInside(const RECT& r, const RECT& area, POINT shadow) {
   return IsEmpty(inside) ? r : inside;
 }
 
+// The logical width of a legend docked with the table's layout: its table and scroll bar, or
+// the width it asks when that is more, within the docked legend's limits.
+int DockedLegendWidth(IPlotRefreshContext& context, IDraw3DDevice* device,
+                      const IDockedTableLayoutProvider::DockedLayout& table, bool needsMoreWidth,
+                      int widthAsked) {
+  int w = static_cast<int>(table.tableRect.right - table.tableRect.left);
+  if (table.needsVertScrollBar) w += table.scrollBarSize;
+  if (needsMoreWidth && w < widthAsked) w = widthAsked;
+  int L = w;
+  context.ScreenToLogicalX(device, L);
+  L = std::clamp(L, BaseLayoutManager::kMinDockedLegendWidth,
+                 BaseLayoutManager::kMaxDockedLegendWidth);
+  if (L < BaseLayoutManager::kMaxDockedLegendWidth) {
+    int back = L;
+    context.LogicalToScreenX(device, back);
+    if (back < w) {
+      L = w + 2;
+      context.ScreenToLogicalX(device, L);
+    }
+  }
+  return L;
+}
+
 }  // namespace
 
 void PlotLayoutData::InitFromRect(const RECT& rect) {
@@ -199,7 +222,11 @@ bool BaseLayoutManager::DockLegend(PlotLayoutData& record, IDraw3DDevice* device
                                    const DrawingList& drawings, const IPlotDrawing& legend,
                                    int dockMode, int& tableHeaderHeight) {
   auto* source = dynamic_cast<const ILegendDataSource*>(legend.GetDataSource());
-  if (!source || source->GetCurveCount() == 0) return false;
+  if (!source) return false;
+  // A legend with no curves takes no room, but the place it keeps for when they come takes the
+  // width its columns ask now: a plot saves the same place whatever curves it held before.
+  const bool nothingToDock = source->GetCurveCount() == 0;
+  if (nothingToDock && dockMode == DM_NONE) return false;
   auto it = std::find(drawings.begin(), drawings.end(), &legend);
   auto* provider = it == drawings.end() ? nullptr : dynamic_cast<IDockedTableLayoutProvider*>(*it);
   if (!provider) return false;
@@ -217,6 +244,17 @@ bool BaseLayoutManager::DockLegend(PlotLayoutData& record, IDraw3DDevice* device
   if (!provider->ComputeDockedLayout(table, needsMoreWidth, widthAsked, device, m_pRefreshContext,
                                      candidate))
     return false;
+  if (nothingToDock) {
+    if (table.numColumns < 1 || !m_pRefreshContext) return false;
+    const int L = DockedLegendWidth(*m_pRefreshContext, device, table, needsMoreWidth, widthAsked);
+    RECT& area = record.m_undockedLegendArea;
+    area = record.m_workingRect;
+    if (dockMode == DM_RIGHT)
+      area.left = area.right - L;
+    else
+      area.right = area.left + L;
+    return false;
+  }
   record.m_scrollBarSize = table.scrollBarSize;
   if (dockMode == DM_NONE) {
     if (needsMoreWidth) {
@@ -229,21 +267,8 @@ bool BaseLayoutManager::DockLegend(PlotLayoutData& record, IDraw3DDevice* device
 
   int w = static_cast<int>(table.tableRect.right - table.tableRect.left);
   if (table.needsVertScrollBar) w += record.m_scrollBarSize;
-  if (needsMoreWidth && w < widthAsked) {
-    record.m_legendTooNarrow = true;
-    w = widthAsked;
-  }
-  int L = w;
-  m_pRefreshContext->ScreenToLogicalX(device, L);
-  L = std::clamp(L, kMinDockedLegendWidth, kMaxDockedLegendWidth);
-  if (L < kMaxDockedLegendWidth) {
-    int back = L;
-    m_pRefreshContext->LogicalToScreenX(device, back);
-    if (back < w) {
-      L = w + 2;
-      m_pRefreshContext->ScreenToLogicalX(device, L);
-    }
-  }
+  if (needsMoreWidth && w < widthAsked) record.m_legendTooNarrow = true;
+  const int L = DockedLegendWidth(*m_pRefreshContext, device, table, needsMoreWidth, widthAsked);
 
   RECT& area = record.m_dockedLegendArea;
   RECT& working = record.m_workingRect;
@@ -430,7 +455,18 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
   // place made from it would be saved beside them, and stay once the curves come.
   const DockableOverlayLayoutAttribute* old = nullptr;
   if (!server->GetAttrib(&old, drawing.GetDrawingID())) old = nullptr;
-  if (mode != DM_NONE && !docked && old) return;
+  if (mode != DM_NONE && !docked && old) {
+    // Its place for the mode takes the width the legend asks now (a size the user gave stays).
+    if (IsEmpty(d.m_undockedLegendArea) || !old->HasLayoutForDockMode(mode)) return;
+    std::unique_ptr<DockableOverlayLayoutAttribute> place(old->CloneAttribute());
+    RECT combined;
+    if (!GetOverlayRectInPlot(combined, d.m_undockedLegendArea, mode,
+                              place->GetLayoutForDockMode(mode), false))
+      return;
+    place->SetLayoutForDockMode(combined, mode);
+    server->SetAttrib(place.release(), drawing.GetDrawingID());
+    return;
+  }
   RECT rect;
   if (docked) {
     rect = d.m_dockedLegendArea;
