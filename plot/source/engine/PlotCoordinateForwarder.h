@@ -32,9 +32,6 @@ class PlotCoordinateForwarder : public IPlotCoordinate {
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override {
     return coordinate_forwarding::GetCoordinateNames(GetCoordinateSource(), names);
   }
-  int GetReadoutNames(std::vector<CartesianCoordinateName>& names) const override {
-    return coordinate_forwarding::GetReadoutNames(GetCoordinateSource(), names);
-  }
   int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override {
     return coordinate_forwarding::GetCoordinateIndicesForCurve(
         GetCoordinateSourceOfCurve(curveDrawingID), indices, curveDrawingID);
