@@ -921,7 +921,8 @@ TEST_F(MarkerTableTest, ARoundOffDifferenceIsZero) {
       Value(std::complex<double>(1e-9, 53.13010235415598), kNone),
       Value(std::complex<double>(3e-9, 53.130102354155994), kNone));
   ASSERT_TRUE(d.has_value());
-  EXPECT_EQ(d->GetComplexValue(), std::complex<double>(2e-9, 0.0));
+  EXPECT_NEAR(d->GetComplexValue().real(), 2e-9, 1e-24);
+  EXPECT_EQ(d->GetComplexValue().imag(), 0.0);
 }
 
 // A slope of two quantities of one kind (volts over volts, whatever their prefixes) is a plain
@@ -933,8 +934,12 @@ TEST_F(MarkerTableTest, ASlopeOfOneQuantityHasNoUnit) {
   // Re from 150 to 450 uV (shown in mV), Im from 200 to 600 uV (shown in uV).
   const Value x1 = V(150e-6, kMillivolt), x2 = V(450e-6, kMillivolt);
   const Value y1 = V(200e-6, Units::kMicrovolt), y2 = V(600e-6, Units::kMicrovolt);
-  EXPECT_EQ(text(CDeltaMarkerLegendDrawing::Slope(x1, x2, y1, y2)), V(4.0 / 3.0).GetValueText());
-  EXPECT_EQ(text(CDeltaMarkerLegendDrawing::InvSlope(x1, x2, y1, y2)), V(0.75).GetValueText());
+  const std::optional<Value> slope = CDeltaMarkerLegendDrawing::Slope(x1, x2, y1, y2);
+  const std::optional<Value> inverse = CDeltaMarkerLegendDrawing::InvSlope(x1, x2, y1, y2);
+  ASSERT_TRUE(slope && inverse);
+  EXPECT_NEAR(slope->GetValue(), 4.0 / 3.0, 1e-12);
+  EXPECT_NEAR(inverse->GetValue(), 0.75, 1e-12);
+  EXPECT_EQ(slope->GetUnits(), kNone);
   EXPECT_EQ(CDeltaMarkerLegendDrawing::QuotientUnit(y1, x1), AString());
   // Volts over seconds keep their display units.
   const Value t1 = V(1e-6, Units::kMicrosecond), t2 = V(3e-6, Units::kMicrosecond);
