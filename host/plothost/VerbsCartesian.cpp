@@ -228,7 +228,7 @@ void ScenarioRunner::Coords(const Args& a) {
   // As the desktop's pointer does: a view reads positions out only once it is laid out.
   if (auto* plotView = dynamic_cast<BasePlotView*>(&window)) plotView->UpdateLayout(false);
   std::vector<CartesianCoordinateName> names;
-  manager.GetCoordinateNames(names);
+  manager.GetReadoutNames(names);
   std::vector<AString> texts;
   const bool answered = manager.GetPlotCoordinateText(texts, x, y, *view, false);
   m_out << "coords " << a[0] << " " << x << " " << y << ":";

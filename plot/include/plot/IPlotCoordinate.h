@@ -68,6 +68,12 @@ class PLOT_API IPlotCoordinate {
     names.clear();
     return 0;
   }
+  // Replaces the list with the names of the texts GetPlotCoordinateText gives, one per text;
+  // answers their number. The read-out fields, and what a kind reads out beyond the quantities
+  // its markers show (a contour plot's field under the pointer).
+  virtual int GetReadoutNames(std::vector<CartesianCoordinateName>& names) const {
+    return GetCoordinateNames(names);
+  }
   // Appends the names of the quantities a marker table can show, in display order; answers the
   // list's size. By default the read-out fields' names, "X" first; Bode, Nyquist and Smith plots
   // give their own lists.

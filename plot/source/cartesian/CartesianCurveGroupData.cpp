@@ -186,15 +186,16 @@ void CartesianCurveGroupData::RecomputeAxisScaling() {
   }
 }
 
-void CartesianCurveGroupData::ComputeUnits(std::array<Units::FullUnitType, 5>& units) const {
+void CartesianCurveGroupData::ComputeUnits(std::array<Units::FullUnitType, 5>& units,
+                                           int xColumn) const {
   units.fill(Units::knone);
   std::array<bool, 5> marked{};
   for (const auto& [id, det] : m_curveDetailsMap) {
     const ICurveDataSource* source = det.m_pCurve ? det.m_pCurve->GetCurveDataSource() : nullptr;
     if (source == nullptr) continue;
     const int y = det.m_yAxis;
-    units[AXIS_X] =
-        marked[AXIS_X] ? Util::MergeUnits(units[AXIS_X], source->GetXUnits()) : source->GetXUnits();
+    const Units::FullUnitType x = xColumn == 1 ? source->GetYUnits() : source->GetXUnits();
+    units[AXIS_X] = marked[AXIS_X] ? Util::MergeUnits(units[AXIS_X], x) : x;
     units[y] = marked[y] ? Util::MergeUnits(units[y], source->GetYUnits()) : source->GetYUnits();
     marked[AXIS_X] = marked[y] = true;
   }
@@ -217,7 +218,7 @@ void CartesianCurveGroupData::FillSyncData(CartesianGroupSyncData& syncData,
                                            BaseCurveBuilder& builder, bool rebuild,
                                            int /*rebuildOption*/) const {
   std::array<Units::FullUnitType, 5> units{};
-  ComputeUnits(units);
+  ComputeUnits(units, builder.GetXSource().m_column);
 
   // Aggregates: measure the curves that have none (or all of them when rebuilding).
   if (!m_curveDetailsMap.empty()) {

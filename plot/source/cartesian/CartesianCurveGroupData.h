@@ -84,7 +84,10 @@ class PLOT_API CartesianCurveGroupData {
  private:
   const LineAxisRenderAttribute* GetAxisAttribute(int axis) const;
   bool IsAggregateValid(const CartesianCurveAggregate& aggregate) const;
-  void ComputeUnits(std::array<Units::FullUnitType, 5>& units) const;
+  // Each axis's unit: the curves' (merged), or the user's. The X axis takes the unit of the
+  // column xColumn the builder draws along it: the sweep's (0), or the values' (1), whose real
+  // part a Nyquist plot draws there.
+  void ComputeUnits(std::array<Units::FullUnitType, 5>& units, int xColumn) const;
 
   IPlotDoc* m_pDoc;
   ICartesianCurveGroupImpl* m_pGroup;

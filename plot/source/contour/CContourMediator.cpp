@@ -1,12 +1,19 @@
 #include "contour/CContourMediator.h"
 
+#include <cmath>
+#include <list>
+
+#include "cartesian/CartesianCurveGroup.h"
+#include "contour/ContourGridColumns.h"
 #include "contour/ContourPropertyServers.h"
 #include "contour/IContourGroup.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/CPlotSnappedData.h"
 #include "plot/CReportColorKey.h"
+#include "plot/IContourDataSource.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/ICurveGroup.h"
@@ -80,10 +87,83 @@ const IPlotCoordinate* CContourMediator::GetCoordinateSource() const {
   return CoordinatesOf(GetContourGroup());
 }
 
+bool CContourMediator::GroupCoordinates(std::vector<Value>& values, double& gridX, double& gridY,
+                                        int x, int y, const IPlotRefreshContext& view) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  if (source == nullptr || !source->GetPlotCoordinateByScreen(values, x, y, view) ||
+      values.size() < 2)
+    return false;
+  // A Cartesian contour plot reads out X and Y; a Smith contour plot the angle and the
+  // magnitude first, its grid's Y and X.
+  const bool smith = dynamic_cast<const CartesianCurveGroup*>(GetContourGroup()) == nullptr;
+  gridX = values[smith ? 1 : 0].GetValue();
+  gridY = values[smith ? 0 : 1].GetValue();
+  return true;
+}
+
+void CContourMediator::AppendFieldValues(std::vector<Value>& values, double gridX,
+                                         double gridY) const {
+  const ICurveGroup* group = GetContourGroup();
+  std::list<const ICurveDrawing*> curves;
+  if (group != nullptr) group->GetCurveDrawings(curves);
+  const bool smith = dynamic_cast<const CartesianCurveGroup*>(group) == nullptr;
+  for (const ICurveDrawing* curve : curves) {
+    const auto* source =
+        curve ? dynamic_cast<const IContourDataSource*>(curve->GetCurveDataSource()) : nullptr;
+    if (source == nullptr) continue;
+    const ContourGridColumns grid(*curve, nullptr);
+    double field = grid.ValueAt(gridX, gridY);
+    // The chart reads angles from -180 to 180; a grid may give them from 0 to 360.
+    if (smith && std::isnan(field) && std::isfinite(gridY))
+      field = grid.ValueAt(gridX, gridY < 0.0 ? gridY + 360.0 : gridY - 360.0);
+    values.emplace_back(field, source->GetValueUnits());
+  }
+}
+
 bool CContourMediator::GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                                  const IPlotRefreshContext& view) const {
   const IPlotCoordinate* source = GetCoordinateSource();
   return source != nullptr && source->GetPlotCoordinateByScreen(values, x, y, view);
+}
+
+bool CContourMediator::GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                                             const IPlotRefreshContext& view,
+                                             bool allowOutside) const {
+  const IPlotCoordinate* source = GetCoordinateSource();
+  std::vector<Value> values;
+  double gridX = 0.0, gridY = 0.0;
+  if (source == nullptr || !source->GetPlotCoordinateText(texts, x, y, view, allowOutside) ||
+      !GroupCoordinates(values, gridX, gridY, x, y, view))
+    return false;
+  std::vector<Value> fields;
+  AppendFieldValues(fields, gridX, gridY);
+  // A field has no axis that names its unit: its text does.
+  for (const Value& field : fields)
+    texts.push_back(PlotUtils::ReadoutValueText(field, GetPlotDoc(), true));
+  return true;
+}
+
+int CContourMediator::GetReadoutNames(std::vector<CartesianCoordinateName>& names) const {
+  names.clear();
+  const ICurveGroup* group = GetContourGroup();
+  if (const auto* cartesian = dynamic_cast<const CartesianCurveGroup*>(group)) {
+    std::vector<AString> axes;
+    cartesian->GetCoordinateNames(axes);
+    for (AString& axis : axes) names.push_back({std::move(axis), 1});
+  } else if (const IPlotCoordinate* source = GetCoordinateSource()) {
+    source->GetCoordinateNames(names);
+  }
+  std::list<const ICurveDrawing*> curves;
+  if (group != nullptr) group->GetCurveDrawings(curves);
+  for (const ICurveDrawing* curve : curves) {
+    const auto* source =
+        curve ? dynamic_cast<const IContourDataSource*>(curve->GetCurveDataSource()) : nullptr;
+    if (source == nullptr) continue;
+    // The field by its own name (the host's value column), else by its trace's.
+    const AString& field = source->GetValueName();
+    names.push_back({field.empty() ? source->GetTraceName() : field, 1});
+  }
+  return static_cast<int>(names.size());
 }
 
 // --- ICurveMediator

@@ -40,6 +40,13 @@ class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMedia
   // --- IPlotCoordinate: the values under a screen point are the group's too.
   bool GetPlotCoordinateByScreen(std::vector<Value>& values, int x, int y,
                                  const IPlotRefreshContext& view) const override;
+  // The read-out: the group's coordinates under a screen point (its axes' X and Y on a
+  // Cartesian contour plot, the chart's read-outs on a Smith contour plot), then the field of
+  // each contour curve there, named by the field and interpolated from its grid (no value
+  // outside it), with its unit.
+  bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
+                             const IPlotRefreshContext& view, bool allowOutside) const override;
+  int GetReadoutNames(std::vector<CartesianCoordinateName>& names) const override;
 
   // --- BaseCurveMediator
   // No linked groups: the list is emptied and neither range follows.
@@ -74,6 +81,11 @@ class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMedia
   // The derived mediators make their kind's group and set it here.
   virtual void CreateContourGroup() = 0;
   void SetContourGroup(std::unique_ptr<IContourGroup> group);
+  // The group's coordinates of a screen point and the grid point they stand for.
+  bool GroupCoordinates(std::vector<Value>& values, double& gridX, double& gridY, int x, int y,
+                        const IPlotRefreshContext& view) const;
+  // The field of each curve of the group at a grid point, in the curve order of the group.
+  void AppendFieldValues(std::vector<Value>& values, double gridX, double gridY) const;
   // The trace of a curve source, through the document; false when it has none.
   bool FindTraceID(long& traceID, long curveSourceID) const;
 

@@ -52,22 +52,15 @@ bool CSmithContourGroup::GetCurveValuesAtSweepIndex(std::vector<Value>& values, 
   const double magnitude = values[1].GetValue();
   const PolarPlotRenderAttribute* pPPRA = nullptr;
   if (IPlotDoc* doc = GetPlotDoc()) doc->GetDocAttribServer().GetAttrib(&pPPRA, -1);
-  // The conversions' success flags do not decide: their stand-in values are shown.
-  double a = 0.0, b = 0.0;
+  // An unbounded quantity has no value to show, as on the Smith chart's own read-outs.
   if (KX_ASSERT(pPPRA)) {
-    if (pPPRA->GetShowImpedanceGrid()) {
-      SmithMath::ImpedanceFromReflection(angle, magnitude, a, b);
-      values.emplace_back(std::complex<double>(a, b), Units::knone);
-    }
-    if (pPPRA->GetShowAdmittanceGrid()) {
-      SmithMath::AdmittanceFromReflection(angle, magnitude, a, b);
-      values.emplace_back(std::complex<double>(a, b), Units::knone);
-    }
+    if (pPPRA->GetShowImpedanceGrid())
+      values.emplace_back(SmithMath::ImpedanceReadout(angle, magnitude), Units::knone);
+    if (pPPRA->GetShowAdmittanceGrid())
+      values.emplace_back(SmithMath::AdmittanceReadout(angle, magnitude), Units::knone);
   }
-  SmithMath::QFromReflection(angle, magnitude, a);
-  values.emplace_back(a, Units::knone);
-  SmithMath::VSWRFromReflection(angle, magnitude, a);
-  values.emplace_back(a, Units::knone);
+  values.emplace_back(SmithMath::QReadout(angle, magnitude), Units::knone);
+  values.emplace_back(SmithMath::VSWRReadout(magnitude), Units::knone);
   return true;
 }
 

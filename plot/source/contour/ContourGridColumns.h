@@ -20,6 +20,10 @@ class ContourGridColumns {
   bool IsValid() const { return m_valid; }
   const std::vector<double>& X() const { return *m_x; }
   const std::vector<double>& Y() const { return *m_y; }
+  // The field at (x, y), interpolated bilinearly between the four nodes of the cell that holds
+  // it (along the one row or column a grid of a single row or column has); NaN outside the
+  // grid, where a node of the cell has no value, and for a grid that is not valid.
+  double ValueAt(double x, double y) const;
   Units::FullUnitType XUnit() const { return m_xUnit; }
   Units::FullUnitType YUnit() const { return m_yUnit; }
 
@@ -28,6 +32,7 @@ class ContourGridColumns {
   std::unique_ptr<Scope> m_scope;
   const std::vector<double>* m_x = nullptr;
   const std::vector<double>* m_y = nullptr;
+  const std::vector<double>* m_z = nullptr;
   Units::FullUnitType m_xUnit = Units::knone;
   Units::FullUnitType m_yUnit = Units::knone;
   bool m_valid = false;

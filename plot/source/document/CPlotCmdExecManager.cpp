@@ -34,6 +34,7 @@
 #include "plot/IPlotOwner.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotDisplayDataManager.h"
+#include "plot/PlotType.h"
 
 namespace {
 
@@ -72,9 +73,10 @@ bool ValueFromText(const AString& text, Value& value) {
 // The unit of the X axis that shows the curve under the view (the one the host or the user
 // gave it, not the prefix its labels take): a Bode plot's or a stacked plot's pane, or the
 // plot's one X axis; knone where the plot has no X axis of its own to ask (polar and Smith
-// charts read angles and magnitudes).
+// charts read angles and magnitudes, and a Nyquist plot's X axis shows the values' real part).
 Units::FullUnitType XAxisUnit(const PlotDisplayDataManager& dataMgr, const ICurveManager& curves,
                               long curve, long definition) {
+  if (dataMgr.GetPlotTypeOfFirstDoc() == kPTNyquistPlot) return Units::knone;
   const auto* mapper = dynamic_cast<const GroupCurveDrawingMapper*>(curves.GetCurveContainer());
   const auto* shown = dynamic_cast<const ICartesianCurveGroup*>(
       mapper ? mapper->GetCurveGroup(curve, definition) : nullptr);

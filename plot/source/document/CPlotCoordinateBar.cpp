@@ -70,7 +70,7 @@ void CPlotCoordinateBar::Reset() {
 
 bool CPlotCoordinateBar::UpdateFields(const IPlotCoordinate& coordinate, const IPlotDoc& doc) {
   std::vector<CartesianCoordinateName> fields;
-  coordinate.GetCoordinateNames(fields);
+  coordinate.GetReadoutNames(fields);
   const int kind = coordinate.GetCoordinateKind();
   std::vector<CartesianCoordinateName> all = fields;
   FilterForKind(fields, all, kind, doc);
@@ -124,7 +124,7 @@ void CPlotCoordinateBar::SetScreenXY(int x, int y, const IPlotRefreshContext* co
   std::vector<AString> texts;
   if (!coordinate->GetPlotCoordinateText(texts, x, y, *context, false)) return;
   std::vector<CartesianCoordinateName> all;
-  coordinate->GetCoordinateNames(all);
+  coordinate->GetReadoutNames(all);
   FilterForKind(texts, all, coordinate->GetCoordinateKind(), doc);
   if (!KX_ASSERT(texts.size() == m_StatusEdits.size() && "One read-out text per edit field"))
     return;
@@ -149,7 +149,7 @@ void CPlotCoordinateBar::SetValues(const std::vector<Value>& values,
   if (coordinate->GetCoordinateKind() == kSmithKind) {
     std::vector<Value> shown = values;
     std::vector<CartesianCoordinateName> all;
-    coordinate->GetCoordinateNames(all);
+    coordinate->GetReadoutNames(all);
     FilterForKind(shown, all, kSmithKind, doc);
     for (std::size_t k = 0; k < shown.size() && k < m_StatusEdits.size(); ++k) show(k, shown[k]);
     return;

@@ -569,6 +569,10 @@ int BaseDisplayTypeManager::GetCoordinateNames(std::vector<CartesianCoordinateNa
   return coordinate_forwarding::GetCoordinateNames(GetCoordinateSource(), names);
 }
 
+int BaseDisplayTypeManager::GetReadoutNames(std::vector<CartesianCoordinateName>& names) const {
+  return coordinate_forwarding::GetReadoutNames(GetCoordinateSource(), names);
+}
+
 int BaseDisplayTypeManager::GetCoordinateIndicesForCurve(std::vector<int>& indices,
                                                          long curveDrawingID) const {
   return coordinate_forwarding::GetCoordinateIndicesForCurve(

@@ -108,6 +108,7 @@ class PLOT_API BaseDisplayTypeManager : public IDisplayTypeManager,
   bool GetPlotCoordinateText(std::vector<AString>& texts, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
+  int GetReadoutNames(std::vector<CartesianCoordinateName>& names) const override;
   int GetCoordinateIndicesForCurve(std::vector<int>& indices, long curveDrawingID) const override;
   bool GetCurveDataPoints(std::vector<std::vector<Value>>& points, unsigned& component,
                           long curveDrawingID) const override;

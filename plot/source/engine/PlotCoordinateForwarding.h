@@ -36,6 +36,11 @@ inline int GetCoordinateNames(const IPlotCoordinate* source,
   names.clear();
   return source ? source->GetCoordinateNames(names) : 0;
 }
+inline int GetReadoutNames(const IPlotCoordinate* source,
+                           std::vector<CartesianCoordinateName>& names) {
+  names.clear();
+  return source ? source->GetReadoutNames(names) : 0;
+}
 inline int GetCoordinateIndicesForCurve(const IPlotCoordinate* source, std::vector<int>& indices,
                                         long curveDrawingID) {
   indices.clear();

@@ -61,7 +61,8 @@ void NyquistCurveGroup::OnGridSourceCreated(CartesianGridDataSource*,
   attribute->SetShowYMajor(false);
 }
 
-void NyquistCurveGroup::AppendAngleAndMagnitude(std::vector<Value>& values, double x, double y) {
+void NyquistCurveGroup::AppendAngleAndMagnitude(std::vector<Value>& values, double x, double y,
+                                                Units::FullUnitType unit) {
   const double mag = DataUtil::Magnitude(x, y);
   const double a =
       std::fabs(mag) < DBL_MIN ? 0.0 : std::acos(std::fabs(x) / mag) * kRadiansToDegrees;
@@ -73,12 +74,17 @@ void NyquistCurveGroup::AppendAngleAndMagnitude(std::vector<Value>& values, doub
   else if (x >= 0 && y < 0)
     angle = 360.0 - a;
   values.emplace_back(angle, Units::knone);
-  values.emplace_back(mag, Units::knone);
+  values.emplace_back(mag, unit);
 }
 
 void NyquistCurveGroup::AppendToPair(std::vector<Value>& values) {
   if (values.size() != 2) return;
-  AppendAngleAndMagnitude(values, values[0].GetValue(), values[1].GetValue());
+  // The magnitude of a value is in the value's unit, which both parts show.
+  const Units::FullUnitType unit = Units::ConvertToUnitType(values[0].GetUnits()) ==
+                                           Units::ConvertToUnitType(values[1].GetUnits())
+                                       ? values[1].GetUnits()
+                                       : Units::knone;
+  AppendAngleAndMagnitude(values, values[0].GetValue(), values[1].GetValue(), unit);
 }
 
 bool NyquistCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, int y,

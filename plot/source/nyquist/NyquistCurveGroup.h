@@ -43,8 +43,10 @@ class PLOT_API NyquistCurveGroup : public CartesianCurveGroup {
   // --- IPlotSnapEngine: a snapped pair gets its angle and magnitude.
   CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
 
-  // Appends the angle (degrees, 0 to 360) and the magnitude of (x, y), both without unit.
-  static void AppendAngleAndMagnitude(std::vector<Value>& values, double x, double y);
+  // Appends the angle (degrees, 0 to 360, without unit) and the magnitude of (x, y), SI values,
+  // in `unit`.
+  static void AppendAngleAndMagnitude(std::vector<Value>& values, double x, double y,
+                                      Units::FullUnitType unit = Units::knone);
   // The same after every pair of values: (re, im) becomes (re, im, ang, mag).
   static void AppendToPair(std::vector<Value>& values);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 #include <list>
+#include <numbers>
 
 #include "attributes/PolarLayoutAttribute.h"
 #include "engine/DataUtil.h"
@@ -125,24 +126,17 @@ void PolarCurveGroup::DataPointValues(std::vector<Value>& values, double angle,
                                       double magnitude) const {
   values.clear();
   values.push_back(Plain(angle));
-  values.push_back(Plain(magnitude));
+  // The magnitude in the unit the rings name (a radiation pattern's dB): always one that keeps
+  // SI numbers as they are, so the value stands for itself.
+  values.emplace_back(magnitude, m_rhoData ? m_rhoData->unit : Units::knone);
   if (m_plotType != kPTSmithChartPlot) return;
   bool impedance = false, admittance = false;
   GetSmithReadouts(impedance, admittance);
-  // A conversion without a finite answer shows its stand-in values.
-  double a = 0.0, b = 0.0;
-  if (impedance) {
-    SmithMath::ImpedanceFromReflection(angle, magnitude, a, b);
-    values.emplace_back(std::complex<double>(a, b), Units::knone);
-  }
-  if (admittance) {
-    SmithMath::AdmittanceFromReflection(angle, magnitude, a, b);
-    values.emplace_back(std::complex<double>(a, b), Units::knone);
-  }
-  SmithMath::QFromReflection(angle, magnitude, a);
-  values.push_back(Plain(a));
-  SmithMath::VSWRFromReflection(angle, magnitude, a);
-  values.push_back(Plain(a));
+  // An unbounded quantity (the open point's impedance, the rim's VSWR) has no value to show.
+  if (impedance) values.emplace_back(SmithMath::ImpedanceReadout(angle, magnitude), Units::knone);
+  if (admittance) values.emplace_back(SmithMath::AdmittanceReadout(angle, magnitude), Units::knone);
+  values.push_back(Plain(SmithMath::QReadout(angle, magnitude)));
+  values.push_back(Plain(SmithMath::VSWRReadout(magnitude)));
 }
 
 bool PolarCurveGroup::ChartToScreen(double x, double y, int& sx, int& sy,
@@ -273,7 +267,9 @@ bool PolarCurveGroup::GetSampleValues(std::vector<Value>& values, const ICurveDr
       !reader.ComponentAt(magnitude, m_curveBuilder->GetYSource(), place))
     return false;
   // In the range the chart reads its angles: 0 to 360 on a polar chart, else -180 to 180.
-  double angle = radians * kRadiansToDegrees;
+  // Converted exactly, so that the Smith read-outs recover the sample's reflection to its last
+  // bits: near a pole they divide by its small distance from it.
+  double angle = radians * (180.0 / std::numbers::pi);
   if (m_plotType == kPTPolarPlot) {
     angle = std::fmod(angle, 360.0);
     if (angle < 0.0) angle += 360.0;

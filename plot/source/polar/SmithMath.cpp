@@ -1,6 +1,9 @@
 #include "polar/SmithMath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace {
 
@@ -27,6 +30,47 @@ void LargeReflectionRatio(double angleDeg, double magnitude, int sign, double& r
   const double d = inverse * inverse + 2.0 * sign * std::cos(theta) * inverse + 1.0;
   real = (inverse * inverse - 1.0) / d;
   imag = 2.0 * std::sin(theta) * inverse / d;
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The reflection m at angleDeg, whole quarter turns taken exactly (180 degrees is -1, not
+// -1 + 1.2e-16j) and the rest converted with the exact constant: near a pole the read-outs
+// divide by the reflection's small distance from it, which a rounded conversion would swamp,
+// and a part that is 0 reads 0.
+std::complex<double> ExactReflection(double angleDeg, double magnitude) {
+  const double quarters = std::round(angleDeg / 90.0);
+  const double rest = (angleDeg - quarters * 90.0) * (std::numbers::pi / 180.0);
+  const double c = magnitude * std::cos(rest), s = magnitude * std::sin(rest);
+  switch (static_cast<int>(std::fmod(std::fmod(quarters, 4.0) + 4.0, 4.0))) {
+    case 1:
+      return {-s, c};
+    case 2:
+      return {-c, -s};
+    case 3:
+      return {s, -c};
+    default:
+      return {c, s};
+  }
+}
+
+// How far from a pole a reflection must lie to differ from it by more than round-off: its
+// parts carry a few units in the last place of its magnitude, and of its angle, whose own
+// rounding grows with the angle.
+double RoundOff(double angleDeg, double magnitude) {
+  const double theta = std::fabs(angleDeg) * (std::numbers::pi / 180.0);
+  return 8.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, magnitude) * (1.0 + theta);
+}
+
+// (1 + sign G) / (1 - sign G): the impedance for sign 1, the admittance for sign -1. Each part
+// + 0.0, so that a zero part reads +0, not -0.
+std::complex<double> Ratio(double angleDeg, double magnitude, double sign) {
+  if (!std::isfinite(angleDeg) || !std::isfinite(magnitude)) return {kNaN, kNaN};
+  const std::complex<double> g = sign * ExactReflection(angleDeg, magnitude);
+  const std::complex<double> d = 1.0 - g;
+  if (std::abs(d) <= RoundOff(angleDeg, magnitude)) return {kNaN, kNaN};
+  const double d2 = std::norm(d);
+  return {(1.0 - magnitude) * (1.0 + magnitude) / d2 + 0.0, 2.0 * g.imag() / d2 + 0.0};
 }
 
 }  // namespace
@@ -90,6 +134,44 @@ bool QFromReflection(double angleDeg, double magnitude, double& q) {
   }
   q = g.im == 0.0 ? 0.0 : kUnbounded;
   return false;
+}
+
+// A magnitude beyond kLargeMagnitude leaves the plain forms' range: the conversions above take
+// it their way. Every other reflection is read out exactly.
+std::complex<double> ImpedanceReadout(double angleDeg, double magnitude) {
+  double r = 0.0, x = 0.0;
+  if (magnitude > kLargeMagnitude)
+    return ImpedanceFromReflection(angleDeg, magnitude, r, x) ? std::complex<double>(r, x)
+                                                              : std::complex<double>(kNaN, kNaN);
+  return Ratio(angleDeg, magnitude, 1.0);
+}
+
+std::complex<double> AdmittanceReadout(double angleDeg, double magnitude) {
+  double g = 0.0, b = 0.0;
+  if (magnitude > kLargeMagnitude)
+    return AdmittanceFromReflection(angleDeg, magnitude, g, b) ? std::complex<double>(g, b)
+                                                               : std::complex<double>(kNaN, kNaN);
+  // y = (1 - G) / (1 + G) is the impedance of -G.
+  return Ratio(angleDeg, magnitude, -1.0);
+}
+
+double QReadout(double angleDeg, double magnitude) {
+  double q = 0.0;
+  if (magnitude > kLargeMagnitude) return QFromReflection(angleDeg, magnitude, q) ? q : kNaN;
+  if (!std::isfinite(angleDeg) || !std::isfinite(magnitude)) return kNaN;
+  const double im = ExactReflection(angleDeg, magnitude).imag();
+  const double d = (1.0 - magnitude) * (1.0 + magnitude);
+  const double roundOff = RoundOff(angleDeg, magnitude);
+  if (std::fabs(d) > roundOff) return std::fabs(2.0 * im / d);
+  // On the rim the resistance is 0: Q is unbounded but on the real axis, where the reactance
+  // is 0 too and Q stays 0 as it is everywhere on that axis.
+  return std::fabs(im) <= roundOff ? 0.0 : kNaN;
+}
+
+double VSWRReadout(double magnitude) {
+  if (!std::isfinite(magnitude) || std::fabs(1.0 - magnitude) <= RoundOff(0.0, magnitude))
+    return kNaN;
+  return std::fabs((1.0 + magnitude) / (1.0 - magnitude));
 }
 
 }  // namespace SmithMath

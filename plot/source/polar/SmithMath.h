@@ -3,6 +3,8 @@
 // what a Smith chart reads: the voltage standing-wave ratio, the normalised impedance and
 // admittance, and the quality factor. Each answers false, with a stand-in value, where the
 // conversion has no finite answer (on the rim, or at the open or short point).
+#include <complex>
+
 #include "plot/PlotApi.h"
 
 namespace SmithMath {
@@ -20,5 +22,15 @@ PLOT_API bool ImpedanceFromReflection(double angleDeg, double magnitude, double&
 PLOT_API bool AdmittanceFromReflection(double angleDeg, double magnitude, double& g, double& b);
 // |x / r| of the impedance, from the reflection coefficient directly.
 PLOT_API bool QFromReflection(double angleDeg, double magnitude, double& q);
+
+// What the read-outs show of the same quantities, computed exactly (the angle's whole quarter
+// turns too): a reflection 1e-6 from the open point has an impedance of about 2e6, which reads
+// as such, not as a stand-in; the short point's impedance is 0. NaN where the answer is
+// unbounded (the reflection within its round-off of the pole) or the input is no number, so
+// that no stand-in ever reads as a value.
+PLOT_API std::complex<double> ImpedanceReadout(double angleDeg, double magnitude);
+PLOT_API std::complex<double> AdmittanceReadout(double angleDeg, double magnitude);
+PLOT_API double QReadout(double angleDeg, double magnitude);
+PLOT_API double VSWRReadout(double magnitude);
 
 }  // namespace SmithMath

@@ -1,8 +1,10 @@
 #include "tables/CDeltaMarkerLegendDrawing.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <set>
 
 #include "attributes/CBodeDeltaMarkerRenderAttribute.h"
@@ -61,12 +63,30 @@ std::complex<double> Displayed(const Value& v) {
           si.imag() == 0.0 ? 0.0 : Units::ConvertFromSI(si.imag(), v.GetUnits())};
 }
 
-// The quotient of two display-unit differences, without unit; none for a zero denominator.
+// b - a; 0 where that is within the round-off of the operands (two markers at one angle, each
+// reached by its own arithmetic), so no digits of noise read as a difference.
+double Difference(double a, double b) {
+  const double d = b - a;
+  constexpr double kRoundOff = 16.0 * std::numeric_limits<double>::epsilon();
+  return std::fabs(d) <= kRoundOff * std::max(std::fabs(a), std::fabs(b)) ? 0.0 : d;
+}
+
+// Two values of one quantity (volts and volts, whatever their prefixes): their ratio is a plain
+// number.
+bool OneQuantity(const Value& a, const Value& b) {
+  const Units::UnitType type = Units::ConvertToUnitType(a.GetUnits());
+  return type != Units::kNoneType && type == Units::ConvertToUnitType(b.GetUnits());
+}
+
+// The quotient of two display-unit differences, without unit; of two SI differences for values
+// of one quantity, which then divide to a plain number; none for a zero denominator.
 std::optional<Value> Quotient(const Value& n1, const Value& n2, const Value& d1, const Value& d2) {
   const bool complexN = IsComplex(n1) || IsComplex(n2);
   const bool complexD = IsComplex(d1) || IsComplex(d2);
-  const std::complex<double> dn = Displayed(n2) - Displayed(n1);
-  const std::complex<double> dd = Displayed(d2) - Displayed(d1);
+  const bool si = OneQuantity(n1, d1);
+  const auto in = [si](const Value& v) { return si ? v.GetComplexValue() : Displayed(v); };
+  const std::complex<double> dn = in(n2)-in(n1);
+  const std::complex<double> dd = in(d2)-in(d1);
   const std::complex<double> numerator = complexN ? dn : std::complex<double>(dn.real(), 0.0);
   const std::complex<double> denominator = complexD ? dd : std::complex<double>(dd.real(), 0.0);
   if (std::abs(denominator) < DBL_MIN) return std::nullopt;
@@ -148,7 +168,8 @@ std::optional<Value> CDeltaMarkerLegendDrawing::Delta(const Value& p, const Valu
     KX_FAIL("theVal1.GetUnits() == theVal2.GetUnits()");
     return std::nullopt;
   }
-  const std::complex<double> d = Displayed(q) - Displayed(p);
+  const std::complex<double> dp = Displayed(p), dq = Displayed(q);
+  const std::complex<double> d(Difference(dp.real(), dq.real()), Difference(dp.imag(), dq.imag()));
   const Units::FullUnitType unit = q.GetUnits();
   const double re = Units::ConvertToSI(d.real(), unit);
   if (!IsComplex(p) && !IsComplex(q)) return Value(re, p.GetUnits());
@@ -170,6 +191,7 @@ std::optional<Value> CDeltaMarkerLegendDrawing::InvSlope(const Value& x1, const 
 }
 
 AString CDeltaMarkerLegendDrawing::QuotientUnit(const Value& numerator, const Value& denominator) {
+  if (OneQuantity(numerator, denominator)) return AString();
   const auto text = [](const Value& v) {
     const UnitDefinition* d = Units::GetUnitDef(v.GetUnits());
     return d ? d->GetUnitString() : AString();

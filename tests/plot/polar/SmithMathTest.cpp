@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +63,60 @@ TEST(SmithMathTest, AHugeReflectionReadsItsLimit) {
       ASSERT_TRUE(SmithMath::QFromReflection(deg, m, a));
       EXPECT_NEAR(a, 0.0, 1e-9);
     }
+  }
+}
+
+// The read-outs: exact values close to the poles, where the conversions give up with their
+// stand-ins; NaN (no value) where a quantity is unbounded or the sample is a gap.
+TEST(SmithMathTest, ReadoutsAreExactNearThePolesAndUnboundedAtThem) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  using C = std::complex<double>;
+  struct Case {
+    const char* what;
+    double deg, m;
+    C z, y;
+    double q, vswr;
+  } cases[] = {
+      {"a gap", nan, nan, {nan, nan}, {nan, nan}, nan, nan},
+      {"the open point", 0, 1, {nan, nan}, {0, 0}, 0, nan},
+      {"the short point", 180, 1, {0, 0}, {nan, nan}, 0, nan},
+      {"the short point from below", -180, 1, {0, 0}, {nan, nan}, 0, nan},
+      {"1e-6 from the open point",
+       0,
+       1 - 1e-6,
+       {(2 - 1e-6) / 1e-6, 0},
+       {1e-6 / (2 - 1e-6), 0},
+       0,
+       (2 - 1e-6) / 1e-6},
+      {"the rim at 90 degrees", 90, 1, {0, 1}, {0, -1}, nan, nan},
+      {"1e-9 inside the rim at 90 degrees", 90, 1 - 1e-9, {1e-9, 1}, {1e-9, -1}, 1e9, 2e9},
+      {"the open point but for round-off", 1e-14, 1, {nan, nan}, {0, 0}, 0, nan},
+  };
+  const auto same = [](double got, double want) {
+    return std::isnan(want) ? std::isnan(got)
+                            : std::fabs(got - want) <= 1e-6 * std::fabs(want) + 1e-12;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const C z = SmithMath::ImpedanceReadout(c.deg, c.m);
+    const C y = SmithMath::AdmittanceReadout(c.deg, c.m);
+    EXPECT_TRUE(same(z.real(), c.z.real()) && same(z.imag(), c.z.imag())) << z;
+    EXPECT_TRUE(same(y.real(), c.y.real()) && same(y.imag(), c.y.imag())) << y;
+    EXPECT_TRUE(same(SmithMath::QReadout(c.deg, c.m), c.q)) << SmithMath::QReadout(c.deg, c.m);
+    EXPECT_TRUE(same(SmithMath::VSWRReadout(c.m), c.vswr)) << SmithMath::VSWRReadout(c.m);
+    // A zero part reads as +0, never as -0.
+    EXPECT_FALSE(z.imag() == 0 && std::signbit(z.imag()));
+    EXPECT_FALSE(y.imag() == 0 && std::signbit(y.imag()));
+  }
+  // Away from the poles the read-outs are the conversions' answers; past the plain forms' range
+  // too.
+  for (const double m : {0.5, 1e200}) {
+    double r = 0, x = 0, q = 0;
+    ASSERT_TRUE(SmithMath::ImpedanceFromReflection(30, m, r, x));
+    EXPECT_NEAR(SmithMath::ImpedanceReadout(30, m).real(), r, 1e-9);
+    EXPECT_NEAR(SmithMath::ImpedanceReadout(30, m).imag(), x, 1e-9);
+    ASSERT_TRUE(SmithMath::QFromReflection(30, m, q));
+    EXPECT_NEAR(SmithMath::QReadout(30, m), q, 1e-9);
   }
 }
 

@@ -4,10 +4,12 @@
 // link visitor and the data dump make.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <complex>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -893,6 +895,57 @@ TEST_F(MarkerTableTest, DifferencesNeedOneUnit) {
   EXPECT_EQ(CDeltaMarkerLegendDrawing::FormatDeltaTitle(L"X"), L"Delta(X)");
   EXPECT_EQ(CDeltaMarkerLegendDrawing::FormatSlopeTitle(L"X"), L"Slope(X)");
   EXPECT_EQ(CDeltaMarkerLegendDrawing::FormatInvSlopeTitle(L"X"), L"InvSlope(X)");
+}
+
+// A difference within the round-off of its operands is 0: two markers at one angle, each
+// angle reached by its own arithmetic (acos of 0.6 against acos of 0.6000000000000001), read a
+// delta of 0, while a tiny difference of tiny values, or one just past the round-off, remains.
+TEST_F(MarkerTableTest, ARoundOffDifferenceIsZero) {
+  struct Case {
+    double p, q, delta;
+  } cases[] = {
+      {53.13010235415598, 53.130102354155994, 0.0},
+      {-1e300, -1.0000000000000002e300, 0.0},
+      {0.0, 0.0, 0.0},
+      {1e-300, 3e-300, 2e-300},
+      {1.0, 1.0 + 1e-12, 1e-12},
+      {0.0, 1e-320, 1e-320},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Value> d = CDeltaMarkerLegendDrawing::Delta(V(c.p), V(c.q));
+    ASSERT_TRUE(d.has_value());
+    EXPECT_NEAR(d->GetValue(), c.delta, std::fabs(c.delta) * 1e-3) << c.p << " " << c.q;
+  }
+  // Each part of a complex difference is judged by its own operands.
+  const std::optional<Value> d = CDeltaMarkerLegendDrawing::Delta(
+      Value(std::complex<double>(1e-9, 53.13010235415598), kNone),
+      Value(std::complex<double>(3e-9, 53.130102354155994), kNone));
+  ASSERT_TRUE(d.has_value());
+  EXPECT_NEAR(d->GetComplexValue().real(), 2e-9, 1e-24);
+  EXPECT_EQ(d->GetComplexValue().imag(), 0.0);
+}
+
+// A slope of two quantities of one kind (volts over volts, whatever their prefixes) is a plain
+// number, taken of their SI differences; of two kinds it is in the Y display unit per the X's.
+TEST_F(MarkerTableTest, ASlopeOfOneQuantityHasNoUnit) {
+  const auto text = [](const std::optional<Value>& v) {
+    return v ? v->GetValueText() : AString(L"none");
+  };
+  // Re from 150 to 450 uV (shown in mV), Im from 200 to 600 uV (shown in uV).
+  const Value x1 = V(150e-6, kMillivolt), x2 = V(450e-6, kMillivolt);
+  const Value y1 = V(200e-6, Units::kMicrovolt), y2 = V(600e-6, Units::kMicrovolt);
+  const std::optional<Value> slope = CDeltaMarkerLegendDrawing::Slope(x1, x2, y1, y2);
+  const std::optional<Value> inverse = CDeltaMarkerLegendDrawing::InvSlope(x1, x2, y1, y2);
+  ASSERT_TRUE(slope && inverse);
+  EXPECT_NEAR(slope->GetValue(), 4.0 / 3.0, 1e-12);
+  EXPECT_NEAR(inverse->GetValue(), 0.75, 1e-12);
+  EXPECT_EQ(slope->GetUnits(), kNone);
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::QuotientUnit(y1, x1), AString());
+  // Volts over seconds keep their display units.
+  const Value t1 = V(1e-6, Units::kMicrosecond), t2 = V(3e-6, Units::kMicrosecond);
+  EXPECT_EQ(text(CDeltaMarkerLegendDrawing::Slope(t1, t2, y1, y2)), V(200.0).GetValueText());
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::QuotientUnit(y1, t1), AString(L"uV/us"));
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::QuotientUnit(y1, V(1)), AString(L"uV"));
 }
 
 TEST_F(MarkerTableTest, ACommandListingADeltaMarkerRebuildsTheDeltaTable) {
