@@ -802,28 +802,13 @@ const BoxCase kBoxCases[] = {
     DeltaTable("digital-delta-table", 24, kTwoRealCurves, "Cartesian", "10", "30"),
 };
 
-// The tags where an x-marker crosses a curve, one curve a plot (one tag in the place searched):
-// a tag is no box the user moves, and its outline is two pixels wide on a selected curve.
-const std::string kTags = "Renderer for Marker intersection tags";
-const std::string kOneRealCurve = "add-trace P 1 1 real Continuous gen 41\n";
-const BoxCase kTagCases[] = {
-    {"rect-intersection-tag", 1, kOneRealCurve + "add-xmarker P 20\n", "", kTags, true, 0, false},
-    {"rect-intersection-tag-selected", 1, kOneRealCurve + "add-xmarker P 20\nselect P 23\n", "",
-     kTags, true, 0, false},
-    {"bode-intersection-tag", 20, kComplexCurve + "add-xmarker P 12\n", "", kTags, true, 0, false,
-     true},
-    {"stacked-intersection-tag", 21, kOneRealCurve + "add-xmarker P 20\n", "", kTags, true, 0,
-     false},
-};
-
-// Every case at the usual size; the tags, a note, a table and the legend at the other sizes too.
+// Every case at the usual size; a note, a table, the legend and an x-marker's tag at the other
+// sizes too.
 std::vector<SizedBoxCase> SizedBoxCases() {
   std::vector<SizedBoxCase> cases;
   for (const BoxCase& c : kBoxCases) cases.push_back({c});
-  for (const BoxCase& c : kTagCases) cases.push_back({c});
   const std::pair<int, int> sizes[] = {{160, 120}, {800, 600}, {1920, 1080}};
   for (const auto& [width, height] : sizes) {
-    for (const BoxCase& c : kTagCases) cases.push_back({c, width, height});
     for (const BoxCase& c : kBoxCases) {
       const std::string name = c.name;
       if (name == "rect-note" || name == "polar-marker-table" || name == "nyquist-legend" ||
@@ -840,6 +825,111 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(SizedBo
                            if (info.param.width != kWidth || info.param.height != kHeight)
                              name += "-" + std::to_string(info.param.width) + "x" +
                                      std::to_string(info.param.height);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// --- The tags where an x-marker crosses a curve: a box with a wedge from one side to the
+// crossing. The box's other three sides, as drawn, answer as the tag, with the row and column
+// inside them, and the ring one pixel outside them does not. The box is the one the plot lists
+// (`tags`), checked against the picture: its three sides are drawn, and nothing of the tag
+// beside them.
+
+struct TagCase {
+  const char* name;
+  int plotType;
+  std::string setup;  // one curve and an x-marker
+  int width = kWidth;
+  int height = kHeight;
+};
+
+class TagOutlineScenarioTest : public PointingTest,
+                               public ::testing::WithParamInterface<TagCase> {};
+
+TEST_P(TagOutlineScenarioTest, ATagAnswersOnItsDrawnOutlineAndNotAroundIt) {
+  const TagCase& c = GetParam();
+  ASSERT_TRUE(Run("create P\ninit P " + std::to_string(c.plotType) + " " + std::to_string(c.width) +
+                  " " + std::to_string(c.height) + "\n" + c.setup + "tags P\n"))
+      << m_log.str();
+  // The first tag: its side of the crossing and its box (device pixels, y up).
+  const std::string log = m_log.str();
+  const std::size_t at = log.find(", box ");
+  ASSERT_NE(at, std::string::npos) << log;
+  const bool wedgeRight = at >= 5 && log.compare(at - 5, 5, " left") == 0;
+  long l = 0, b = 0, r = 0, t = 0;
+  std::istringstream(log.substr(at + 6)) >> l >> b >> r >> t;
+  const std::vector<IPlotDrawing*> tags = DrawingsOf("Renderer for Marker intersection tags");
+  ASSERT_EQ(tags.size(), 1u);
+  const std::string id = std::to_string(tags.front()->GetDrawingID());
+  ASSERT_TRUE(
+      Run("hide P " + id + "\nrender P without.png\nshow P " + id + "\nrender P with.png\n"))
+      << m_log.str();
+  const golden::Image without = golden::ReadPng((m_out / "without.png").string());
+  const golden::Image with = golden::ReadPng((m_out / "with.png").string());
+  const auto inside = [&](long x, long y) {
+    return x >= 0 && y >= 0 && x < c.width && y < c.height;
+  };
+  const auto drawn = [&](long x, long y) {
+    return inside(x, y) && with.At(static_cast<int>(x), static_cast<int>(y)) !=
+                               without.At(static_cast<int>(x), static_cast<int>(y));
+  };
+  // The outline on the screen: a line at device row y lies on screen row height - 1 - y; a
+  // selected curve's tag has a two-pixel outline, one pixel further out.
+  const long reach = drawn((l + r) / 2, c.height - 2 - t) ? 1 : 0;
+  const long left = l - reach, right = r + reach;
+  const long top = c.height - 1 - t - reach, bottom = c.height - 1 - b + reach;
+  // The side the wedge leaves from is left out; so are the three columns beside it.
+  const long from = wedgeRight ? left : left + 3, to = wedgeRight ? right - 3 : right;
+  std::string wrong;
+  int count = 0;
+  const std::vector<IProbeHitProvider*> tag = ProvidersOf("Renderer for Marker intersection tags");
+  int covered = 0, outlined = 0;
+  // Answers as the tag or not; on the ring, not drawn either.
+  const auto expect = [&](long x, long y, bool answer, bool outline) {
+    if (!inside(x, y)) return;
+    outlined += outline && answer ? 1 : 0;
+    const bool answers = Ask(tag, static_cast<int>(x), static_cast<int>(y)) != nullptr;
+    const bool shows = drawn(x, y);
+    // An outline pixel another item is drawn over shows the same with the tag hidden.
+    if (outline && answer && !shows) ++covered;
+    if (answers == answer && (answer || !outline || !shows)) return;
+    if (count++ < 6)
+      wrong += " " + std::to_string(x) + "," + std::to_string(y) +
+               (answers ? " answers" : " silent") + (shows ? " drawn" : " blank");
+  };
+  for (long x = from; x <= to; ++x) {
+    expect(x, top, true, true);
+    expect(x, bottom, true, true);
+    expect(x, top + 1, true, false);
+    expect(x, bottom - 1, true, false);
+    expect(x, top - 1, false, true);
+    expect(x, bottom + 1, false, true);
+  }
+  const long side = wedgeRight ? left : right, out = wedgeRight ? left - 1 : right + 1;
+  for (long y = top; y <= bottom; ++y) {
+    expect(side, y, true, true);
+    expect(wedgeRight ? side + 1 : side - 1, y, true, false);
+    expect(out, y, false, true);
+  }
+  EXPECT_LT(covered * 10, outlined) << c.name << ": the tag's outline is not drawn";
+  EXPECT_EQ(count, 0) << c.name << ": the tag's box is " << left << " " << top << " " << right
+                      << " " << bottom << "; " << count << " wrong, at" << wrong;
+}
+
+const std::string kTagCurve = "add-trace P 1 1 real Continuous gen 41\nadd-xmarker P 20\n";
+const TagCase kTagCases[] = {
+    {"rect", 1, kTagCurve},
+    {"rect-selected", 1, kTagCurve + "select P 23\n"},
+    {"bode", 20, "add-trace P 1 1 complex Continuous gen 30\nadd-xmarker P 12\n"},
+    {"stacked", 21, kTagCurve},
+    {"rect-800x600", 1, kTagCurve, 800, 600},
+    {"rect-selected-1920x1080", 1, kTagCurve + "select P 23\n", 1920, 1080},
+    {"stacked-800x600", 21, kTagCurve, 800, 600},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TagOutlineScenarioTest, ::testing::ValuesIn(kTagCases),
+                         [](const ::testing::TestParamInfo<TagCase>& info) {
+                           std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

@@ -45,7 +45,6 @@
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "probes/Plot2DProbe.h"
-#include "probes/ProbeHitUtil.h"
 
 namespace util = CartesianAxisDrawUtil;
 
@@ -212,14 +211,13 @@ bool CartesianHorizScrollerDrawing::Draw(IDraw3DDevice* device, IPlotRefreshCont
                          static_cast<int>(map.X(area.right)), static_cast<int>(map.Y(bottom)));
       probe->AddRectReturnID(kTroughPart, trough);
       // The frame's lines lie between whole pixels where the strip does: they show on every
-      // pixel they touch.
-      CRect screen(static_cast<int>(std::floor(map.X(area.left))),
-                   static_cast<int>(std::ceil(map.Y(top))),
-                   static_cast<int>(std::ceil(map.X(area.right))),
-                   static_cast<int>(std::floor(map.Y(bottom))));
-      context->DeviceToScreenRect(device, screen);
-      screen.NormalizeRect();
-      m_framePixels[context->GetViewID()] = ProbeHitUtil::OutlinePixelRect(screen);
+      // pixel they touch, the columns from the left line's to the right one's and the rows from
+      // the bottom line's to the top one's, which presses name one above their lower edges.
+      m_framePixels[context->GetViewID()] =
+          RECT{static_cast<long>(std::floor(map.X(area.left))),
+               static_cast<long>(std::ceil(map.Y(top))) + 1,
+               static_cast<long>(std::ceil(map.X(area.right))),
+               static_cast<long>(std::floor(map.Y(bottom))) + 1};
       for (double x : {left, left + width})
         VKIDrawUtil::DrawLine(df, static_cast<float>(x), bottom, static_cast<float>(x),
                               bottom - kTickLength, kLabelDepth, false);
@@ -357,11 +355,12 @@ std::unique_ptr<IPlotProbeHit> CartesianHorizScrollerDrawing::ProbeForScreen(
     int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
   // Nothing of the scroller is drawn outside its frame: neither the probe's reach around the
   // trough nor the grip of an edge at the frame's end answers there.
-  const auto frame = m_framePixels.find(context.GetViewID());
-  if (frame == m_framePixels.end() || !ProbeHitUtil::HoldsPixel(frame->second, x, y))
-    return nullptr;
-  Plot2DProbe* probe = GetViewProbeData(&context);
   context.ScreenToDevice(device, x, y);
+  const auto frame = m_framePixels.find(context.GetViewID());
+  if (frame == m_framePixels.end()) return nullptr;
+  const RECT& f = frame->second;
+  if (x < f.left || x > f.right || y < f.bottom || y > f.top) return nullptr;
+  Plot2DProbe* probe = GetViewProbeData(&context);
   std::list<ProbeInfo> hits;
   if (!probe->ProbeScreenCoordinates(device, x, y, kProbeTolerance, hits)) return nullptr;
   bool thumb = false, trough = false;

@@ -142,7 +142,7 @@ class PLOT_API CartesianHorizScrollerDrawing : public BasePlotDrawing,
   CRect m_thumbAreaRect;
   bool m_bInThumbDragMode = false;
   bool m_bInEdgeDragMode = false;
-  // By view: the screen pixels the trough's frame was last drawn on, left <= x < right and
-  // top <= y < bottom. The scroller answers there only.
+  // By view: where the trough's frame was last drawn, as presses name its pixels (device x and
+  // y up, ends included). The scroller answers there only.
   std::map<long, RECT> m_framePixels;
 };
