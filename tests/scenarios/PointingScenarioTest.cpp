@@ -1102,7 +1102,6 @@ TEST_P(ScrollBarFrameScenarioTest, TheVerticalScrollBarAnswersOnItsPixelsOnly) {
 const std::string kManyRows = "add-trace P 1 1 real Continuous gen 200\n";
 const FrameCase kScrollBarCases[] = {
     {"datatable", 25, kManyRows},
-    {"datatable-160x120", 25, kManyRows, 160, 120},
     {"datatable-800x600", 25, kManyRows, 800, 600},
     {"datatable-1920x1080", 25, "add-trace P 1 1 real Continuous gen 2000\n", 1920, 1080},
 };

@@ -109,6 +109,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   // --- Probing.
   // The regions of the table in the view's probe, in the layout's device pixels.
   virtual void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe);
+  void RegisterHorizontalScrollBarRegions(const CTableLayout& layout, Plot2DProbe* probe);
   virtual void RegisterCellRegions(const CTableLayout& layout, Plot2DProbe* probe);
   // Scroll-bar and row-number regions win over headers, cells and grid lines.
   virtual std::unique_ptr<IPlotProbeHit> ProbeTable(int x, int y, IDraw3DDevice* device,

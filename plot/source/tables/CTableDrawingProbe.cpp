@@ -50,21 +50,11 @@ void AddFilledRegion(Plot2DProbe* probe, int kind, const RECT& fill) {
                  CRect(RECT{fill.left, fill.top, fill.right - 1, fill.bottom + 1}));
 }
 
-// The parts of a scroll bar along its track, from the first arrow to the second: the arrows are
-// squares at the bar's ends, the track on either side of the thumb pages. The thumb goes first,
-// as it is drawn over the track and the arrows.
-void AddScrollBarRegions(Plot2DProbe* probe, const RECT& bar, const RECT& thumb, bool horizontal) {
+// The parts of a vertical scroll bar along its track: the arrows are squares at the bar's ends,
+// the track on either side of the thumb pages. The thumb goes first, as it is drawn over the
+// track and the arrows.
+void AddScrollBarRegions(Plot2DProbe* probe, const RECT& bar, const RECT& thumb) {
   const RECT& b = bar;
-  if (horizontal) {
-    const long side = b.top - b.bottom;
-    AddFilledRegion(probe, kHorizontalThumbRegion, thumb);
-    AddFilledRegion(probe, kLeftArrowRegion, RECT{b.left, b.top, b.left + side, b.bottom});
-    AddFilledRegion(probe, kRightArrowRegion, RECT{b.right - side, b.top, b.right, b.bottom});
-    if (CTableLayout::IsEmpty(thumb)) return;
-    AddFilledRegion(probe, kPageLeftRegion, RECT{b.left + side, b.top, thumb.left, b.bottom});
-    AddFilledRegion(probe, kPageRightRegion, RECT{thumb.right, b.top, b.right - side, b.bottom});
-    return;
-  }
   // The lower arrow's outline is drawn in white over the bar's last row, which so shows nothing.
   const long side = b.right - b.left;
   AddFilledRegion(probe, kVerticalThumbRegion, thumb);
@@ -151,15 +141,12 @@ void CTableDrawing::RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe
     AddRegion(probe, kHeaderCellRegion, MapDisplayColumnToColumn(i), r);
   }
   if (m_bCellsProbeable) RegisterCellRegions(layout, probe);
-  // The scroll bars where they are drawn, with the layout's border width (there is no view
+  if (layout.NeedsHorizontalScrollBar()) RegisterHorizontalScrollBarRegions(layout, probe);
+  // The vertical scroll bar where it is drawn, with the layout's border width (there is no view
   // here).
-  if (layout.NeedsHorizontalScrollBar()) {
-    const ScrollBarPlace place = GetHorizontalScrollBarPlace(R, layout, nullptr);
-    AddScrollBarRegions(probe, place.bar, place.thumb, true);
-  }
   if (layout.NeedsVerticalScrollBar()) {
     const ScrollBarPlace place = GetVerticalScrollBarPlace(layout, nullptr);
-    AddScrollBarRegions(probe, place.bar, place.thumb, false);
+    AddScrollBarRegions(probe, place.bar, place.thumb);
   }
   if (m_bColumnLinesAreHandles) {
     const int fixed = static_cast<int>(GetNumFixedColumns());
@@ -197,6 +184,24 @@ void CTableDrawing::RegisterCellRegions(const CTableLayout& layout, Plot2DProbe*
       AddRegion(probe, kCellRegion, object ? object->GetID() : id::invalidID, r);
     }
   }
+}
+
+void CTableDrawing::RegisterHorizontalScrollBarRegions(const CTableLayout& layout,
+                                                       Plot2DProbe* probe) {
+  const long t = layout.m_scrollBarThickness;
+  const RECT& R = layout.m_rect;
+  AddRegion(probe, kLeftArrowRegion, id::invalidID,
+            RECT{R.left, R.bottom, R.left + t, R.bottom - t});
+  AddRegion(probe, kRightArrowRegion, id::invalidID,
+            RECT{R.right - t, R.bottom, R.right, R.bottom - t});
+  const RECT thumb = GetHorizontalThumbRect(R, layout, nullptr);
+  if (thumb.right - thumb.left <= 0) return;
+  AddRegion(probe, kPageLeftRegion, id::invalidID,
+            RECT{R.left + t, R.bottom, thumb.left, R.bottom - t});
+  AddRegion(probe, kHorizontalThumbRegion, id::invalidID,
+            RECT{thumb.left, R.bottom, thumb.right, R.bottom - t});
+  AddRegion(probe, kPageRightRegion, id::invalidID,
+            RECT{thumb.right, R.bottom, R.right - t, R.bottom - t});
 }
 
 // --- Hits
@@ -240,8 +245,13 @@ std::unique_ptr<IPlotProbeHit> CTableDrawing::ProbeTable(int x, int y, IDraw3DDe
           this, this, logical, margin, cursor, handles, false, false, IsMovable());
       if (hit) return hit;
     } else if (const int part = ScrollBarPartOf(kind); part != -1) {
-      // A scroll bar's part answers on its own pixels, not within the probe's reach of them.
-      if (region.distance == 0.0) return std::make_unique<CProbeTableScrollBarHit>(this, part, sub);
+      // A vertical scroll bar's part answers on its own pixels, not within the probe's reach of
+      // them.
+      const bool vertical = kind == kUpArrowRegion || kind == kDownArrowRegion ||
+                            kind == kPageUpRegion || kind == kPageDownRegion ||
+                            kind == kVerticalThumbRegion;
+      if (!vertical || region.distance == 0.0)
+        return std::make_unique<CProbeTableScrollBarHit>(this, part, sub);
     } else if (kind == kRowNumberRegion) {
       return std::make_unique<CProbeRowNumHit>(this, this, sub);
     }

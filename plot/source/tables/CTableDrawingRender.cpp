@@ -135,22 +135,15 @@ CTableDrawing::DrawnPart CTableDrawing::GetDrawnPartAt(int x, int y, const IDraw
   context.DeviceToScreenRect(device, screen);
   if (ProbeHitUtil::HoldsPixel(ProbeHitUtil::OutlinePixelRect(screen), x, y))
     return DrawnPart::kFrame;
-  // The scroll bars are drawn outside the frame's line, reaching past its corners.
-  // The attributes are only read.
+  // The vertical scroll bar is drawn outside the frame's line, reaching past its corners; its
+  // last row shows its lower arrow's white outline only. The attributes are only read.
   auto* view = const_cast<IPlotRefreshContext*>(&context);
-  const auto holdsBar = [&](const ScrollBarPlace& place, bool vertical) {
-    // A vertical bar's last row shows its lower arrow's white outline only.
-    CRect bar(place.bar);
-    if (vertical) bar.bottom += 1;
+  if (ShowsScrollBars(const_cast<IDraw3DDevice*>(device)) && layout->NeedsVerticalScrollBar()) {
+    CRect bar(GetVerticalScrollBarPlace(*layout, view).bar);
+    bar.bottom += 1;
     context.DeviceToScreenRect(device, bar);
-    return ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(bar), x, y);
-  };
-  if (ShowsScrollBars(const_cast<IDraw3DDevice*>(device)) &&
-      ((layout->NeedsVerticalScrollBar() &&
-        holdsBar(GetVerticalScrollBarPlace(*layout, view), true)) ||
-       (layout->NeedsHorizontalScrollBar() &&
-        holdsBar(GetHorizontalScrollBarPlace(layout->m_rect, *layout, view), false))))
-    return DrawnPart::kFrame;
+    if (ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(bar), x, y)) return DrawnPart::kFrame;
+  }
   if (GetDockMode() != DM_NONE || !m_bDropShadow) return DrawnPart::kNone;
   CRect shadow(VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor()));
   context.DeviceToScreenRect(device, shadow);
