@@ -1,5 +1,6 @@
 #include "attributes/BlockValueExchange.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -11,9 +12,9 @@ io::ReadError DoDataExchangeUnits(io::CBlock& block, bool reading, const AString
   AString text;
   if (!reading) {
     if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
-    return io::DoDataExchange(block, reading, key, text);
+    return DoDataExchangeSaved(block, reading, key, text);
   }
-  io::ReadError r = io::DoDataExchange(block, reading, key, text);
+  io::ReadError r = DoDataExchangeSaved(block, reading, key, text);
   unit = Units::GetFullUnitType(text, Units::kNumberType);
   return r;
 }

@@ -8,6 +8,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -196,9 +197,20 @@ void ExchangeUnit(io::CBlock& block, bool reading, Units::FullUnitType& unit) {
     if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
     family = Units::ConvertToUnitType(unit);
   }
-  io::DoDataExchange(block, reading, L"Unit", text);
-  io::DoDataExchange(block, reading, L"UnitFamily", family);
-  if (reading) unit = Units::GetFullUnitType(text, static_cast<Units::UnitType>(family));
+  DoDataExchangeSaved(block, reading, L"Unit", text);
+  DoDataExchangeSaved(block, reading, L"UnitFamily", family);
+  if (!reading) return;
+  unit = Units::GetFullUnitType(text, static_cast<Units::UnitType>(family));
+  // A family that does not hold the unit its text names (a damaged file) is the one thing
+  // damaged: the unit is the text's, said with the message naming the family.
+  const Units::FullUnitType named = Units::GetFullUnitType(text, Units::kNumberType);
+  const io::CBlock_named_value* saved = block.FindValue(L"UnitFamily");
+  if (unit == Units::knone && named != Units::knone && saved != nullptr) {
+    unit = named;
+    PostSavedValueRepaired(
+        L"UnitFamily", saved->GetBlockValue(),
+        AString::Format(L"%d", static_cast<int>(Units::ConvertToUnitType(named))));
+  }
 }
 
 }  // namespace
@@ -239,7 +251,7 @@ void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
   saved->ResetFound();
   if (!hasWrapperDoc) return;
   AString title;
-  if (io::DoDataExchange(wrapperDoc, true, kPlotTitleKey, title) == 0 && !title.IsEmpty())
+  if (DoDataExchangeSaved(wrapperDoc, true, kPlotTitleKey, title) == 0 && !title.IsEmpty())
     GetDisplayDataManager().SetPlotTitle(title);
   wrapperDoc.ResetFound();
   io::CBlock axes(kHostAxesBlock);
@@ -256,13 +268,13 @@ void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
       continue;
     }
     HostAxisSettings s;
-    s.m_hasTitle = io::DoDataExchange(axis, true, L"Title", s.m_title) == 0;
+    s.m_hasTitle = DoDataExchangeSaved(axis, true, L"Title", s.m_title) == 0;
     if (axis.Find(L"Unit", io::CBlock_item::kValueItem)) {
       ExchangeUnit(axis, true, s.m_unit);
       s.m_hasUnit = true;
     }
-    s.m_hasRange = io::DoDataExchange(axis, true, L"RangeMin", s.m_rangeMin) == 0 &&
-                   io::DoDataExchange(axis, true, L"RangeMax", s.m_rangeMax) == 0;
+    s.m_hasRange = DoDataExchangeSaved(axis, true, L"RangeMin", s.m_rangeMin) == 0 &&
+                   DoDataExchangeSaved(axis, true, L"RangeMax", s.m_rangeMax) == 0;
     // The host gives a range's two ends together: one end without the other is no range.
     const bool hasMin = axis.Find(L"RangeMin", io::CBlock_item::kValueItem) != nullptr;
     const bool hasMax = axis.Find(L"RangeMax", io::CBlock_item::kValueItem) != nullptr;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "datamodel/SavedRepeats.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/command/VelmarCommandContext.h"
@@ -16,6 +17,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/names/VelmarNameServer.h"
+#include "kxcore/units/Value.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/prop/IPropServer.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -325,6 +327,19 @@ io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool re
     if (repeats.Drops(saved, saved, L"ID")) continue;
     auto source = std::make_unique<TraceCharacteristicsDataSource>(this);
     source->Read(saved);
+    // A characteristic measures with a function of the library: one that names none (a damaged
+    // file) has nothing to measure with, and is dropped with the message naming its function.
+    TraceCharacteristicsParameters params;
+    source->GetParameters(params);
+    if (Value::GetFunctions(params.GetFunctionName()).empty()) {
+      const io::CBlock_item* parameters = saved.Find(L"Parameters", io::CBlock_item::kBlockItem);
+      const io::CBlock_named_value* function =
+          parameters ? parameters->AsBlock()->FindValue(L"FunctionName") : nullptr;
+      PostSavedValueRepaired(L"FunctionName",
+                             function ? function->GetBlockValue() : io::CBlock_value(AString(L"-")),
+                             AString(L"dropped"));
+      continue;
+    }
     // A damaged file: an id that is none, or another characteristic's, waits for the plot.
     const io::CBlock_named_value* named = saved.FindValue(L"ID");
     long id = id::invalidID;

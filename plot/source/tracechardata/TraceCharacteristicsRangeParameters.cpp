@@ -1,9 +1,11 @@
 #include "tracechardata/TraceCharacteristicsRangeParameters.h"
 
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Value.h"
@@ -64,11 +66,20 @@ io::ReadError TraceCharacteristicsRangeParameters::DoDataExchange(io::CBlock& pa
   }
   io::CReadError result;
   AString typeName = GetTypeName(m_type);
-  io::ReadError r = io::DoDataExchange(*range, reading, L"Type", typeName);
-  if (reading && r == io::kReadOK) m_type = TypeFromName(typeName);
+  io::ReadError r = DoDataExchangeSaved(*range, reading, L"Type", typeName);
+  if (reading && r == io::kReadOK) {
+    // A name of no range type (a damaged file) keeps the type, said with the message.
+    const int type = TypeFromName(typeName);
+    if (type == 3 && !typeName.EqualsNoCase(kTypeNames[3])) {
+      PostSavedValueRepaired(L"Type", io::CBlock_value(typeName), GetTypeName(m_type));
+      r = io::kReadNotTaken;
+    } else {
+      m_type = type;
+    }
+  }
   result += r;
-  result += io::DoDataExchange(*range, reading, L"Start", m_start);
-  result += io::DoDataExchange(*range, reading, L"End", m_end);
+  result += DoDataExchangeSaved(*range, reading, L"Start", m_start);
+  result += DoDataExchangeSaved(*range, reading, L"End", m_end);
   if (!reading) parent << range;
   return result;
 }
