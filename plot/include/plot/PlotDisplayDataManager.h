@@ -407,6 +407,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // dropped with the drawings it meant, but for a trace characteristic set aside at its read,
   // which takes a new id. Each says so (45181).
   void RepairSourceIDs(const std::vector<SavedSourceID>& read, long savedNextID);
+  // Once the characteristics' ids are final: a marker on a curve whose curve id is another
+  // read item's id is dropped, said with 45181 naming its curve id.
+  void DropMarkersOnNoCurve();
   void RepairNextID(const std::optional<io::CBlock_value>& saved);
   void RepairXAxisStackIDOfASource();
   // An id read from a file is never handed out again.

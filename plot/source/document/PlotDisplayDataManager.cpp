@@ -30,6 +30,7 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
 #include "plot/IPlotDefaults.h"
 #include "plot/IPlotDoc.h"
@@ -651,10 +652,18 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       // header read, stand there.
       std::set<long> stockSettings = GetOwnersOfStockSettings();
       stockSettings.insert(m_pHeaderDs->GetID());
-      std::set<long> stockIDs;
+      std::set<long> taken;
       for (const auto& [name, stockID] : m_stockNameIDMap)
-        if (stockSettings.contains(stockID)) stockIDs.insert(stockID);
-      m_traceCharsMgr->SetAsideFrom(savedNext, stockIDs);
+        if (stockSettings.contains(stockID)) taken.insert(stockID);
+      // Nor the id of a curve or of a listed source (a marker, an x-marker, a note) read before
+      // it: a damaged file gave the characteristic that id, so it is the one repaired, and the
+      // item whose id it is stays whole.
+      for (const auto& [key, id] : m_curveSourceIDMap) taken.insert(id);
+      for (const auto& [key, id] : m_accumulatedCurveMap) taken.insert(id);
+      for (const StrayCurveEntry& stray : m_strayCurveEntries) taken.insert(stray.sourceID);
+      for (const SavedSourceID& read : savedSourceIDs)
+        if (read.isID) taken.insert(read.source->GetID());
+      m_traceCharsMgr->SetAsideFrom(savedNext, taken);
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);
@@ -682,6 +691,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);
+      DropMarkersOnNoCurve();
       // The x-markers' ids are final: the current and reference ids must name one of them.
       result += m_xMarkerMgr->RepairSavedIDs();
       for (const IPlotDataSource* source : m_sourceList) ReserveReadID(source->GetID());

@@ -1,3 +1,4 @@
+#include "plot/IMarkerDataSource.h"
 #include "plot/PlotDisplayDataManager.h"
 
 // The ids of a saved plot judged against each other once everything is read: a stock id that
@@ -380,6 +381,32 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
   for (long id : GetAllSubViewIDs()) candidates.AddSource(id, Kind::SubView);
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) candidates.AddDrawing(srcID, dwgID);
   return candidates;
+}
+
+void PlotDisplayDataManager::DropMarkersOnNoCurve() {
+  // A marker waits for its curve while the curve is out of the plot (its id then names nothing
+  // read); an id of another item read (a characteristic, a listed source, a stock source, the
+  // header or a sub-view) is no curve's, and the marker has nothing to stand on.
+  std::set<long> notCurves;
+  std::vector<long> traceCharIDs;
+  m_traceCharsMgr->GetAllIDs(traceCharIDs);
+  notCurves.insert(traceCharIDs.begin(), traceCharIDs.end());
+  for (const IPlotDataSource* source : m_sourceList) notCurves.insert(source->GetID());
+  for (const auto& [name, stockID] : m_stockNameIDMap) notCurves.insert(stockID);
+  if (m_pHeaderDs) notCurves.insert(m_pHeaderDs->GetID());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  notCurves.insert(subViews.begin(), subViews.end());
+  for (auto it = m_sourceList.begin(); it != m_sourceList.end();) {
+    const auto* marker = dynamic_cast<const IMarkerDataSource*>(*it);
+    if (marker == nullptr || !marker->IsAttachedToDrawing() ||
+        !notCurves.contains(marker->GetCurveID())) {
+      ++it;
+      continue;
+    }
+    PostSavedValueRepaired(L"CurveID", io::CBlock_value(marker->GetCurveID()), AString(L"dropped"));
+    delete *it;
+    it = m_sourceList.erase(it);
+  }
 }
 
 void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& read,
