@@ -2,6 +2,8 @@
 
 // Axes, grids and trace styles: the host's axis requests and the render and Cartesian
 // attributes of the curves the wrapper makes.
+#include <utility>
+
 #include "attributes/DefaultCurveStyle.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "engine/PlotUtils.h"
@@ -273,8 +275,16 @@ void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
       ExchangeUnit(axis, true, s.m_unit);
       s.m_hasUnit = true;
     }
-    s.m_hasRange = DoDataExchangeSaved(axis, true, L"RangeMin", s.m_rangeMin) == 0 &&
-                   DoDataExchangeSaved(axis, true, L"RangeMax", s.m_rangeMax) == 0;
+    // The host gives a range as two numbers: an end that is none drops the range, said with
+    // the message.
+    s.m_hasRange = true;
+    for (auto [key, end] :
+         {std::pair{L"RangeMin", &s.m_rangeMin}, std::pair{L"RangeMax", &s.m_rangeMax}}) {
+      const io::ReadError read = io::DoDataExchange(axis, true, key, *end);
+      if (read == io::kReadNotTaken)
+        PostSavedValueRepaired(key, axis.FindValue(key)->GetBlockValue(), AString(L"dropped"));
+      s.m_hasRange = s.m_hasRange && read == io::kReadOK;
+    }
     // The host gives a range's two ends together: one end without the other is no range.
     const bool hasMin = axis.Find(L"RangeMin", io::CBlock_item::kValueItem) != nullptr;
     const bool hasMax = axis.Find(L"RangeMax", io::CBlock_item::kValueItem) != nullptr;

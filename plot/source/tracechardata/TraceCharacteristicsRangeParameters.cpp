@@ -1,5 +1,7 @@
 #include "tracechardata/TraceCharacteristicsRangeParameters.h"
 
+#include <utility>
+
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/command/ScriptArgInfo.h"
@@ -78,8 +80,19 @@ io::ReadError TraceCharacteristicsRangeParameters::DoDataExchange(io::CBlock& pa
     }
   }
   result += r;
-  result += DoDataExchangeSaved(*range, reading, L"Start", m_start);
-  result += DoDataExchangeSaved(*range, reading, L"End", m_end);
+  // A range end is a number's text: another text (a damaged file) keeps the end, said with the
+  // message.
+  for (auto [key, end] : {std::pair{L"Start", &m_start}, std::pair{L"End", &m_end}}) {
+    const AString kept = *end;
+    io::ReadError read = DoDataExchangeSaved(*range, reading, key, *end);
+    double number = 0.0;
+    if (reading && read == io::kReadOK && !ReadRangeValue(*end, number)) {
+      PostSavedValueRepaired(key, io::CBlock_value(*end), kept);
+      *end = kept;
+      read = io::kReadNotTaken;
+    }
+    result += read;
+  }
   if (!reading) parent << range;
   return result;
 }
