@@ -957,19 +957,34 @@ std::vector<KindOfDamage> TypeAndNameCases(const std::string& seed, std::size_t 
 
 class DamagedKindTableTest : public testing::TestWithParam<support::SavedKind> {};
 
+// The stride of CI's share of a kind's cases. Every 25th case keeps most kinds at 10 to 15
+// cases, some 30 s under the sanitizers; the statistical eye paints its cloud cell by cell (some
+// 6 s a case) and the stacked, Bode and digital plots hold the most keys, so sparser strides
+// keep their shares near that time.
+std::size_t KindStride(const support::SavedKind& kind) {
+  const std::string name = support::KindName(kind);
+  if (name == "eye") return 120;
+  if (name == "stacked") return 80;
+  if (name == "bode") return 40;
+  if (name == "digital") return 35;
+  return 25;
+}
+
 // Each damaged plot loads, gets its traces back, paints and saves twice with no internal check:
 // the two saves the same bytes, the file saved loads again with no message and saves the same
 // bytes; the item damaged is repaired with 45181 naming its key (or kept as given, a text no
 // table judges), and every other item is kept: the file saves as many lines as the undamaged
 // plot, unless the repair says it dropped what the damaged value left without meaning, or the
 // value repaired is one the plot does not save (an empty title). CI walks every 25th case (a
-// different share per kind); PLOT_DAMAGED_TABLE_STRIDE=1 walks them all.
+// different share per kind), sparser for the kinds whose cases are many or slow (KindStride);
+// PLOT_DAMAGED_TABLE_STRIDE=1 walks them all.
 TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrKept) {
   const support::SavedKind kind = GetParam();
   const std::string seed = support::SeedPlot(kind.file);
   ASSERT_FALSE(seed.empty()) << kind.file;
   const char* given = std::getenv("PLOT_DAMAGED_TABLE_STRIDE");
-  const std::size_t stride = given ? std::max(1L, std::strtol(given, nullptr, 10)) : 25;
+  const std::size_t stride =
+      given ? std::max(1L, std::strtol(given, nullptr, 10)) : KindStride(kind);
   std::vector<KindOfDamage> damage =
       TypeAndNameCases(seed, support::KindIndex(kind) % stride, stride);
   // A marker's view definition out of its table is not yet repaired to its curve's view.
