@@ -958,15 +958,16 @@ std::vector<KindOfDamage> TypeAndNameCases(const std::string& seed, std::size_t 
 class DamagedKindTableTest : public testing::TestWithParam<support::SavedKind> {};
 
 // The stride of CI's share of a kind's cases. Every 25th case keeps most kinds at 10 to 15
-// cases, some 30 s under the sanitizers; the statistical eye paints its cloud cell by cell (some
-// 6 s a case) and the stacked, Bode and digital plots hold the most keys, so sparser strides
-// keep their shares near that time.
+// cases, some 30 s under the sanitizers; the statistical eye paints its cloud cell by cell and
+// the eye PMF plot is as slow (some 10 s a case), and the stacked, Bode and digital plots hold
+// the most keys, so sparser strides keep their shares near that time.
 std::size_t KindStride(const support::SavedKind& kind) {
   const std::string name = support::KindName(kind);
-  if (name == "eye") return 120;
-  if (name == "stacked") return 80;
-  if (name == "bode") return 40;
+  if (name == "eye") return 160;
+  if (name == "stacked") return 150;
+  if (name == "bode") return 55;
   if (name == "digital") return 35;
+  if (name == "pmf") return 100;
   return 25;
 }
 
