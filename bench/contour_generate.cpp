@@ -77,6 +77,8 @@ std::map<std::string, Baseline> g_baselines;
 // What the comparison of one case found.
 struct Comparison {
   bool ran = false;
+  double fastest =
+      0;  // processor seconds of our fastest run, as contourpy's script reports its own
   long ourCrossings = 0;
   long theirCrossings = 0;
   long levelsDiffering = 0;
@@ -355,13 +357,18 @@ void RunOurs(benchmark::State& state, Case c) {
   // A first, untimed run sizes the vertex buffer, so the timed runs do not grow it.
   StoringDrawFun df;
   ReportContourGenerator::GenerateContours(df, params, x, y, values, 0.0f);
+  double fastest = 0;
   for (auto _ : state) {
     df.Clear();
     const double start = ProcessorSeconds();
     ReportContourGenerator::GenerateContours(df, params, x, y, values, 0.0f);
-    state.SetIterationTime(ProcessorSeconds() - start);
+    const double seconds = ProcessorSeconds() - start;
+    state.SetIterationTime(seconds);
+    if (fastest == 0 || seconds < fastest) fastest = seconds;
   }
-  g_comparisons[CaseName("ours", c)] = Compare(c, base, df, colors, values);
+  Comparison& cmp = g_comparisons[CaseName("ours", c)];
+  cmp = Compare(c, base, df, colors, values);
+  cmp.fastest = fastest;
   fs::remove_all(dir);
 }
 
@@ -385,16 +392,27 @@ int main(int argc, char** argv) {
   for (const Case& c : kCases) {
     const std::string ours = CaseName("ours", c);
     std::printf("%s %d x %d, %d levels:\n", c.field, c.n, c.n, c.levels);
-    ok = reporter.CheckRatio(ours, CaseName("contourpy", c), 1.0 / kSpeedUp) && ok;
-    const Comparison& cmp = g_comparisons[ours];
-    const bool same =
-        cmp.ran && cmp.levelsDiffering == 0 && cmp.pointsMissing == 0 && cmp.pointsOff == 0;
+    const auto found = g_comparisons.find(ours);
+    const auto base = g_baselines.find(CaseName("contourpy", c));
+    if (found == g_comparisons.end() || !found->second.ran || base == g_baselines.end()) {
+      std::printf("  skipped: a filter left it out, or contourpy did not run\n");
+      continue;
+    }
+    // Each side's fastest run in processor seconds: the script times contourpy so, and the
+    // fastest run is the one other work on the machine disturbed least.
+    const Comparison& cmp = found->second;
+    const double ratio = cmp.fastest / base->second.seconds;
+    const bool fast = ratio <= 1.0 / kSpeedUp;
+    std::printf("  fastest run: ours %.4f s, contourpy %.4f s, ratio %.2f (limit %.2f): %s, %s\n",
+                cmp.fastest, base->second.seconds, ratio, 1.0 / kSpeedUp, fast ? "ok" : "TOO SLOW",
+                reporter.LoadText().c_str());
+    const bool same = cmp.levelsDiffering == 0 && cmp.pointsMissing == 0 && cmp.pointsOff == 0;
     std::printf(
         "  crossings: ours %ld, contourpy %ld, levels differing %ld, contourpy points not "
         "among ours %ld, off by more than %g %ld (worst %.2g): %s\n",
         cmp.ourCrossings, cmp.theirCrossings, cmp.levelsDiffering, cmp.pointsMissing, kTolerance,
         cmp.pointsOff, cmp.worst, same ? "ok" : "DIFFERENT");
-    ok = ok && same;
+    ok = ok && fast && same;
   }
   return ok ? 0 : 1;
 }

@@ -36,7 +36,13 @@ CRASH = "crash"
 HANG = "over the time limit"
 SILENT = "refused without a message"
 UNTYPED = "done not as typed"
-CLASSES = [CHECK, SANITIZER, CRASH, HANG, SILENT, UNTYPED] + seqs.CLASSES
+OUTSIDE = "kept outside its range"
+EXCEPTION = "exception out of the module"
+CLASSES = [CHECK, SANITIZER, CRASH, HANG, EXCEPTION, SILENT, UNTYPED, OUTSIDE] + seqs.CLASSES
+RANGES = gen.setting_ranges()
+
+# The families whose run together is checked against the host's tables.
+WHOLE = {"arity", "names", "values", "props", "examples", "data", "windows"}
 
 SANITIZER_RE = re.compile(r"ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime error: |"
                           r"UndefinedBehaviorSanitizer")
@@ -136,17 +142,30 @@ def discover(plothost, folder, env):
 def probe_parts(out):
     """What the probed line printed, and the messages it posted (None when the scenario did not
     get that far)."""
+    region, ids = probe_messages(out)
+    return region, (None if ids is None else len(ids))
+
+
+def probe_messages(out):
+    """What the probed line printed, and the ids of the messages it posted (None when the
+    scenario did not get that far)."""
     if "@@probe" not in out:
         return None, None
     after = out.split("@@probe", 1)[1]
     if "@@end" not in after:
         return after, None
     region, rest = after.split("@@end", 1)
-    m = re.search(r"messages: (\d+) new", rest)
-    return region, (int(m.group(1)) if m else None)
+    m = re.search(r"messages: (\d+) new\n((?:  .*\n)*)", rest)
+    if not m:
+        return region, None
+    ids = [int(i) for i in re.findall(r"^  message (\d+)", m.group(2), re.M)]
+    return region, ids + [0] * (int(m.group(1)) - len(ids))
 
 
-REFUSAL_RE = re.compile(r"\brefused\b|not written|source id -1\b|: -1$", re.M)
+# A line that says its request was not done: refused, not written, not run, not done, not
+# applied, not kept, an id of -1 or an answer of false.
+REFUSAL_RE = re.compile(r"\brefused\b|not written|not run\b|not done\b|not applied\b|"
+                        r"not kept\b|source id -1\b|: -1$|: false$", re.M)
 
 
 def explained(line):
@@ -206,34 +225,131 @@ def same_value(typed, shown, kind):
             return math.isnan(a) and math.isnan(b)
         if a == b:
             return True
-        return abs(a - b) <= 1e-6 * max(abs(a), abs(b)) or (
-            abs(a) < 1e-300 and abs(b) < 1e-300 and False)
+        # The host prints a number as its shortest exact text; one printed with fewer digits
+        # than typed (a unit's prefix, a label format) is compared at the digits it shows.
+        digits = len(re.sub(r"[^0-9]", "", re.split(r"[eE]", shown.strip().split(" ")[0])[0])
+                     .lstrip("0"))
+        if re.fullmatch(r"[-+]?[\d.eE+-]+", shown.strip()) or not 0 < digits < 17:
+            return False
+        return abs(float(f"{a:.{digits}g}") - b) <= 1e-12 * abs(b)
     return typed == shown
 
 
-def typed_fault(region, messages, typed):
-    """A property edit answered kept (or not kept) whose row reads back otherwise than typed,
-    with no message saying what was taken instead."""
+def near(a, b):
+    """Two numbers the same but for the last bits of arithmetic (a unit's prefix applied)."""
+    return a == b or abs(a - b) <= 1e-12 * max(abs(a), abs(b))
+
+
+def range_of(row, kind, value):
+    """The range of the row's setting when it has one (cases.ROW_RANGES), with whether the
+    value typed is a whole number inside it."""
+    name = gen.ROW_RANGES.get(row) if kind == "number" else None
+    if name is None:
+        return None, None
+    lo, hi, msg, below = RANGES[name]
+    typed = number_of(value)
+    inside = (typed is not None and not math.isnan(typed) and not math.isinf(typed)
+              and typed == int(typed) and lo <= typed <= hi
+              and re.fullmatch(r"[-+]?\d+(\.0*)?", value.strip()) is not None)
+    return (name, lo, hi, {msg, below}), inside
+
+
+def switched_row(out, typed):
+    """The typed edit with the row's old value as the last apply before the probe left it: a
+    switch applied first (Specify Name) may give the row a value of its own, which a refusal
+    then keeps."""
     tab, row, value, kind, old, units_before = typed
-    if messages or "stopped at" in region or "command " not in region:
+    before = out.split("@@probe", 1)[0]
+    if "prop-apply" not in before:
+        return typed
+    shown = re.findall(r'      "' + re.escape(row) + r'" \w+ "(.*)" flags',
+                       before.rsplit("prop-apply", 1)[1])
+    return (tab, row, value, kind, shown[0], units_before) if shown else typed
+
+
+def typed_fault(region, messages, typed):
+    """A property edit judged by what the row reads back after prop-apply: a value of a ranged
+    setting inside its range is kept exactly as typed, one outside is refused with the range's
+    message and nothing stored; any other value is kept as typed or refused with a message and
+    nothing stored (a message never excuses a row that reads neither the old value nor the one
+    typed). (class, why) or None."""
+    tab, row, value, kind, old, units_before = typed
+    if "stopped at" in region or "command " not in region:
         return None
     kept = "command kept" in region
     listing = region.split("prop-apply", 1)[1]
     shown = re.findall(r'      "' + re.escape(row) + r'" \w+ "(.*)" flags', listing)
-    if not shown or any(same_value(value, s, kind) for s in shown):
+    if not shown:
         return None
-    units_after = re.findall(r'      "Units" menu "(.*)" flags', listing)
-    if kind == "number" and units_after and units_after[0] != units_before:
-        scale = prefix_ratio(units_before, units_after[0])
+    now = shown[0]
+    as_typed = any(same_value(value, s, kind) for s in shown)
+    if not as_typed and kind == "number":
+        units_after = re.findall(r'      "Units" menu "(.*)" flags', listing)
         typed_value = number_of(value)
-        if scale is not None and typed_value is not None and any(
-                same_value(repr(typed_value * scale), s, kind) for s in shown):
+        if units_after and units_after[0] != units_before and typed_value is not None:
+            scale = prefix_ratio(units_before, units_after[0])
+            as_typed = scale is not None and any(
+                number_of(s) is not None and near(typed_value * scale, number_of(s))
+                for s in shown)
+    if not as_typed and kind == "number" and units_before and number_of(value) is not None:
+        # A number typed in a prefixed unit is stored in the SI unit and shown back in the
+        # prefixed one: the two scalings may move its last bit, and no more.
+        typed_value = number_of(value)
+        as_typed = any(number_of(s) is not None and
+                       abs(typed_value - number_of(s)) <= 1e-14 * abs(typed_value)
+                       for s in shown)
+    unchanged = same_value(old, now, kind) or now == old
+    ranged, inside = range_of(row, kind, value)
+    said = f"row {row!r} typed {value[:40]!r}"
+    if ranged is not None:
+        name, lo, hi, ids = ranged
+        if inside:
+            if not as_typed:
+                return UNTYPED, f"{said} (in {name}): reads {now[:40]!r}"
             return None
-    if kept:
-        return f"row {row!r} typed {value[:40]!r} reads {shown[0][:40]!r}"
-    if same_value(value, old, kind):
+        if not unchanged:
+            return OUTSIDE, f"{said} (outside {name} {lo}..{hi}): reads {now[:40]!r}"
+        if not set(messages) & ids and value.strip() != old.strip():
+            return SILENT, f"{said} (outside {name}): refused without the range's message"
         return None
-    return f"row {row!r} typed {value[:40]!r}: not kept, reads {shown[0][:40]!r}"
+    if as_typed:
+        return None
+    if not messages:
+        if kept:
+            return UNTYPED, f"{said} reads {now[:40]!r}"
+        if not unchanged:
+            return UNTYPED, f"{said}: not kept, reads {now[:40]!r}"
+        if not same_value(value, old, kind):
+            return SILENT, f"{said} ({kind}): not kept, no message"
+        return None
+    if not unchanged:
+        return UNTYPED, f"{said}: a message, and reads {now[:40]!r}"
+    return None
+
+
+def between(out, tag):
+    """The text the host printed between markers @@TAG and @@TAG-end, or None."""
+    m = re.search(r"^@@" + tag + r"\n(.*?)^@@" + tag + r"-end$", out, re.M | re.S)
+    return m.group(1) if m else None
+
+
+def unchanged_fault(case, out):
+    """A verb that edits the plot, answered done without a message, whose plot reads back the
+    same after it as before (what it was given differs from the example's line, so it had
+    something to change)."""
+    before, after = between(out, "before"), between(out, "after")
+    if before is None or after is None or before != after:
+        return None
+    # What the line was given may be what the plot has already (a setting at that value, an
+    # id that is also a value shown): only a word the plot did not read before must change it.
+    line = case.lines[case.lines.index("echo @@probe") + 1]
+    changed = re.search(r"= (\S+)$", case.what)
+    word = changed.group(1) if changed else None
+    if word is None or re.search(r"(?<![\w.])" + re.escape(word) + r"(?![\w.])", before) or \
+            word not in gen.split_words(line):
+        return None
+    verb = case.what.split(" ")[0]
+    return f"{verb} answered done and nothing it reads back changed"
 
 
 def probes_echo(case):
@@ -264,17 +380,28 @@ def classify(case, code, out, err):
         faults.append((HANG, case.what.split(" ")[0]))
     elif code not in (0, 1):
         faults.append((CRASH, f"exit {code}: " + (err.strip().splitlines() or [""])[-1][:160]))
-    region, messages = probe_parts(out)
+    m = re.search(r": error: (exception out of the module: .*)", err)
+    if m:
+        faults.append((EXCEPTION, re.sub(r"-?\d[\d.e+-]*", "N", m.group(1))[:160]))
+    region, ids = probe_messages(out)
+    messages = None if ids is None else len(ids)
     if region is not None and messages is not None and code is not None:
         if case.typed:
-            why = typed_fault(region, messages, case.typed)
-            if why:
-                faults.append((UNTYPED if "not kept" not in why else SILENT, why))
+            fault = typed_fault(region, ids, switched_row(out, case.typed))
+            if fault:
+                faults.append(fault)
         elif messages == 0 and "stopped at" not in region and not probes_echo(case):
+            refused = False
             for line in region.splitlines():
-                if REFUSAL_RE.search(line) and not explained(line):
-                    faults.append((SILENT, re.sub(r"-?\d[\d.e+-]*", "N", line.strip())[:160]))
-                    break
+                if REFUSAL_RE.search(line):
+                    refused = True
+                    if not explained(line):
+                        faults.append((SILENT,
+                                       re.sub(r"-?\d[\d.e+-]*", "N", line.strip())[:160]))
+                        break
+            why = None if refused else unchanged_fault(case, out)
+            if why:
+                faults.append((UNTYPED, why))
     return faults
 
 
@@ -329,7 +456,8 @@ def main():
                    help="comma-separated: " + ", ".join(gen.FAMILIES))
     p.add_argument("--slice", type=int, nargs="?", const=60, default=0,
                    help="run only the fixed slice of about N cases (60 when N is not given)")
-    p.add_argument("--match", default="", help="only cases whose description or name holds this")
+    p.add_argument("--match", default="", help="only cases whose description or name holds this (or one of the texts "
+                        "that '|' separates)")
     p.add_argument("--no-shrink", dest="shrink", action="store_false",
                    help="do not shrink the stateful family's faults")
     p.add_argument("--shrink-budget", type=float, default=900,
@@ -365,21 +493,37 @@ def main():
         with open(os.path.join(out, "discovery.json"), "w") as f:
             json.dump(discovery, f, indent=1)
     all_cases = gen.generate(args.seed, families, discovery)
+    vanished = []
     if args.slice:
         excluded = load_names("slice-excluded.txt")
         included = load_names("slice-included.txt")
+        # A pinned case that is no longer made (an example or a family changed) would drop the
+        # fault it keeps mended from the slice unseen: the slice fails until the pin is renewed.
+        made = {c.name for c in all_cases}
+        vanished = sorted(n for n in included if n not in made
+                          and n.split("-")[0] in families)
+        for name in vanished:
+            print(f"campaign: the pinned slice case {name} (campaign/slice-included.txt) is no "
+                  f"longer made: pin a case of its fault again", file=sys.stderr)
         chosen = slice_of(all_cases, args.slice, excluded)
         names = {c.name for c in chosen}
         chosen += [c for c in all_cases if c.name in included and c.name not in names]
         all_cases = [c for c in chosen if c.name not in excluded]
     if args.match:
-        all_cases = [c for c in all_cases if args.match in c.what or args.match in c.name]
+        texts = args.match.split("|")
+        all_cases = [c for c in all_cases if any(t in c.what or t in c.name for t in texts)]
     for case in all_cases:
         with open(os.path.join(folder, case.name + ".scn"), "w", encoding="utf-8") as f:
             f.write(case.text(args.seed))
         if case.family == seqs.FAMILY:
             seqs.write_twin(case, folder)
     print(f"campaign: {len(all_cases)} case(s), seed {args.seed}, in {folder}")
+    holes = []
+    if set(families) >= WHOLE and not args.slice and not args.match:
+        lines, holes = gen.coverage(all_cases)
+        print("covered against the host's tables:\n" + "\n".join(lines))
+        for hole in holes:
+            print(f"  hole: {hole}")
     if args.command == "gen":
         return 0
     if not args.plothost:
@@ -421,7 +565,14 @@ def main():
     if any(r["family"] == seqs.FAMILY and r["faults"] for r in results) and args.shrink:
         by_name = {c.name: c for c in all_cases}
         results = shrink_all(results, by_name, folder, work, args, env, results_path)
-    return report(results, folder)
+    code = report(results, folder)
+    if holes:
+        print(f"coverage holes: {len(holes)} (listed at the start)")
+        code = 1
+    if vanished:
+        print(f"pinned slice cases no longer made: {len(vanished)}: " + ", ".join(vanished))
+        return 1
+    return code
 
 
 def run_sequence(case, folder, dest, plothost, timeout, env):

@@ -21,6 +21,7 @@ for the property rows, from what `props` lists on every drawing of every kind (d
 running plothost once per kind).
 """
 
+import functools
 import hashlib
 import os
 import random
@@ -31,6 +32,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 EXAMPLES = os.path.join(ROOT, "examples")
 VERB_SOURCES = os.path.join(ROOT, "host", "plothost")
+
+# Words the seeded cases draw from: names, numbers and words of the verbs' own.
+SEEDED_WORDS = ["P", "1", "2", "7", "0", "-1", "x", "on", "off", "Y1", "real", "complex",
+                "Continuous", "gen", "40", "1e-9", "nan", "2147483648", "data/qpsk.csv", ""]
+
+
+def seeded_number(rng):
+    """A number of the seed: a whole one of any size or a decimal of any magnitude."""
+    if rng.random() < 0.5:
+        return str(rng.choice([1, -1]) * rng.randrange(0, 10 ** rng.randrange(1, 10)))
+    return repr(rng.choice([1, -1]) * rng.random() * 10.0 ** rng.randrange(-12, 13))
+
 
 # Numbers every numeric argument and number row is tried at.
 SPECIAL_NUMBERS = ["0", "-1", "1", "nan", "inf", "-inf", "1e-320", "1.7e308", "-1.7e308",
@@ -138,7 +151,7 @@ def quote(word):
 
 def read_verbs():
     """Every verb of the host: name, least and most words after it, usage text and source."""
-    pattern = re.compile(r'Add\(\s*"([^"]+)",\s*(\w+),\s*(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+    pattern = re.compile(r'Add\(\s*"([^"]+)",\s*(\w+),\s*(\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+|k\w+)')
     verbs = {}
     for fname in sorted(os.listdir(VERB_SOURCES)):
         if not fname.endswith(".cpp"):
@@ -146,25 +159,59 @@ def read_verbs():
         with open(os.path.join(VERB_SOURCES, fname), encoding="utf-8") as f:
             text = f.read()
         for m in pattern.finditer(text):
-            usage = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(4)))
+            usage_text = m.group(4)
+            if usage_text.startswith("k"):  # a usage kept in a named constant of the file
+                named = re.search(r"\b" + usage_text + r"\s*=\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+);",
+                                  text)
+                usage_text = named.group(1) if named else ""
+            usage = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', usage_text))
             most = 64 if m.group(3) == "SIZE_MAX" else int(m.group(3))
             verbs[m.group(1)] = {"least": int(m.group(2)), "most": most, "usage": usage,
                                  "source": fname, "bounds": file_bounds(text)}
     return verbs
 
 
+@functools.lru_cache(maxsize=None)
+def _host_constant(name):
+    """An integer bound the host's verbs name (kMaxWindowSide, INT_MAX, ...), or None."""
+    if name in ("INT_MAX", "INT_MIN"):
+        return 2**31 - 1 if name == "INT_MAX" else -2**31
+    if name == "std::numeric_limits<int>::max()":
+        return 2**31 - 1
+    for fname in sorted(os.listdir(VERB_SOURCES)):
+        if not fname.endswith((".cpp", ".h")):
+            continue
+        with open(os.path.join(VERB_SOURCES, fname), encoding="utf-8") as f:
+            m = re.search(r"\b" + re.escape(name) + r"\s*=\s*(-?\d+);", f.read())
+        if m:
+            return int(m.group(1))
+    return None
+
+
 def file_bounds(text):
-    """The numeric ranges the verbs of one source file check, with one past each end."""
+    """The numeric ranges the verbs of one source file check (literal ends, the host's named
+    bounds and the settings' ranges of SettingRanges.h): each end, one inside it and one past
+    it."""
     found = set()
-    for lo, hi in re.findall(r'ToInt\([^;]*?,\s*(-?\d+),\s*(-?\d+)\)', text):
-        for v in (int(lo), int(hi)):
-            found.update({v, v - 1, v + 1})
-    for name in re.findall(r'ToInt\([^;]*?,\s*(k\w+)\)', text):
-        if name == "kMaxWindowSide":
-            found.update({10000, 10001})
-        if name == "kMaxID":
-            found.update({1000000, 1000001})
-    return sorted(found)
+    ends = []
+    for lo, hi in re.findall(r'ToInt\([^;]*?,\s*(-?\w[\w:<>()]*),\s*(-?\w[\w:<>()]*)\)', text):
+        ends.append((lo, hi))
+    for lo, hi in ends:
+        values = [int(w) if re.fullmatch(r"-?\d+", w) else _host_constant(w) for w in (lo, hi)]
+        for v in values:
+            if v is not None:
+                found.update({v, v - 1, v + 1})
+    ranges = setting_ranges()
+    for name in re.findall(r"SettingRanges::(k\w+)", text):
+        if name in ranges:
+            lo, hi = ranges[name][:2]
+            found.update({lo, lo - 1, lo + 1, hi, hi - 1, hi + 1, (lo + hi) // 2})
+    out = sorted(str(v) for v in found if -2**31 - 1 <= v <= 2**31)
+    for name in re.findall(r"SettingRanges::(k\w+)", text):
+        if name not in ranges:  # a decimal range: its ends, inside and past
+            out += ["0", "1", "0.5", "-0.01", "1.01", "0.999999"] if name == "kTransparency" \
+                else []
+    return sorted(set(out), key=lambda v: float(v))
 
 
 def example_files():
@@ -223,7 +270,37 @@ def verb_templates(verbs, slow):
             found.setdefault(words[0], []).append((len(lines[:i]), fname, lines[:i], line))
     for verb in found:
         found[verb].sort(key=lambda t: (t[0], t[1]))
+    # A verb no example uses is tried from a line of its own on a plot of the kind it needs.
+    for verb, (kind, extra, line) in sorted(OWN_TEMPLATES.items()):
+        if verb in verbs and verb not in found:
+            prefix = kind_setup(kind) + extra
+            found[verb] = [(len(prefix), f"{kind_name(kind)} set-up", prefix, line)]
     return found
+
+
+# For each verb that no example uses: the kind of plot P it needs, the lines it needs after the
+# plot is made, and its line. A verb missing from the examples and from here is a hole the
+# coverage names.
+OWN_TEMPLATES = {
+    "auto-sync": (1, [], "auto-sync on"),
+    "copy-image": (1, [], "copy-image P copy.svg"),
+    "curve-marker-name": (1, [], "curve-marker-name P 1 1"),
+    "delete-all-traces": (1, [], "delete-all-traces P"),
+    "delete-selection": (1, ["select P 23"], "delete-selection P"),
+    "dialog-position": (1, [], "dialog-position 45304 10 20 400 300"),
+    "digital-height": (24, [], "digital-height P Digital 20"),
+    "digital-layout": (24, [], "digital-layout P fixed"),
+    "env": (5, [], "env EYE_CROSSINGAMPLITUDE 0.35"),
+    "fit-x": (1, ["zoom P 0.25 0.5 0 1"], "fit-x P"),
+    "legend-toggle": (24, [], "legend-toggle P 52"),
+    "main-menu": (1, [], "main-menu P"),
+    "note-dialog": (1, [], 'note-dialog ok "A note"'),
+    "regression-mode": (1, [], "regression-mode on"),
+    "same-plot": (1, kind_setup(1, "Q"), "same-plot P Q"),
+    "scroll": (1, ["zoom P 0.25 0.5 0 1"], "scroll P trough 100"),
+    "tc-props": (1, [], "tc-props P Maximum"),
+    "traces-selected": (1, ["select P 23"], "traces-selected P"),
+}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -242,6 +319,11 @@ def family_arity(verbs, rng):
             words = [verb] + [fillers[i % len(fillers)] for i in range(n)]
             yield Case("arity", f"{verb} with {n} word(s)", probed(setup, join_words(words)),
                        probe=True)
+        # Of the seed: a count of words inside or outside the verb's, of words of any kind.
+        n = rng.randrange(0, min(v["most"], 12) + 2)
+        words = [verb] + ["P"] + [rng.choice(SEEDED_WORDS) for _ in range(max(n - 1, 0))]
+        yield Case("arity", f"{verb} with {n} seeded word(s)",
+                   probed(setup, join_words(words[:n + 1])), probe=True)
 
 
 def family_names(verbs, templates, rng):
@@ -251,6 +333,9 @@ def family_names(verbs, templates, rng):
     for verb, entries in sorted(templates.items()):
         _, fname, prefix, line = entries[0]
         words = split_words(line)
+        # The example's own line first, as it stands.
+        yield Case("names", f"{verb} (from {fname}) as the example says",
+                   probed(prefix, line, ["checks"]), probe=True)
         if len(words) < 2 or not set(verbs[verb]["usage"].split()[1:2]) & {"NAME", "PLOT"}:
             continue
         plot_name = words[1]
@@ -265,7 +350,7 @@ def family_names(verbs, templates, rng):
         for i, w in enumerate(rest):
             if re.fullmatch(r"\d+", w):
                 alt = list(rest)
-                alt[i] = "999"
+                alt[i] = str(rng.choice([999, rng.randrange(1000, 10 ** 6)]))
                 yield Case("names", f"{verb} (from {fname}) with word {i + 2} an unknown id",
                            probed(prefix, join_words([verb, plot_name] + alt),
                                   ["render " + plot_name + " case.png", "checks"]
@@ -277,26 +362,65 @@ def _makes_plot(prefix, name):
                for l in prefix)
 
 
+def setter_verbs():
+    """The verbs that edit a plot as a host command of its report (host/README.md: those with
+    an undo text): what one answers done must show in what the host reads back."""
+    with open(os.path.join(ROOT, "host", "README.md"), encoding="utf-8") as f:
+        return {m.group(1) for m in re.finditer(r"^\| `([\w-]+)[ `].*\| .*undo text", f.read(),
+                                                re.M)}
+
+
+# What the host reads back of a plot of each kind: its items and its kind's own listing.
+KIND_LISTINGS = {1: ["axes"], 6: ["axes"], 20: ["axes"], 21: ["axes", "stacks"],
+                 24: ["axes", "digital"], 2: ["polar"], 3: ["polar"], 4: ["polar"],
+                 8: ["polar"], 25: ["datatable"], 5: ["eye-data"], 26: ["eye-data"]}
+
+
+def readback(prefix, name, tag):
+    """The lines that read back plot NAME as the prefix left it, between markers @@TAG and
+    @@TAG-end (none when the prefix does not make the plot with a kind)."""
+    kind = None
+    for line in prefix:
+        words = split_words(line)
+        if words[:2] == ["init", name] and len(words) > 2 and re.fullmatch(r"\d+", words[2]):
+            kind = int(words[2])
+    if kind is None:
+        return []
+    lines = [f"curves {name}", f"drawings {name}", f"props {name}"]
+    lines += [f"{verb} {name}" for verb in KIND_LISTINGS.get(kind, [])]
+    return [f"echo @@{tag}"] + lines + [f"echo @@{tag}-end"]
+
+
 def family_values(verbs, templates, rng):
     """Each numeric argument of each verb's example lines at the special numbers and at the
-    ranges (with one past each end) its source file checks."""
+    ranges (with one past each end) its source file checks; a verb that edits the plot reads it
+    back before and after (what it answers done must show)."""
+    setters = setter_verbs()
     for verb, entries in sorted(templates.items()):
-        bounds = [str(b) for b in verbs[verb]["bounds"]]
+        bounds = list(verbs[verb]["bounds"])
         for _, fname, prefix, line in entries[:2]:
             words = split_words(line)
             plot_name = words[1] if len(words) > 1 else ""
             after = (["render " + plot_name + " case.png", "checks"]
                      if _makes_plot(prefix, plot_name) else [])
+            before = readback(prefix, plot_name, "before") if verb in setters else []
+            if before:
+                after = readback(prefix, plot_name, "after") + after
             for i, w in enumerate(words[1:], start=1):
                 if not is_number(w):
                     continue
-                for value in SPECIAL_NUMBERS + bounds:
+                # Of the seed: a number inside the widest range the file checks, and any.
+                seeded = [seeded_number(rng)]
+                if bounds:
+                    lo, hi = float(bounds[0]), float(bounds[-1])
+                    seeded.append(str(int(rng.uniform(lo, hi))))
+                for value in SPECIAL_NUMBERS + bounds + seeded:
                     if value == w:
                         continue
                     alt = list(words)
                     alt[i] = value
                     yield Case("values", f"{verb} (from {fname}) word {i + 1} = {value}",
-                               probed(prefix, join_words(alt), after), probe=True)
+                               probed(prefix + before, join_words(alt), after), probe=True)
 
 
 # Data forms the host can add: each line adds to plot P (trace 7 curve 1, data generated).
@@ -344,6 +468,11 @@ def family_data(verbs, templates, rng):
             yield Case("data", f"{line} on a {kname} plot",
                        probed(setup, line, ["render P case.png", "curves P", "coords P 300 250",
                                             "checks"]), probe=True)
+        line = rng.choice(DATA_FORMS[:32])
+        seeded = re.sub(r"gen \d+", f"gen {rng.randrange(1, 3000)}", line)
+        yield Case("data", f"{seeded} (seeded) on a {kname} plot",
+                   probed(setup, seeded, ["render P case.png", "curves P", "coords P 300 250",
+                                          "checks"]), probe=True)
         for first, update in UPDATES:
             yield Case("data", f"{first}, then {update} on a {kname} plot",
                        probed(setup + [first], update, ["render P case.png", "checks"]),
@@ -458,7 +587,21 @@ def family_props(discovery, rng):
                             if not enable:
                                 continue
                             enable.append(join_words(["prop-apply", "P", tab["name"]]))
-                        for value in ROW_VALUES[row["kind"]]:
+                        values = list(ROW_VALUES[row["kind"]])
+                        ranged = ROW_RANGES.get(row["name"]) if row["kind"] == "number" else None
+                        if ranged:  # each end of the setting's range, inside and past it
+                            lo, hi = setting_ranges()[ranged][:2]
+                            values += [str(v) for v in sorted({lo - 1, lo, lo + 1, (lo + hi) // 2,
+                                                               hi - 1, hi, hi + 1})
+                                       if str(v) not in values]
+                            values.append(str(rng.randint(lo, hi)))  # of the seed, inside
+                        elif row["kind"] in ("number", "value"):
+                            values.append(seeded_number(rng))
+                        elif row["kind"] == "menu":
+                            values.append(str(rng.randrange(0, 12)))
+                        elif row["kind"] == "color":
+                            values.append(f"0x00{rng.randrange(0, 1 << 24):06X}")
+                        for value in values:
                             edit = [join_words(["prop", "P", tab["name"], row["name"], value]),
                                     join_words(["prop-apply", "P", tab["name"]])]
                             what = (f"{kname} {target['type']} tab {tab['name']} row "
@@ -488,17 +631,22 @@ def family_sequences(seed):
 
 def generate(seed, families, discovery):
     """Every case of the families, in a fixed order for the seed."""
-    rng = random.Random(seed)
     verbs = read_verbs()
     templates = verb_templates(verbs, SLOW_EXAMPLES)
+    # Each family draws from a generator of its own, so that a part run makes the same cases
+    # of its families as a whole run (the windows take the seed's first, as they always did).
+    def rng_of(family):
+        return random.Random(seed if family == "windows" else f"{family}-{seed}")
+
     makers = {
-        "arity": lambda: family_arity(verbs, rng),
-        "names": lambda: family_names(verbs, templates, rng),
-        "values": lambda: family_values(verbs, templates, rng),
-        "data": lambda: family_data(verbs, templates, rng),
-        "windows": lambda: family_windows(verbs, templates, rng),
-        "examples": lambda: family_examples(verbs, templates, rng, SLOW_EXAMPLES),
-        "props": lambda: family_props(discovery, rng),
+        "arity": lambda: family_arity(verbs, rng_of("arity")),
+        "names": lambda: family_names(verbs, templates, rng_of("names")),
+        "values": lambda: family_values(verbs, templates, rng_of("values")),
+        "data": lambda: family_data(verbs, templates, rng_of("data")),
+        "windows": lambda: family_windows(verbs, templates, rng_of("windows")),
+        "examples": lambda: family_examples(verbs, templates, rng_of("examples"),
+                                            SLOW_EXAMPLES),
+        "props": lambda: family_props(discovery, rng_of("props")),
         "sequences": lambda: family_sequences(seed),
     }
     cases, seen = [], set()
@@ -523,3 +671,107 @@ def copy_data(folder):
                 shutil.copytree(src, dst, ignore=shutil.ignore_patterns("*.png"))
         elif not entry.endswith((".scn", ".png")):
             shutil.copyfile(src, dst)
+
+
+# ---------------------------------------------------------------------------------------------
+# The settings' ranges, read from the module's one table of them.
+
+RANGES_HEADER = os.path.join(ROOT, "plot", "include", "plot", "SettingRanges.h")
+INCLUDES = os.path.join(ROOT, "plot", "include", "plot")
+
+
+def _constant(name):
+    """The value of an integer constant the ranges name (Class::kName, Msg::kName, INT_MAX)."""
+    if name in ("INT_MAX", "INT_MIN"):
+        return 2**31 - 1 if name == "INT_MAX" else -2**31
+    short = name.split("::")[-1]
+    for fname in sorted(os.listdir(INCLUDES)):
+        with open(os.path.join(INCLUDES, fname), encoding="utf-8") as f:
+            m = re.search(r"\b" + short + r"\s*=\s*([^;]+);", f.read())
+        if m:
+            return _int_expr(m.group(1))
+    raise KeyError(name)
+
+
+def _int_expr(text):
+    text = re.sub(r"static_cast<\w+>\((.*)\)", r"\1", text.strip())
+    m = re.fullmatch(r"(.+?)\s*([-+])\s*(\d+)", text)
+    if m:
+        base = _int_expr(m.group(1))
+        return base - int(m.group(3)) if m.group(2) == "-" else base + int(m.group(3))
+    if re.fullmatch(r"-?\d+", text):
+        return int(text)
+    return _constant(text)
+
+
+@functools.lru_cache(maxsize=None)
+def setting_ranges():
+    """Each integer range of SettingRanges.h: name -> (lowest, highest, message, below message),
+    its messages as ids (AttributeMessages)."""
+    with open(RANGES_HEADER, encoding="utf-8") as f:
+        text = re.sub(r"\s+", " ", f.read())
+    found = {}
+    for name, body in re.findall(r"constexpr SettingRange (k\w+)\{(.*?)\};", text):
+        parts = [p.strip() for p in re.split(r",(?![^(]*\))", body)]
+        lo, hi, msg = _int_expr(parts[0]), _int_expr(parts[1]), _int_expr(parts[2])
+        found[name] = (lo, hi, msg, _int_expr(parts[3]) if len(parts) > 3 else msg)
+    return found
+
+
+# The number rows whose setting has a range of its own (SettingRanges.h), by the row's label; a
+# number row not here takes any number its setting shows.
+ROW_RANGES = {
+    "Line Width": "kLineWidth", "Border Width": "kLineWidth", "Grid Line Width": "kLineWidth",
+    "DelX Line Width": "kLineWidth", "Symbol Frequency": "kSymbolFrequency",
+    "Field Width": "kFieldWidth", "Field Precision": "kPrecision", "Precision": "kPrecision",
+    "Major Divs.": "kCircleMajorDivisions", "Minor Divs.": "kCircleMinorDivisions",
+    "Minor Tick Divs": "kMinorTickDivisions", "Num. Colors": "kCloudColors",
+    "Max CutShift count": "kOverlayCount", "Num Data Per Page": "kDataPerPage",
+    "AnalogStack Height": "kStackHeight", "DigitalStack Height": "kStackHeight",
+    "EnumStack Height": "kStackHeight", "EventStack Height": "kStackHeight",
+    "LiteralStack Height": "kStackHeight", "Num. Contours": "kContourDivisions",
+}
+
+
+def coverage(cases):
+    """What the cases cover against the host's own tables: (lines to print, holes). Every verb
+    of the host tried with a word count it takes (not only a wrong one), and each end of every
+    range of SettingRanges.h that a verb's source or a property row takes, typed at the end and
+    one past it."""
+    verbs = read_verbs()
+    ranges = setting_ranges()
+    probed_verbs = set()
+    typed = {}  # range name -> values typed where it applies
+    file_ranges = {v["source"]: set() for v in verbs.values()}
+    for fname in file_ranges:
+        with open(os.path.join(VERB_SOURCES, fname), encoding="utf-8") as f:
+            file_ranges[fname] = set(re.findall(r"SettingRanges::(k\w+)", f.read())) & set(ranges)
+    for case in cases:
+        if case.family == "props" and case.typed:
+            name = ROW_RANGES.get(case.typed[1])
+            if name:
+                typed.setdefault(name, set()).add(case.typed[2])
+            continue
+        if "echo @@probe" not in case.lines:
+            continue
+        words = split_words(case.lines[case.lines.index("echo @@probe") + 1])
+        if not words or words[0] not in verbs:
+            continue
+        if case.family != "arity":
+            probed_verbs.add(words[0])
+        if case.family in ("values", "names"):  # the values, and the example's own line
+            for name in file_ranges[verbs[words[0]]["source"]]:
+                typed.setdefault(name, set()).update(words[1:])
+    holes = [f"verb {v}: tried with a wrong word count only" for v in sorted(verbs)
+             if v not in probed_verbs]
+    used = set(ROW_RANGES.values()) | {n for names in file_ranges.values() for n in names}
+    for name in sorted(used):
+        lo, hi = ranges[name][:2]
+        ends = {str(lo), str(hi), str(lo - 1), str(hi + 1)} - {str(-2**31 - 1), str(2**31)}
+        missing = sorted(ends - typed.get(name, set()), key=int)
+        if missing:
+            holes.append(f"range {name} ({lo} to {hi}): never typed at {', '.join(missing)}")
+    lines = [f"  verbs: {len(probed_verbs)} of {len(verbs)} tried with a word count they take",
+             f"  ranges: {len(used) - sum(1 for h in holes if h.startswith('range'))} of "
+             f"{len(used)} in use typed at both ends and one past each"]
+    return lines, holes

@@ -33,6 +33,7 @@ the rest of the sequence; the per-step invariants and the round trip still hold 
 
 import copy
 import hashlib
+import itertools
 import os
 import random
 import re
@@ -230,6 +231,9 @@ def x_end(feed):
     return int(w[w.index("gen") + 1]) - 1
 
 
+STAMPS = itertools.count()
+
+
 class PlotModel:
     """What one plot holds, as the steps left it."""
 
@@ -242,8 +246,9 @@ class PlotModel:
         self.order = [f.key() for f in feeds]  # the order the plot first met each curve
         # What the plot made, in order: ("trace", key) when it first met a curve, ("item",
         # item) when an item was made (the ids of both come from one counter).
-        self.made = [("trace", k) for k in self.order]
+        self.set_made([("trace", k) for k in self.order])
         self.n_setup = len(self.made)  # the curves of the kind's setup lead what it made
+        self.peers = [self]  # the plots of its report (itself among them), in creation order
         # A curve keeps the trace type of its first add (a curve setting): data fed again
         # later, after a delete or a load, in another type draws in that one.
         self.first_type = {f.key(): f.words[3] for f in feeds if f.kind == "trace"}
@@ -257,7 +262,12 @@ class PlotModel:
         # The items in the order they were made: ("note", text, x, y), ("marker", name, trace
         # key, value), ("tc", name, function).
         self.items = []
+        # The marker that made the marker table of this plot (since its last load): the table
+        # is a stock source, whose id stays the plot's; made again once an undo took it out
+        # with its markers, it takes that id back, older than what the plot made since.
+        self.table_birth = None
         self.settings = {}  # key -> host line words after the plot name (last one wins)
+        self.set_at = {}  # key -> the stamp of its last change
         self.deleted = []  # keys of curves deleted since
         self.last = {}  # key -> the feed a curve last had (a deleted one's too)
         # Curves a load brought back without their data (the host has not fed them again):
@@ -268,6 +278,14 @@ class PlotModel:
         # build builds that one directly too, saves and loads it, and goes on from there.
         self.base = None
         self.touched = set()  # the settings edited since the last load
+        # Contour levels: a loaded contour graph keeps the levels its file holds for its trace
+        # until the host adds that trace again since the load (after a delete, or over its
+        # data); from then on, and for a trace the file holds no settings of, they follow the
+        # data. The settings stay under the trace id when its curve is deleted, and are saved.
+        self.contour_ever = {f.trace for f in feeds if f.kind == "contour"}
+        self.contour_file = None  # the trace ids with settings in the file loaded last
+        self.contour_fed = set()  # the trace ids added since that load
+        self.keeps_levels = set()  # the curves showing the levels their file holds
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.zoomed = False
 
@@ -293,12 +311,48 @@ class PlotModel:
     def of(self, kind):
         return [it for it in self.items if it[0] == kind]
 
+    def report_of(self, kind):
+        """The items of KIND of the plot's report: its one data manager holds them all (each
+        plot shows every note and marker of its report and names them from one name server)."""
+        return [it for q in self.peers for it in q.of(kind)]
+
+    # What a plot made is stamped from one counter over every plot: the plots of a report take
+    # the ids of their curves and items from its one data manager, so the direct build makes
+    # them in the order of the stamps across the report's plots.
+    def set_made(self, made):
+        self.made = list(made)
+        self.stamps = [next(STAMPS) for _ in self.made]
+
+    def add_made(self, what, obj):
+        self.made.append((what, obj))
+        self.stamps.append(next(STAMPS))
+
+    def fed(self, feed, add=True):
+        """Notes the host feeding a contour graph (an add, or an update of its data)."""
+        if feed.kind != "contour":
+            return
+        t = feed.trace
+        if self.contour_file is not None and (add or t in self.contour_fed):
+            if t in self.contour_fed or t not in self.contour_file:
+                self.keeps_levels.discard(feed.key())
+            else:
+                self.keeps_levels.add(feed.key())
+        if add:
+            self.contour_fed.add(t)
+            self.contour_ever.add(t)
+
+    def loaded(self):
+        self.contour_file = set(self.contour_ever)
+        self.contour_fed = set()
+        self.keeps_levels = set()
+
     def holds_markers(self, key, feed):
         """Whether the curve, given FEED, still reaches the places of its markers (the plot
         refuses a marker past the curve's data; the direct build places them on the final
-        data)."""
+        data). The markers of a report are every plot's of it."""
         end = x_end(feed)
-        return all(end is not None and end >= mk[3] for mk in self.of("marker") if mk[2] == key)
+        return all(end is not None and end >= mk[3]
+                   for q in self.peers for mk in q.of("marker") if mk[2] == key)
 
 
 
@@ -331,6 +385,34 @@ class Model:
 # Steps: each is (op, params). apply() gives the host lines and changes the model, or gives None
 # when the step is not valid in the model's state (it is then skipped).
 
+def report_peers(m, p, key):
+    """The other plots of P's report that hold the curve KEY."""
+    return [q for q in m.plots.values()
+            if q is not p and p.report and q.report == p.report and key in q.traces]
+
+
+def can_give(m, p, key, feed):
+    """Whether the plots the host gives the curve's new data to keep their markers on it."""
+    return feed.kind not in GIVEN_KINDS or all(q.holds_markers(key, feed)
+                                               for q in report_peers(m, p, key))
+
+
+def give_to_report(m, p, key, feed, add=True):
+    """The host gives a report's trace to every plot of the report that shows its curve (the
+    plots of a report show one trace's data): the other plots holding it take the new data."""
+    if feed.kind not in GIVEN_KINDS:
+        return
+    for q in report_peers(m, p, key):
+        given = feed.copy()
+        given.name = q.traces[key].name
+        q.traces[key] = given
+        q.fed(given, add=add)  # (the host gives it by the verb the step used)
+
+
+# The kinds of data the host gives every plot of a report that holds the curve.
+GIVEN_KINDS = ("trace", "contour", "pmf")
+
+
 def pick(seq, i):
     return seq[i % len(seq)] if seq else None
 
@@ -342,17 +424,19 @@ def op_feed(m, p, a):
     if trace in used:
         return None
     f = gen_feed(p.kind, trace, random.Random(a["seed"]))
-    if f is None or not p.holds_markers(f.key(), f):
+    if f is None or not p.holds_markers(f.key(), f) or not can_give(m, p, f.key(), f):
         return None
     if f.kind == "trace":
         p.names.setdefault(trace, f.name)
         p.sweep(f)
         f.name = p.names[trace]
     p.traces[f.key()] = f
+    give_to_report(m, p, f.key(), f)
     if f.key() not in p.order:
         p.order.append(f.key())
-        p.made.append(("trace", f.key()))
+        p.add_made("trace", f.key())
     p.draw.append(f.key())
+    p.fed(f)
     return f.add_line(p.name)
 
 
@@ -365,9 +449,11 @@ def op_update(m, p, a):
     if got is None:
         return None
     line, new = got
-    if not p.holds_markers(key, new):
+    if not p.holds_markers(key, new) or not can_give(m, p, key, new):
         return None
     p.traces[key] = new
+    give_to_report(m, p, key, new, add=False)
+    p.fed(new, add=False)
     return [line]
 
 
@@ -393,18 +479,20 @@ def op_readd(m, p, a):
     if key is None:
         return None
     f = gen_feed(p.kind, key[0], random.Random(a["seed"]))
-    if f is None or f.key() != key or not p.holds_markers(key, f):
+    if f is None or f.key() != key or not p.holds_markers(key, f) or not can_give(m, p, key, f):
         return None
     if f.kind == "trace":
         f.name = p.names.setdefault(key[0], f.name)
     p.traces[key] = f
+    give_to_report(m, p, key, f)
     p.dormant.pop(key, None)
     if key not in p.order:  # deleted before a load: new to the loaded plot
         p.order.append(key)
-        p.made.append(("trace", key))
+        p.add_made("trace", key)
         if f.kind == "trace":
             p.first_type[key] = f.words[3]
     p.draw.append(key)
+    p.fed(f)
     return f.add_line(p.name)
 
 
@@ -425,7 +513,7 @@ def op_period(m, p, a):
 def place_item(m, p, item):
     """The plot makes ITEM by one undoable command of its report."""
     p.items.append(item)
-    p.made.append(("item", item))
+    p.add_made("item", item)
 
     def undo():
         if item in p.items:
@@ -450,25 +538,35 @@ def op_marker(m, p, a):
     view = MARKER_VIEW.get(p.kind)
     keys = [k for k in p.traces if "gen" in p.traces[k].words]
     key = pick(keys, a["i"])
-    if view is None or key is None or len(p.of("marker")) >= 4:
+    if view is None or key is None or len(p.report_of("marker")) >= 4:
         return None
     if x_end(p.traces[key]) < a["value"]:
         return None  # past the curve's data: refused, with a message
+    # A report's data manager finds a marker's curve, and checks its place, in the first plot
+    # of the report: a curve that plot does not hold, or holds with shorter data, is refused.
+    first = p.peers[0]
+    held = first.traces.get(key)
+    if first is not p and (held is None or "gen" not in held.words
+                           or x_end(held) < a["value"]
+                           or first.curve_name(key) != p.curve_name(key)):
+        return None
     name = f"m{a['seed'] % 97}"
-    if any(mk[1] == name for mk in p.of("marker")):
+    if any(mk[1] == name for mk in p.report_of("marker")):
         return None
     value = a["value"]
     mk = ("marker", name, key, value)
+    if p.table_birth is None and not p.of("marker"):
+        p.table_birth = mk
     place_item(m, p, mk)
     return [gen.join_words(["add-marker", p.name, name, f"{p.curve_name(key)} : {view}",
                             str(value)])]
 
 
 def op_tc(m, p, a):
-    if p.kind not in TC_KINDS or len(p.of("tc")) >= 3:
+    if p.kind not in TC_KINDS or len(p.report_of("tc")) >= 3:
         return None
     func = a["func"]
-    taken = {t[1] for t in p.of("tc")}
+    taken = {t[1] for t in p.report_of("tc")}
     name = func
     n = 0
     while name in taken:
@@ -483,14 +581,18 @@ def setting(m, p, key, words, command):
     old = p.settings.get(key)
     p.settings[key] = words
     p.touched.add(key)
+    old_at = p.set_at.get(key)
+    p.set_at[key] = at = next(STAMPS)
     if command:
         def undo():
+            p.set_at[key] = old_at
             if old is None:
                 p.settings.pop(key, None)
             else:
                 p.settings[key] = old
 
         def redo():
+            p.set_at[key] = at
             p.settings[key] = words
         m.command(p, undo, redo)
     return [gen.join_words([words[0], p.name] + words[1:])]
@@ -568,6 +670,8 @@ def op_reload(m, p, a):
         keys.reverse()
     m.undo[m.report_of(p)] = []
     m.redo[m.report_of(p)] = []
+    # (a table the file holds is the base's; one an undo took out is not in the file)
+    p.table_birth = None
     # The loaded plot has met exactly the curves its file holds (the ones a load left without
     # data too); a curve deleted before the save is not in the file: fed again, it is new to
     # the loaded plot. While the plot met no curve its file leaves out, a plot built from
@@ -581,9 +685,10 @@ def op_reload(m, p, a):
             p.last.pop(key, None)
             p.first_type.pop(key, None)
         p.order = held
-        p.made = [("trace", k) for k in held]
+        p.set_made([("trace", k) for k in held])
         p.n_setup = len(held)
         p.touched = set()
+    p.loaded()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
     # line that feeds it.
     p.names = {}
@@ -598,8 +703,9 @@ def op_reload(m, p, a):
                 p.names.setdefault(trace, fed_name(nf))
             p.traces[nf.key()] = nf
             p.order.append(nf.key())
-            p.made.append(("trace", nf.key()))
+            p.add_made("trace", nf.key())
             lines += nf.add_line(p.name)
+            p.fed(nf)
             p.draw = [nf.key()]
     if how == "missing" and keys:
         gone = keys.pop(rng.randrange(len(keys)))
@@ -616,6 +722,7 @@ def op_reload(m, p, a):
                 p.traces[key] = new
                 feed = new
         lines += feed.add_line(p.name)
+        p.fed(feed)
         p.draw.append(key)
         if feed.kind == "trace":
             p.names.setdefault(key[0], fed_name(feed))
@@ -629,7 +736,7 @@ def op_reload(m, p, a):
     if epoch:
         fed = list(p.draw)
         p.order = fed + [k for k in p.order if k not in fed]
-        p.made = [("trace", k) for k in p.order]
+        p.set_made([("trace", k) for k in p.order])
     return lines
 
 
@@ -803,6 +910,10 @@ class Sequence:
             p = PlotModel(name, self.kind, self.size, self.shared)
             m.plots[name] = p
             path += p.setup_lines()
+        if self.shared:
+            peers = [m.plots[name] for name in self.plots]
+            for p in peers:
+                p.peers = peers
         path.append("checks")
         marks = []
         for n, (which, op, a) in enumerate(self.steps):
@@ -821,16 +932,18 @@ class Sequence:
                     p.sweep(feed)
                 p.traces[key] = feed
                 p.draw.append(key)
+                p.fed(feed)
                 late += feed.add_line(p.name)
             p.dormant.clear()
         if late:
             path += ["echo @@step 999 late-feed"] + late + ["messages", "checks"]
         path.append("echo @@steps-done")
-        direct = []
-        for name in self.plots:
-            direct += direct_lines(m.plots[name])
-            if m.plots[name].unfollowed:
-                m.oracle = False
+        if self.shared:
+            direct = direct_report([m.plots[name] for name in self.plots])
+        else:
+            direct = [line for name in self.plots for line in direct_lines(m.plots[name])]
+        if any(m.plots[name].unfollowed for name in self.plots):
+            m.oracle = False
         path_out, direct_out = [], []
         for name in self.plots + m.extra:
             path_out += readouts(m.plots[name], "path")
@@ -842,7 +955,30 @@ class Sequence:
 
 
 def direct_lines(p, depth=0):
-    """A fresh plot given the model's final state directly. A plot the sequence loaded is
+    return [line for _, line in direct_parts(p, depth)]
+
+
+def direct_report(plots):
+    """The direct build of the plots of one report: each plot's set-up, then what they made
+    in the order they made it (the stamps), then what each does last (deletes, curves fed
+    again), then the settings in the order they were last made (the plot title is the
+    report's: the last one given to any of its plots holds)."""
+    parts = [direct_parts(p) for p in plots]
+
+    def stamped(pick):
+        return [line for _, _, _, line in sorted(
+            (pick(t), i, n, line) for i, got in enumerate(parts)
+            for n, (t, line) in enumerate(got) if pick(t) is not None)]
+    return ([line for got in parts for t, line in got if t == "head"]
+            + stamped(lambda t: t if isinstance(t, int) else None)
+            + [line for got in parts for t, line in got if t == "tail"]
+            + stamped(lambda t: t[1] if isinstance(t, tuple) else None))
+
+
+def direct_parts(p, depth=0):
+    """A fresh plot given the model's final state directly, as (tag, line): "head" the plot's
+    set-up, the stamp of what the plot made for the lines that make it, "tail" what comes
+    after all (see direct_report). A plot the sequence loaded is
     built as it was saved (directly too), saved and loaded, then given what the sequence
     changed since: a loaded plot has met only the curves its file holds, so the places of
     the curves it meets then (their styles) cannot come from one plot built from nothing."""
@@ -856,11 +992,12 @@ def direct_lines(p, depth=0):
         lines = []
         setup = []  # (in the file)
     else:
-        lines = [f"create {p.name}" + (f" shared {p.report}" if p.report else ""),
-                 f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}"]
+        lines = [("head", f"create {p.name}" + (f" shared {p.report}" if p.report else "")),
+                 ("head", f"init {p.name} {p.kind} {p.size[0]} {p.size[1]}")]
         # The setup's settings come after its curves, as in the sequence (a stacked plot's X
         # axis made after its rows is laid out after them).
         setup = [gen.join_words([words[0], p.name] + words[2:]) for words in p.setup_settings]
+    setup = [("head", line) for line in setup]
     # A curve takes the curve style of its place among the curves the plot ever met, and a
     # deleted curve's settings stay for when it comes back: the curves the sequence deleted
     # are fed at their place too, and deleted once all are in.
@@ -911,52 +1048,72 @@ def direct_lines(p, depth=0):
                                    str(it[3])])
         return f"tc-add {p.name} {it[2]} full"
     # The curves and items in the order the plot made them (their ids then come in the same
-    # order); a marker on a curve fed again comes once that curve is back.
-    gone, later = [], []
+    # order); a marker on a curve fed again after its delete is placed where it was made too:
+    # it stays through the delete, as in the sequence, and keeps the id it took there.
+    gone = []
     for n, (what, obj) in enumerate(p.made):
         if n == p.n_setup:
             lines += setup
+        tag = "head" if n < p.n_setup else p.stamps[n]
         if what == "item":
+            if obj is p.table_birth and p.of("marker") and not any(obj is it for it in p.items):
+                # The table's id comes where the sequence first made it: its first marker
+                # placed there and undone (as the sequence did) takes it first.
+                feed = p.traces.get(obj[2]) or p.last.get(obj[2])
+                if (feed is None or x_end(feed) is None or x_end(feed) < obj[3]
+                        or (obj[2] not in p.traces and (not movable(obj[2])
+                                                       or obj[2] in p.dormant))):
+                    p.unfollowed = True
+                lines += [(tag, item_line(obj)), (tag, f"undo {p.name}")]
+                continue
             if any(obj is it for it in p.items):
-                if obj[0] == "marker" and obj[2] in again:
-                    later.append(obj)
-                else:
-                    lines.append(item_line(obj))
+                lines.append((tag, item_line(obj)))
             continue
         key = obj
+        # (a loaded contour graph keeps the levels it was saved with until its trace is added
+        # again: one the sequence added since has levels that follow its data, a deleted one's
+        # kept for when it comes back; a curve fed again below is added twice anyway)
+        feed = p.traces.get(key) or p.last.get(key)
+        refed = (p.contour_file is not None and feed is not None and feed.kind == "contour"
+                 and key[0] in p.contour_file and key not in p.keeps_levels)
         if key in p.traces:
-            held = p.base.traces.get(key) if p.base is not None else None
-            if (held is not None and held.kind == "contour"
-                    and held.words != p.traces[key].words):
-                # (a loaded contour graph given its data back keeps the levels it was saved
-                # with: its data changed since, as the sequence changed it)
-                lines += add(held)
-            lines += add(p.traces[key])
+            if refed and key not in again:
+                lines += [(tag, line) for line in add(p.traces[key])]
+            elif key in p.keeps_levels and key in again:
+                p.unfollowed = True  # (added twice here, its levels would follow the data)
+            lines += [(tag, line) for line in add(p.traces[key])]
             if key in again:
                 gone.append(key)
         elif key in p.last and movable(key) and key not in p.dormant:
-            lines += add(p.last[key])
+            # (another plot of the report that holds the curve gives it its data there, as the
+            # host gives the report's trace to every plot that shows it)
+            held = [q.traces[key] for q in p.peers if q is not p and key in q.traces]
+            given = held[0] if held and held[0].kind in GIVEN_KINDS else p.last[key]
+            if refed:
+                lines += [(tag, line) for line in add(given)]
+            lines += [(tag, line) for line in add(given)]
             gone.append(key)
     if len(p.made) <= p.n_setup:
         lines += setup
-    for key in gone:
-        lines.append(f"delete-trace {p.name} {key[0]} {key[1]}")
+    tail = [f"delete-trace {p.name} {key[0]} {key[1]}" for key in gone]
     for key in again:
-        lines += add(p.traces[key])
-    lines += [item_line(it) for it in later]
+        tail += add(p.traces[key])
+    lines += [("tail", line) for line in tail]
     for key in sorted(p.settings.keys() & p.touched):
         words = p.settings[key]
-        lines.append(gen.join_words([words[0], p.name] + words[1:]))
+        lines.append((("set", p.set_at.get(key, 0)),
+                      gen.join_words([words[0], p.name] + words[1:])))
     # (each named once its first add made the report know it)
     named, out = set(), []
-    for line in lines:
-        out.append(line)
+    for tag, line in lines:
+        out.append((tag, line))
         words = line.split(" ")
         if words[0] == "add-trace" and int(words[2]) in p.sweeps and words[2] not in named:
             named.add(words[2])
-            out.append(gen.join_words(["sweep-name", p.name, words[2],
-                                       p.sweeps[int(words[2])]]))
-    return head + [part for line in out for part in line.split("\n")]
+            out.append((tag, gen.join_words(["sweep-name", p.name, words[2],
+                                              p.sweeps[int(words[2])]])))
+    return ([("head", line) for line in head]
+            + [(tag, part) for tag, line in out for part in line.split("\n")])
 
 
 def readouts(p, run):
@@ -1146,6 +1303,17 @@ def table_order(text):
     return "\n".join(out)
 
 
+def empty_tables(blocks):
+    """A marker table that shows no row (its markers' curves deleted) is not drawn, and no
+    pointer meets it: its place and columns are those of its last rows, or none when it was
+    made again since (an undo and a redo of its marker), and are not compared."""
+    out = []
+    for block in blocks:
+        m = re.match(r"(table \S+ (?:markers|deltas)): rect \(.*\), 0 rows$", block[0])
+        out.append([f"{m.group(1)}: 0 rows"] if m else block)
+    return out
+
+
 def id_sets(lines):
     """The saved file's sets of ids (the transparent drawings' sources and drawings) with their
     renumbered entries in one order: the file lists them by id, and an item made again after
@@ -1175,8 +1343,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
         ds = saved_text(os.path.join(direct_dir, f"direct-{name}.blk")) or ""
         pmap = id_map([pr[name], ps])
         dmap = id_map([dr[name], ds])
-        pb = listings(table_order(renumber(pr[name], pmap)))
-        db = listings(table_order(renumber(dr[name], dmap)))
+        pb = empty_tables(listings(table_order(renumber(pr[name], pmap))))
+        db = empty_tables(listings(table_order(renumber(dr[name], dmap))))
         for a, b in zip(pb, db):
             head = a[0].split(":")[0].replace(f" {name}", "")
             if head.startswith(("render", "save")):

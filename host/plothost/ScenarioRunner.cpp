@@ -14,6 +14,7 @@
 
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/message/MessageManager.h"
+#include "mfc/modal/ModalDriver.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotType.h"
 #include "plot/SettingRange.h"
@@ -155,15 +156,27 @@ bool ScenarioRunner::RunText(const std::string& name, const std::string& text) {
         m_replayed[args[0]].push_back(words);
         m_replayedAt[args[0]].push_back(m_replayedCount++);
       }
+    } catch (const Error& e) {
+      return StopAt(name, number, e.what());
+    } catch (const ModalFailure& e) {
+      return StopAt(name, number, e.what());
     } catch (const std::exception& e) {
-      m_err << name << ":" << number << ": error: " << e.what() << "\n";
-      m_out << "stopped at " << name << ":" << number << "\n";
-      ReportNewChecks();
-      return false;
+      // The host refuses with Error; anything else came out of the module, which must answer
+      // its caller and never throw: a fault of its own, not a refusal.
+      return StopAt(name, number, std::string("exception out of the module: ") + e.what());
+    } catch (...) {
+      return StopAt(name, number, "exception out of the module: not a standard exception");
     }
   }
   ReportNewChecks();
   return true;
+}
+
+bool ScenarioRunner::StopAt(const std::string& name, int number, const std::string& why) {
+  m_err << name << ":" << number << ": error: " << why << "\n";
+  m_out << "stopped at " << name << ":" << number << "\n";
+  ReportNewChecks();
+  return false;
 }
 
 void ScenarioRunner::SyncChangedPlots() {

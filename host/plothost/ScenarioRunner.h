@@ -80,6 +80,8 @@ class ScenarioRunner {
   // Lists, as the `checks` verb does, the internal checks reported since the last listing;
   // nothing when there are none. Each scenario ends with it.
   void ReportNewChecks();
+  // Reports the error of line NUMBER of scenario NAME and stops there (false).
+  bool StopAt(const std::string& name, int number, const std::string& why);
 
  private:
   using Args = std::vector<std::string>;
@@ -334,7 +336,14 @@ class ScenarioRunner {
   void AddTrace(const Args& a);
   void SweepName(const Args& a);
   void UpdateTrace(const Args& a);
-  void TraceCommon(const Args& a, bool update);
+  // Each answers the source id the plot gave (-1 when it refused the data).
+  long TraceCommon(const Args& a, bool update);
+  // The desktop gives a report's trace to every plot of the report that shows its curve: the
+  // plots of a report show one trace's data, as the report's owner (its sweep) and its trace
+  // characteristics know one trace. The line the host ran for one plot is run again, quietly,
+  // for each other plot of its report that holds the curve (not while the report accumulates,
+  // where each plot keeps its own earlier curves).
+  void GiveToReport(const std::string& verb, const Args& a, long id);
   void Accumulate(const Args& a);
   void DeleteTrace(const Args& a);
   void DeleteAllTraces(const Args& a);
@@ -344,7 +353,7 @@ class ScenarioRunner {
   // Contour traces and their settings (VerbsContour.cpp).
   void AddContour(const Args& a);
   void UpdateContour(const Args& a);
-  void ContourCommon(const Args& a, bool update);
+  long ContourCommon(const Args& a, bool update);
   void Contour(const Args& a);
   void ContourSet(const Args& a);
   void ContourKeyScale(const Args& a);
@@ -502,7 +511,7 @@ class ScenarioRunner {
   void AnswerMaskDialog(CDialog& dialog);
   void AddEyePMF(const Args& a);
   void UpdateEyePMF(const Args& a);
-  void EyePMFCommon(const Args& a, bool update);
+  long EyePMFCommon(const Args& a, bool update);
   // A probability grid from the rows (time, value, probability) of a CSV file in the scenario's
   // folder, and the three columns' header names (empty without a header);
   // throws when they do not form a whole grid.
@@ -558,6 +567,7 @@ class ScenarioRunner {
   // traces), and whether the host synchronises them by itself (`auto-sync`).
   std::set<std::string> m_changedPlots;
   bool m_autoSync = true;
+  bool m_givingToReport = false;
   // What the next `options` does on the sheet's pages before it presses its button, in order.
   std::vector<std::function<void(CPropertySheet&)>> m_optionsActions;
   // What the next eye mask editor does, in order, as `mask-dialog` queued it.

@@ -823,8 +823,13 @@ void ScenarioRunner::EditEnumScheme(const Args& a) {
 void ScenarioRunner::ReportChange(const Args& a) {
   PlotHost::Plot& plot = Need(a[0]);
   std::set<long> traces;
-  for (std::size_t i = 1; i < a.size(); ++i) traces.insert(ToInt(a[i], "TRACE", 0, kMaxID));
   FakePlotOwner& owner = plot.report->owner;
+  // The desktop lists only traces of the report whose definition it changed.
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const long trace = ToInt(a[i], "TRACE", 0, kMaxID);
+    if (!owner.FindTrace(trace)) throw Error("plot '" + a[0] + "' has no trace " + a[i]);
+    traces.insert(trace);
+  }
   const bool ran = owner.ExecuteCommand(new ReportDefinitionChangeCmd(owner, traces));
   m_out << "report-change " << a[0] << ":";
   for (long trace : traces) m_out << " " << trace;
@@ -833,7 +838,7 @@ void ScenarioRunner::ReportChange(const Args& a) {
 
 // --- Eye probability traces
 
-void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
+long ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   const char* verb = update ? "update-eye-pmf" : "add-eye-pmf";
   PlotHost::Plot& plot = Need(a[0]);
   const long traceID = ToInt(a[1], "TRACE", 0, kMaxID);
@@ -886,10 +891,15 @@ void ScenarioRunner::EyePMFCommon(const Args& a, bool update) {
   if (id != -1) m_sourceIDs[key] = id;
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << ", " << nx << "x"
         << ny << ": source id " << id << "\n";
+  return id;
 }
 
-void ScenarioRunner::AddEyePMF(const Args& a) { EyePMFCommon(a, false); }
-void ScenarioRunner::UpdateEyePMF(const Args& a) { EyePMFCommon(a, true); }
+void ScenarioRunner::AddEyePMF(const Args& a) {
+  GiveToReport("add-eye-pmf", a, EyePMFCommon(a, false));
+}
+void ScenarioRunner::UpdateEyePMF(const Args& a) {
+  GiveToReport("update-eye-pmf", a, EyePMFCommon(a, true));
+}
 
 // A statistical channel simulator writes its probability grid a node a row: time, value and the
 // probability there, in any order of the nodes. The distinct times and values are the grid's

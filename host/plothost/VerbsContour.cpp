@@ -212,10 +212,14 @@ void ScenarioRunner::AddContourVerbs() {
   Add("color-keys", 1, 1, "color-keys NAME", &ScenarioRunner::ColorKeys);
 }
 
-void ScenarioRunner::AddContour(const Args& a) { ContourCommon(a, false); }
-void ScenarioRunner::UpdateContour(const Args& a) { ContourCommon(a, true); }
+void ScenarioRunner::AddContour(const Args& a) {
+  GiveToReport("add-contour", a, ContourCommon(a, false));
+}
+void ScenarioRunner::UpdateContour(const Args& a) {
+  GiveToReport("update-contour", a, ContourCommon(a, true));
+}
 
-void ScenarioRunner::ContourCommon(const Args& a, bool update) {
+long ScenarioRunner::ContourCommon(const Args& a, bool update) {
   const char* verb = update ? "update-contour" : "add-contour";
   const std::string usage = std::string("usage: ") + m_verbs.at(verb).usage;
   PlotHost::Plot& plot = Need(a[0]);
@@ -313,6 +317,7 @@ void ScenarioRunner::ContourCommon(const Args& a, bool update) {
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID
         << (inPlace ? " in-place" : "") << ", " << grid.x.size() << "x" << grid.y.size() << ", "
         << grid.values.size() << " value(s): source id " << id << "\n";
+  return id;
 }
 
 // The trace's contour settings as the plot reads them, with the levels and colours they give

@@ -193,6 +193,11 @@ void ScenarioRunner::DataTableListing(const Args& a) {
   for (const auto& [from, to] : listing.ranges) m_out << " " << from << ".." << to;
   if (listing.filtering && listing.ranges.empty()) m_out << " none";
   m_out << "\n";
+  // The page size shows only once the table has more rows than a page: listed, an edit of it
+  // reads back on a table of any length.
+  const CDataTableDisplayTypeAttribute* settings = nullptr;
+  if (doc.GetDocAttribServer().GetAttrib(&settings, -1) && settings)
+    m_out << "  rows per page: " << settings->m_numDataPerPage << "\n";
 }
 
 void ScenarioRunner::DataTablePage(const Args& a) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "HostFolder.h"
 #include "ScenarioRunner.h"
@@ -16,6 +17,7 @@
 #include "mfc/modal/ModalDriver.h"
 #include "plot/BasePlotView.h"
 #include "plot/ExportTableHelper.h"
+#include "plot/ICurveManager.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 
@@ -129,11 +131,38 @@ void ScenarioRunner::Dump(const Args& a) {
   PrintIndented(m_out, dump.ToText().ToUtf8());
 }
 
+namespace {
+
+// Whether the plot shows a curve drawing of the host's curve TRACE CURVE.
+bool ShowsCurveDrawing(const PlotDisplayDataManager& mgr, long traceID, long curveID) {
+  const ICurveManager* curves = mgr.GetCurveManager();
+  if (!curves) return false;
+  std::vector<long> ids;
+  curves->GetAllCurveSourceIDs(ids);
+  for (long id : ids) {
+    long trace = 0, curve = 0;
+    if (!mgr.GetTraceAndCurveIDFromCurveDataSourceID(trace, curve, id) || trace != traceID ||
+        curve != curveID)
+      continue;
+    std::vector<long> definitions;
+    curves->GetCurveDefinitions(definitions, id);
+    return !definitions.empty() &&
+           curves->FindCurveDrawing(curves->GetCurveDrawingID(id, definitions.front()));
+  }
+  return false;
+}
+
+}  // namespace
+
 void ScenarioRunner::CurveMarkerName(const Args& a) {
   const int trace = ToInt(a[1], "TRACE", -1, 1 << 30);
   const int curve = ToInt(a[2], "CURVE", -1, 1 << 30);
   const PlotDisplayDataManager& mgr = DataManagerOf(a[0]);
   const long traceID = trace, curveID = curve;
+  // The name markers use is the name of a curve drawing the plot shows: the desktop asks it only
+  // of such a curve (a digital plot draws its records in rows, not as curves).
+  if (!ShowsCurveDrawing(mgr, traceID, curveID))
+    throw Error("plot '" + a[0] + "' shows no curve of trace " + a[1] + " curve " + a[2]);
   m_out << "curve-marker-name " << a[0] << " " << trace << " " << curve << ": \""
         << mgr.GetCurveNameForMarkers(traceID, curveID).ToUtf8() << "\"\n";
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <list>
 #include <map>
 #include <optional>
@@ -792,7 +793,16 @@ void ScenarioRunner::EyeOwner(const Args& a) {
   };
   EyeSettings after = EyeSettings::Of(*trace);
   if (what == "period" && a.size() == 6) {
-    after.periods[curveID] = {ParsePositive(a[4], "UI"), ParseNumber(a[5], "OFFSET")};
+    // An eye plot shows its curve over two unit intervals from zero: a unit interval whose
+    // window is past the largest number has no axis range to draw.
+    const double ui = ParsePositive(a[4], "UI");
+    if (!std::isfinite(2.0 * ui)) {
+      std::ostringstream why;
+      why << "UI must be at most " << std::numeric_limits<double>::max() / 2.0
+          << " (an eye shows two unit intervals), not " << a[4];
+      throw Error(why.str());
+    }
+    after.periods[curveID] = {ui, ParseNumber(a[5], "OFFSET")};
   } else if (what == "no-period" && a.size() == 4) {
     // A transient eye is folded at its curve's unit interval: the host gives one for every
     // curve such a plot shows.

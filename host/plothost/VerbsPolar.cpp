@@ -81,8 +81,9 @@ void ScenarioRunner::Polar(const Args& a) {
   PolarChartListing listing;
   GetPolarChartListing(*doc.GetDisplayTypeManager(), listing);
   m_out << "polar " << a[0] << ": plot type " << listing.plotType << "\n";
-  if (const auto* rho =
-          PolarAttribute<PolarRhoAxisAttribute>(doc, doc.GetIDForStockSource(kGridStockName))) {
+  // The radial axis as the chart shows it: the plots of a report share its settings, each with
+  // the range of its own curves.
+  if (const PolarRhoAxisAttribute* rho = listing.rho) {
     double min = 0, max = 0, dataMin = 0, dataMax = 0, spacing = 0;
     Units::FullUnitType unit = Units::knone, dataUnit = Units::knone;
     const bool manual = rho->GetRhoRange(min, max);
@@ -150,9 +151,9 @@ void ScenarioRunner::Rho(const Args& a) {
     if (a.size() == 5) spacing = PolarReal(a[4], "SPACING");
     // The chart's own rule decides, with the spacing in force when none is given.
     double shownSpacing = 0.2;
-    if (const auto* rho =
-            PolarAttribute<PolarRhoAxisAttribute>(doc, doc.GetIDForStockSource(kGridStockName)))
-      rho->GetTickSpacing(shownSpacing);
+    PolarChartListing listing;
+    if (GetPolarChartListing(*doc.GetDisplayTypeManager(), listing) && listing.rho)
+      listing.rho->GetTickSpacing(shownSpacing);
     std::vector<AString> args;
     const bool radiationPattern =
         doc.GetDisplayTypeManager()->GetPlotType() == kPTRadiationPatternPlot;
@@ -176,7 +177,9 @@ void ScenarioRunner::Rho(const Args& a) {
       if (spacing) rho.SetManualTickSpacing(*spacing);
     };
   } else if (what == "units" && a.size() == 3) {
-    const auto unit = static_cast<Units::FullUnitType>(ToInt(a[2], "UNIT", 0, 1000));
+    // A unit of the unit table, as an axis takes: the chart stores whatever code it is given,
+    // and one no unit has would label the circles with nothing the next load could read.
+    const Units::FullUnitType unit = ParseUnitWord(a[2]);
     edit = [unit](PolarRhoAxisAttribute& rho) {
       rho.SetUseDataUnits(false);
       rho.SetManualUnits(unit);

@@ -221,12 +221,16 @@ std::vector<std::string> ScenarioRunner::MatchViewState(const std::string& from,
       if (value >= 0) text << " " << value;
       given.push_back(text.str());
     };
-    // One step at a time, as the user scrolled; a step that changes nothing ends it.
+    // One step at a time, as the user scrolled; a step that changes nothing ends it (whatever
+    // it answered: a table that claims a step it did not take must not hold the round trip).
     const auto step = [&](const std::string& what, int column = 0) {
       bool answer = false;
+      const TableDrawingAccess::Listing before = have;
       TableDrawingAccess::Operate(*toTable, toView, "scroll", what, column, 0, answer);
       TableDrawingAccess::List(*toTable, toView, have);
-      return answer;
+      return answer &&
+             (have.firstRow != before.firstRow || have.firstColumn != before.firstColumn ||
+              have.contentOffsets != before.contentOffsets);
     };
     if (have.firstRow != want.firstRow) {
       while (have.firstRow != want.firstRow &&

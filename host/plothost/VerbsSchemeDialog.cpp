@@ -122,8 +122,18 @@ void ScenarioRunner::AnswerSchemeDialog(CDialog& dialog, const Args& actions) {
       const long row = ToInt(actions[i + 1], "ROW", 0, 1000000);
       const long column = ToInt(actions[i + 2], "COL", 0, 4);
       const bool taken = grid.SimulateEdit(row, column, actions[i + 3]);
-      m_out << "  set " << row << " " << column << " '" << actions[i + 3]
-            << "': " << (taken ? "taken" : "refused") << "\n";
+      m_out << "  set " << row << " " << column << " '" << actions[i + 3] << "': ";
+      // A refused edit says why, as the grid shows it: no such row, a cell the user cannot
+      // edit, or a text the cell does not take.
+      if (taken)
+        m_out << "taken";
+      else if (row >= grid.GetNumRows() || column >= grid.GetNumberOfColumns())
+        m_out << "refused: the grid has no such cell";
+      else if (!grid.IsCellEditable(row, column))
+        m_out << "refused: the cell is read-only";
+      else
+        m_out << "refused: not a value the cell takes";
+      m_out << "\n";
       i += 4;
     } else if (verb == "copy-from") {
       const std::string choice = actions[i + 1];

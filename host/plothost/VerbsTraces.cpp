@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotWrapperV2.h"
 #include "plot/PlotAttributeServer.h"
+#include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotNameTables.h"
 #include "plot/SettingRanges.h"
@@ -148,10 +150,14 @@ void ScenarioRunner::SweepName(const Args& a) {
   m_out << "sweep-name " << a[0] << " " << traceID << ": \"" << a[2] << "\"\n";
 }
 
-void ScenarioRunner::AddTrace(const Args& a) { TraceCommon(a, false); }
-void ScenarioRunner::UpdateTrace(const Args& a) { TraceCommon(a, true); }
+void ScenarioRunner::AddTrace(const Args& a) {
+  GiveToReport("add-trace", a, TraceCommon(a, false));
+}
+void ScenarioRunner::UpdateTrace(const Args& a) {
+  GiveToReport("update-trace", a, TraceCommon(a, true));
+}
 
-void ScenarioRunner::TraceCommon(const Args& a, bool update) {
+long ScenarioRunner::TraceCommon(const Args& a, bool update) {
   const char* verb = update ? "update-trace" : "add-trace";
   PlotHost::Plot& plot = Need(a[0]);
   const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
@@ -327,6 +333,44 @@ void ScenarioRunner::TraceCommon(const Args& a, bool update) {
   m_out << verb << " " << a[0] << " trace " << traceID << " curve " << curveID << " " << form << " "
         << kTraceTypeNames[type] << (yAxis != rep::kY1Axis ? " y" + std::to_string(yAxis) : "")
         << (inPlace ? " in-place" : "") << ", " << count << " point(s): source id " << id << "\n";
+  return id;
+}
+
+void ScenarioRunner::GiveToReport(const std::string& verb, const Args& a, long id) {
+  if (id == -1 || m_givingToReport) return;
+  PlotHost::Plot& plot = Need(a[0]);
+  if (plot.report->plots.size() < 2) return;
+  bool accumulating = false;
+  int depth = 0;
+  DataManagerOf(a[0]).GetAccumulateOption(accumulating, depth);
+  if (accumulating) return;
+  const long traceID = ToInt(a[1], "TRACE", 0, 1000000);
+  const long curveID = ToInt(a[2], "CURVE", 0, 1000000);
+  // The other plots of the report that hold the curve, in the order the report made them.
+  std::vector<std::string> others;
+  for (const IPlotWrapperV2* wrapper : plot.report->plots)
+    for (const std::string& other : m_host.Names())
+      if (other != a[0] && m_host.Find(other)->wrapper.get() == wrapper &&
+          m_sourceIDs.contains(std::make_tuple(other, traceID, curveID)))
+        others.push_back(other);
+  if (others.empty()) return;
+  std::ostringstream quiet;
+  std::streambuf* shown = m_out.rdbuf(quiet.rdbuf());
+  m_givingToReport = true;
+  try {
+    for (const std::string& other : others) {
+      Args given = a;
+      given[0] = other;
+      m_verbs.at(verb).run(given);
+      if (m_autoSync) m_changedPlots.insert(other);
+    }
+  } catch (...) {
+    m_givingToReport = false;
+    m_out.rdbuf(shown);
+    throw;
+  }
+  m_givingToReport = false;
+  m_out.rdbuf(shown);
 }
 
 // The report forgets a trace once none of its plots shows a curve of it.

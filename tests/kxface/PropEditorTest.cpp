@@ -95,6 +95,18 @@ TEST_F(PropEditorTest, AMenuAlwaysSelectsOneOfItsChoices) {
   EXPECT_EQ(MenuProp(L"M", {}, L"b", kEditable).GetSelectedIndex(), -1);
 }
 
+// Choices that differ in case alone (millihertz and megahertz): the one spelled as the text is
+// shown and typed, whichever comes first; a text of another case still finds the first.
+TEST_F(PropEditorTest, AMenuTakesTheChoiceSpelledExactlyBeforeOneOfAnotherCase) {
+  const std::vector<AString> units{L"mHz", L"Hz", L"MHz"};
+  EXPECT_EQ(MenuProp(L"Units", units, L"MHz", kEditable).GetSelectedText(), AString(L"MHz"));
+  EXPECT_EQ(MenuProp(L"Units", units, L"mHz", kEditable).GetSelectedText(), AString(L"mHz"));
+  EXPECT_EQ(MenuProp(L"Units", units, L"MHZ", kEditable).GetSelectedText(), AString(L"mHz"));
+  MenuProp typed(L"Units", units, L"Hz", kEditable);
+  EXPECT_TRUE(typed.SetValueText(L"MHz"));
+  EXPECT_EQ(typed.GetSelectedIndex(), 2);
+}
+
 TEST_F(PropEditorTest, ANumberWithAUnitHoldsSIAndItsShownTextKeepsIt) {
   // A third of a millimetre does not survive a trip through its shown digits.
   const double si = 1.0 / 3.0 / 1000.0;

@@ -5,7 +5,11 @@
 #include "kxface/prop/PropKind.h"
 
 namespace {
+// The choice spelled as the text; only when none is, one that differs in case alone. Choices
+// may differ only in case (millihertz "mHz" and megahertz "MHz"): the exact one wins.
 int FindChoice(const std::vector<AString>& choices, const AString& text) {
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].str() == text.str()) return static_cast<int>(i);
   for (std::size_t i = 0; i < choices.size(); ++i)
     if (choices[i].EqualsNoCase(text)) return static_cast<int>(i);
   return -1;

@@ -117,6 +117,8 @@ class PLOT_API IPlotDoc : public IPlotDataLink {
   virtual bool ToggleAccumulateMode() = 0;
   virtual bool IsAccumulateCurve(long sourceID) const = 0;
   virtual int GetActiveCurveDataSourceIDs(std::vector<long>& out) const = 0;
+  // A live curve without settings of its own gets those a curve new to the plot gets.
+  virtual void MakeNewCurveAttributes(long sourceID) = 0;
   virtual void DeleteSelection() = 0;
   virtual void MoveMarkerToNextDataPoint() = 0;
   virtual void MoveMarkerToPreviousDataPoint() = 0;

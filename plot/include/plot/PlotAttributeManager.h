@@ -204,6 +204,12 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   void TakeAttribsBack(AttribsAside& from);
   // The owner ids of the explicit document store, with the classes of their attributes.
   void GetDocOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const;
+  // Moves the listed owners' attributes of the listed classes from the document store to
+  // another store, and back; one the receiving store already keeps stays where it is.
+  void SetDocAttribsOfOwnersAside(const std::map<long, std::set<VelmarTypeInfo>>& owners,
+                                  PlotAttributeStore& into);
+  void TakeDocAttribsOfOwners(const std::map<long, std::set<VelmarTypeInfo>>& owners,
+                              PlotAttributeStore& from);
   // The owner ids of the views' stores (places and layouts of drawings), with the classes of
   // their attributes.
   void GetViewOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const;

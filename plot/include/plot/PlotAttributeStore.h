@@ -69,6 +69,10 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // (pointers to them stay valid); a class left without attributes goes. An attribute the other
   // store already keeps for the id takes the value.
   void MoveAttribsForID(long id, PlotAttributeStore& to);
+  // Moves the attributes of the listed ids and classes over to the other store, the objects
+  // themselves. One this store lacks, or the other already keeps, stays where it is.
+  void MoveAttribsOfOwners(const std::map<long, std::set<VelmarTypeInfo>>& owners,
+                           PlotAttributeStore& to);
   // Whether the store keeps no attribute.
   bool IsEmpty() const;
   // Gives the target id a clone of each attribute of the source id (equal ids are reported).

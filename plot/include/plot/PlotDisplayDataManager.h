@@ -272,6 +272,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // The curve source was filled with new data under its id: the values computed from its old
   // data are dropped, to be computed from the new at the next synchronisation.
   void CurveDataChanged(long curveSourceID);
+  // The plot deleted the curve sources: where another plot of the report still shows one, its
+  // characteristic values are measured there (they were measured on the first plot showing it).
+  void CurvesLeftPlot(const std::vector<long>& curveSourceIDs);
   // The characteristic's value on the curve source as the plot shows it; false while it has
   // none.
   bool GetTraceCharacteristicValue(double& value, long characteristicID, long curveSourceID) const;
@@ -463,6 +466,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // value too long is dropped (45181).
   static io::ReadError ReadMapIDItems(std::map<SCurveID, long>& map, const io::CBlock& block,
                                       CurveMapLeftovers* leftovers);
+  // Undoing and redoing a paste's curve id map entries (see PastePlotAttributes).
+  struct PastedCurveEntries;
+  void UndoPastedCurveEntries(PastedCurveEntries& pasted);
+  void RedoPastedCurveEntries(PastedCurveEntries& pasted);
   // Once everything is read, before the listed sources' ids: a curve whose source id is the
   // header's, or a stock source's or listed source's that keeps no curve's settings, lost its
   // id. The curves that lost theirs take the ids of the curve settings nobody claims, in the

@@ -141,6 +141,7 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   bool ToggleAccumulateMode() override;
   bool IsAccumulateCurve(long sourceID) const override;
   int GetActiveCurveDataSourceIDs(std::vector<long>& out) const override;
+  void MakeNewCurveAttributes(long sourceID) override;
   void DeleteSelection() override;
   void MoveMarkerToNextDataPoint() override;
   void MoveMarkerToPreviousDataPoint() override;

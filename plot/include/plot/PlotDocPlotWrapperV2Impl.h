@@ -233,6 +233,7 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   int GetInitedPlotType() const { return m_initedPlotType; }
   // Every key of the curve source map, ascending, appended; answers the vector's size.
   int GetActiveCurveDataSourceIDs(std::vector<long>& out) const;
+  void MakeNewCurveAttributes(long sourceID);
   unsigned GetAllCurveDataSources(std::list<const ICurveDataSource*>& out) const;
   // Whether the source is one of the earlier curves kept for the host curve.
   bool IsAccumulatedCurve(long traceID, long curveID, long sourceID) const;
@@ -339,6 +340,10 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // class); a new one looks like user default `index` when there is one, else like the curve
   // style `index`.
   void MakeContourRenderAttribute(long sourceID, int index);
+  // Gives a new statistical eye source its line settings: those the id holds stay (its curve
+  // deleted and fed again, a loaded or pasted trace's) and take no new place among the curve
+  // styles; a new one takes the next place, drawn three pixels wide.
+  void MakeEyePMFRenderAttribute(long sourceID);
 
   // Digital traces. The signal request record is defined in ...DigitalEye.cpp.
   struct DigitalSignalFill;
@@ -365,6 +370,9 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   std::unique_ptr<DigitalHeirarchyMgr> m_pDigitalMgr;
   std::map<std::pair<long, long>, std::deque<long>> m_accumulateHistory;
   int m_nextCurveIndex = 0;
+  // The style index each curve's look was made with: made again (a paste undone under it), the
+  // look takes the same index, as the curve would have had, never pasted.
+  std::map<long, int> m_curveIndexOf;
   // The limits and step the host last added each contour trace with (by trace id), which its
   // updates' automatic levels follow.
   struct ContourHostLimits {

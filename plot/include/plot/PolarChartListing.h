@@ -2,7 +2,9 @@
 // What a host reads of a polar chart's model in one call, for its listings: the plot type, the
 // radii of the rho circles on the unit disc, the texts of the circle axis's labels and each
 // curve's data ranges (angle in x, magnitude in y; real and imaginary part swapped on a
-// radiation pattern). The settings themselves are the chart's attributes.
+// radiation pattern). The settings themselves are the chart's attributes; the radial axis's as
+// the chart shows them, with the range of its own curves (the plots of a report share the
+// settings, not the range).
 #include <vector>
 
 #include "kxcore/string/AString.h"
@@ -12,6 +14,7 @@
 class IDisplayTypeManager;
 class IPlotDoc;
 class IPlotRefreshContext;
+class PolarRhoAxisAttribute;
 
 struct PolarChartCurveRanges {
   long drawingID = 0;
@@ -24,6 +27,8 @@ struct PolarChartCurveRanges {
 
 struct PolarChartListing {
   int plotType = 0;
+  // Kept by the chart; good until the chart changes. Null without the grid source.
+  const PolarRhoAxisAttribute* rho = nullptr;
   // Empty when the rho range or spacing gives no circles.
   std::vector<double> majorRadii;
   std::vector<double> minorRadii;

@@ -28,6 +28,10 @@ class PLOT_API PolarRhoAxisAttribute
   // in force again when it is switched to manual.
   void SetDataRange(double min, double max, Units::FullUnitType unit, int divisions = 5);
   void GetDataRange(double& min, double& max, Units::FullUnitType& unit) const;
+  // Back to the range of a new axis (0..1, spacing 0.2, no unit), as when no curve is left:
+  // the data range is not saved, so a chart emptied by deletes shows what it shows loaded.
+  // The manual unit stays.
+  void ResetDataRange();
   // True with the manual range when either automatic flag is off; false with the data range.
   bool GetRhoRange(double& min, double& max) const;
   // The manual spacing, or the data spacing while the spacing is automatic.

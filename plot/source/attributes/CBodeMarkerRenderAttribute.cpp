@@ -1,9 +1,9 @@
 #include "attributes/CBodeMarkerRenderAttribute.h"
 
 CBodeMarkerRenderAttribute::CBodeMarkerRenderAttribute() {
-  SetColumnShown(false, L"X");
-  SetColumnShown(true, L"Gain");
-  SetColumnShown(true, L"Phase");
+  SetColumnShown(false, MarkerColumn::kX);
+  SetColumnShown(true, MarkerColumn::kGain);
+  SetColumnShown(true, MarkerColumn::kPhase);
 }
 
 CBodeMarkerRenderAttribute::~CBodeMarkerRenderAttribute() = default;

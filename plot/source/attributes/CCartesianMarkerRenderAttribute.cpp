@@ -1,8 +1,8 @@
 #include "attributes/CCartesianMarkerRenderAttribute.h"
 
 CCartesianMarkerRenderAttribute::CCartesianMarkerRenderAttribute() {
-  SetColumnShown(true, L"X");
-  SetColumnShown(true, L"Y");
+  SetColumnShown(true, MarkerColumn::kX);
+  SetColumnShown(true, MarkerColumn::kY);
 }
 
 CCartesianMarkerRenderAttribute::~CCartesianMarkerRenderAttribute() = default;

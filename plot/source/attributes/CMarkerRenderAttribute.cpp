@@ -24,12 +24,12 @@ CMarkerRenderAttribute& CMarkerRenderAttribute::operator=(const CMarkerRenderAtt
 
 CMarkerRenderAttribute::~CMarkerRenderAttribute() = default;
 
-bool CMarkerRenderAttribute::IsColumnShown(const AString& column) const {
-  return IsColumnShownIn(m_coordColumns, column);
+bool CMarkerRenderAttribute::IsColumnShown(MarkerColumn column) const {
+  return IsColumnShownIn(m_coordColumns, MarkerColumnName(column));
 }
 
-bool& CMarkerRenderAttribute::SetColumnShown(bool shown, const AString& column) {
-  return SetColumnShownIn(m_coordColumns, shown, column);
+bool& CMarkerRenderAttribute::SetColumnShown(bool shown, MarkerColumn column) {
+  return SetColumnShownIn(m_coordColumns, shown, MarkerColumnName(column));
 }
 
 void CMarkerRenderAttribute::Assign(const MUndoableObject* source) {

@@ -1,12 +1,14 @@
 #pragma once
 // The look of a marker table, shared by the marker attributes of every plot family: the table
-// look, which coordinate columns are shown (a column the map does not name is shown) and
+// look, which coordinate columns are shown (a column the map does not name is shown; the map is
+// keyed by the columns' saved names, attributes/MarkerColumn.h) and
 // whether the primary-sweep column is shown. The family classes give the saved name and the
 // defaults; an attribute of any family can be assigned from one of another. Saved in the
 // family's block with the sub-block "TableAttrib", the map "ShowCoords" and
 // "ShowPrimarySweep"; a block without "ShowPrimarySweep" (older plots) keeps the switch as it
 // was and still reads as complete.
 #include "attributes/ColumnShownMap.h"
+#include "attributes/MarkerColumn.h"
 #include "attributes/MarkerTableLookAttribute.h"
 #include "plot/PlotApi.h"
 
@@ -15,9 +17,9 @@ class PLOT_API CMarkerRenderAttribute : public MarkerTableLookAttribute {
   ~CMarkerRenderAttribute() override;
 
   // The map's value for the column; true for a column it does not name.
-  bool IsColumnShown(const AString& column) const;
+  bool IsColumnShown(MarkerColumn column) const;
   // Inserts or overwrites the column's entry; answers the stored value.
-  bool& SetColumnShown(bool shown, const AString& column);
+  bool& SetColumnShown(bool shown, MarkerColumn column);
   const ColumnShownMap& GetCoordColumns() const { return m_coordColumns; }
 
   bool GetShowPrimarySweep() const { return m_showPrimarySweep; }

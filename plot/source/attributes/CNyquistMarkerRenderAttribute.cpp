@@ -2,8 +2,8 @@
 
 CNyquistMarkerRenderAttribute::CNyquistMarkerRenderAttribute() {
   SetShowPrimarySweep(true);
-  SetColumnShown(false, L"Ang");
-  SetColumnShown(false, L"Mag");
+  SetColumnShown(false, MarkerColumn::kAng);
+  SetColumnShown(false, MarkerColumn::kMag);
 }
 
 CNyquistMarkerRenderAttribute::~CNyquistMarkerRenderAttribute() = default;

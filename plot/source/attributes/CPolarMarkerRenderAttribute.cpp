@@ -1,8 +1,8 @@
 #include "attributes/CPolarMarkerRenderAttribute.h"
 
 CPolarMarkerRenderAttribute::CPolarMarkerRenderAttribute() {
-  SetColumnShown(true, L"Ang");
-  SetColumnShown(true, L"Mag");
+  SetColumnShown(true, MarkerColumn::kAng);
+  SetColumnShown(true, MarkerColumn::kMag);
   SetShowPrimarySweep(true);
 }
 

@@ -1,10 +1,10 @@
 #include "attributes/CSmithMarkerRenderAttribute.h"
 
 CSmithMarkerRenderAttribute::CSmithMarkerRenderAttribute() {
-  SetColumnShown(false, L"Q");
-  SetColumnShown(false, L"VSWR");
-  SetColumnShown(true, L"Ang");
-  SetColumnShown(true, L"Mag");
+  SetColumnShown(false, MarkerColumn::kQ);
+  SetColumnShown(false, MarkerColumn::kVSWR);
+  SetColumnShown(true, MarkerColumn::kAng);
+  SetColumnShown(true, MarkerColumn::kMag);
   SetShowPrimarySweep(true);
 }
 

@@ -143,6 +143,16 @@ void PlotAttributeManager::GetDocOwners(std::map<long, std::set<VelmarTypeInfo>>
   m_pDocStore->GetOwners(owners);
 }
 
+void PlotAttributeManager::SetDocAttribsOfOwnersAside(
+    const std::map<long, std::set<VelmarTypeInfo>>& owners, PlotAttributeStore& into) {
+  m_pDocStore->MoveAttribsOfOwners(owners, into);
+}
+
+void PlotAttributeManager::TakeDocAttribsOfOwners(
+    const std::map<long, std::set<VelmarTypeInfo>>& owners, PlotAttributeStore& from) {
+  from.MoveAttribsOfOwners(owners, *m_pDocStore);
+}
+
 void PlotAttributeManager::GetViewOwners(std::map<long, std::set<VelmarTypeInfo>>& owners) const {
   for (const auto& [viewID, store] : m_viewStores) store->GetOwners(owners);
 }

@@ -336,6 +336,23 @@ void PlotAttributeStore::MoveAttribsForID(long id, PlotAttributeStore& to) {
   }
 }
 
+void PlotAttributeStore::MoveAttribsOfOwners(const std::map<long, std::set<VelmarTypeInfo>>& owners,
+                                             PlotAttributeStore& to) {
+  if (!m_pMap || &to == this) return;
+  for (const auto& [id, types] : owners) {
+    for (const VelmarTypeInfo& type : types) {
+      auto cls = m_pMap->classes.find(type);
+      if (cls == m_pMap->classes.end()) continue;
+      auto entry = cls->second.find(id);
+      if (entry == cls->second.end()) continue;
+      if (!to.m_pMap) to.m_pMap = std::make_unique<TypeMap>();
+      if (!to.m_pMap->classes[type].try_emplace(id, std::move(entry->second)).second) continue;
+      cls->second.erase(entry);
+      if (cls->second.empty()) m_pMap->classes.erase(cls);
+    }
+  }
+}
+
 bool PlotAttributeStore::IsEmpty() const {
   return !m_pMap || (m_pMap->classes.empty() && m_pMap->strays.empty());
 }

@@ -39,6 +39,13 @@ void PolarRhoAxisAttribute::SetDataRange(double min, double max, Units::FullUnit
   SetManualUnits(unit);
 }
 
+void PolarRhoAxisAttribute::ResetDataRange() {
+  m_dataMin = 0.0;
+  m_dataMax = 1.0;
+  m_dataTickSpacing = 0.2;
+  m_dataUnits = Units::knone;
+}
+
 void PolarRhoAxisAttribute::GetDataRange(double& min, double& max,
                                          Units::FullUnitType& unit) const {
   min = m_dataMin;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "cartesian/BaseCartesianCurveMediator.h"
+#include "cartesian/CartesianCurveGroupUtil.h"
 #include "kxcore/command/VelmarCommandError.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/string/AString.h"
@@ -30,15 +31,13 @@ BaseCartesianCurveMediator* CartesianMediatorOf(IPlotDoc& doc) {
                 : nullptr;
 }
 
-// The visible X window (normalised) of the group in the view; false without its controller.
+// The visible X window (normalised) of the group in the view. A view that has not laid the
+// group out yet (its menu built before the first paint) has no camera and shows the whole range,
+// as the group's own view window reads it.
 bool GetVisibleXWindow(ICartesianCurveGroup& group, const IPlotRefreshContext& view, float& x0,
                        float& x1) {
-  IPlotSubViewRenderController* pSVRC = group.GetSubViewRenderController(view);
-  if (!KX_ASSERT(pSVRC)) return false;
-  float y0 = 0, y1 = 1, z0 = 0, z1 = 1;
-  x0 = 0;
-  x1 = 1;
-  pSVRC->GetCurrentCameraSettings(x0, x1, y0, y1, z0, z1);
+  float y0 = 0, y1 = 1;
+  CartesianCurveGroupUtil::GetViewWindow(group.GetSubViewRenderController(view), x0, x1, y0, y1);
   return true;
 }
 

@@ -223,7 +223,11 @@ void CartesianCurveGroupData::FillSyncData(CartesianGroupSyncData& syncData,
   if (!m_curveDetailsMap.empty()) {
     std::array<std::vector<long>, 5> queued;
     for (const auto& [id, det] : m_curveDetailsMap) {
-      if (rebuild || !det.m_pDerivedData)
+      // A curve measured while its axes had other units (a curve of another unit shared the
+      // axis, and has since gone) is measured again: its range is in those units.
+      const CartesianCurveAggregate* kept = det.m_pDerivedData.get();
+      if (rebuild || kept == nullptr || kept->m_yAxis != det.m_yAxis ||
+          kept->m_xUnit != units[AXIS_X] || kept->m_yUnit != units[det.m_yAxis])
         queued[det.m_yAxis].push_back(id);
       else
         syncData.m_curveAggregateData[id] = *det.m_pDerivedData;

@@ -31,6 +31,11 @@ struct CartesianLayoutData {
   long m_subViewID = id::invalidID;
   CRect m_plotRect;
   std::array<CRect, kNumAxes> m_axisRects{};
+  // The room each axis asked for, for the labels it drew, when the strips were laid out, and
+  // how far the end labels reached beyond the plot sideways (X) and above it (Y).
+  std::array<int, kNumAxes> m_labelRoom{};
+  int m_labelOverhangX = 0;
+  int m_labelOverhangY = 0;
   std::array<TickLayout, kNumAxes> m_tickLayouts{};
   // The scroller's bar, and the band under it that carries its end labels.
   CRect m_hScrollThumbRect;

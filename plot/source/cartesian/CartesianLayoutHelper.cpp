@@ -154,6 +154,9 @@ bool LayoutCartesian(IDraw3DDevice* device, const CRect& available,
   int ox = 0, oy = 0;
   AxisValues d{}, w{};
   GetAllAxisDims(device, context, pXAxis, drawings.yAxes, ox, oy, d, w);
+  layout.m_labelRoom = d;
+  layout.m_labelOverhangX = ox;
+  layout.m_labelOverhangY = oy;
 
   // The x-marker text boxes stack under the X axis, after a gap of a quarter of their mean
   // height.

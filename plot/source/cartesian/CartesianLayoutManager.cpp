@@ -85,13 +85,15 @@ void CartesianLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const Drawin
   const CartesianLayoutHelper::GroupDrawings group = CountDrawings(drawings);
   CartesianLayoutHelper::LayoutGroupTickSpacing(m_layoutData, device, m_context, group);
   PublishTickFormats();
-  // Labels of the new format (a zoom that needs more digits) wider than the strip laid out for
-  // the old one would run under the axis title: the next layout gives the strips their room.
+  // Labels of the new format (a zoom that needs more or fewer digits) that ask for other room
+  // than the strips were laid out for: wider ones would run under the axis title, narrower ones
+  // leave a strip that a plot laid out at this zoom does not have. The next layout gives the
+  // strips their room.
   // So too when a zoom moved labels written inside the data area (an axis through the origin
   // that the view left): the tables take their default places clear of them again.
   const RECT area = AreaClearOfLabels(group);
   const RECT& was = m_floatingBoxArea;
-  if (LabelsOutgrowStrips(device, group) || area.left != was.left || area.top != was.top ||
+  if (LabelsAskOtherRoom(device, group) || area.left != was.left || area.top != was.top ||
       area.right != was.right || area.bottom != was.bottom)
     Invalidate();
 }
@@ -121,15 +123,14 @@ RECT CartesianLayoutManager::AreaClearOfLabels(
   return area.right > area.left && area.bottom > area.top ? area : grid;
 }
 
-bool CartesianLayoutManager::LabelsOutgrowStrips(
+bool CartesianLayoutManager::LabelsAskOtherRoom(
     IDraw3DDevice* device, const CartesianLayoutHelper::GroupDrawings& group) const {
-  for (int i = AXIS_Y1; i <= AXIS_Y4; ++i) {
-    if (group.yAxes[i] == nullptr || m_layoutData.m_axisRects[i].IsRectEmpty()) continue;
-    int size = 0, labelWidth = 0, overhang = 0;
-    group.yAxes[i]->GetRequiredLayoutSize(device, m_context, size, labelWidth, overhang);
-    if (size > m_layoutData.m_axisRects[i].Width()) return true;
-  }
-  return false;
+  int overhangX = 0, overhangY = 0;
+  CartesianLayoutHelper::AxisValues sizes{}, widest{};
+  CartesianLayoutHelper::GetAllAxisDims(device, m_context, group.xAxis, group.yAxes, overhangX,
+                                        overhangY, sizes, widest);
+  return sizes != m_layoutData.m_labelRoom || overhangX != m_layoutData.m_labelOverhangX ||
+         overhangY != m_layoutData.m_labelOverhangY;
 }
 
 bool CartesianLayoutManager::LayoutOtherDrawings(IDraw3DDevice* device, const DrawingList& drawings,

@@ -76,9 +76,10 @@ class PLOT_API CartesianLayoutManager : public BaseCartesianGroupLayoutManager,
   void Publish();
   using BaseCartesianGroupLayoutManager::PublishTickFormats;
   void PublishTickFormats();
-  // Whether a Y axis needs a wider strip than it has for the labels it draws now.
-  bool LabelsOutgrowStrips(IDraw3DDevice* device,
-                           const CartesianLayoutHelper::GroupDrawings& group) const;
+  // Whether an axis asks for other room than its strip was laid out for, for the labels it
+  // draws now (its strip's size, or how far its end labels reach beyond the plot).
+  bool LabelsAskOtherRoom(IDraw3DDevice* device,
+                          const CartesianLayoutHelper::GroupDrawings& group) const;
   PlotAttributeServer* GetViewServer() const;
   // The data area less what lies beyond the tick labels an axis writes inside it: of the two
   // parts beside each band of labels, the larger one stays.

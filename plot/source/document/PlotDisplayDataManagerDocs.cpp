@@ -182,6 +182,10 @@ void PlotDisplayDataManager::RegenerateAllTraceCharacteristicsValues() {
   for (IPlotDoc* doc : m_managedDocs) doc->SynchronizeLegend();
 }
 
+void PlotDisplayDataManager::CurvesLeftPlot(const std::vector<long>& curveSourceIDs) {
+  m_traceCharsMgr->CurvesLeftPlot(curveSourceIDs);
+}
+
 void PlotDisplayDataManager::CurveDataChanged(long curveSourceID) {
   m_traceCharsMgr->CurveDataChanged(curveSourceID);
 }

@@ -2,8 +2,10 @@
 // the renumbering of a pasted copy against the target plot.
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "datamodel/SavedNumberExchange.h"
 #include "document/CMarkerDataSource.h"
@@ -13,18 +15,23 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlockText.h"
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
+#include "kxcore/undo/VelmarDeltaState.h"
 #include "plot/BaseDataSourceStats.h"
+#include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotTracePasteContext.h"
 #include "plot/ITracePasteContext.h"
 #include "plot/PlotAttributeManager.h"
+#include "plot/PlotAttributeStore.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotType.h"
 
@@ -34,7 +41,53 @@ const wchar_t* const kSourceListKey = L"SourceList";
 const wchar_t* const kListItemKey = L"ListItem";
 const wchar_t* const kSourceIDMapKey = L"SourceIDMap";
 
+// A delta state that runs what it is given.
+class CallbackDeltaState : public VelmarDeltaState {
+ public:
+  CallbackDeltaState(std::function<void()> undo, std::function<void()> redo)
+      : VelmarDeltaState(1), m_undo(std::move(undo)), m_redo(std::move(redo)) {}
+  void UndoIt() override {
+    VelmarDeltaState::UndoIt();
+    m_undo();
+  }
+  void RedoIt() override {
+    VelmarDeltaState::RedoIt();
+    m_redo();
+  }
+
+ private:
+  std::function<void()> m_undo;
+  std::function<void()> m_redo;
+};
+
+// The curve's explicit look as saved; empty without one.
+std::string SavedLook(PlotAttributeManager& attributes, long sourceID) {
+  CurveRenderAttribute* look = nullptr;
+  if (!attributes.GetExplicitDocAttrib(&look, sourceID) || !look) return {};
+  // As a curve of its own class: a contour graph fed under a pasted look takes it over into
+  // the contour's class.
+  CurveRenderAttribute plain;
+  plain = *look;
+  io::CBlock block(L"Look");
+  plain.Write(block);
+  return io::CBlockText::Write(block);
+}
+
 }  // namespace
+
+// What a paste added to the curve id map and to the document's settings, and the settings
+// undoing the paste gave the curves fed under the pasted entries since.
+struct PlotDisplayDataManager::PastedCurveEntries {
+  using Owners = std::map<long, std::set<VelmarTypeInfo>>;
+  std::map<SCurveID, long> added;
+  Owners settings;
+  // The pasted look of each pasted curve, as saved: a feed that made the curve a look of its
+  // own (a pasted curve without one) is left it by undo.
+  std::map<long, std::string> looks;
+  PlotAttributeStore heldSettings;  // the pasted ones, while the paste is undone
+  Owners given;
+  PlotAttributeStore heldGiven;  // the given ones, while the paste is redone
+};
 
 int PlotDisplayDataManager::GetAllAffectedDataStructuresForGivenTraces(
     std::vector<long>& ids, std::map<SCurveID, long>& curves, std::list<IPlotDataSource*>& sources,
@@ -187,12 +240,33 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
   io::CReadError result;
   io::CBlockPtr mapBlock(kSourceIDMapKey);
   block >> mapBlock;
+  const std::map<SCurveID, long> mapBefore = m_curveSourceIDMap;
+  PastedCurveEntries::Owners settingsBefore;
+  m_pAttrManager->GetDocOwners(settingsBefore);
   if (block.Found())
     result += ReadMapIDItems(m_curveSourceIDMap, *mapBlock, nullptr);
   else
     block.ResetFound(true);
   result += static_cast<io::ReadError>(m_pAttrManager->PasteAttribs(command, block));
   if (m_pEnumSchemeMgr) result += m_pEnumSchemeMgr->PasteAttributesOfDataSources(command, block);
+  // The pasted curves' entries and settings belong to the command: undoing it takes them out,
+  // or a curve fed later under a pasted key would take the pasted curve's source id and look.
+  auto pasted = std::make_shared<PastedCurveEntries>();
+  for (const auto& entry : m_curveSourceIDMap)
+    if (!mapBefore.contains(entry.first)) pasted->added.insert(entry);
+  PastedCurveEntries::Owners settingsAfter;
+  m_pAttrManager->GetDocOwners(settingsAfter);
+  for (const auto& [id, types] : settingsAfter) {
+    const auto held = settingsBefore.find(id);
+    for (const VelmarTypeInfo& type : types)
+      if (held == settingsBefore.end() || !held->second.contains(type))
+        pasted->settings[id].insert(type);
+  }
+  for (const auto& [key, id] : pasted->added) pasted->looks[id] = SavedLook(*m_pAttrManager, id);
+  if (command && (!pasted->added.empty() || !pasted->settings.empty()))
+    command->AddDeltaState(
+        new CallbackDeltaState([this, pasted] { UndoPastedCurveEntries(*pasted); },
+                               [this, pasted] { RedoPastedCurveEntries(*pasted); }));
 
   std::list<IPlotDataSource*> read;
   result += DoDataExchangeSourceList(block, true, kSourceListKey, kListItemKey, read, this);
@@ -213,6 +287,54 @@ io::ReadError PlotDisplayDataManager::PastePlotAttributes(IVelmarCommand* comman
     if (OnNewDataSource(source.get(), pVelmarCmd)) source.release();
   }
   return result;
+}
+
+void PlotDisplayDataManager::UndoPastedCurveEntries(PastedCurveEntries& pasted) {
+  std::vector<long> live;
+  if (!m_managedDocs.empty()) m_managedDocs.front()->GetActiveCurveDataSourceIDs(live);
+  std::set<long> remade;
+  for (const auto& [key, sourceID] : pasted.added)
+    if (std::find(live.begin(), live.end(), sourceID) != live.end() &&
+        !pasted.given.contains(sourceID) &&
+        SavedLook(*m_pAttrManager, sourceID) != pasted.looks[sourceID])
+      remade.insert(sourceID);
+  m_pAttrManager->SetDocAttribsOfOwnersAside(pasted.settings, pasted.heldSettings);
+  // An entry a curve was fed under since stays with that curve (the host's data stays in the
+  // plot): it keeps the pasted settings but its look, and takes the look of a curve new to the
+  // plot; the other entries go. One changed or taken out since (a trace's curves collected) is
+  // left as it is.
+  m_pAttrManager->TakeDocAttribsOfOwners(pasted.given, pasted.heldGiven);
+  PastedCurveEntries::Owners kept;
+  for (const auto& [key, sourceID] : pasted.added) {
+    const auto it = m_curveSourceIDMap.find(key);
+    if (it == m_curveSourceIDMap.end() || it->second != sourceID) continue;
+    if (std::find(live.begin(), live.end(), sourceID) == live.end()) {
+      m_curveSourceIDMap.erase(it);
+      continue;
+    }
+    // Given once: undone again, the curve takes back the same look.
+    if (!pasted.given.contains(sourceID) && !remade.contains(sourceID)) {
+      PastedCurveEntries::Owners before, now;
+      m_pAttrManager->GetDocOwners(before);
+      m_managedDocs.front()->MakeNewCurveAttributes(sourceID);
+      m_pAttrManager->GetDocOwners(now);
+      std::set<VelmarTypeInfo>& given = pasted.given[sourceID];
+      for (const VelmarTypeInfo& type : now[sourceID])
+        if (!before[sourceID].contains(type)) given.insert(type);
+    }
+    const auto settings = pasted.settings.find(sourceID);
+    if (settings == pasted.settings.end()) continue;
+    for (const VelmarTypeInfo& type : settings->second)
+      if (!pasted.given[sourceID].contains(type)) kept[sourceID].insert(type);
+  }
+  m_pAttrManager->TakeDocAttribsOfOwners(kept, pasted.heldSettings);
+}
+
+void PlotDisplayDataManager::RedoPastedCurveEntries(PastedCurveEntries& pasted) {
+  // The look undo gave a curve makes way for the pasted one.
+  m_pAttrManager->SetDocAttribsOfOwnersAside(pasted.given, pasted.heldGiven);
+  m_pAttrManager->TakeDocAttribsOfOwners(pasted.settings, pasted.heldSettings);
+  for (const auto& entry : pasted.added) m_curveSourceIDMap.insert(entry);
 }
 
 void PlotDisplayDataManager::ReAssignIDsAndNames(PlotDisplayDataManager& target,

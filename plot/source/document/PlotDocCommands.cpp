@@ -76,7 +76,13 @@ void PlotDoc::Synchronize(IVelmarCommand* command) {
   if (!command) return;
   std::list<IPlotView*> views;
   GetPlotViews(views);
-  for (IPlotView* view : views) view->UpdateLayout(false);
+  for (IPlotView* view : views) {
+    // An undo or a redo reaches the plot here only: a command that moved drawings between the
+    // view's layers (a legend docked or undocked) has them sorted again whichever way it went,
+    // or the view would keep the order the command's last step left.
+    if (!command->IsDo()) view->UpdateForCommand(command);
+    view->UpdateLayout(false);
+  }
 }
 
 void PlotDoc::SynchronizeLegend() {

@@ -151,7 +151,7 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   CurveRenderAttribute* explicitCra = nullptr;
   server.GetExplicitAttrib(&explicitCra, id, 1);
   if (!dynamic_cast<CContourCurveRenderAttribute*>(explicitCra))
-    MakeContourRenderAttribute(id, m_nextCurveIndex++);
+    MakeContourRenderAttribute(id, m_curveIndexOf[id] = m_nextCurveIndex++);
 
   // The host's limits and step set up a new trace's levels. A trace that held data in this
   // session (deleted and added again) keeps what the user chose, and its automatic levels follow
@@ -185,7 +185,10 @@ CContourDataSource* PlotDocPlotWrapperV2Impl::GetContourCurveForUpdate(long trac
   auto made = std::make_unique<CContourDataSource>(id);
   CContourDataSource* contour = made.get();
   m_idCurveSrcMap[id] = std::move(made);
-  const int index = m_nextCurveIndex++;
+  // A trace deleted and given again keeps its settings, and its place among the curve styles.
+  CurveRenderAttribute* held = nullptr;
+  const bool holds = m_document.GetDocAttribServer().GetExplicitAttrib(&held, id, 1) && held;
+  const int index = holds ? m_nextCurveIndex : m_nextCurveIndex++;
   MakeContourRenderAttribute(id, index);
   bool created = false;
   CContourAttribute* contourAttr = nullptr;
@@ -242,6 +245,17 @@ long PlotDocPlotWrapperV2Impl::AddEyeTrace(const AString& text1, const AString& 
                   traceID, curveID, refresh, nullptr);
 }
 
+void PlotDocPlotWrapperV2Impl::MakeEyePMFRenderAttribute(long sourceID) {
+  PlotAttributeServer& server = m_document.GetDocAttribServer();
+  CurveRenderAttribute* held = nullptr;
+  if (server.GetExplicitAttrib(&held, sourceID, 1) && held) return;
+  const int index = m_nextCurveIndex++;
+  bool created = false;
+  CurveRenderAttribute* cra = nullptr;
+  server.GetDocAttribForEditFromUserDefault(created, &cra, sourceID, index);
+  if (created && cra) cra->GetLineRenderAttribForEdit().SetWidth(3);
+}
+
 long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AString& yName,
                                               const AString& text2, RealIter x, unsigned xCount,
                                               RealIter y, unsigned yCount, RealIter probabilities,
@@ -264,12 +278,7 @@ long PlotDocPlotWrapperV2Impl::AddEyePMFTrace(const AString& text1, const AStrin
     pmf = made.get();
     pmf->SetCurveID(curveID);
     m_idCurveSrcMap[id] = std::move(made);
-
-    const int index = m_nextCurveIndex++;
-    bool created = false;
-    CurveRenderAttribute* cra = nullptr;
-    m_document.GetDocAttribServer().GetDocAttribForEditFromUserDefault(created, &cra, id, index);
-    if (created && cra) cra->GetLineRenderAttribForEdit().SetWidth(3);
+    MakeEyePMFRenderAttribute(id);
   }
   pmf->SetPMFData(text1, yName, text2, FirstOf(x, xCount), xCount, FirstOf(y, yCount), yCount,
                   FirstOf(probabilities, pCount), pCount, yUnit, tag, monitor);
@@ -298,6 +307,7 @@ long PlotDocPlotWrapperV2Impl::UpdateEyePMFTrace(long, const AString& text1, con
     pPMFCurve = made.get();
     pPMFCurve->SetCurveID(curveID);
     m_idCurveSrcMap[id] = std::move(made);
+    MakeEyePMFRenderAttribute(id);
   } else {
     pPMFCurve = dynamic_cast<EyeDiagramPMFDataSource*>(GetCurveForID(id));
   }

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "contour/CContourDataSource.h"
 #include "document/PlotDocPlotWrapperV2ImplTraceFill.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
@@ -24,6 +25,7 @@
 #include "plot/CurveDataSource.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/DigitalHeirarchyMgr.h"
+#include "plot/EyeDiagramPMFDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/ISelectionManager.h"
@@ -88,18 +90,33 @@ ICurveDataSource* PlotDocPlotWrapperV2Impl::DoGetNewCurve(bool& newAttribs, long
   CurveDataSource* curve = made.get();
   m_idCurveSrcMap[curveSrcID] = std::move(made);
 
+  CurveRenderAttribute* explicitCra = nullptr;
+  if (m_document.GetDocAttribServer().GetExplicitAttrib(&explicitCra, curveSrcID, 1) && explicitCra)
+    return curve;
+  newAttribs = true;
+  MakeNewCurveAttributes(curveSrcID);
+  return curve;
+}
+
+void PlotDocPlotWrapperV2Impl::MakeNewCurveAttributes(long sourceID) {
+  const ICurveDataSource* curve = GetCurveForID(sourceID);
   PlotAttributeServer& server = m_document.GetDocAttribServer();
   CurveRenderAttribute* explicitCra = nullptr;
-  if (server.GetExplicitAttrib(&explicitCra, curveSrcID, 1) && explicitCra) return curve;
-
-  newAttribs = true;
-  const int index = m_nextCurveIndex++;
+  if (!curve || (server.GetExplicitAttrib(&explicitCra, sourceID, 1) && explicitCra)) return;
+  const auto known = m_curveIndexOf.find(sourceID);
+  const int index =
+      known != m_curveIndexOf.end() ? known->second : m_curveIndexOf[sourceID] = m_nextCurveIndex++;
+  if (dynamic_cast<const CContourDataSource*>(curve)) {
+    MakeContourRenderAttribute(sourceID, index);
+    return;
+  }
   bool created = false;
   CurveRenderAttribute* cra = nullptr;
-  server.GetDocAttribForEditFromUserDefault(created, &cra, curveSrcID, index);
-  if (created && cra && m_initedPlotType == kEyeDiagramPlot)
+  server.GetDocAttribForEditFromUserDefault(created, &cra, sourceID, index);
+  if (created && cra && dynamic_cast<const EyeDiagramPMFDataSource*>(curve))
+    cra->GetLineRenderAttribForEdit().SetWidth(3);
+  else if (created && cra && m_initedPlotType == kEyeDiagramPlot)
     cra->GetLineRenderAttribForEdit().SetWidth(1);
-  return curve;
 }
 
 // --- Finding the curve of a host request
@@ -663,21 +680,31 @@ bool PlotDocPlotWrapperV2Impl::DeleteTrace(long curveid, bool refresh) {
   }
   // A deleted curve no longer counts against the accumulate depth.
   ForgetAccumulatedID(curveid);
-  if (refresh) SynchronizeCurveData(true, nullptr);
+  if (refresh) {
+    GetDisplayDataManager().CurvesLeftPlot({curveid});
+    SynchronizeCurveData(true, nullptr);
+  }
   return true;
 }
 
 void PlotDocPlotWrapperV2Impl::DeleteAllTraces(bool refresh) {
+  std::vector<long> deleted;
   if (!m_idCurveSrcMap.empty()) {
     ISelectionManager& selection = m_document.GetSelectionManager();
     if (selection.IsAnyCurveSelected()) {
       selection.RemoveAllCurvesFromSelection();
       selection.OnSelectionChanged();
     }
-    while (!m_idCurveSrcMap.empty()) DeleteTrace(m_idCurveSrcMap.begin()->first, false);
+    while (!m_idCurveSrcMap.empty()) {
+      deleted.push_back(m_idCurveSrcMap.begin()->first);
+      DeleteTrace(deleted.back(), false);
+    }
   }
   DeleteAllDigitalArraysAndRecords();
-  if (refresh) SynchronizeCurveData(true, nullptr);
+  if (refresh) {
+    GetDisplayDataManager().CurvesLeftPlot(deleted);
+    SynchronizeCurveData(true, nullptr);
+  }
   m_accumulateHistory.clear();
   KX_ASSERT(m_idCurveSrcMap.size() == 0);
 }

@@ -131,6 +131,10 @@ int PlotDoc::GetActiveCurveDataSourceIDs(std::vector<long>& out) const {
   return PlotDocPlotWrapperV2Impl::GetActiveCurveDataSourceIDs(out);
 }
 
+void PlotDoc::MakeNewCurveAttributes(long sourceID) {
+  PlotDocPlotWrapperV2Impl::MakeNewCurveAttributes(sourceID);
+}
+
 // --- Sources linked into the display-type manager
 
 void PlotDoc::LinkDataSource(const IPlotDataSource& source) {

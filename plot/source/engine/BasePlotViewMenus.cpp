@@ -250,7 +250,9 @@ void BasePlotView::OnCopyImage() {
       context.Set_AlphaBlendedTransparency(false);
       context.Set_LineDrawing(true);
       TriggerDrawingSorting(nullptr);
-      // The library's drawing, not this view's: a copy carries no highlights.
+      // Laid out as a paint lays it out (a copy may come before the first paint), then the
+      // library's drawing, not this view's: a copy carries no highlights.
+      UpdateLayout(false);
       CView3D::RefreshTo(&device);
     }
     if (device.Finish()) dc.SetPicture(device.GetOutput());

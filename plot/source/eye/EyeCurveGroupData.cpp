@@ -66,13 +66,22 @@ void EyeCurveGroupData::AddCurveDrawing(ICurveDrawing* drawing) {
 
 bool EyeCurveGroupData::RemoveCurveDrawing(const ICurveDrawing& drawing, bool resyncAxes) {
   const bool removed = m_curveDetails.erase(drawing.GetDrawingID()) != 0;
+  // The composite, the range every statistical curve was binned over and the extremes of the
+  // legend filter all held the curve that went: they are built again from the curves left.
+  if (removed && m_pCompositeEyeMeasurement) {
+    m_pCompositeEyeMeasurement->Reset(0);
+    m_traceCharMinMax.clear();
+  }
   if (removed && resyncAxes) SynchronizeAxisDetails();
   return removed;
 }
 
 void EyeCurveGroupData::RemoveAllCurveDrawings(bool resyncAxes) {
   m_curveDetails.clear();
-  if (m_pCompositeEyeMeasurement) m_pCompositeEyeMeasurement->Reset(0);
+  if (m_pCompositeEyeMeasurement) {
+    m_pCompositeEyeMeasurement->Reset(0);
+    m_traceCharMinMax.clear();
+  }
   if (resyncAxes) SynchronizeAxisDetails();
 }
 

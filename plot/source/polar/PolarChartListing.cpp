@@ -23,7 +23,10 @@ bool GetPolarChartListing(IDisplayTypeManager& manager, PolarChartListing& out) 
   const PolarCurveGroup* group = mediator != nullptr ? mediator->GetPolarCurveGroup() : nullptr;
   if (group == nullptr) return false;
   out.plotType = group->GetPlotType();
-  if (group->GetGridDataSource() != nullptr) group->GetRhoGridRadii(out.minorRadii, out.majorRadii);
+  if (group->GetGridDataSource() != nullptr) {
+    group->GetRhoGridRadii(out.minorRadii, out.majorRadii);
+    out.rho = group->GetRhoAxisAttribute();
+  }
   const PolarCircleAxisAttribute* axis =
       group->GetCircleAxisDataSource() != nullptr ? group->GetCircleAxisAttribute() : nullptr;
   if (axis != nullptr)

@@ -308,7 +308,15 @@ const PolarRhoAxisAttribute* PolarCurveGroup::GetRhoAxisAttribute() const {
   const PolarRhoAxisAttribute* rhoAxisAttrib = nullptr;
   m_pDoc->GetDocAttribServer().GetAttrib(&rhoAxisAttrib, m_pGridDS->GetID());
   KX_ASSERT(rhoAxisAttrib);
-  return rhoAxisAttrib;
+  if (rhoAxisAttrib == nullptr || !m_rhoData) return rhoAxisAttrib;
+  // Another plot of the report may have given the shared settings its own curves' range since:
+  // this chart reads them with its own.
+  if (m_rhoShown)
+    m_rhoShown->Assign(rhoAxisAttrib);
+  else
+    m_rhoShown.reset(rhoAxisAttrib->CloneAttribute());
+  ApplyRhoDataRange(*m_rhoShown);
+  return m_rhoShown.get();
 }
 
 PolarRhoAxisAttribute* PolarCurveGroup::GetRhoAxisAttributeForEdit() {
@@ -317,7 +325,13 @@ PolarRhoAxisAttribute* PolarCurveGroup::GetRhoAxisAttributeForEdit() {
   PolarRhoAxisAttribute* rhoAxisAttrib = nullptr;
   m_pDoc->GetDocAttribServer().GetAttribForEdit(created, &rhoAxisAttrib, m_pGridDS->GetID());
   KX_ASSERT(rhoAxisAttrib);
+  if (rhoAxisAttrib != nullptr) ApplyRhoDataRange(*rhoAxisAttrib);
   return rhoAxisAttrib;
+}
+
+void PolarCurveGroup::ApplyRhoDataRange(PolarRhoAxisAttribute& rho) const {
+  if (m_rhoData)
+    rho.SetDataRange(m_rhoData->min, m_rhoData->max, m_rhoData->unit, m_rhoData->divisions);
 }
 
 const PolarCircleAxisAttribute* PolarCurveGroup::GetCircleAxisAttribute() const {
@@ -381,6 +395,9 @@ void PolarCurveGroup::Rebuild() {
 void PolarCurveGroup::ComputeAutoRhoRange() {
   PolarRhoAxisAttribute* rho = GetRhoAxisAttributeForEdit();
   if (rho == nullptr) return;
+  // The last curve's range goes with it: an emptied chart is drawn, and switched to automatic,
+  // as a new or loaded one.
+  if (m_curveDetails.empty()) rho->ResetDataRange();
   double manualMin = 0.0, manualMax = 1.0;
   if (rho->GetRhoRange(manualMin, manualMax)) {
     // A manual range this chart cannot draw (a damaged file: every edit refuses one) is said
@@ -391,7 +408,13 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
     PlotUtils::PostMessage(1, problem, -1, args, nullptr);
     rho->SetAutoMode(true);
   }
-  if (m_curveDetails.empty()) return;
+  if (m_curveDetails.empty()) {
+    // A chart without curves shows the axis's own start, whatever curves it showed before:
+    // the same chart whichever syncs ran while it had them.
+    m_rhoData = RhoDataRange{0.0, 1.0, Units::knone, 5};
+    ApplyRhoDataRange(*rho);
+    return;
+  }
   double min = m_curveDetails.begin()->second.m_yMin;
   double max = m_curveDetails.begin()->second.m_yMax;
   for (const auto& [id, details] : m_curveDetails) {
@@ -406,7 +429,8 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
     max = std::max(max, 1.0);
   }
   if (m_plotType != kPTRadiationPatternPlot) {
-    rho->SetDataRange(min, max, Units::knone);
+    m_rhoData = RhoDataRange{min, max, Units::knone, 5};
+    ApplyRhoDataRange(*rho);
     return;
   }
   // A radiation pattern's rings stand at the nice values of its gains (-30, -25 .. 5 dB, not
@@ -423,7 +447,8 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
   // The ring values stay in SI: a unit that would scale them (mV) is not named.
   if (Units::ConvertToSI(1.0, unit) != 1.0 || Units::ConvertToSI(0.0, unit) != 0.0)
     unit = Units::knone;
-  rho->SetDataRange(min, max, unit, majorDivs - 1);
+  m_rhoData = RhoDataRange{min, max, unit, majorDivs - 1};
+  ApplyRhoDataRange(*rho);
 }
 
 void PolarCurveGroup::BuildCurves() {

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/CurveSampleReader.h"
@@ -159,7 +160,11 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // The circle axis source first, then the grid source, each linked; a second call reports
   // and keeps the first sources.
   void CreateStockSources();
-  // The rho axis attribute of the grid source (reported when either is missing).
+  // The rho axis attribute of the grid source (reported when either is missing), with the range
+  // of this chart's own curves as its data range. The plots of one report share the grid
+  // source's id and so its settings, but each chart shows the range of the curves it draws:
+  // the read form is a copy the group keeps, the edit form the shared settings given this
+  // chart's data range first (so that "as shown" edits take what this chart shows).
   const PolarRhoAxisAttribute* GetRhoAxisAttribute() const;
   PolarRhoAxisAttribute* GetRhoAxisAttributeForEdit();
   const PolarCircleAxisAttribute* GetCircleAxisAttribute() const;
@@ -206,6 +211,16 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   std::unique_ptr<PolarCircleAxisDataSource> m_pCicAxisDS;
   std::unique_ptr<PolarGridDataSource> m_pGridDS;
   bool m_bNeedsCurveRebuild = false;
+  // The data range this chart's curves last gave the rho axis (none before its first curves).
+  struct RhoDataRange {
+    double min;
+    double max;
+    Units::FullUnitType unit;
+    int divisions;
+  };
+  std::optional<RhoDataRange> m_rhoData;
+  void ApplyRhoDataRange(PolarRhoAxisAttribute& rho) const;
+  mutable std::unique_ptr<PolarRhoAxisAttribute> m_rhoShown;
   long m_subViewID;
   IViewSubViewProvider* m_pSubViewProvider;
 };

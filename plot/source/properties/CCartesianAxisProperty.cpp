@@ -417,8 +417,31 @@ bool CCartesianAxisProperty::ApplyWindowRows(LineAxisRenderAttribute& attribute,
         edited = true;
         break;
       }
-      default:
-        break;
+      case AxisRow::kAutoUnits:
+      case AxisRow::kAxisColor:
+      case AxisRow::kAxisScaling:
+      case AxisRow::kDisplayName:
+      case AxisRow::kFieldPrecision:
+      case AxisRow::kFieldWidth:
+      case AxisRow::kInfinityVisualization:
+      case AxisRow::kManualFormat:
+      case AxisRow::kManualUnits:
+      case AxisRow::kMapInfinityMode:
+      case AxisRow::kMapInfinityTo:
+      case AxisRow::kMax:
+      case AxisRow::kMinorTickDivs:
+      case AxisRow::kMin:
+      case AxisRow::kName:
+      case AxisRow::kNumberFormat:
+      case AxisRow::kSpacing:
+      case AxisRow::kSpecifyMax:
+      case AxisRow::kSpecifyMin:
+      case AxisRow::kSpecifyName:
+      case AxisRow::kSpecifySpacing:
+      case AxisRow::kTextFont:
+      case AxisRow::kUnits:
+      case AxisRow::kWindow:
+        break;  // not a row this apply takes
     }
   }
   // A moving window the axis cannot show (no number, not above 0, too narrow or too wide for
@@ -620,8 +643,14 @@ bool CCartesianAxisProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand*,
         recordBit(kNumberFormatBit);
         break;
       }
-      default:
-        break;
+      case AxisRow::kInfinityVisualization:
+      case AxisRow::kManualFormat:
+      case AxisRow::kManualUnits:
+      case AxisRow::kUnits:
+      case AxisRow::kWindowMode:
+      case AxisRow::kWindowWidth:
+      case AxisRow::kWindow:
+        break;  // not a row this apply takes
     }
   }
 

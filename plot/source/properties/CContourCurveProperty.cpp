@@ -66,8 +66,6 @@ bool CContourCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props&
         applied = true;
         break;
       }
-      default:
-        break;
     }
   }
   return applied;

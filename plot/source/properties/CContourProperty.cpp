@@ -179,8 +179,6 @@ bool CContourProperty::ApplyMaskProps(const Props& props, EyeMaskAttribute& mask
         applied = true;
         break;
       }
-      default:
-        break;
     }
   }
   return applied;

@@ -128,7 +128,9 @@ bool CCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
   LineRenderAttribute& line = attribute->GetLineRenderAttribForEdit();
   bool recognised = false;
   for (const Property* row : props) {
-    switch (kCurveRows.Of(*row)) {
+    const CurveRow id = kCurveRows.Of(*row);
+    if (!kCurveRows.Lists(id)) continue;  // a row of another server
+    switch (id) {
       case CurveRow::kColor: {
         const auto* cp = dynamic_cast<const ColorProp*>(row);
         if (!KX_ASSERT(cp)) continue;
@@ -192,10 +194,6 @@ bool CCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props,
         const auto* cp = dynamic_cast<const CheckboxProp*>(row);
         if (!KX_ASSERT(cp)) continue;
         attribute->SetShowArrows(cp->IsChecked());
-        break;
-      }
-      default: {
-        continue;  // "Name" is read-only; unknown rows are ignored
         break;
       }
     }

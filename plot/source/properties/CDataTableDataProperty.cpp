@@ -346,8 +346,6 @@ bool CDataTableDataProperty::ApplyToAttributeWithCommand(IVelmarCommand*, IPlotA
         flag(CDataTableCurveMediator::kTableChangedBit);
         break;
       }
-      default:
-        break;
     }
   }
   if (formatFlagged && record) record->RecordEditedDataSource(GetDataSource(), ownerID);

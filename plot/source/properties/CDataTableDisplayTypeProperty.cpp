@@ -134,8 +134,10 @@ bool CDataTableDisplayTypeProperty::ApplyToAttributeWithCommand(IVelmarCommand*,
       case DataTableRow::kShowVariationKey:
         stored = &attribute->m_showVariationName;
         break;
-      default:
-        break;
+      case DataTableRow::kGotoPage:
+      case DataTableRow::kNumDataPerPage:
+      case DataTableRow::kTranspose:
+        break;  // not a row this apply takes
     }
 
     if (id == DataTableRow::kTranspose) {

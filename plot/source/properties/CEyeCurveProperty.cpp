@@ -64,7 +64,9 @@ T* CurveAttributeForEdit(IPlotDoc* doc, const IPlotDataSource* source) {
 bool ApplyLineRows(LineRenderAttribute& line, const CPlotPropertyServer::Props& props) {
   bool applied = false;
   for (const Property* row : props) {
-    switch (kEyeCurveRows.Of(*row)) {
+    const EyeCurveRow id = kEyeCurveRows.Of(*row);
+    if (!kEyeCurveRows.Lists(id)) continue;  // a row of another server
+    switch (id) {
       case EyeCurveRow::kLineStyle: {
         ELineStyle style = LINESTYLE_SOLID;
         if (!CPlotPropertyServer::GetLineStyleFromMenuProp(style, *row)) continue;
@@ -83,10 +85,10 @@ bool ApplyLineRows(LineRenderAttribute& line, const CPlotPropertyServer::Props& 
         line.SetColor(cp->GetColor());
         break;
       }
-      default: {
-        continue;
-        break;
-      }
+      case EyeCurveRow::kHistogramColor:
+      case EyeCurveRow::kLine:
+      case EyeCurveRow::kViewType:
+        continue;  // not a row this apply takes
     }
     applied = true;
   }
@@ -164,8 +166,11 @@ bool CEyeCurveProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pro
           applied = true;
           break;
         }
-        default:
-          break;
+        case EyeCurveRow::kLineColor:
+        case EyeCurveRow::kLineStyle:
+        case EyeCurveRow::kLineWidth:
+        case EyeCurveRow::kLine:
+          break;  // not a row this apply takes
       }
     }
     const bool cloud = EyeCloudPropUtil::ApplyCloudProps(

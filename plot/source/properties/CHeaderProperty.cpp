@@ -113,8 +113,8 @@ bool CHeaderProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tab
         data.SetCompanyName(text->GetText());
       break;
     }
-    default:
-      break;
+    case HeaderRow::kSubTitle:
+      break;  // not a row this apply takes
   }
   GetPlotDoc()->RefreshOutput(*m_pHeaderSource, true);
   return true;

@@ -183,8 +183,10 @@ bool CMarkerProperty::ApplyToDataSourceClone(bool& checkNames, IPlotDataSource& 
           applied = true;
           break;
         }
-        default:
-          break;
+        case MarkerRow::kFont:
+        case MarkerRow::kName:
+        case MarkerRow::kSecondarySweep:
+          break;  // not a row this apply takes
       }
     }
   } else {

@@ -1,10 +1,13 @@
 #include "properties/CMarkerTableProperty.h"
 
+#include <optional>
+
 #include "attributes/CBodeMarkerRenderAttribute.h"
 #include "attributes/CCartesianMarkerRenderAttribute.h"
 #include "attributes/CNyquistMarkerRenderAttribute.h"
 #include "attributes/CPolarMarkerRenderAttribute.h"
 #include "attributes/CSmithMarkerRenderAttribute.h"
+#include "attributes/MarkerColumn.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/PropList.h"
@@ -63,8 +66,11 @@ void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, boo
                          attribute->GetShowPrimarySweep(), kEditable);
   std::vector<AString> quantities;
   const int kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
-  for (const AString& quantity : ListedMarkerQuantities(kind, quantities))
-    list.AddCheckboxProp(kShowPrefix + quantity, attribute->IsColumnShown(quantity), kEditable);
+  for (const AString& quantity : ListedMarkerQuantities(kind, quantities)) {
+    const std::optional<MarkerColumn> column = MarkerColumnOf(quantity);
+    if (!KX_ASSERT(column && "the coordinate services name marker columns")) continue;
+    list.AddCheckboxProp(kShowPrefix + quantity, attribute->IsColumnShown(*column), kEditable);
+  }
   AddTableLookProps(list, attribute->GetTableAttribute(),
                     kTableLookRows.Label(TableLookRow::kBodyFont));
 }
@@ -86,8 +92,9 @@ bool CMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& 
                           }
                           for (const AString& quantity : quantities) {
                             if (row.PropertyName() != kShowPrefix + quantity) continue;
-                            if (!KX_ASSERT(cp)) return false;
-                            attribute->SetColumnShown(cp->IsChecked(), quantity);
+                            const std::optional<MarkerColumn> column = MarkerColumnOf(quantity);
+                            if (!KX_ASSERT(cp) || !KX_ASSERT(column)) return false;
+                            attribute->SetColumnShown(cp->IsChecked(), *column);
                             return true;
                           }
                           return false;

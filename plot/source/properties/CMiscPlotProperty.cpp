@@ -86,6 +86,7 @@ bool CMiscPlotProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pro
   bool applied = false;
   for (const Property* row : props) {
     const MiscPlotRow id = kMiscPlotRows.Of(*row);
+    if (!kMiscPlotRows.Lists(id)) continue;  // a row of another server
     switch (id) {
       case MiscPlotRow::kBackColor:
       case MiscPlotRow::kPlotAreaColor: {
@@ -117,10 +118,8 @@ bool CMiscPlotProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& pro
         numberFormatChanged();
         break;
       }
-      default: {
-        continue;
-        break;
-      }
+      case MiscPlotRow::kNumberFormat:
+        continue;  // not a row this apply takes
     }
     applied = true;
   }

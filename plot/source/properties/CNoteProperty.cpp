@@ -146,8 +146,8 @@ bool CNoteProperty::ApplyProp(IVelmarCommand* command, Property& prop, int tabTy
       overlay.SetBorderLineWidth(static_cast<int>(borderWidth));
       break;
     }
-    default:
-      break;
+    case NoteRow::kName:
+      break;  // not a row this apply takes
   }
   GetPlotDoc()->RefreshOutput(*m_pNoteSource, true);
   return true;

@@ -81,8 +81,8 @@ bool CNyquistGridProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& 
         applied = true;
         break;
       }
-      default:
-        break;
+      case NyquistGridRow::kNyquistGrid:
+        break;  // not a row this apply takes
     }
   }
   return applied;

@@ -93,8 +93,9 @@ bool CPolarCircleAxisProperty::ApplyToAttribute(IPlotAttribute& clone, const Pro
   bool applied = false;
   for (const Property* row : props) {
     const CircleAxisRow id = kCircleAxisRows.Of(*row);
+    if (!kCircleAxisRows.Lists(id)) continue;  // a row of another server
     int number = 0;
-    switch (kCircleAxisRows.Of(*row)) {
+    switch (id) {
       case CircleAxisRow::kFont: {
         if (!ApplyFontButtonProp(axis->GetFontAttributeForEdit(), *row)) continue;
         break;
@@ -140,10 +141,8 @@ bool CPolarCircleAxisProperty::ApplyToAttribute(IPlotAttribute& clone, const Pro
                                                  GetDataSource()->GetID(), ownerID);
         break;
       }
-      default: {
-        continue;
-        break;
-      }
+      case CircleAxisRow::kCircleAxis:
+        continue;  // not a row this apply takes
     }
     applied = true;
   }

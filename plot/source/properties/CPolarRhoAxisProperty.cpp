@@ -141,8 +141,9 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
   bool applied = false;
   for (const Property* row : props) {
     const RhoAxisRow id = kRhoAxisRows.Of(*row);
+    if (!kRhoAxisRows.Lists(id)) continue;  // a row of another server
     double number = 0.0;
-    switch (kRhoAxisRows.Of(*row)) {
+    switch (id) {
       case RhoAxisRow::kAutoScale: {
         const auto* cp = dynamic_cast<const CheckboxProp*>(row);
         if (!KX_ASSERT(cp)) continue;
@@ -193,10 +194,9 @@ bool CPolarRhoAxisProperty::ApplyPropsToAttribute(IPlotAttribute& clone,
         rho->SetManualUnits(Units::GetFullUnitType(choices[index], kRhoUnitNameType));
         break;
       }
-      default: {
-        continue;
-        break;
-      }
+      case RhoAxisRow::kManualUnits:
+      case RhoAxisRow::kRhoValueSettings:
+        continue;  // not a row this apply takes
     }
     applied = true;
   }

@@ -302,8 +302,18 @@ bool CXMarkerProperty::ApplyMarkerProps(IVelmarCommand* command,
         applied = true;
         break;
       }
-      default:
-        break;
+      case XMarkerRow::kDelXFont:
+      case XMarkerRow::kDelXLineColor:
+      case XMarkerRow::kDelXLineStyle:
+      case XMarkerRow::kDelXLineWidth:
+      case XMarkerRow::kGlobal:
+      case XMarkerRow::kName:
+      case XMarkerRow::kSelected:
+      case XMarkerRow::kShowDeltaX:
+      case XMarkerRow::kSnap:
+      case XMarkerRow::kXMarkerDelta:
+      case XMarkerRow::kXValue:
+        break;  // not a row this apply takes
     }
   }
   return applied;
@@ -315,7 +325,7 @@ bool CXMarkerProperty::ApplyGlobalProps(CartesianXMarkerGlobalRenderAttribute& a
   for (const Property* row : props) {
     const XMarkerRow id = kXMarkerRows.Of(*row);
     bool checked = false;
-    switch (kXMarkerRows.Of(*row)) {
+    switch (id) {
       case XMarkerRow::kSnap:
       case XMarkerRow::kShowDeltaX: {
         if (!CheckedOf(*row, checked)) continue;
@@ -330,12 +340,29 @@ bool CXMarkerProperty::ApplyGlobalProps(CartesianXMarkerGlobalRenderAttribute& a
         applied = ApplyFontButtonProp(attribute.GetFontForEdit(), *row) || applied;
         break;
       }
-      default: {
+      case XMarkerRow::kDelXLineColor:
+      case XMarkerRow::kDelXLineWidth:
+      case XMarkerRow::kDelXLineStyle: {
         applied = ApplyLineRow(attribute.GetLineForEdit(), *row, XMarkerRow::kDelXLineColor,
                                XMarkerRow::kDelXLineWidth, XMarkerRow::kDelXLineStyle) ||
                   applied;
         break;
       }
+      case XMarkerRow::kBoxBackground:
+      case XMarkerRow::kFont:
+      case XMarkerRow::kGlobal:
+      case XMarkerRow::kLineColor:
+      case XMarkerRow::kLineStyle:
+      case XMarkerRow::kLineWidth:
+      case XMarkerRow::kLockDrag:
+      case XMarkerRow::kMakeCurrent:
+      case XMarkerRow::kMakeReference:
+      case XMarkerRow::kName:
+      case XMarkerRow::kSelected:
+      case XMarkerRow::kShowIntersections:
+      case XMarkerRow::kXMarkerDelta:
+      case XMarkerRow::kXValue:
+        break;  // not a row this apply takes
     }
   }
   return applied;

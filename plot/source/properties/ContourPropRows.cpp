@@ -42,7 +42,7 @@ constexpr auto kContourRows = MakePropRows<ContourRow>({
     {ContourRow::kNumContours, L"Num. Contours"},
     {ContourRow::kValues, L"Values"},
     {ContourRow::kScaling, L"Scaling"},
-    {ContourRow::kScalingHeading, L"Scaling"},
+    {ContourRow::kScalingHeading, L"Scaling", true},
 });
 
 }  // namespace
@@ -111,8 +111,14 @@ bool ApplyColorMapProps(const CPlotPropertyServer::Props& props, CColorMapSettin
         changed = true;
         break;
       }
-      default:
-        break;
+      case ContourRow::kMax:
+      case ContourRow::kMin:
+      case ContourRow::kNumContours:
+      case ContourRow::kScaleType:
+      case ContourRow::kScalingHeading:
+      case ContourRow::kScaling:
+      case ContourRow::kValues:
+        break;  // not a row this apply takes
     }
   }
   return changed;
@@ -152,6 +158,7 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
   bool applied = false;
   for (const Property* row : props) {
     const ContourRow id = kContourRows.Of(*row);
+    if (!kContourRows.Lists(id)) continue;  // a row of another server
     switch (id) {
       case ContourRow::kScaleType: {
         const auto* mp = dynamic_cast<const MenuProp*>(row);
@@ -204,10 +211,11 @@ bool ApplyAxisScalingProps(const CPlotPropertyServer::Props& props, CAxisScaling
         settings.SetLog(mp->GetSelectedIndex() == 1);
         break;
       }
-      default: {
-        continue;
-        break;
-      }
+      case ContourRow::kColormapType:
+      case ContourRow::kColor:
+      case ContourRow::kScalingHeading:
+      case ContourRow::kSpectrum:
+        continue;  // not a row this apply takes
     }
     applied = true;
   }

@@ -135,6 +135,7 @@ bool DigitalRowPropUtil::ApplyRenderRows(CurveRenderAttribute& render,
   bool fill = true;
   for (const Property* row : props) {
     const DigitalRow id = kDigitalRows.Of(*row);
+    if (!kDigitalRows.Lists(id)) continue;  // a row of another server
     switch (id) {
       case DigitalRow::kColor:
       case DigitalRow::kSymbolColor: {
@@ -166,10 +167,10 @@ bool DigitalRowPropUtil::ApplyRenderRows(CurveRenderAttribute& render,
         fillGiven = true;
         break;
       }
-      default: {
-        continue;
-        break;
-      }
+      case DigitalRow::kDataRepresentation:
+      case DigitalRow::kName:
+      case DigitalRow::kTraceType:
+        continue;  // not a row this apply takes
     }
     found = true;
   }
@@ -197,16 +198,11 @@ bool DigitalRowPropUtil::ApplyDigitalRows(CurveDigitalAttribute& digital,
     const auto* mp = dynamic_cast<const MenuProp*>(row);
     if (!KX_ASSERT_TEXT(mp, "mp")) continue;
     unsigned flag = kTraceTypeFlag;
-    switch (kDigitalRows.Of(*row)) {
-      case DigitalRow::kTraceType: {
-        digital.SetDigitalTraceType(DigitalTraceTypeFromString(mp->GetSelectedText()), drawing);
-        break;
-      }
-      default: {
-        digital.SetDataRepresentation(GetDataRepresentationType(mp->GetSelectedText()), drawing);
-        flag = kRepresentationFlag;
-        break;
-      }
+    if (id == DigitalRow::kTraceType) {
+      digital.SetDigitalTraceType(DigitalTraceTypeFromString(mp->GetSelectedText()), drawing);
+    } else {
+      digital.SetDataRepresentation(GetDataRepresentationType(mp->GetSelectedText()), drawing);
+      flag = kRepresentationFlag;
     }
     if (record != nullptr) record->RecordEditedDataSourceWithFlag(flag, sourceID, ownerID);
     found = true;

@@ -168,8 +168,8 @@ bool EyeCloudPropUtil::ApplyCloudProps(const std::vector<Property*>& props,
         changed = true;
         break;
       }
-      default:
-        break;
+      case EyeCloudRow::kCloud:
+        break;  // not a row this apply takes
     }
   }
   return changed;

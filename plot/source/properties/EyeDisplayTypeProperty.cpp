@@ -423,8 +423,31 @@ bool EyeDisplayTypeProperty::ApplyEyeRows(IVelmarCommand* command, IPlotAttribut
           rows = true;
           break;
         }
-        default:
-          break;
+        case EyeRow::kCompositeCloud:
+        case EyeRow::kFillMode:
+        case EyeRow::kFilterCondition:
+        case EyeRow::kFilterFunction:
+        case EyeRow::kFilteredCurve:
+        case EyeRow::kFilteredValue:
+        case EyeRow::kFilteredVariation:
+        case EyeRow::kHistogramColor:
+        case EyeRow::kHistogramSampling:
+        case EyeRow::kHistogramTransparency:
+        case EyeRow::kLineNormalization:
+        case EyeRow::kMaskFillColor:
+        case EyeRow::kMaskOutlineColor:
+        case EyeRow::kMaskTransparency:
+        case EyeRow::kMaskXOffset:
+        case EyeRow::kMaskYOffset:
+        case EyeRow::kMask:
+        case EyeRow::kOverlay:
+        case EyeRow::kSamplerColor:
+        case EyeRow::kSamplerStyle:
+        case EyeRow::kSamplerWidth:
+        case EyeRow::kSamplerYValue:
+        case EyeRow::kShowHistogram:
+        case EyeRow::kShowMask:
+          break;  // not a row this apply takes
       }
     }
     cloud = EyeCloudPropUtil::ApplyCloudProps(props, eye->GetCloudRenderAttributeForEdit(), -1,
@@ -497,8 +520,29 @@ bool EyeDisplayTypeProperty::ApplyHistogramRows(EyeDisplayTypeAttribute& eye, co
         changed = true;
         break;
       }
-      default:
-        break;
+      case EyeRow::kCompositeCloud:
+      case EyeRow::kCompositeTransparency:
+      case EyeRow::kCutShiftColor:
+      case EyeRow::kEyeRange:
+      case EyeRow::kFilterCondition:
+      case EyeRow::kFilterFunction:
+      case EyeRow::kFilteredCurve:
+      case EyeRow::kFilteredValue:
+      case EyeRow::kFilteredVariation:
+      case EyeRow::kFrontPanelEye:
+      case EyeRow::kHistogramSampling:
+      case EyeRow::kMaskFillColor:
+      case EyeRow::kMaskOutlineColor:
+      case EyeRow::kMaskTransparency:
+      case EyeRow::kMaskXOffset:
+      case EyeRow::kMaskYOffset:
+      case EyeRow::kMask:
+      case EyeRow::kMaxCutShiftCount:
+      case EyeRow::kOverlay:
+      case EyeRow::kRectangularPlot:
+      case EyeRow::kShowCompositeAlways:
+      case EyeRow::kShowMask:
+        break;  // not a row this apply takes
     }
   }
   return changed;
@@ -560,8 +604,31 @@ bool EyeDisplayTypeProperty::ApplyMaskRows(EyeDisplayTypeAttribute& eye, const P
         changed = true;
         break;
       }
-      default:
-        break;
+      case EyeRow::kCompositeCloud:
+      case EyeRow::kCompositeTransparency:
+      case EyeRow::kCutShiftColor:
+      case EyeRow::kEyeRange:
+      case EyeRow::kFillMode:
+      case EyeRow::kFilterCondition:
+      case EyeRow::kFilterFunction:
+      case EyeRow::kFilteredCurve:
+      case EyeRow::kFilteredValue:
+      case EyeRow::kFilteredVariation:
+      case EyeRow::kFrontPanelEye:
+      case EyeRow::kHistogramColor:
+      case EyeRow::kHistogramSampling:
+      case EyeRow::kHistogramTransparency:
+      case EyeRow::kLineNormalization:
+      case EyeRow::kMaxCutShiftCount:
+      case EyeRow::kOverlay:
+      case EyeRow::kRectangularPlot:
+      case EyeRow::kSamplerColor:
+      case EyeRow::kSamplerStyle:
+      case EyeRow::kSamplerWidth:
+      case EyeRow::kSamplerYValue:
+      case EyeRow::kShowCompositeAlways:
+      case EyeRow::kShowHistogram:
+        break;  // not a row this apply takes
     }
   }
   return changed;

@@ -51,6 +51,9 @@ template <class Id>
 struct PropRowLabel {
   Id id;
   const wchar_t* label;
+  // A heading that takes the label of a row listed before it: known by its id alone, as a row
+  // known by its label is taken for the earlier row.
+  bool sharesLabel = false;
 };
 
 template <class Id, std::size_t N>
@@ -67,6 +70,13 @@ class PropRows {
     KX_ASSERT_TEXT(false, "a row id without label");
     return L"";
   }
+  // Whether the id is one of this table's rows (Of answers Id(kNoPropId) for a row of another
+  // table, which an apply's switch over the ids passes over before it switches).
+  constexpr bool Lists(Id id) const {
+    for (const auto& row : m_rows)
+      if (row.id == id) return true;
+    return false;
+  }
   // The id of the row in this table: the id it carries, or for a row without id the id its
   // label names; Id(kNoPropId) for a row of another table.
   Id Of(const Property& row) const {
@@ -82,10 +92,33 @@ class PropRows {
   std::array<PropRowLabel<Id>, N> m_rows;
 };
 
+namespace prop_rows_detail {
+constexpr bool SameLabel(const wchar_t* a, const wchar_t* b) {
+  while (*a != 0 && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+// Called only where a table is wrong: not a constant expression, so a table made at compile
+// time stops the build here, naming the fault in the compiler's note.
+inline void RowTableFault(const char*) {}
+}  // namespace prop_rows_detail
+
 // The table of an enum's rows, its size taken from the list: MakePropRows<Row>({{...}, ...}).
+// The table is checked where it is made: its ids follow each other from the first (an enum's
+// rows in their order, so no row of the enum between two listed ones is left out), and each
+// label is given and given once (but for a heading marked as sharing its row's label). Made
+// constexpr, a wrong table does not compile.
 template <class Id, std::size_t N>
 constexpr PropRows<Id, N> MakePropRows(const PropRowLabel<Id> (&rows)[N]) {
   std::array<PropRowLabel<Id>, N> table{};
-  for (std::size_t i = 0; i < N; ++i) table[i] = rows[i];
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0 && static_cast<int>(rows[i].id) != static_cast<int>(rows[i - 1].id) + 1)
+      prop_rows_detail::RowTableFault("row ids out of the enum's order, or one left out");
+    if (rows[i].label == nullptr || *rows[i].label == 0)
+      prop_rows_detail::RowTableFault("a row without label");
+    for (std::size_t j = 0; j < i; ++j)
+      if (!rows[i].sharesLabel && prop_rows_detail::SameLabel(rows[i].label, rows[j].label))
+        prop_rows_detail::RowTableFault("two rows of one label");
+    table[i] = rows[i];
+  }
   return PropRows<Id, N>(table);
 }

@@ -206,8 +206,8 @@ bool ApplyScrollerProps(IVelmarCommand*, BaseCartesianCurveMediator* mediator,
         if (group && ApplyWindowRow(*mediator, *group, *pActiveView, *row)) changed = true;
         break;
       }
-      default:
-        break;
+      case ScrollerRow::kXScrollbar:
+        break;  // not a row this apply takes
     }
   }
   return changed;

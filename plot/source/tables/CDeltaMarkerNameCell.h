@@ -26,6 +26,7 @@ class PLOT_API CDeltaMarkerNameCell : public CTableTextCell {
   const RECT& GetFirstNameRect() const { return m_firstNameRect; }
   const RECT& GetSecondNameRect() const { return m_secondNameRect; }
   bool IsTruncated() const override { return m_bPieceTruncated; }
+  void ForgetTruncation() override { m_bPieceTruncated = false; }
 
  private:
   const IDeltaMarkerDataSource* m_pDelta;

@@ -20,6 +20,7 @@ class PLOT_API CLegendSymbolTextCell : public CTableCustomCell, public ITableCel
 
   AString GetExportText() const override;
   bool IsTruncated() const override { return m_bTruncated; }
+  void ForgetTruncation() override { m_bTruncated = false; }
   const std::vector<AString>& GetLines() const { return m_lines; }
   void SetLines(const std::vector<AString>& lines) { m_lines = lines; }
 

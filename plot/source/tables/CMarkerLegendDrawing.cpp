@@ -1,5 +1,6 @@
 #include "tables/CMarkerLegendDrawing.h"
 
+#include <optional>
 #include <set>
 
 #include "attributes/CBodeMarkerRenderAttribute.h"
@@ -7,7 +8,9 @@
 #include "attributes/CNyquistMarkerRenderAttribute.h"
 #include "attributes/CPolarMarkerRenderAttribute.h"
 #include "attributes/CSmithMarkerRenderAttribute.h"
+#include "attributes/MarkerColumn.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
+#include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/BasePlotView.h"
 #include "plot/ICurveDataSource.h"
@@ -46,6 +49,20 @@ TableColumnDescription NumericColumn(const AString& title) {
   column.m_headerLines = {title};
   column.m_bSortable = true;
   column.m_sortKind = 2;
+  return column;
+}
+
+TableColumnDescription NumericColumn(MarkerColumn column) {
+  return NumericColumn(MarkerColumnName(column));
+}
+
+// The column of a quantity the plot's coordinate services name, and whether the attribute shows
+// it. Every quantity they name is a marker column: another text is a fault of the service.
+std::optional<MarkerColumn> ShownColumn(const CMarkerRenderAttribute& attribute,
+                                        const AString& quantity) {
+  const std::optional<MarkerColumn> column = MarkerColumnOf(quantity);
+  if (!KX_ASSERT(column && "the coordinate services name marker columns")) return std::nullopt;
+  if (!attribute.IsColumnShown(*column)) return std::nullopt;
   return column;
 }
 
@@ -160,12 +177,14 @@ void CMarkerLegendDrawing::RebuildContents() {
   }
   if (kind != 0) {
     for (const CartesianCoordinateName& name : names) {
-      if (attribute->IsColumnShown(name.m_name)) columns.push_back(NumericColumn(name.m_name));
+      if (const auto column = ShownColumn(*attribute, name.m_name))
+        columns.push_back(NumericColumn(*column));
     }
   } else {
-    if (attribute->IsColumnShown(names.front().m_name))
-      columns.push_back(NumericColumn(names.front().m_name));
-    if (attribute->IsColumnShown(L"Y")) columns.push_back(NumericColumn(L"Y"));
+    if (const auto x = ShownColumn(*attribute, names.front().m_name))
+      columns.push_back(NumericColumn(*x));
+    if (attribute->IsColumnShown(MarkerColumn::kY))
+      columns.push_back(NumericColumn(MarkerColumn::kY));
   }
   SetColumnDescriptions(columns, false);
   SetNumRows(static_cast<unsigned>(markers.size()));
@@ -184,6 +203,10 @@ void CMarkerLegendDrawing::RebuildContents() {
 void CMarkerLegendDrawing::PutValue(int column, int row, const Value* value, long id) {
   if (column < 0) return;
   AddValueTextCell(column, row, value, id);
+}
+
+void CMarkerLegendDrawing::PutValue(MarkerColumn column, int row, const Value* value, long id) {
+  PutValue(FindColumnByHeaderText(MarkerColumnName(column)), row, value, id);
 }
 
 void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int row,
@@ -215,8 +238,7 @@ void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int 
       const int p = indices[k];
       if (p < 0 || static_cast<std::size_t>(p) >= names.size()) continue;
       const AString& name = names[static_cast<std::size_t>(p)].m_name;
-      if (attribute.IsColumnShown(name))
-        PutValue(FindColumnByHeaderText(name), row, valueAt(k), id);
+      if (const auto column = ShownColumn(attribute, name)) PutValue(*column, row, valueAt(k), id);
     }
     return;
   }
@@ -224,12 +246,14 @@ void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int 
   Value knownX = marker.GetPrimarySweepValue();
   const ICurveDataSource* source = curve->GetCurveDataSource();
   if (knownX.GetUnits() == Units::knone && source) knownX.SetExplicitUnits(source->GetXUnits());
-  if (!names.empty() && attribute.IsColumnShown(names.front().m_name))
-    PutValue(FindColumnByHeaderText(names.front().m_name), row, read ? valueAt(0) : &knownX, id);
-  if (attribute.IsColumnShown(L"Y")) {
+  if (!names.empty()) {
+    if (const auto x = ShownColumn(attribute, names.front().m_name))
+      PutValue(*x, row, read ? valueAt(0) : &knownX, id);
+  }
+  if (attribute.IsColumnShown(MarkerColumn::kY)) {
     const Value* y = valueAt(1);
     const Value scaled = y ? ScaleByCurve(*y, *curve) : Value();
-    PutValue(FindColumnByHeaderText(L"Y"), row, y ? &scaled : nullptr, id);
+    PutValue(MarkerColumn::kY, row, y ? &scaled : nullptr, id);
   }
 }
 
@@ -244,23 +268,23 @@ void CMarkerLegendDrawing::FillFreeRow(const IMarkerDataSource& marker, int row,
   const Value y = marker.GetSecondarySweepValue();
   switch (coordinate.GetCoordinateKind()) {
     case 0:
-      if (attribute.IsColumnShown(names.front().m_name))
-        PutValue(FindColumnByHeaderText(names.front().m_name), row, &x, id);
-      if (attribute.IsColumnShown(L"Y")) PutValue(FindColumnByHeaderText(L"Y"), row, &y, id);
+      if (const auto column = ShownColumn(attribute, names.front().m_name))
+        PutValue(*column, row, &x, id);
+      if (attribute.IsColumnShown(MarkerColumn::kY)) PutValue(MarkerColumn::kY, row, &y, id);
       break;
     case 2:
       // A free Smith marker is read through the active view; without one it has only its name.
       if (!GetPlotDoc()->GetActiveView(false)) break;
       {
         for (std::size_t k = 0; k < 2 && k < names.size(); ++k) {
-          if (attribute.IsColumnShown(names[k].m_name))
-            PutValue(FindColumnByHeaderText(names[k].m_name), row, k == 0 ? &x : &y, id);
+          if (const auto column = ShownColumn(attribute, names[k].m_name))
+            PutValue(*column, row, k == 0 ? &x : &y, id);
         }
         std::vector<Value> mapped;
         if (!MapThroughActiveView(mapped, *GetPlotDoc(), x, y)) break;
         for (std::size_t k = 2; k < names.size() && k < mapped.size(); ++k) {
-          if (attribute.IsColumnShown(names[k].m_name))
-            PutValue(FindColumnByHeaderText(names[k].m_name), row, &mapped[k], id);
+          if (const auto column = ShownColumn(attribute, names[k].m_name))
+            PutValue(*column, row, &mapped[k], id);
         }
       }
       break;

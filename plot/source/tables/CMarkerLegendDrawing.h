@@ -9,6 +9,7 @@
 #include "tables/CBaseLegendDrawing.h"
 
 class CMarkerRenderAttribute;
+enum class MarkerColumn;
 class IMarkerDataSource;
 class PlotAttributeServer;
 
@@ -56,4 +57,6 @@ class PLOT_API CMarkerLegendDrawing : public CBaseLegendDrawing {
                    const CMarkerRenderAttribute& attribute);
   // The value's text without units, or the centred "N/A" when there is none.
   void PutValue(int column, int row, const Value* value, long id);
+  // Into the column of the marker column's header; nothing where the table has no such column.
+  void PutValue(MarkerColumn column, int row, const Value* value, long id);
 };

@@ -13,6 +13,7 @@ class PLOT_API CMultiLineTextCell : public CTableCell {
   const std::vector<AString>& GetLines() const { return m_lines; }
   void SetLines(const std::vector<AString>& lines) { m_lines = lines; }
   bool IsTruncated() const override { return m_bTruncated; }
+  void ForgetTruncation() override { m_bTruncated = false; }
   bool Draw(int firstRow, int firstColumn, IDraw3DDevice* device, IPlotRefreshContext* context,
             CTableDrawing& table) override;
   int GetWidth(IDraw3DDevice* device, IPlotRefreshContext* context, CTableDrawing& table) override;

@@ -33,6 +33,9 @@ class PLOT_API CTableCell : public IInterfaceQueriable {
   virtual int GetHeight(IDraw3DDevice* device, IPlotRefreshContext* context,
                         CTableDrawing& table) = 0;
   virtual bool IsTruncated() const { return false; }
+  // A paint of the table starts: what an earlier paint had to shorten no longer holds for a
+  // cell this one does not reach (a row scrolled away, a table shrunk to nothing).
+  virtual void ForgetTruncation() {}
   virtual int GetNumLines() const { return 1; }
 
   long GetID() const { return m_id; }

@@ -309,9 +309,13 @@ void CTableDrawing::RowsScrolled() {
   if (const IPlotDoc* doc = GetPlotDoc()) doc->InvalidateLayoutInAllViews(false, true);
 }
 
+// A scroll answers whether the position moved: a coordinator of its own (the data table's) keeps
+// its position out of the rows or columns it holds fixed, so a step asked for may not move.
 bool CTableDrawing::ScrollUpOneRow(IDraw3DDevice* device, IPlotRefreshContext* context) {
-  if (m_pRowScroll->GetTopRowIdx() <= 0) return false;
+  const int before = m_pRowScroll->GetTopRowIdx();
+  if (before <= 0) return false;
   m_pRowScroll->ScrollUp(1);
+  if (m_pRowScroll->GetTopRowIdx() == before) return false;
   CTableLayout layout;
   if (GetScreenLayout(layout, device, context)) RefreshScrolled(*this, layout, device, context);
   RowsScrolled();
@@ -325,6 +329,7 @@ bool CTableDrawing::ScrollRowsDown(bool page, IDraw3DDevice* device, IPlotRefres
   const int n = GetNumRowsFitting(layout, r, true);
   if (r >= GetNumShownRows(layout) - n) return false;
   m_pRowScroll->ScrollDown(page ? n : 1);
+  if (m_pRowScroll->GetTopRowIdx() == r) return false;
   RefreshScrolled(*this, layout, device, context);
   RowsScrolled();
   return true;
@@ -369,8 +374,10 @@ bool CTableDrawing::ScrollByThumbDrag(int dy, IDraw3DDevice* device, IPlotRefres
 }
 
 bool CTableDrawing::ScrollLeftOneColumn(IDraw3DDevice* device, IPlotRefreshContext* context, long) {
-  if (m_pColumnScroll->GetFirstVisibleColumn() <= 1) return false;
+  const int before = m_pColumnScroll->GetFirstVisibleColumn();
+  if (before <= 1) return false;
   m_pColumnScroll->ScrollColumnsLeft(1);
+  if (m_pColumnScroll->GetFirstVisibleColumn() == before) return false;
   CTableLayout layout;
   if (GetScreenLayout(layout, device, context)) RefreshScrolled(*this, layout, device, context);
   return true;
@@ -390,12 +397,9 @@ bool CTableDrawing::ScrollRightOneColumn(IDraw3DDevice* device, IPlotRefreshCont
   const int C = static_cast<int>(GetNumColumns());
   const int c = m_pColumnScroll->GetFirstVisibleColumn();
   const int n = layout.GetNumColumnsFitting(c, true);
-  bool scrolled = false;
-  if (c < C - n) {
-    m_pColumnScroll->ScrollColumnsRight(1);
-    scrolled = true;
-  }
+  if (c < C - n) m_pColumnScroll->ScrollColumnsRight(1);
   if (m_pColumnScroll->GetFirstVisibleColumn() >= C) m_pColumnScroll->SetFirstVisibleColumn(C - 1);
+  const bool scrolled = m_pColumnScroll->GetFirstVisibleColumn() != c;
   if (scrolled) RefreshScrolled(*this, layout, device, context);
   return scrolled;
 }
@@ -418,6 +422,7 @@ bool CTableDrawing::ScrollPageRight(IDraw3DDevice* device, IPlotRefreshContext* 
   const int n = layout.GetNumColumnsFitting(c, true);
   if (c >= C - n) return false;
   m_pColumnScroll->ScrollColumnsRight(n);
+  if (m_pColumnScroll->GetFirstVisibleColumn() == c) return false;
   RefreshScrolled(*this, layout, device, context);
   return true;
 }

@@ -73,6 +73,9 @@ bool CTableDrawing::DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
   VKIDrawUtil::DrawRectFromRect(df, rect, 0.0f, 1, false);
 
   DrawCellHighlights(device, layout, context);
+  for (auto& [column, header] : m_headerCells) header->ForgetTruncation();
+  for (auto& [row, cells] : m_cells)
+    for (auto& [column, cell] : cells) cell->ForgetTruncation();
   DrawHeaderCells(device, context);
   DrawBodyRows(*m_pRowScroll, device, layout, context);
 

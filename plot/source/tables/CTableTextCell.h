@@ -29,6 +29,7 @@ class PLOT_API CTableTextCell : public CTableCell, public ITableCellExportHelper
   bool ExportsNumber() const override { return m_exportValue.has_value(); }
   AString GetExportTextWithUnit() const override;
   bool IsTruncated() const override { return m_bTruncated; }
+  void ForgetTruncation() override { m_bTruncated = false; }
 
   bool Draw(int firstRow, int firstColumn, IDraw3DDevice* device, IPlotRefreshContext* context,
             CTableDrawing& table) override;

@@ -26,6 +26,7 @@ class PLOT_API CTableTreeCell : public CTableCell {
   int GetWidth(IDraw3DDevice* device, IPlotRefreshContext* context, CTableDrawing& table) override;
   int GetHeight(IDraw3DDevice* device, IPlotRefreshContext* context, CTableDrawing& table) override;
   bool IsTruncated() const override { return m_bTooNarrow; }
+  void ForgetTruncation() override { m_bTooNarrow = false; }
   int GetNumLines() const override;
 
   // The ids of the items shown, in drawing order; answers their count.

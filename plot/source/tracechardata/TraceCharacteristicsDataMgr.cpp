@@ -350,6 +350,14 @@ bool HasComplexCurves(long plotType) {
 }
 }  // namespace
 
+bool TraceCharacteristicsDataMgr::IsCurveShown(long curveID) const {
+  IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  if (!displayMgr) return false;
+  for (const IPlotDoc* doc : displayMgr->GetManagedPlotDocs())
+    if (FindCurveSource(doc, curveID)) return true;
+  return false;
+}
+
 bool TraceCharacteristicsDataMgr::IsEyeMeasurement(long characteristicID) const {
   const TraceCharacteristicsDataSource* source =
       m_pMgr ? m_pMgr->GetDataSource(characteristicID) : nullptr;

@@ -31,6 +31,8 @@ class PLOT_API TraceCharacteristicsDataMgr {
   // Drop cached values so that the next regeneration computes them afresh.
   void EraseCharacteristic(long characteristicID);
   void EraseCurve(long curveID);
+  // Whether a plot of the report shows the curve (a plot measures its characteristics).
+  bool IsCurveShown(long curveID) const;
   void EraseOutermostFunctions(const std::vector<long>& traceIDs);
   // Computes every missing value, a curve at a time in ascending id order; a pair whose
   // computation fails stays missing and is tried again next time.

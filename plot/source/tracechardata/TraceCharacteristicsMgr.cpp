@@ -287,6 +287,19 @@ void TraceCharacteristicsMgr::Synchronize(IVelmarCommand* command) {
     for (IPlotDoc* doc : m_pDisplayMgr->GetManagedPlotDocs()) doc->SynchronizeLegend();
 }
 
+void TraceCharacteristicsMgr::CurvesLeftPlot(const std::vector<long>& curveIDs) {
+  if (m_sources.empty() || !m_pDisplayMgr) return;
+  bool measured = false;
+  for (long curveID : curveIDs) {
+    if (!m_dataMgr.IsCurveShown(curveID)) continue;
+    m_dataMgr.EraseCurve(curveID);
+    measured = true;
+  }
+  if (!measured) return;
+  m_dataMgr.RegenerateValues();
+  for (IPlotDoc* doc : m_pDisplayMgr->GetManagedPlotDocs()) doc->SynchronizeLegend();
+}
+
 void TraceCharacteristicsMgr::CurveDataChanged(long curveID) {
   m_dataMgr.EraseCurve(curveID);
   m_curveDataChanged = true;

@@ -85,6 +85,10 @@ class PLOT_API TraceCharacteristicsMgr {
   // add): its values are stale whatever command comes. They are dropped now and computed from
   // the new data at the next synchronisation, which then refreshes the legends that show them.
   void CurveDataChanged(long curveID);
+  // Curves one plot of the report no longer shows (deleted from it): their values, measured
+  // on the first plot that showed them, are measured at once on a plot that still shows them,
+  // and the legends are built again from them.
+  void CurvesLeftPlot(const std::vector<long>& curveIDs);
 
   // Writing always writes the block (empty without characteristics); reading a plot without
   // it gives no characteristics and no error. Read characteristics add to those held; one

@@ -354,8 +354,8 @@ void SampleEdit(CFloatingMarkerAttribute& a) {
 
 void EditMarker(CMarkerRenderAttribute& a) {
   EditTable(a.GetTableAttributeForEdit());
-  a.SetColumnShown(!a.IsColumnShown(L"Mag"), L"Mag");
-  a.SetColumnShown(false, L"X");
+  a.SetColumnShown(!a.IsColumnShown(MarkerColumn::kMag), MarkerColumn::kMag);
+  a.SetColumnShown(false, MarkerColumn::kX);
   a.SetShowPrimarySweep(!a.GetShowPrimarySweep());
 }
 

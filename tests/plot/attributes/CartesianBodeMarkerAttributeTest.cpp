@@ -16,13 +16,13 @@ using CartesianBodeMarkerAttributeTest = ProcessStateTest;
 
 TEST_F(CartesianBodeMarkerAttributeTest, NewAttributesShowTheirFamilysColumns) {
   const CCartesianMarkerRenderAttribute cartesian;
-  EXPECT_TRUE(cartesian.IsColumnShown(L"X"));
-  EXPECT_TRUE(cartesian.IsColumnShown(L"Y"));
+  EXPECT_TRUE(cartesian.IsColumnShown(MarkerColumn::kX));
+  EXPECT_TRUE(cartesian.IsColumnShown(MarkerColumn::kY));
 
   const CBodeMarkerRenderAttribute bode;
-  EXPECT_FALSE(bode.IsColumnShown(L"X"));
-  for (const wchar_t* column : {L"Gain", L"Phase", L"Anything"})
-    EXPECT_TRUE(bode.IsColumnShown(column)) << AString(column).ToUtf8();
+  EXPECT_FALSE(bode.IsColumnShown(MarkerColumn::kX));
+  for (MarkerColumn column : {MarkerColumn::kGain, MarkerColumn::kPhase, MarkerColumn::kY})
+    EXPECT_TRUE(bode.IsColumnShown(column)) << MarkerColumnName(column).ToUtf8();
 
   const CCartesianDeltaMarkerRenderAttribute cartesianDelta;
   EXPECT_TRUE(cartesianDelta.IsDeltaColumnShown(L"X"));
@@ -44,15 +44,15 @@ TEST_F(CartesianBodeMarkerAttributeTest, NewAttributesShowTheirFamilysColumns) {
 
 TEST_F(CartesianBodeMarkerAttributeTest, CloneKeepsAHiddenColumnAndTheSavedName) {
   CCartesianMarkerRenderAttribute cartesian;
-  cartesian.SetColumnShown(false, L"Y");
+  cartesian.SetColumnShown(false, MarkerColumn::kY);
   std::unique_ptr<CCartesianMarkerRenderAttribute> clone(cartesian.CloneAttribute());
-  EXPECT_FALSE(clone->IsColumnShown(L"Y"));
+  EXPECT_FALSE(clone->IsColumnShown(MarkerColumn::kY));
   EXPECT_EQ(AString(L"CartesianMarkerRenderAttribute"), clone->GetItemName());
 
   CBodeMarkerRenderAttribute bode;
-  bode.SetColumnShown(false, L"Gain");
+  bode.SetColumnShown(false, MarkerColumn::kGain);
   std::unique_ptr<CBodeMarkerRenderAttribute> bodeClone(bode.CloneAttribute());
-  EXPECT_FALSE(bodeClone->IsColumnShown(L"Gain"));
+  EXPECT_FALSE(bodeClone->IsColumnShown(MarkerColumn::kGain));
   EXPECT_EQ(AString(L"BodeMarkerRenderAttribute"), bodeClone->GetItemName());
 }
 

@@ -78,14 +78,14 @@ TEST_F(MarkerAttributeTest, FamilyDefaultsHideTheirOwnColumnsAndShowUnnamedOnes)
   CPolarMarkerRenderAttribute polar;
   CNyquistMarkerRenderAttribute nyquist;
   CSmithMarkerRenderAttribute smith;
-  EXPECT_TRUE(polar.IsColumnShown(L"Mag"));
-  EXPECT_FALSE(nyquist.IsColumnShown(L"Mag"));
-  EXPECT_FALSE(nyquist.IsColumnShown(L"Ang"));
-  EXPECT_TRUE(polar.IsColumnShown(L"X"));
-  EXPECT_TRUE(nyquist.IsColumnShown(L"X"));
-  EXPECT_FALSE(smith.IsColumnShown(L"Q"));
-  EXPECT_FALSE(smith.IsColumnShown(L"VSWR"));
-  EXPECT_TRUE(smith.IsColumnShown(L"Mag"));
+  EXPECT_TRUE(polar.IsColumnShown(MarkerColumn::kMag));
+  EXPECT_FALSE(nyquist.IsColumnShown(MarkerColumn::kMag));
+  EXPECT_FALSE(nyquist.IsColumnShown(MarkerColumn::kAng));
+  EXPECT_TRUE(polar.IsColumnShown(MarkerColumn::kX));
+  EXPECT_TRUE(nyquist.IsColumnShown(MarkerColumn::kX));
+  EXPECT_FALSE(smith.IsColumnShown(MarkerColumn::kQ));
+  EXPECT_FALSE(smith.IsColumnShown(MarkerColumn::kVSWR));
+  EXPECT_TRUE(smith.IsColumnShown(MarkerColumn::kMag));
   for (const CMarkerRenderAttribute* m :
        std::initializer_list<const CMarkerRenderAttribute*>{&polar, &nyquist, &smith}) {
     EXPECT_TRUE(m->GetShowPrimarySweep());
@@ -121,19 +121,19 @@ TEST_F(MarkerAttributeTest, SmithDeltaMarkerWritesEachMapWithQBeforeVSWR) {
 
 TEST_F(MarkerAttributeTest, ColumnMapsOrderNamesByPlainCaseSensitiveComparison) {
   CPolarMarkerRenderAttribute polar;
-  polar.SetColumnShown(false, L"mag");
-  polar.SetColumnShown(true, L"Z");
+  polar.SetColumnShown(false, MarkerColumn::kRe);
+  polar.SetColumnShown(true, MarkerColumn::kRX);
   io::CBlock block = SubBlock(Saved(polar), L"PolarMarkerRenderAttribute");
   EXPECT_EQ(MapItem(block, L"ShowCoords"),
             (std::vector<std::pair<std::wstring, bool>>{
-                {L"Ang", true}, {L"Mag", true}, {L"Z", true}, {L"mag", false}}));
-  EXPECT_TRUE(polar.IsColumnShown(L"Mag"));
-  EXPECT_FALSE(polar.IsColumnShown(L"mag"));
+                {L"Ang", true}, {L"Mag", true}, {L"RX", true}, {L"Re", false}}));
+  EXPECT_TRUE(polar.IsColumnShown(MarkerColumn::kMag));
+  EXPECT_FALSE(polar.IsColumnShown(MarkerColumn::kRe));
 }
 
 TEST_F(MarkerAttributeTest, PolarMarkerRoundTripsUnderItsSavedName) {
   CPolarMarkerRenderAttribute polar;
-  polar.SetColumnShown(false, L"Ang");
+  polar.SetColumnShown(false, MarkerColumn::kAng);
   polar.GetTableAttributeForEdit().SetBorderLineWidth(3);
   io::CBlock parent = Saved(polar);
   EXPECT_EQ(BlockKeys(parent), (std::vector<std::wstring>{L"PolarMarkerRenderAttribute"}));
@@ -150,7 +150,7 @@ TEST_F(MarkerAttributeTest, PolarMarkerRoundTripsUnderItsSavedName) {
   EXPECT_EQ(0, record.GetValue());
   auto* typed = dynamic_cast<CPolarMarkerRenderAttribute*>(back.get());
   ASSERT_NE(nullptr, typed);
-  EXPECT_FALSE(typed->IsColumnShown(L"Ang"));
+  EXPECT_FALSE(typed->IsColumnShown(MarkerColumn::kAng));
   EXPECT_EQ(3, typed->GetTableAttribute().GetBorderLineWidth());
   EXPECT_EQ(Text(polar), Text(*typed));
 }
@@ -173,7 +173,7 @@ TEST_F(MarkerAttributeTest, PrimarySweepSwitchSurvivesAReload) {
 TEST_F(MarkerAttributeTest, BlockWithoutPrimarySweepKeepsTheConstructorsValue) {
   CSmithMarkerRenderAttribute saved;
   saved.SetShowPrimarySweep(false);
-  saved.SetColumnShown(true, L"Q");
+  saved.SetColumnShown(true, MarkerColumn::kQ);
   io::CBlock older(L"SubMapItem");
   io::CBlock inner(L"SmithMarkerRenderAttribute");
   for (const auto& i : SubBlock(Saved(saved), L"SmithMarkerRenderAttribute")) {
@@ -185,7 +185,7 @@ TEST_F(MarkerAttributeTest, BlockWithoutPrimarySweepKeepsTheConstructorsValue) {
   auto* typed = dynamic_cast<CSmithMarkerRenderAttribute*>(back.get());
   ASSERT_NE(nullptr, typed);
   EXPECT_TRUE(typed->GetShowPrimarySweep());
-  EXPECT_TRUE(typed->IsColumnShown(L"Q"));
+  EXPECT_TRUE(typed->IsColumnShown(MarkerColumn::kQ));
   EXPECT_EQ(0, record.GetValue());
 }
 
@@ -222,7 +222,7 @@ TEST_F(MarkerAttributeTest, ReadingShowCoordsReplacesTheMapOrKeepsItWhenMissing)
     io::CBlock_func coords(L"ShowCoords");
     for (const auto& argument : c.arguments) coords << argument;
     CNyquistMarkerRenderAttribute target;
-    target.SetColumnShown(false, L"Re");
+    target.SetColumnShown(false, MarkerColumn::kRe);
     EXPECT_EQ(c.result, target.Read(WithCoords(parent, L"NyquistMarkerRenderAttribute",
                                                c.hasItem ? &coords : nullptr)));
     Map map;
@@ -248,12 +248,12 @@ TEST_F(MarkerAttributeTest, MissingMapThrowsOnlyWhenAskedTo) {
 TEST_F(MarkerAttributeTest, SetColumnShownOverwritesTheOneEntry) {
   CPolarMarkerRenderAttribute polar;
   const std::size_t before = polar.GetCoordColumns().size();
-  EXPECT_FALSE(polar.SetColumnShown(false, L"Mag"));
-  bool& stored = polar.SetColumnShown(true, L"Mag");
+  EXPECT_FALSE(polar.SetColumnShown(false, MarkerColumn::kMag));
+  bool& stored = polar.SetColumnShown(true, MarkerColumn::kMag);
   EXPECT_TRUE(stored);
   EXPECT_EQ(before, polar.GetCoordColumns().size());
   stored = false;  // the answer is the stored value itself
-  EXPECT_FALSE(polar.IsColumnShown(L"Mag"));
+  EXPECT_FALSE(polar.IsColumnShown(MarkerColumn::kMag));
 
   CSmithDeltaMarkerRenderAttribute delta;
   delta.SetSlopeColumnShown(true, L"Q");
@@ -272,11 +272,11 @@ TEST_F(MarkerAttributeTest, AssignmentKeepsMapsOnSelfAndCrossesFamilies) {
 
   CPolarMarkerRenderAttribute polar;
   polar.SetShowPrimarySweep(false);
-  polar.SetColumnShown(false, L"Mag");
+  polar.SetColumnShown(false, MarkerColumn::kMag);
   smith.Assign(&polar);
   EXPECT_FALSE(smith.GetShowPrimarySweep());
-  EXPECT_FALSE(smith.IsColumnShown(L"Mag"));
-  EXPECT_TRUE(smith.IsColumnShown(L"Q"));  // the polar map does not name it
+  EXPECT_FALSE(smith.IsColumnShown(MarkerColumn::kMag));
+  EXPECT_TRUE(smith.IsColumnShown(MarkerColumn::kQ));  // the polar map does not name it
   EXPECT_EQ(L"SmithMarkerRenderAttribute", smith.GetItemName().str());
 
   CPolarDeltaMarkerRenderAttribute polarDelta;

@@ -560,14 +560,15 @@ TEST_F(XMarkerViewCommandTest, TheSubmenuListsAtMostTwentyXMarkers) {
 
 TEST_F(XMarkerViewCommandTest, FailedChecksOfTheCommandsReportTheirOwnTexts) {
   {
-    // A second view of the plot that has never been painted has no camera for the group:
-    // nothing is added.
+    // A second view of the plot that has never been painted has no camera for the group yet:
+    // it reads the whole X range as in view, as the group's own view window does, and adds the
+    // x-marker there, with no check.
     CartesianPlotView unpainted(Doc());
     unpainted.OnAddXMarker();
-    EXPECT_TRUE(diag::AssertSink::Has("pSVRC"));
+    EXPECT_FALSE(diag::AssertSink::Has("pSVRC"));
     XMarkerMgr::XMarkerList all;
     DataMgr().GetXMarkerMgr().GetAllXMarkers(all);
-    EXPECT_TRUE(all.empty());
+    EXPECT_EQ(all.size(), 1u);
   }
 
   Paint();

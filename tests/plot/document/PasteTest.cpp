@@ -192,8 +192,18 @@ TEST_F(PasteTest, PastedTracesAreRenumberedRenamedAndUndoneExactly) {
   CurveRenderAttribute* curve = nullptr;
   EXPECT_TRUE(m_target->GetAttrManager()->GetExplicitDocAttrib(&curve, pastedCurve));
 
+  // Undone, the plot keeps neither the pasted curve's map entry nor its settings: a curve fed
+  // later to that trace is a new one. Redone, both come back.
   ASSERT_TRUE(m_owner.GetCommandProcessor().Undo());
   EXPECT_EQ(std::vector<long>{own}, ListedIDs(*m_target));
+  EXPECT_EQ(1, m_target->GetTotalNumCurves());
+  EXPECT_EQ(0, m_target->GetNumCurvesForTrace(70));
+  EXPECT_FALSE(m_target->GetAttrManager()->GetExplicitDocAttrib(&curve, pastedCurve));
+  ASSERT_TRUE(m_owner.Redo());
+  EXPECT_EQ(listed, ListedIDs(*m_target));
+  EXPECT_EQ(2, m_target->GetTotalNumCurves());
+  EXPECT_EQ(pastedCurve, m_target->GetCurveDataSourceID(70, 1));
+  EXPECT_TRUE(m_target->GetAttrManager()->GetExplicitDocAttrib(&curve, pastedCurve));
 }
 
 TEST_F(PasteTest, PasteWithoutAHostCommandAddsAndLeaksNothing) {

@@ -47,7 +47,8 @@ class PolarPropertyServersTest : public PropertyTest {
     m_source.reset();
     PropertyTest::TearDown();
   }
-  void Make(int plotType) {
+  // A trace of magnitude 2 throughout, or spread from 0 to 2 (an axis range with some width).
+  void Make(int plotType, bool spread = false) {
     m_command.reset();
     m_doc.reset();
     m_doc = std::make_unique<PlotDoc>(&m_owner, &m_viewDefaults, &m_customizer);
@@ -58,7 +59,8 @@ class PolarPropertyServersTest : public PropertyTest {
     std::vector<AComplex<double>> y;
     for (int i = 0; i < 8; ++i) {
       x.push_back(i);
-      y.emplace_back(2.0 * std::cos(i * 0.7), 2.0 * std::sin(i * 0.7));
+      const double magnitude = spread ? 2.0 * i / 7.0 : 2.0;
+      y.emplace_back(magnitude * std::cos(i * 0.7), magnitude * std::sin(i * 0.7));
     }
     m_source = CurveBuildTestSource::Complex(x, y);
     m_source->SetID(9001);
@@ -206,7 +208,7 @@ TEST_F(PolarPropertyServersTest, ARhoValueMakesTheRangeManualAndRebuildsTheChart
 // holds them), and switching to manual brings them back; an edit of the radius or the spacing
 // starts from what the automatic axis shows.
 TEST_F(PolarPropertyServersTest, AnAutomaticAxisKeepsItsManualRangeAndAnEditStartsFromTheShown) {
-  Make(2);
+  Make(2, true);
   const auto manual = [this] {
     double min = 7, max = 7, spacing = 7;
     bool autoMin = false, autoMax = false;
@@ -214,13 +216,12 @@ TEST_F(PolarPropertyServersTest, AnAutomaticAxisKeepsItsManualRangeAndAnEditStar
     Group()->GetRhoAxisAttribute()->GetManualTickSpacing(spacing);
     return std::vector<double>{min, max, spacing};
   };
-  // The manual values of a saved plot, and a data range that gives the axis some width (the
-  // trace's magnitudes are all 2).
+  // The manual values of a saved plot, and the data range of the trace's magnitudes (0 to 2),
+  // which the chart keeps as its own.
   const auto holdSaved = [this] {
     Group()->GetRhoAxisAttributeForEdit()->SetManualDataRange(0.0, 9.0);
     Group()->GetRhoAxisAttributeForEdit()->SetManualTickSpacing(3.0);
     Group()->Rebuild();
-    Group()->GetRhoAxisAttributeForEdit()->SetDataRange(0.0, 2.0, Units::knone);
   };
   holdSaved();
   double shownMin = 7, shownMax = 7, shownSpacing = 7;

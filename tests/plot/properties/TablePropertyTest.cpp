@@ -267,13 +267,14 @@ TEST_F(TablePropertyTest, AQuantityColumnReadsShownUntilSwitchedOffUnderItsExact
                     {{L"Show X", L"false"}, {L"Show Primary Sweep", L"true"}}));
   const auto& look = Look<CCartesianMarkerRenderAttribute>(kMarkerLegendID);
   EXPECT_EQ(look.GetCoordColumns().at(L"X"), false);
-  EXPECT_TRUE(look.IsColumnShown(L"Y"));
+  EXPECT_TRUE(look.IsColumnShown(MarkerColumn::kY));
   EXPECT_TRUE(look.GetShowPrimarySweep());
   EXPECT_EQ(Value(*m_markerServer, kMarkerTableTab, L"Show X"), L"false");
   EXPECT_TRUE(Record(*m_command)->IsSourceEdited(kMarkerLegendID, OwnerID()));
 
   m_command->UndoIt();
-  EXPECT_TRUE(Look<CCartesianMarkerRenderAttribute>(kMarkerLegendID).IsColumnShown(L"X"));
+  EXPECT_TRUE(
+      Look<CCartesianMarkerRenderAttribute>(kMarkerLegendID).IsColumnShown(MarkerColumn::kX));
 }
 
 TEST_F(TablePropertyTest, ANyquistPlotTakesTheImaginaryRowItDoesNotList) {
@@ -282,7 +283,8 @@ TEST_F(TablePropertyTest, ANyquistPlotTakesTheImaginaryRowItDoesNotList) {
   EXPECT_FALSE(List(*m_markerServer, kMarkerTableTab)->DoesPropExist(L"Show Im"));
   CheckboxProp im(L"Show Im", false, kEditable);
   EXPECT_TRUE(ApplyRow(*m_markerServer, kMarkerTableTab, im));
-  EXPECT_FALSE(Look<CNyquistMarkerRenderAttribute>(kMarkerLegendID).IsColumnShown(L"Im"));
+  EXPECT_FALSE(
+      Look<CNyquistMarkerRenderAttribute>(kMarkerLegendID).IsColumnShown(MarkerColumn::kIm));
   // A name no quantity of the plot has is nobody's row.
   CheckboxProp other(L"Show Z", false, kEditable);
   EXPECT_FALSE(ApplyRow(*m_markerServer, kMarkerTableTab, other));

@@ -609,7 +609,7 @@ TEST_F(MarkerTableTest, ACartesianTableShowsTheFirstNameAndYWhateverAxesAreUsed)
   // No value at 7: the marker's own X stays known.
   EXPECT_EQ(Row(table, 1), (std::vector<AString>{L"gone", L"7.00", L"-"}));
   EXPECT_EQ(Row(table, 2), (std::vector<AString>{L"free", L"3.00", L"4.00"}));
-  MarkerAttribute().SetColumnShown(false, L"Y");
+  MarkerAttribute().SetColumnShown(false, MarkerColumn::kY);
   EXPECT_EQ(Headers(MarkerTable()), (std::vector<AString>{L"Name", L"X"}));
   // Sorting: names in name order, the rest numerically.
   EXPECT_EQ(table.GetColumnHeaderCell(0)->GetSortKind(), 1);
@@ -695,7 +695,8 @@ TEST_F(MarkerTableTest, AFreeSmithMarkerShowsItsValuesOnlyWhileAViewIsActive) {
   CSmithMarkerRenderAttribute* attribute = nullptr;
   TheDoc().GetDocAttribServer().GetAttribForEdit(created, &attribute,
                                                  Markers().GetMarkerLegend()->GetID());
-  for (const wchar_t* name : TableKindManager::s_names) attribute->SetColumnShown(true, name);
+  for (const wchar_t* name : TableKindManager::s_names)
+    attribute->SetColumnShown(true, MarkerColumnOf(name).value());
   ASSERT_EQ(TheDoc().GetActiveView(false), nullptr);
   CMarkerLegendDrawing& table = MarkerTable();
   EXPECT_EQ(Headers(table), (std::vector<AString>{L"Name", L"Ang", L"Mag", L"Q", L"VSWR"}));
