@@ -154,7 +154,8 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
       faults.push_back(what + "an internal check fired\n" + log);
     const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
     const bool dropped =
-        support::RepairDropsItsBlock(c.key) && support::RepairedKeys(log).count(c.key);
+        (support::RepairDropsItsBlock(c.key) && support::RepairedKeys(log).count(c.key)) ||
+        support::SaysDropped(log, c.key);
     if (support::LineCount(saved) != lines && !support::SizesAList(c.key) && !dropped)
       faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
                        " lines where the plot saves " + std::to_string(lines));
@@ -233,7 +234,8 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
     const std::string saved = dir.ReadFile("out" + n + ".blk");
     if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
     const bool dropped =
-        support::RepairDropsItsBlock(c.name) && support::RepairedKeys(loaded).count(c.name);
+        (support::RepairDropsItsBlock(c.name) && support::RepairedKeys(loaded).count(c.name)) ||
+        support::SaysDropped(loaded, c.name);
     if (support::LineCount(saved) != lines && !support::SizesAList(c.name) && !dropped &&
         !(c.value && support::KeptForItsTrace(c.name, c.what.substr(c.what.rfind(" at ") + 4))))
       fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
@@ -988,8 +990,6 @@ TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrK
       given ? std::max(1L, std::strtol(given, nullptr, 10)) : KindStride(kind);
   std::vector<KindOfDamage> damage =
       TypeAndNameCases(seed, support::KindIndex(kind) % stride, stride);
-  // A marker's view definition out of its table is not yet repaired to its curve's view.
-  std::erase_if(damage, [](const KindOfDamage& d) { return d.key == "CurveDefinition"; });
   std::vector<support::DamageCase> cases = {
       {.what = "undamaged", .name = "", .list = "", .text = seed}};
   for (const KindOfDamage& d : damage)
@@ -1243,6 +1243,143 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
     for (const char* kept :
          {"\"MarkerID\" i64 30\n", "\"MarkerID\" i64 31\n", "\"MarkerID\" i64 32\n",
           "\"SourceID\" i64 38\n", "\"CartesianXMarkerID\" i64 40\n", "\"ID\" i64 42\n"})
+      EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(dir.ReadFile("clean" + std::to_string(i) + ".blk"), saved);
+  }
+}
+
+// An item that names what the plot cannot hold: a marker on a view its plot type gives no
+// marker, a characteristic measuring with a function the library does not hold, a delta marker
+// one of whose ids names no marker, a stock source given the X axis row's id. The damaged item
+// is repaired (or dropped, when nothing is left to stand on) with 45181 naming it, once: the
+// plot paints with no internal check, and the file saved loads again with no message and saves
+// the same bytes. Every other item stays.
+TEST(DamagedReferenceTest, AnItemNamingWhatThePlotCannotHoldIsRepairedOrDroppedOnce) {
+  struct Case {
+    std::size_t line;  // from 1, in the kind's saved plot
+    const char* from;  // the text of the line replaced
+    const char* to;
+    const char* said;  // the start of the message's arguments
+    const char* gone;  // a line the saved plot no longer holds; null: saved as the undamaged one
+  };
+  const auto run = [](const support::SavedKind& kind, const std::vector<Case>& table,
+                      const std::vector<std::string>& kept) {
+    const std::string seed = support::SeedPlot(kind.file);
+    std::vector<support::DamageCase> cases = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed}};
+    for (const Case& c : table) {
+      std::string text = seed;
+      std::size_t at = 0;
+      for (std::size_t line = 1; line < c.line; ++line) at = text.find('\n', at) + 1;
+      const std::size_t found = text.find(c.from, at);
+      ASSERT_LT(found, text.find('\n', at)) << kind.file << " " << c.line << " " << c.from;
+      text.replace(found, std::string(c.from).size(), c.to);
+      cases.push_back({.what = std::string(kind.file) + " " + std::to_string(c.line) + " " + c.to,
+                       .name = "",
+                       .list = "",
+                       .value = true,
+                       .text = text});
+    }
+    TempDir dir("damaged-reference");
+    const std::vector<std::string> logs = RunCases(dir, cases, kind);
+    const std::string whole = dir.ReadFile("out0.blk");
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+      SCOPED_TRACE(cases[i].what);
+      const Case& c = table[i - 1];
+      const std::string& log = logs[i];
+      const std::size_t reload = log.find("RELOAD\n");
+      ASSERT_NE(reload, std::string::npos) << log;
+      const std::string said = "message 45181 severity 1 group 15 " + std::string(c.said);
+      const std::size_t first = log.find(said);
+      EXPECT_LT(first, reload) << log;
+      EXPECT_EQ(log.find(said, first + 1), std::string::npos) << log;
+      EXPECT_EQ(log.find("message 45181", reload), std::string::npos) << log;
+      EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
+          << log;
+      const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+      if (c.gone == nullptr) {
+        EXPECT_EQ(saved, whole);
+      } else {
+        EXPECT_EQ(saved.find(c.gone), std::string::npos) << c.gone;
+      }
+      for (const std::string& item : kept) {
+        if (c.gone == nullptr || item != c.gone) {
+          EXPECT_NE(saved.find(item), std::string::npos) << item;
+        }
+      }
+      EXPECT_EQ(dir.ReadFile("clean" + std::to_string(i) + ".blk"), saved);
+    }
+  };
+  // rect.blk: marker 26 (its curve definition at line 80), the delta marker 32 of markers 30
+  // and 31 (lines 107, 108), the note 38 and the characteristic 42 (its function at line 675).
+  run(support::kSavedKinds[0],
+      {{80, "\"Cartesian\"", "\"Polar\"", "[CurveDefinition, Polar, Cartesian]", nullptr},
+       {80, "\"Cartesian\"", "\"Eye\"", "[CurveDefinition, Eye, Cartesian]", nullptr},
+       {675, "\"Maximum\"", "\"NoSuchFunction\"", "[FunctionName, NoSuchFunction, dropped]",
+        "\"ID\" i64 42\n"},
+       {107, "i64 30", "i64 999", "[Marker1, 999, dropped]", "\"MarkerID\" i64 32\n"},
+       {108, "i64 31", "i64 38", "[Marker2, 38, dropped]", "\"MarkerID\" i64 32\n"}},
+      {"\"MarkerID\" i64 26\n", "\"MarkerID\" i64 30\n", "\"MarkerID\" i64 31\n",
+       "\"MarkerID\" i64 32\n", "\"SourceID\" i64 38\n", "\"ID\" i64 42\n"});
+  // stacked.blk: the X axis row is 6 (line 1970); a row's Y axis given that id.
+  run(support::kSavedKinds[9],
+      {{132, "i64 30", "i64 6", "[Stack24_AxisY4, 6, ", "\"Stack24_AxisY4\" i64 6\n"}},
+      {"\"XAxisStackID\" i64 6\n"});
+}
+
+// A listed source's block a damaged file moved into another block (a font's, the next item's)
+// is placed back in the plot's list, said once with 45181 naming the block and where it stood;
+// no source is passed over in silence, and the file saved loads again with no message and saves
+// the same bytes.
+TEST(DamagedMovedBlockTest, ASourceMovedIntoAnotherBlockIsPlacedBackWithTheMessage) {
+  const support::SavedKind& kind = support::kSavedKinds[0];
+  const std::string seed = support::SeedPlot(kind.file);
+  std::vector<std::string> lines;
+  std::istringstream in(seed);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  // rect.blk: the list item of marker 26 spans lines 74 to 83.
+  ASSERT_EQ(lines[73], "      + \"ListItem\"");
+  ASSERT_EQ(lines[82], "      -");
+  const std::vector<std::string> item(lines.begin() + 73, lines.begin() + 83);
+  std::vector<std::string> rest(lines.begin(), lines.begin() + 73);
+  rest.insert(rest.end(), lines.begin() + 83, lines.end());
+  // The item moved to just inside the first block opened by `opener`, indented to its depth.
+  const auto movedInto = [&](const std::string& opener) {
+    std::vector<std::string> out;
+    bool moved = false;
+    for (const std::string& line : rest) {
+      out.push_back(line);
+      if (moved || line.find("+ \"" + opener + "\"") == std::string::npos) continue;
+      const std::string indent(line.find('+') + 2 - 6, ' ');
+      for (const std::string& each : item) out.push_back(indent + each);
+      moved = true;
+    }
+    std::string text;
+    for (const std::string& line : out) text += line + "\n";
+    return text;
+  };
+  const std::vector<support::DamageCase> cases = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed},
+      {.what = "Font", .name = "", .list = "", .text = movedInto("Font")},
+      {.what = "ListItem", .name = "", .list = "", .text = movedInto("ListItem")}};
+  TempDir dir("damaged-moved");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string& log = logs[i];
+    const std::size_t reload = log.find("RELOAD\n");
+    ASSERT_NE(reload, std::string::npos) << log;
+    const std::string said =
+        "message 45181 severity 1 group 15 [ListItem, " + cases[i].what + ", SourceList]";
+    const std::size_t first = log.find(said);
+    EXPECT_LT(first, reload) << log;
+    EXPECT_EQ(log.find(said, first + 1), std::string::npos) << log;
+    EXPECT_EQ(log.find("message 45181", reload), std::string::npos) << log;
+    EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
+        << log;
+    const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+    for (const char* kept : {"\"MarkerID\" i64 26\n", "\"MarkerID\" i64 30\n",
+                             "\"MarkerID\" i64 31\n", "\"MarkerID\" i64 32\n"})
       EXPECT_NE(saved.find(kept), std::string::npos) << kept;
     EXPECT_EQ(dir.ReadFile("clean" + std::to_string(i) + ".blk"), saved);
   }

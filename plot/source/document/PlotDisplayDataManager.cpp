@@ -46,6 +46,7 @@
 #include "plot/SettingRanges.h"
 #include "plot/XMarkerMgr.h"
 #include "properties/PlotV2Registry.h"
+#include "stacked/StackRow.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 #include "tracechars/TraceCharacteristicsCmdTarget.h"
@@ -380,7 +381,15 @@ void PlotDisplayDataManager::RepairXAxisStackIDOfASource() {
   if (m_xAxisStackID == id::invalidID) return;
   std::set<long> held = GetIDsOfReadSources();
   if (m_pHeaderDs) held.insert(m_pHeaderDs->GetID());
-  for (const auto& [name, stockID] : m_stockNameIDMap) held.insert(stockID);
+  // The rows the stock sources are named by: when the X axis row's id is one of them, a stock
+  // source holding that id is the damaged one, and its id is repaired with the stock ids.
+  std::set<long> rows;
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    long row = id::invalidID;
+    if (StackRow::GetStackIDOfStockName(name, row)) rows.insert(row);
+  }
+  if (!rows.contains(m_xAxisStackID))
+    for (const auto& [name, stockID] : m_stockNameIDMap) held.insert(stockID);
   if (!held.contains(m_xAxisStackID)) return;
   PostSavedValueRepaired(L"XAxisStackID", io::CBlock_value(m_xAxisStackID),
                          AString::Format(L"%ld", id::invalidID));
@@ -631,6 +640,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     std::vector<SavedSourceID> savedSourceIDs;
     result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this,
                                        reading ? &savedSourceIDs : nullptr);
+    if (reading)
+      result += ReadMisplacedSourceItems(b, L"SourceList", L"ListItem", m_sourceList, this,
+                                         &savedSourceIDs);
     // The saved next id as read, when it is one, or else the largest a plot saves; the ids at
     // or above it are judged once the drawings are read.
     long savedNext = kLastSavedNextID;
@@ -692,6 +704,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);
       DropMarkersOnNoCurve();
+      AlignMarkerCurveDefinitions();
+      DropDeltaMarkersOnNoMarker();
       // The x-markers' ids are final: the current and reference ids must name one of them.
       result += m_xMarkerMgr->RepairSavedIDs();
       for (const IPlotDataSource* source : m_sourceList) ReserveReadID(source->GetID());

@@ -1,4 +1,3 @@
-#include "plot/IMarkerDataSource.h"
 #include "plot/PlotDisplayDataManager.h"
 
 // The ids of a saved plot judged against each other once everything is read: a stock id that
@@ -18,14 +17,18 @@
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
 #include "datamodel/SavedNumberExchange.h"
+#include "document/CMarkerDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/SavedOwnerCandidates.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/names/VelmarIDServer.h"
+#include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IMarkerDataSource.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeManager.h"
 #include "stacked/StackRow.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
@@ -404,6 +407,47 @@ void PlotDisplayDataManager::DropMarkersOnNoCurve() {
       continue;
     }
     PostSavedValueRepaired(L"CurveID", io::CBlock_value(marker->GetCurveID()), AString(L"dropped"));
+    delete *it;
+    it = m_sourceList.erase(it);
+  }
+}
+
+void PlotDisplayDataManager::AlignMarkerCurveDefinitions() {
+  // The plot's kind, as the sub-views the file lists say it when they name one kind alone (a
+  // plot read has no document yet to ask); otherwise its markers align when a change of report
+  // tells the kind.
+  if (m_plotTypeIDIDMap.size() != 1) return;
+  const int plotType = static_cast<int>(m_plotTypeIDIDMap.begin()->first);
+  for (IPlotDataSource* source : m_sourceList) {
+    auto* marker = dynamic_cast<IMarkerDataSource*>(source);
+    if (marker == nullptr || !marker->IsAttachedToDrawing()) continue;
+    const int read = marker->GetCurveDefinition();
+    const int wanted = CMarkerDataSource::CurveDefinitionFor(plotType, read);
+    if (wanted < 0 || wanted == read) continue;
+    const AString readName = CMarkerDataSource::GetCurveDefinitionName(read);
+    PostSavedValueRepaired(L"CurveDefinition",
+                           io::CBlock_value(readName.IsEmpty() ? AString(L"-") : readName),
+                           CMarkerDataSource::GetCurveDefinitionName(wanted));
+    marker->SetCurveDefinition(wanted);
+  }
+}
+
+void PlotDisplayDataManager::DropDeltaMarkersOnNoMarker() {
+  std::set<long> markers;
+  for (const IPlotDataSource* source : m_sourceList)
+    if (dynamic_cast<const IMarkerDataSource*>(source) != nullptr) markers.insert(source->GetID());
+  for (auto it = m_sourceList.begin(); it != m_sourceList.end();) {
+    const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(*it);
+    long first = id::invalidID;
+    long second = id::invalidID;
+    if (delta != nullptr) delta->GetMarkerIDs(first, second);
+    if (delta == nullptr || (markers.contains(first) && markers.contains(second))) {
+      ++it;
+      continue;
+    }
+    const bool firstLost = !markers.contains(first);
+    PostSavedValueRepaired(firstLost ? L"Marker1" : L"Marker2",
+                           io::CBlock_value(firstLost ? first : second), AString(L"dropped"));
     delete *it;
     it = m_sourceList.erase(it);
   }
