@@ -17,7 +17,6 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/names/VelmarNameServer.h"
-#include "kxcore/units/Value.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/prop/IPropServer.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -340,13 +339,11 @@ io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool re
     if (repeats.Drops(saved, saved, L"ID")) continue;
     auto source = std::make_unique<TraceCharacteristicsDataSource>(this);
     source->Read(saved);
-    // A characteristic measures with a function of the library: one whose name a damaged file
-    // lost (no text, none, or a name the library does not hold) has nothing to measure with, and
-    // is dropped with the message naming it.
+    // A characteristic measures with a named function: one whose name a damaged file lost (no
+    // text, or none) has nothing to measure with, and is dropped with the message naming it.
     TraceCharacteristicsParameters params;
     source->GetParameters(params);
-    if (params.GetFunctionName().IsEmpty() ||
-        Value::GetFunctions(params.GetFunctionName()).empty()) {
+    if (params.GetFunctionName().IsEmpty()) {
       const io::CBlock_item* parameters = saved.Find(L"Parameters", io::CBlock_item::kBlockItem);
       const io::CBlock_named_value* function =
           parameters ? parameters->AsBlock()->FindValue(L"FunctionName") : nullptr;
