@@ -154,7 +154,8 @@ TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSaves
       faults.push_back(what + "an internal check fired\n" + log);
     const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
     const bool dropped =
-        support::RepairDropsItsBlock(c.key) && support::RepairedKeys(log).count(c.key);
+        (support::RepairDropsItsBlock(c.key) && support::RepairedKeys(log).count(c.key)) ||
+        support::SaysDropped(log, c.key);
     if (support::LineCount(saved) != lines && !support::SizesAList(c.key) && !dropped)
       faults.push_back(what + "saved " + std::to_string(support::LineCount(saved)) +
                        " lines where the plot saves " + std::to_string(lines));
@@ -233,7 +234,8 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
     const std::string saved = dir.ReadFile("out" + n + ".blk");
     if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
     const bool dropped =
-        support::RepairDropsItsBlock(c.name) && support::RepairedKeys(loaded).count(c.name);
+        (support::RepairDropsItsBlock(c.name) && support::RepairedKeys(loaded).count(c.name)) ||
+        support::SaysDropped(loaded, c.name);
     if (support::LineCount(saved) != lines && !support::SizesAList(c.name) && !dropped &&
         !(c.value && support::KeptForItsTrace(c.name, c.what.substr(c.what.rfind(" at ") + 4))))
       fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
@@ -877,6 +879,172 @@ TEST(DamagedViewIDTest, AViewIdItsSettingsOrACameraNamesOtherwiseTakesBackTheIdT
   }
 }
 
+// The kinds of damage a value meets beside a wrong number: a number where text is, text where a
+// number is (the number as text), a name no table holds, and an id set to another item's id.
+// Each case is one keyed item of a saved plot's text.
+struct KindOfDamage {
+  std::string what;
+  std::string key;
+  std::string text;  // the damaged file
+  std::string line;  // the damaged line, as the file gives it
+};
+
+// The keyed items of the text, `. "Key" TYPE VALUE`, by line: key, type and value.
+struct KeyedItem {
+  std::size_t line;
+  std::string key;
+  std::string type;
+  std::string value;
+};
+std::vector<KeyedItem> KeyedItems(const std::string& text) {
+  std::vector<KeyedItem> items;
+  std::istringstream lines(text);
+  std::size_t n = 0;
+  for (std::string line; std::getline(lines, line); ++n) {
+    const std::size_t dot = line.find_first_not_of(' ');
+    if (dot == std::string::npos || line.compare(dot, 3, ". \"") != 0) continue;
+    const std::size_t close = line.find('"', dot + 3);
+    if (close == std::string::npos || close + 1 >= line.size()) continue;
+    const std::size_t space = line.find(' ', close + 2);
+    if (space == std::string::npos) continue;
+    items.push_back({.line = n,
+                     .key = line.substr(dot + 3, close - dot - 3),
+                     .type = line.substr(close + 2, space - close - 2),
+                     .value = line.substr(space + 1)});
+  }
+  return items;
+}
+
+// The text with the item's line saying `TYPE VALUE` instead.
+std::string Retagged(const std::string& text, const KeyedItem& item, const std::string& typed,
+                     std::string& line) {
+  std::istringstream lines(text);
+  std::string out;
+  std::size_t n = 0;
+  for (std::string l; std::getline(lines, l); ++n) {
+    if (n == item.line) {
+      l = l.substr(0, l.find('"') + item.key.size() + 2) + " " + typed;
+      line = l.substr(l.find_first_not_of(' '));
+    }
+    out += l + "\n";
+  }
+  return out;
+}
+
+// Every text retagged as a number and set to a name no table holds, every number given as its
+// text (a value with a unit by its number), every `stride`th of them from the `first`th.
+std::vector<KindOfDamage> TypeAndNameCases(const std::string& seed, std::size_t first,
+                                           std::size_t stride) {
+  std::vector<KindOfDamage> all;
+  for (const KeyedItem& item : KeyedItems(seed)) {
+    std::string line;
+    const std::string at = item.key + " (line " + std::to_string(item.line + 1) + ")";
+    if (item.type == "str") {
+      std::string text = Retagged(seed, item, "i64 5", line);
+      all.push_back({.what = at + " as a number", .key = item.key, .text = text, .line = line});
+      text = Retagged(seed, item, "str \"NoSuchName\"", line);
+      all.push_back(
+          {.what = at + " named out of its table", .key = item.key, .text = text, .line = line});
+    } else if (item.type == "val" || item.type[0] == 'i' || item.type[0] == 'u' ||
+               item.type[0] == 'f') {
+      const std::string number = item.value.substr(0, item.value.find(' '));
+      const std::string text = Retagged(seed, item, "str \"" + number + "\"", line);
+      all.push_back({.what = at + " as text", .key = item.key, .text = text, .line = line});
+    }
+  }
+  std::vector<KindOfDamage> cases;
+  for (std::size_t i = first; i < all.size(); i += stride) cases.push_back(all[i]);
+  return cases;
+}
+
+class DamagedKindTableTest : public testing::TestWithParam<support::SavedKind> {};
+
+// The stride of CI's share of a kind's cases. Every 25th case keeps most kinds at 10 to 15
+// cases, some 30 s under the sanitizers; the statistical eye paints its cloud cell by cell and
+// the eye PMF plot is as slow (some 10 s a case), and the stacked, Bode and digital plots hold
+// the most keys, so sparser strides keep their shares near that time.
+std::size_t KindStride(const support::SavedKind& kind) {
+  const std::string name = support::KindName(kind);
+  if (name == "eye") return 160;
+  if (name == "stacked") return 150;
+  if (name == "bode") return 55;
+  if (name == "digital") return 35;
+  if (name == "pmf") return 100;
+  return 25;
+}
+
+// Each damaged plot loads, gets its traces back, paints and saves twice with no internal check:
+// the two saves the same bytes, the file saved loads again with no message and saves the same
+// bytes; the item damaged is repaired with 45181 naming its key (or kept as given, a text no
+// table judges), and every other item is kept: the file saves as many lines as the undamaged
+// plot, unless the repair says it dropped what the damaged value left without meaning, or the
+// value repaired is one the plot does not save (an empty title). CI walks every 25th case (a
+// different share per kind), sparser for the kinds whose cases are many or slow (KindStride);
+// PLOT_DAMAGED_TABLE_STRIDE=1 walks them all.
+TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrKept) {
+  const support::SavedKind kind = GetParam();
+  const std::string seed = support::SeedPlot(kind.file);
+  ASSERT_FALSE(seed.empty()) << kind.file;
+  const char* given = std::getenv("PLOT_DAMAGED_TABLE_STRIDE");
+  const std::size_t stride =
+      given ? std::max(1L, std::strtol(given, nullptr, 10)) : KindStride(kind);
+  std::vector<KindOfDamage> damage =
+      TypeAndNameCases(seed, support::KindIndex(kind) % stride, stride);
+  std::vector<support::DamageCase> cases = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed}};
+  for (const KindOfDamage& d : damage)
+    cases.push_back({.what = d.what, .name = d.key, .list = "", .value = true, .text = d.text});
+
+  TempDir dir("damaged-kinds");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
+  const std::string whole = dir.ReadFile("out0.blk");
+  const std::size_t lines = support::LineCount(whole);
+
+  std::vector<std::string> faults;
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    const support::DamageCase& c = cases[i];
+    const std::string n = std::to_string(i);
+    const std::string& log = logs[i];
+    const std::size_t reload = log.find("RELOAD\n");
+    const std::string loaded = log.substr(0, reload);
+    const std::string again = reload == std::string::npos ? std::string() : log.substr(reload);
+    auto fault = [&](const std::string& why, const std::string& shown) {
+      faults.push_back(c.what + ": " + why + "\n" + shown);
+    };
+    if (loaded.find("render P out" + n + ".png: 200x150 painted") == std::string::npos) {
+      fault("not painted", log);
+      continue;
+    }
+    const std::size_t checks = log.rfind("internal checks: ");
+    if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
+      fault("an internal check fired", log);
+    const std::string saved = dir.ReadFile("out" + n + ".blk");
+    if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
+    if (again.find("message 45181") != std::string::npos)
+      fault("the file saved said 45181 again at its next load", again);
+    if (dir.ReadFile("clean" + n + ".blk") != saved) fault("the file saved saved another", "");
+    const bool said = support::RepairedKeys(loaded).count(c.name) != 0;
+    if (!said && !support::LaidOutAnew(c.name) &&
+        saved.find(damage[i - 1].line + "\n") == std::string::npos)
+      fault("changed without a message", loaded);
+    if (support::LineCount(saved) != lines && loaded.find(", dropped]") == std::string::npos &&
+        !(said && support::LineCount(saved) + 1 == lines))
+      fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
+                std::to_string(lines),
+            loaded);
+  }
+  std::string listed;
+  for (std::size_t i = 0; i < faults.size() && (given || i < 40); ++i)
+    listed += "  " + faults[i] + "\n";
+  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " fault(s) in "
+                              << cases.size() - 1 << " damaged plots:\n"
+                              << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedKindTableTest, testing::ValuesIn(support::kSavedKinds),
+                         [](const auto& info) { return support::KindName(info.param); });
+
 // One item of a saved plot damaged, and the message its repair gives.
 struct RepairCase {
   std::size_t line;    // 1-based, in the kind's saved plot
@@ -1019,6 +1187,199 @@ TEST(DamagedOwnerIDTest, ASettingOfNoOwnerItMayHaveIsSaidAndGoesBackOrIsLaidOutA
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[4], {{.line = 591, .damage = "1", .said = "[DataSourceID, 1, -1]"},
                                 {.line = 1021, .damage = "1", .said = "[DataSourceID, 1, 32]"}});
+}
+
+// An id a damaged file set to another item's id: the damaged item is the one repaired. A trace
+// characteristic given a curve's, a marker's, a note's or an x-marker's id takes back the id its
+// drawings wait under, and the plot saves back as the undamaged one does: the curve keeps its
+// trace, the other item stays. A marker whose curve id names a characteristic, another marker,
+// a note or an x-marker stands on no curve and is dropped, said with its curve id; the other
+// markers, the delta marker and the note stay.
+TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
+  // rect.blk: curves 22 and 24, markers 26 (line 76, its curve id at 79), 30 and 31, the delta
+  // marker 32, the note 38, the x-marker 40 and the characteristic 42 (its id at line 672).
+  std::vector<RepairCase> characteristic;
+  for (const char* id : {"22", "24", "26", "32", "38", "40"})
+    characteristic.push_back({.line = 672, .damage = id, .said = nullptr});
+  std::vector<std::string> said;
+  for (const RepairCase& c : characteristic)
+    said.push_back("[ID, " + std::string(c.damage) + ", 42]");
+  for (std::size_t i = 0; i < characteristic.size(); ++i) characteristic[i].said = said[i].c_str();
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0], characteristic);
+
+  const support::SavedKind& kind = support::kSavedKinds[0];
+  const std::string seed = support::SeedPlot(kind.file);
+  const std::vector<support::SavedItem> items = support::ValueItems(seed);
+  const auto curveID = std::find_if(items.begin(), items.end(),
+                                    [](const support::SavedItem& i) { return i.line == 78; });
+  ASSERT_NE(curveID, items.end());
+  ASSERT_EQ(curveID->name, "CurveID");
+  std::vector<support::DamageCase> cases = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed}};
+  const char* const others[] = {"42", "30", "32", "38", "40"};
+  for (const char* id : others)
+    cases.push_back({.what = id,
+                     .name = "CurveID",
+                     .list = "",
+                     .value = true,
+                     .text = support::DamagedItem(seed, *curveID, id)});
+  TempDir dir("damaged-marker-curve");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const std::string whole = dir.ReadFile("out0.blk");
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string& log = logs[i];
+    const std::size_t reload = log.find("RELOAD\n");
+    ASSERT_NE(reload, std::string::npos) << log;
+    EXPECT_NE(log.substr(0, reload).find("message 45181 severity 1 group 15 [CurveID, " +
+                                         cases[i].what + ", dropped]"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("message 45181", reload), std::string::npos) << log;
+    EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
+        << log;
+    const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+    EXPECT_EQ(saved.find("\"MarkerID\" i64 26\n"), std::string::npos);
+    for (const char* kept :
+         {"\"MarkerID\" i64 30\n", "\"MarkerID\" i64 31\n", "\"MarkerID\" i64 32\n",
+          "\"SourceID\" i64 38\n", "\"CartesianXMarkerID\" i64 40\n", "\"ID\" i64 42\n"})
+      EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(dir.ReadFile("clean" + std::to_string(i) + ".blk"), saved);
+  }
+}
+
+// An item that names what the plot cannot hold: a marker on a view its plot type gives no
+// marker, a delta marker one of whose ids names no marker, a stock source given the X axis row's
+// id. The damaged item is repaired (or dropped, when nothing is left to stand on) with 45181 naming
+// it, once: the plot paints with no internal check, and the file saved loads again with no message
+// and saves the same bytes. Every other item stays.
+TEST(DamagedReferenceTest, AnItemNamingWhatThePlotCannotHoldIsRepairedOrDroppedOnce) {
+  struct Case {
+    std::size_t line;  // from 1, in the kind's saved plot
+    const char* from;  // the text of the line replaced
+    const char* to;
+    const char* said;  // the start of the message's arguments
+    const char* gone;  // a line the saved plot no longer holds; null: saved as the undamaged one
+  };
+  const auto run = [](const support::SavedKind& kind, const std::vector<Case>& table,
+                      const std::vector<std::string>& kept) {
+    const std::string seed = support::SeedPlot(kind.file);
+    std::vector<support::DamageCase> cases = {
+        {.what = "undamaged", .name = "", .list = "", .text = seed}};
+    for (const Case& c : table) {
+      std::string text = seed;
+      std::size_t at = 0;
+      for (std::size_t line = 1; line < c.line; ++line) at = text.find('\n', at) + 1;
+      const std::size_t found = text.find(c.from, at);
+      ASSERT_LT(found, text.find('\n', at)) << kind.file << " " << c.line << " " << c.from;
+      text.replace(found, std::string(c.from).size(), c.to);
+      cases.push_back({.what = std::string(kind.file) + " " + std::to_string(c.line) + " " + c.to,
+                       .name = "",
+                       .list = "",
+                       .value = true,
+                       .text = text});
+    }
+    TempDir dir("damaged-reference");
+    const std::vector<std::string> logs = RunCases(dir, cases, kind);
+    const std::string whole = dir.ReadFile("out0.blk");
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+      SCOPED_TRACE(cases[i].what);
+      const Case& c = table[i - 1];
+      const std::string& log = logs[i];
+      const std::size_t reload = log.find("RELOAD\n");
+      ASSERT_NE(reload, std::string::npos) << log;
+      const std::string said = "message 45181 severity 1 group 15 " + std::string(c.said);
+      const std::size_t first = log.find(said);
+      EXPECT_LT(first, reload) << log;
+      EXPECT_EQ(log.find(said, first + 1), std::string::npos) << log;
+      EXPECT_EQ(log.find("message 45181", reload), std::string::npos) << log;
+      EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
+          << log;
+      const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+      if (c.gone == nullptr) {
+        EXPECT_EQ(saved, whole);
+      } else {
+        EXPECT_EQ(saved.find(c.gone), std::string::npos) << c.gone;
+      }
+      for (const std::string& item : kept) {
+        if (c.gone == nullptr || item != c.gone) {
+          EXPECT_NE(saved.find(item), std::string::npos) << item;
+        }
+      }
+      EXPECT_EQ(dir.ReadFile("clean" + std::to_string(i) + ".blk"), saved);
+    }
+  };
+  // rect.blk: marker 26 (its curve definition at line 80), the delta marker 32 of markers 30
+  // and 31 (lines 107, 108), the note 38 and the characteristic 42.
+  run(support::kSavedKinds[0],
+      {{80, "\"Cartesian\"", "\"Polar\"", "[CurveDefinition, Polar, Cartesian]", nullptr},
+       {80, "\"Cartesian\"", "\"Eye\"", "[CurveDefinition, Eye, Cartesian]", nullptr},
+       {107, "i64 30", "i64 999", "[Marker1, 999, dropped]", "\"MarkerID\" i64 32\n"},
+       {108, "i64 31", "i64 38", "[Marker2, 38, dropped]", "\"MarkerID\" i64 32\n"}},
+      {"\"MarkerID\" i64 26\n", "\"MarkerID\" i64 30\n", "\"MarkerID\" i64 31\n",
+       "\"MarkerID\" i64 32\n", "\"SourceID\" i64 38\n", "\"ID\" i64 42\n"});
+  // stacked.blk: the X axis row is 6 (line 1970); a row's Y axis given that id.
+  run(support::kSavedKinds[9],
+      {{132, "i64 30", "i64 6", "[Stack24_AxisY4, 6, ", "\"Stack24_AxisY4\" i64 6\n"}},
+      {"\"XAxisStackID\" i64 6\n"});
+}
+
+// A listed source's block a damaged file moved into another block (a font's, the next item's)
+// is placed back in the plot's list, said once with 45181 naming the block and where it stood;
+// no source is passed over in silence, and the file saved loads again with no message and saves
+// the same bytes.
+TEST(DamagedMovedBlockTest, ASourceMovedIntoAnotherBlockIsPlacedBackWithTheMessage) {
+  const support::SavedKind& kind = support::kSavedKinds[0];
+  const std::string seed = support::SeedPlot(kind.file);
+  std::vector<std::string> lines;
+  std::istringstream in(seed);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  // rect.blk: the list item of marker 26 spans lines 74 to 83.
+  ASSERT_EQ(lines[73], "      + \"ListItem\"");
+  ASSERT_EQ(lines[82], "      -");
+  const std::vector<std::string> item(lines.begin() + 73, lines.begin() + 83);
+  std::vector<std::string> rest(lines.begin(), lines.begin() + 73);
+  rest.insert(rest.end(), lines.begin() + 83, lines.end());
+  // The item moved to just inside the first block opened by `opener`, indented to its depth.
+  const auto movedInto = [&](const std::string& opener) {
+    std::vector<std::string> out;
+    bool moved = false;
+    for (const std::string& line : rest) {
+      out.push_back(line);
+      if (moved || line.find("+ \"" + opener + "\"") == std::string::npos) continue;
+      const std::string indent(line.find('+') + 2 - 6, ' ');
+      for (const std::string& each : item) out.push_back(indent + each);
+      moved = true;
+    }
+    std::string text;
+    for (const std::string& line : out) text += line + "\n";
+    return text;
+  };
+  const std::vector<support::DamageCase> cases = {
+      {.what = "undamaged", .name = "", .list = "", .text = seed},
+      {.what = "Font", .name = "", .list = "", .text = movedInto("Font")},
+      {.what = "ListItem", .name = "", .list = "", .text = movedInto("ListItem")}};
+  TempDir dir("damaged-moved");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string& log = logs[i];
+    const std::size_t reload = log.find("RELOAD\n");
+    ASSERT_NE(reload, std::string::npos) << log;
+    const std::string said =
+        "message 45181 severity 1 group 15 [ListItem, " + cases[i].what + ", SourceList]";
+    const std::size_t first = log.find(said);
+    EXPECT_LT(first, reload) << log;
+    EXPECT_EQ(log.find(said, first + 1), std::string::npos) << log;
+    EXPECT_EQ(log.find("message 45181", reload), std::string::npos) << log;
+    EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
+        << log;
+    const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+    for (const char* kept : {"\"MarkerID\" i64 26\n", "\"MarkerID\" i64 30\n",
+                             "\"MarkerID\" i64 31\n", "\"MarkerID\" i64 32\n"})
+      EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(dir.ReadFile("clean" + std::to_string(i) + ".blk"), saved);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // every value meets every type over the kinds. The first item of each key is damaged. The plot
 // loads, either keeping the value or repairing it with message 45181 naming the key; it paints
 // under the sanitizers with no internal check; and it saves back a file of as many lines as the
-// undamaged file gives, so no setting is lost and none comes twice. Each load paints a small
+// undamaged file gives, so no setting is lost and none comes twice, unless the repair says it
+// dropped the item the key heads (a marker standing on no curve). Each load paints a small
 // view, so that the table stays fast. The optimised walk of every item at every value is
 // tests/host/DamagedFileTableTest.cpp.
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST_P(DamagedFileScenarioTest, EveryKeyIsKeptOrRepairedAndThePlotPaintsAndSaves
     ASSERT_NE(log.find("render P out.png: 200x150 painted"), std::string::npos) << what << log;
     ASSERT_EQ(log.find("internal checks:"), std::string::npos) << what << log;
     const std::string saved = m_out.ReadFile("out.blk");
-    if (!support::SizesAList(item.name) && !support::KeptForItsTrace(item.name, value)) {
+    if (!support::SizesAList(item.name) && !support::KeptForItsTrace(item.name, value) &&
+        !support::SaysDropped(log, item.name)) {
       EXPECT_EQ(support::LineCount(saved), lines) << what << "\n" << log;
     }
     // The item damaged is said, or kept: a value the item did not hold does not save back as

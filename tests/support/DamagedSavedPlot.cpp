@@ -179,6 +179,18 @@ std::set<std::string> RepairedKeys(const std::string& log) {
   return keys;
 }
 
+bool SaysDropped(const std::string& log, const std::string& key) {
+  bool dropped = false;
+  ForEachLine(log, [&](std::string_view line) {
+    const std::size_t at = line.find("message 45181 severity ");
+    const std::size_t open = at == std::string_view::npos ? at : line.find('[', at);
+    if (open == std::string_view::npos) return;
+    dropped =
+        dropped || (line.substr(open + 1).starts_with(key + ", ") && line.ends_with(", dropped]"));
+  });
+  return dropped;
+}
+
 bool LaidOutAnew(const std::string& key) {
   static const std::set<std::string> kKeys = {"Left",
                                               "Top",

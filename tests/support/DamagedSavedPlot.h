@@ -44,6 +44,9 @@ std::vector<std::string> ValuesOf(const std::string& text, const std::string& ke
 
 // The keys that messages 45181 of a plothost log name.
 std::set<std::string> RepairedKeys(const std::string& log);
+// Whether a message 45181 of the log names the key and says the item it heads was dropped (a
+// marker on no curve, a characteristic with no function): the file saved is shorter by it.
+bool SaysDropped(const std::string& log, const std::string& key);
 
 // Whether the key holds a result of the layout, which the plot lays out anew at every load and
 // paint, so that the value in the file is not used: the places of what the layout places (a

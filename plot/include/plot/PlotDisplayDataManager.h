@@ -410,6 +410,15 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // dropped with the drawings it meant, but for a trace characteristic set aside at its read,
   // which takes a new id. Each says so (45181).
   void RepairSourceIDs(const std::vector<SavedSourceID>& read, long savedNextID);
+  // Once the characteristics' ids are final: a marker on a curve whose curve id is another
+  // read item's id is dropped, said with 45181 naming its curve id.
+  void DropMarkersOnNoCurve();
+  // A marker on a curve stands on the view its plot type gives markers: a damaged file's other
+  // view is repaired to it, said with 45181 naming the curve definition.
+  void AlignMarkerCurveDefinitions();
+  // Once the markers are final: a delta marker one of whose ids names no marker is dropped,
+  // said with 45181 naming that id.
+  void DropDeltaMarkersOnNoMarker();
   void RepairNextID(const std::optional<io::CBlock_value>& saved);
   void RepairXAxisStackIDOfASource();
   // An id read from a file is never handed out again.

@@ -1,6 +1,8 @@
 #include "attributes/BlockValueExchange.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
@@ -9,12 +11,20 @@
 io::ReadError DoDataExchangeUnits(io::CBlock& block, bool reading, const AString& key,
                                   Units::FullUnitType& unit) {
   AString text;
-  if (!reading) {
-    if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
-    return io::DoDataExchange(block, reading, key, text);
+  if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
+  if (!reading) return DoDataExchangeSaved(block, reading, key, text);
+  const AString kept = text;
+  io::ReadError r = DoDataExchangeSaved(block, reading, key, text);
+  if (r != io::kReadOK) return r;
+  const Units::FullUnitType read = Units::GetFullUnitType(text, Units::kNumberType);
+  AString blank = text;
+  blank.Trim();
+  // A text that names no unit (a damaged file) keeps the unit, said with the message.
+  if (read == Units::knone && !blank.IsEmpty()) {
+    PostSavedValueRepaired(key, io::CBlock_value(text), kept);
+    return io::kReadNotTaken;
   }
-  io::ReadError r = io::DoDataExchange(block, reading, key, text);
-  unit = Units::GetFullUnitType(text, Units::kNumberType);
+  unit = read;
   return r;
 }
 

@@ -36,22 +36,22 @@ io::ReadError CDataTableDataAttribute::DoDataExchangeFields(io::CBlock& block, b
                                SettingRanges::kPrecision);
   err += DoDataExchangeUnits(block, reading, L"Units", m_units);
   // A missing or unknown name gives the list's fallback, not the field's old value.
-  err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,
-                                kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
-  err += io::DoDataExchangeEnum(block, reading, L"ComplexFormat", kDefaultFallback,
-                                kNumComplexFormatNames, ComplexFormatNames(), m_complexFormat);
-  err += io::DoDataExchangeEnum(block, reading, L"DataRepresentationType",
-                                kDigitalRepresentationFallback, kNumDigitalRepresentationNames,
-                                DigitalRepresentationNames(), m_dataRepresentation);
+  err += DoDataExchangeSavedName(block, reading, L"NumberFormat", kDefaultFallback,
+                                 kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
+  err += DoDataExchangeSavedName(block, reading, L"ComplexFormat", kDefaultFallback,
+                                 kNumComplexFormatNames, ComplexFormatNames(), m_complexFormat);
+  err += DoDataExchangeSavedName(block, reading, L"DataRepresentationType",
+                                 kDigitalRepresentationFallback, kNumDigitalRepresentationNames,
+                                 DigitalRepresentationNames(), m_dataRepresentation);
   err += DoDataExchangeFlag(block, reading, L"SpecifyMin", m_specifyMin);
   err += DoDataExchangeFlag(block, reading, L"MinSpecified", m_minSpecified);
-  err += io::DoDataExchange(block, reading, L"MinValue", m_minValue);
+  err += DoDataExchangeSaved(block, reading, L"MinValue", m_minValue);
   err += DoDataExchangeFlag(block, reading, L"SpecifyMax", m_specifyMax);
   err += DoDataExchangeFlag(block, reading, L"MaxSpecified", m_maxSpecified);
-  err += io::DoDataExchange(block, reading, L"MaxValue", m_maxValue);
-  err += io::DoDataExchangeEnum(block, reading, L"PareToType", kDefaultFallback,
-                                kNumParetoTypeNames, ParetoTypeNames(), m_pareToType);
+  err += DoDataExchangeSaved(block, reading, L"MaxValue", m_maxValue);
+  err += DoDataExchangeSavedName(block, reading, L"PareToType", kDefaultFallback,
+                                 kNumParetoTypeNames, ParetoTypeNames(), m_pareToType);
   err += DoDataExchangeFlag(block, reading, L"PareToValueSpecified", m_pareToValueSpecified);
-  err += io::DoDataExchange(block, reading, L"PareToValue", m_pareToValue);
+  err += DoDataExchangeSaved(block, reading, L"PareToValue", m_pareToValue);
   return err;
 }

@@ -1,5 +1,6 @@
 #include "attributes/CTableColumnAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -10,7 +11,7 @@ CTableColumnAttribute::~CTableColumnAttribute() = default;
 
 io::ReadError CTableColumnAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchange(block, reading, L"ColumnWidth", m_columnWidth);
-  err += io::DoDataExchange(block, reading, L"ColumnSequence", m_columnSequence);
+  err += DoDataExchangeSaved(block, reading, L"ColumnWidth", m_columnWidth);
+  err += DoDataExchangeSaved(block, reading, L"ColumnSequence", m_columnSequence);
   return err;
 }

@@ -1,5 +1,6 @@
 #include "plot/CurveCartesianAttribute.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -13,10 +14,10 @@ io::ReadError CurveCartesianAttribute::DoDataExchangeFields(io::CBlock& block, b
   using namespace PlotNameTables;
   io::CReadError err;
   // A missing or unknown name keeps the axis.
-  int axis = reading ? -1 : static_cast<int>(m_yAxis);
+  int axis = static_cast<int>(m_yAxis);
   io::ReadError r =
-      io::DoDataExchangeEnum(block, reading, L"YAxis", io::EnumFirstValue{kFirstYAxisValue},
-                             kNumYAxisNames, YAxisNames(), axis);
+      DoDataExchangeSavedName(block, reading, L"YAxis", io::EnumFirstValue{kFirstYAxisValue},
+                              kNumYAxisNames, YAxisNames(), axis);
   err += r;
   if (reading && r == io::kReadOK) m_yAxis = static_cast<rep::YAxis>(axis);
   return err;

@@ -54,16 +54,12 @@ io::ReadError CurveRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool
 
   // Both enumerations go through temporaries and are stored together after the second one.
   // A missing or unknown name keeps the field.
-  int traceType = -1;
-  int symbol = -1;
-  if (!reading) {
-    traceType = m_traceType;
-    symbol = m_curveSymbol;
-  }
-  err += io::DoDataExchangeEnum(block, reading, L"TraceType", io::EnumFirstValue{0},
-                                kNumTraceTypeNames, TraceTypeNames(), traceType);
-  err += io::DoDataExchangeEnum(block, reading, L"SymbolType", io::EnumFirstValue{0},
-                                kNumCurveSymbolNames, CurveSymbolNames(), symbol);
+  int traceType = m_traceType;
+  int symbol = m_curveSymbol;
+  err += DoDataExchangeSavedName(block, reading, L"TraceType", io::EnumFirstValue{0},
+                                 kNumTraceTypeNames, TraceTypeNames(), traceType);
+  err += DoDataExchangeSavedName(block, reading, L"SymbolType", io::EnumFirstValue{0},
+                                 kNumCurveSymbolNames, CurveSymbolNames(), symbol);
   if (reading) {
     if (traceType >= 0) m_traceType = static_cast<TraceType>(traceType);
     if (symbol == SYMBOL_NONE) {

@@ -44,8 +44,8 @@ io::ReadError EyeCurveAttribute::DoDataExchangeFields(io::CBlock& block, bool re
   io::CReadError err;
   err += m_cloud.DoDataExchangeInline(block, reading);
   int viewType = m_viewType;
-  err += io::DoDataExchangeEnum(block, reading, L"ViewType", io::EnumFirstValue{0}, kNumViewTypes,
-                                ViewTypeNames().data(), viewType);
+  err += DoDataExchangeSavedName(block, reading, L"ViewType", io::EnumFirstValue{0}, kNumViewTypes,
+                                 ViewTypeNames().data(), viewType);
   if (viewType >= 0 && viewType < kNumViewTypes) m_viewType = viewType;
   // Saved as a 64-bit item, read as the 32-bit colour it is: a wider number is repaired.
   unsigned long histogramColor = m_histogramColor;

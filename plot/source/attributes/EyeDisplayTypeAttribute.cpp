@@ -91,8 +91,8 @@ io::ReadError EyeDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += DoDataExchangeFlag(block, reading, L"ShowFullWave", m_showFullWave);
   err += DoDataExchangeEmbedded(block, reading, L"Histogram", m_histogram);
   err += DoDataExchangeEmbedded(block, reading, L"Mask", m_mask);
-  err += io::DoDataExchange(block, reading, L"EyeRangeMin", m_eyeRangeMin);
-  err += io::DoDataExchange(block, reading, L"EyeRangeMax", m_eyeRangeMax);
+  err += DoDataExchangeSaved(block, reading, L"EyeRangeMin", m_eyeRangeMin);
+  err += DoDataExchangeSaved(block, reading, L"EyeRangeMax", m_eyeRangeMax);
   err += DoDataExchangeInRange(block, reading, L"EyeRangeMode", m_eyeRangeMode,
                                SavedRange<int>{.min = 0, .max = kNumEyeRangeModes - 1}, kFullRange);
   err += DoDataExchangeColor(block, reading, L"UISepLineClr", m_uiSepLineColor);
@@ -100,10 +100,10 @@ io::ReadError EyeDisplayTypeAttribute::DoDataExchangeFields(io::CBlock& block, b
                                SettingRanges::kOverlayCount, kDefaultOverlayUICount);
   err += m_cloud.DoDataExchange(block, reading);
   // A missing or unknown name reads as 0: a filter of -1 would select no curve at all.
-  err += io::DoDataExchangeEnum(block, reading, L"FilterCond", 0, kNumFilterConditions,
-                                FilterConditionNames().data(), m_filterCondition);
-  err += io::DoDataExchangeEnum(block, reading, L"FilterFunc", 0, kNumFilterFunctions,
-                                FilterFunctionNames().data(), m_filterFunction);
+  err += DoDataExchangeSavedName(block, reading, L"FilterCond", 0, kNumFilterConditions,
+                                 FilterConditionNames().data(), m_filterCondition);
+  err += DoDataExchangeSavedName(block, reading, L"FilterFunc", 0, kNumFilterFunctions,
+                                 FilterFunctionNames().data(), m_filterFunction);
   err += DoDataExchangeFlag(block, reading, L"ShowComp", m_showComp);
   err += DoDataExchangeInRange(block, reading, L"CompDeEmphTrans", m_compDeEmphTrans,
                                SettingRanges::kTransparency, 0.0f);

@@ -31,7 +31,7 @@ io::ReadError EyeHistogramAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += DoDataExchangeFlag(block, reading, L"HorizontalHistogramFill", m_fill);
   err += DoDataExchangeInRange(block, reading, L"HorizontalHistogramTransparency", m_transparency,
                                SettingRanges::kTransparency, 0.0);
-  err += io::DoDataExchange(block, reading, L"HorizontalHistogramYValue", m_yValue);
+  err += DoDataExchangeSaved(block, reading, L"HorizontalHistogramYValue", m_yValue);
   err += DoDataExchangeFlag(block, reading, L"HorizontalHistogramShow", m_show);
   err += DoDataExchangeColor(block, reading, L"HorizHistColor", m_color);
   return err;

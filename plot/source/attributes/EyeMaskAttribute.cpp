@@ -56,8 +56,8 @@ io::ReadError EyeMaskAttribute::DoDataExchangeFields(io::CBlock& block, bool rea
                                SettingRanges::kTransparency);
   err += DoDataExchangeColor(block, reading, L"MaskFillColor", m_fillColor);
   err += DoDataExchangeColor(block, reading, L"MaskOutlineColor", m_outlineColor);
-  err += io::DoDataExchange(block, reading, L"MaskXOffset", m_xOffset);
-  err += io::DoDataExchange(block, reading, L"MaskYOffset", m_yOffset);
+  err += DoDataExchangeSaved(block, reading, L"MaskXOffset", m_xOffset);
+  err += DoDataExchangeSaved(block, reading, L"MaskYOffset", m_yOffset);
   if (reading && !IsTime(m_xOffset)) {
     RefuseXOffset(m_xOffset);
     m_xOffset.SetValueText(L"0 s");

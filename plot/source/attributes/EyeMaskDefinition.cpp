@@ -132,8 +132,8 @@ void EyeMaskDefinition::Assign(const MUndoableObject* source) {
 io::ReadError EyeMaskDefinition::DoDataExchange(io::CBlock& block, bool reading) {
   return io::DoDataExchangeSubBlock(block, reading, GetItemName(), [&](io::CBlock& sub) {
     io::CReadError err;
-    err += io::DoDataExchange(sub, reading, L"UpperLimit", m_upperLimit);
-    err += io::DoDataExchange(sub, reading, L"LowerLimit", m_lowerLimit);
+    err += DoDataExchangeSaved(sub, reading, L"UpperLimit", m_upperLimit);
+    err += DoDataExchangeSaved(sub, reading, L"LowerLimit", m_lowerLimit);
     err += DoDataExchangeFlag(sub, reading, L"ShowLimits", m_showLimits);
     Units::FullUnitType xUnits = m_xUnits;
     Units::FullUnitType yUnits = m_yUnits;

@@ -32,9 +32,9 @@ io::ReadError LegendRenderAttribute::DoDataExchangeFields(io::CBlock& block, boo
   err += DoDataExchangeFlag(block, reading, L"ShowSolutionName", m_showSolutionName);
   err += DoDataExchangeFlag(block, reading, L"ShowVariationKey", m_showVariationKey);
   // Whatever the legend held, a block without a known dock mode floats.
-  err += io::DoDataExchangeEnum(block, reading, L"DockMode", PlotNameTables::kDefaultFallback,
-                                PlotNameTables::kNumLegendDockModeNames,
-                                PlotNameTables::LegendDockModeNames(), m_dockMode);
+  err += DoDataExchangeSavedName(block, reading, L"DockMode", PlotNameTables::kDefaultFallback,
+                                 PlotNameTables::kNumLegendDockModeNames,
+                                 PlotNameTables::LegendDockModeNames(), m_dockMode);
   return err;
 }
 

@@ -141,7 +141,7 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
                                SettingRanges::kFieldWidth);
   err += DoDataExchangeInRange(block, reading, L"DecimalFieldPrecision", m_precision,
                                SettingRanges::kPrecision);
-  err += io::DoDataExchange(block, reading, L"ManualTitle", m_manualTitle);
+  err += DoDataExchangeSaved(block, reading, L"ManualTitle", m_manualTitle);
   err += DoDataExchangeColor(block, reading, L"AxisColor", m_axisColor);
   err += DoDataExchangeInRange(block, reading, L"MinScale", m_manualRangeMin, kAnyFinite);
   err += DoDataExchangeInRange(block, reading, L"MaxScale", m_manualRangeMax, kAnyFinite);
@@ -149,12 +149,12 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
                                SettingRanges::kTickSpacing);
   err += DoDataExchangeFlag(block, reading, L"ManualUnits", m_manualUnitsOn);
   err += DoDataExchangeUnits(block, reading, L"Units", m_manualUnits);
-  err += io::DoDataExchangeEnum(block, reading, L"AxisScale", kDefaultFallback, kNumAxisScaleNames,
-                                AxisScaleNames(), m_axisScale);
+  err += DoDataExchangeSavedName(block, reading, L"AxisScale", kDefaultFallback, kNumAxisScaleNames,
+                                 AxisScaleNames(), m_axisScale);
   // Any axis read back has its scale settled, even an old one without "AxisScale".
   if (reading) m_initializedWithNiceAxisScale = true;
-  err += io::DoDataExchangeEnum(block, reading, L"NumberFormat", kDefaultFallback,
-                                kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
+  err += DoDataExchangeSavedName(block, reading, L"NumberFormat", kDefaultFallback,
+                                 kNumNumberFormatNames, NumberFormatNames(), m_numberFormat);
   err += DoDataExchangeEmbedded(block, reading, L"TextFont", m_textFont);
   err += DoDataExchangeFlag(block, reading, L"InfMapMode", m_infinityMappingOn);
   // The map value stays finite whatever a saved file holds.
@@ -165,8 +165,8 @@ io::ReadError LineAxisRenderAttribute::DoDataExchangeFields(io::CBlock& block, b
   err += DoDataExchangeInRange(block, reading, L"kNumMinorDivisions", m_numMinorDivisions,
                                SettingRanges::kMinorTickDivisions);
   err += DoDataExchangeFlag(block, reading, L"ShowAxisTitle", m_showAxisTitle);
-  err += io::DoDataExchangeEnum(block, reading, L"vwm", kDefaultFallback, kNumViewWindowModeNames,
-                                ViewWindowModeNames(), m_viewWindowMode);
+  err += DoDataExchangeSavedName(block, reading, L"vwm", kDefaultFallback, kNumViewWindowModeNames,
+                                 ViewWindowModeNames(), m_viewWindowMode);
   // The width is kept while the window is off, for when it is switched on again.
   err += DoDataExchangeNoneOrInRange(block, reading, L"viewWndWd", m_viewWindowWidth,
                                      SettingRanges::kViewWindowWidth);

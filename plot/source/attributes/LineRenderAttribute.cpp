@@ -21,9 +21,9 @@ bool LineRenderAttribute::SetWidth(unsigned int setTo) {
 
 io::ReadError LineRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
-  err += io::DoDataExchangeEnum(block, reading, L"LineStyle", PlotNameTables::kDefaultFallback,
-                                PlotNameTables::kNumLineStyleNames,
-                                PlotNameTables::LineStyleNames(), m_style);
+  err += DoDataExchangeSavedName(block, reading, L"LineStyle", PlotNameTables::kDefaultFallback,
+                                 PlotNameTables::kNumLineStyleNames,
+                                 PlotNameTables::LineStyleNames(), m_style);
   // Saved as a signed item although the field is unsigned.
   int width = static_cast<int>(m_width);
   err += DoDataExchangeInRange(block, reading, L"LineWidth", width, SettingRanges::kLineWidth);

@@ -52,7 +52,7 @@ io::ReadError ExchangeFont(io::CBlock& parent, bool reading, const AString& key,
     err += DoDataExchangeByte(block, reading, L"Quality", lf.lfQuality);
     err += DoDataExchangeByte(block, reading, L"PitchAndFamily", lf.lfPitchAndFamily);
     AString face = reading ? AString() : GetFaceName(lf);
-    err += io::DoDataExchange(block, reading, L"FaceName", face);
+    err += DoDataExchangeSaved(block, reading, L"FaceName", face);
     if (reading) SetFaceName(lf, face);
     return err;
   });
@@ -65,7 +65,7 @@ io::ReadError DoDataExchangeByte(io::CBlock& block, bool reading, const AString&
   // rather than cut to its low bits.
   if (!reading) {
     short v = static_cast<short>(value);
-    return io::DoDataExchange(block, reading, key, v);
+    return DoDataExchangeSaved(block, reading, key, v);
   }
   int v = value;
   const io::ReadError r = DoDataExchangeInRange(block, reading, key, v, {.min = 0, .max = 255});

@@ -22,7 +22,7 @@ void OverlayRenderAttribute::SetBorderLineWidth(int borderWidth) {
 io::ReadError OverlayRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += DoDataExchangeFlag(block, reading, L"ShowBorder", m_showBorder);
-  err += io::DoDataExchange(block, reading, L"BorderLineWidth", m_borderLineWidth);
+  err += DoDataExchangeSaved(block, reading, L"BorderLineWidth", m_borderLineWidth);
   err += DoDataExchangeColor(block, reading, L"BorderColor", m_borderColor);
   err += DoDataExchangeFlag(block, reading, L"ShowBackground", m_showBackground);
   err += DoDataExchangeColor(block, reading, L"BackgroundColor", m_backgroundColor);

@@ -66,11 +66,12 @@ io::ReadError PlotRenderAttribute::DoDataExchangeFields(io::CBlock& block, bool 
   err += DoDataExchangeColor(block, reading, L"BackgroundColor", m_backgroundColor);
   err += DoDataExchangeColor(block, reading, L"SelectionColor", m_selectionColor);
   err += DoDataExchangeColor(block, reading, L"PlotAreaColor", m_contrastColor);
-  err += io::DoDataExchange(block, reading, L"SelectionThicknessEmphasis",
-                            m_selectionLineWidthEmphasisIncrement);
-  err += io::DoDataExchange(block, reading, L"CurveSelEmphasisThickness", m_curveEmphasisThickness);
-  err += io::DoDataExchange(block, reading, L"CurveSelDeEmphasisThickness",
-                            m_curveDeEmphasisThickness);
+  err += DoDataExchangeSaved(block, reading, L"SelectionThicknessEmphasis",
+                             m_selectionLineWidthEmphasisIncrement);
+  err +=
+      DoDataExchangeSaved(block, reading, L"CurveSelEmphasisThickness", m_curveEmphasisThickness);
+  err += DoDataExchangeSaved(block, reading, L"CurveSelDeEmphasisThickness",
+                             m_curveDeEmphasisThickness);
   err += DoDataExchangeInRange(block, reading, L"FieldWidth", m_fieldWidth,
                                SettingRanges::kFieldWidth);
   err +=

@@ -1,5 +1,6 @@
 #include "plot/BasePlotDataSource.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 
@@ -11,7 +12,7 @@ io::ReadError BasePlotDataSource::DoDataExchange(io::CBlock& block, bool reading
   io::CReadError result;
   // A script argument block names no id: the source keeps the one it has.
   if (!IsInScripting()) result += io::DoDataExchange(block, reading, L"SourceID", m_id);
-  result += io::DoDataExchange(block, reading, L"SourceName", m_name);
+  result += DoDataExchangeSaved(block, reading, L"SourceName", m_name);
   RecordError(result);
   return result;
 }

@@ -43,9 +43,9 @@ AString CPlotHeaderData::GetItemName() const { return L"PlotHeaderData"; }
 
 io::ReadError CPlotHeaderData::DoDataExchange(io::CBlock& block, bool reading) {
   io::CReadError result;
-  result += io::DoDataExchange(block, reading, L"CompanyName", m_companyName);
+  result += DoDataExchangeSaved(block, reading, L"CompanyName", m_companyName);
   result += DoDataExchangeFlag(block, reading, L"ShowDesignName", m_showDesignName);
-  result += io::DoDataExchange(block, reading, L"ProjectFileName", m_projectFileName);
+  result += DoDataExchangeSaved(block, reading, L"ProjectFileName", m_projectFileName);
   // The company's former name shows as its current one.
   if (reading && m_companyName.EqualsNoCase(L"Velmar Corporation"))
     m_companyName = kDefaultCompanyName;

@@ -1,5 +1,6 @@
 #include "datamodel/CUndoableAString.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -35,7 +36,7 @@ void CUndoableAString::Assign(const MUndoableObject* source) {
 AString CUndoableAString::GetItemName() const { return L"String"; }
 
 io::ReadError CUndoableAString::DoDataExchange(io::CBlock& block, bool reading) {
-  io::CReadError result = io::DoDataExchange(block, reading, L"String", m_string);
+  io::CReadError result = DoDataExchangeSaved(block, reading, L"String", m_string);
   RecordError(result);
   return result;
 }

@@ -1,6 +1,7 @@
 #include "plot/CartesianXMarkerDataSource.h"
 
 #include "datamodel/ICartesianPlotDataSourceVisitor.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -24,8 +25,8 @@ io::ReadError CartesianXMarkerDataSource::DoDataExchange(io::CBlock& block, bool
     // A scripted x-marker keeps the id it was given.
     if (!IsInScripting())
       result += io::DoDataExchange(sub, reading, L"CartesianXMarkerID", m_cartesianXMarkerID);
-    result += io::DoDataExchange(sub, reading, L"CursorName", m_cursorName);
-    result += io::DoDataExchange(sub, reading, L"XValue", m_xValue);
+    result += DoDataExchangeSaved(sub, reading, L"CursorName", m_cursorName);
+    result += DoDataExchangeSaved(sub, reading, L"XValue", m_xValue);
     return static_cast<io::ReadError>(result);
   });
 }

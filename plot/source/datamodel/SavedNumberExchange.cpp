@@ -11,6 +11,7 @@
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CStreamio_block_object.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/units/Value.h"
 
 AString SavedValueText(const io::CBlock_value& saved) {
   bool flag = false;
@@ -180,4 +181,76 @@ io::ReadError DoDataExchangeColor(io::CBlock& block, bool reading, const AString
     return io::kReadOK;
   }
   return Repair(key, item->GetBlockValue(), AString::Format(L"%08X", static_cast<unsigned>(value)));
+}
+
+namespace {
+
+AString KeptText(const AString& value) { return value; }
+AString KeptText(const Value& value) { return value.GetValueText(); }
+AString KeptText(float value) { return PlotUtils::MessageNumber(value); }
+AString KeptText(double value) { return PlotUtils::MessageNumber(value); }
+template <class T>
+requires std::is_integral_v<T> AString KeptText(T value) {
+  return std::is_signed_v<T> ? AString::Format(L"%ld", static_cast<long>(value))
+                             : AString::Format(L"%lu", static_cast<unsigned long>(value));
+}
+
+template <class T>
+io::ReadError ExchangeTyped(io::CBlock& block, bool reading, const AString& key, T& value) {
+  if (!reading) return io::DoDataExchange(block, reading, key, value);
+  const io::CBlock_named_value* item = block.FindValue(key);
+  if (item == nullptr) return io::kReadNotFound;
+  T read{};
+  if (item->GetBlockValue().GetValue(read)) {
+    value = read;
+    return io::kReadOK;
+  }
+  return Repair(key, item->GetBlockValue(), KeptText(value));
+}
+
+}  // namespace
+
+#define PLOT_SAVED_EXCHANGE(T)                                                           \
+  io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key, \
+                                    T& value) {                                          \
+    return ExchangeTyped(block, reading, key, value);                                    \
+  }
+PLOT_SAVED_EXCHANGE(AString)
+PLOT_SAVED_EXCHANGE(Value)
+PLOT_SAVED_EXCHANGE(short)
+PLOT_SAVED_EXCHANGE(int)
+PLOT_SAVED_EXCHANGE(long)
+PLOT_SAVED_EXCHANGE(unsigned long)
+PLOT_SAVED_EXCHANGE(float)
+PLOT_SAVED_EXCHANGE(double)
+#undef PLOT_SAVED_EXCHANGE
+
+namespace {
+
+// The name a table gives the value, as message 45181 shows the name kept.
+AString NameOf(int index, int count, const AString* names) {
+  return names != nullptr && index >= 0 && index < count ? names[index] : AString(L"-");
+}
+
+}  // namespace
+
+io::ReadError DoDataExchangeSavedName(io::CBlock& block, bool reading, const AString& key,
+                                      int fallback, int count, const AString* names, int& value) {
+  const int kept = value;
+  const io::ReadError r =
+      io::DoDataExchangeEnum(block, reading, key, fallback, count, names, value);
+  if (!reading || r != io::kReadNotTaken) return r;
+  value = kept;
+  return Repair(key, block.FindValue(key)->GetBlockValue(), NameOf(kept, count, names));
+}
+
+io::ReadError DoDataExchangeSavedName(io::CBlock& block, bool reading, const AString& key,
+                                      io::EnumFirstValue first, int count, const AString* names,
+                                      int& value) {
+  const int kept = value;
+  const io::ReadError r = io::DoDataExchangeEnum(block, reading, key, first, count, names, value);
+  if (!reading || r != io::kReadNotTaken) return r;
+  value = kept;
+  return Repair(key, block.FindValue(key)->GetBlockValue(),
+                NameOf(kept - first.first, count, names));
 }

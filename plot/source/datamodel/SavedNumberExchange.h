@@ -8,6 +8,7 @@
 #include <climits>
 #include <type_traits>
 
+#include "kxcore/io/DataExchange.h"
 #include "kxcore/io/ReadError.h"
 #include "kxcore/string/AString.h"
 #include "plot/PlotApi.h"
@@ -19,6 +20,7 @@ class CBlock_item;
 class CBlock_value;
 class CStreamio_block_object;
 }  // namespace io
+class Value;
 
 // The message that says a saved value was repaired; arguments: the saved name, the value read,
 // the value taken.
@@ -75,6 +77,53 @@ PLOT_API io::ReadError DoDataExchangeFlag(io::CBlock& block, bool reading, const
 // text, a number wider than a colour) is repaired to the field's value with message 45181.
 PLOT_API io::ReadError DoDataExchangeColor(io::CBlock& block, bool reading, const AString& key,
                                            COLORREF& value);
+
+// Any other typed value (text, a number with a unit, a number of the field's whole range): writing
+// saves it as io::DoDataExchange does; reading takes the saved value when it is of the field's
+// type and the field holds it, as io::DoDataExchange reads it. Another value (a number where
+// text is, text where a number is, a number the field cannot hold) is repaired: the field keeps
+// its value, message 45181 names the key, the value read and the value kept, and the result is
+// 1. A missing key leaves the field as it is (result 2). Every read of a saved plot's value goes
+// through these or the range readers above, so no key is emptied or reset without a word; only
+// a source's own id, which the plot judges with every other id it reads, is read plainly.
+PLOT_API io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key,
+                                           AString& value);
+PLOT_API io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key,
+                                           Value& value);
+PLOT_API io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key,
+                                           short& value);
+PLOT_API io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key,
+                                           int& value);
+PLOT_API io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key,
+                                           long& value);
+PLOT_API io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key,
+                                           unsigned long& value);
+PLOT_API io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key,
+                                           float& value);
+PLOT_API io::ReadError DoDataExchangeSaved(io::CBlock& block, bool reading, const AString& key,
+                                           double& value);
+
+// A value saved by the name of a table (io::DoDataExchangeEnum): a name the table does not hold,
+// or a value that is no text, is repaired: the field keeps its value (not the table's fallback,
+// so that the repair touches that key alone), message 45181 names the key, the value read and
+// the name kept, and the result is 1. A missing key reads as io::DoDataExchangeEnum reads it.
+PLOT_API io::ReadError DoDataExchangeSavedName(io::CBlock& block, bool reading, const AString& key,
+                                               int fallback, int count, const AString* names,
+                                               int& value);
+PLOT_API io::ReadError DoDataExchangeSavedName(io::CBlock& block, bool reading, const AString& key,
+                                               io::EnumFirstValue first, int count,
+                                               const AString* names, int& value);
+template <class E, class P>
+requires std::is_enum_v<E> io::ReadError DoDataExchangeSavedName(io::CBlock& block, bool reading,
+                                                                 const AString& key,
+                                                                 P fallbackOrFirst, int count,
+                                                                 const AString* names, E& value) {
+  int v = static_cast<int>(value);
+  const io::ReadError r =
+      DoDataExchangeSavedName(block, reading, key, fallbackOrFirst, count, names, v);
+  value = static_cast<E>(v);
+  return r;
+}
 
 // The same for a key whose damaged value reads as a fixed value rather than as the field's:
 // `repaired` is taken (and named by the message) in place of a value outside the range.

@@ -87,15 +87,15 @@ EnumValueDisplayEntry EnumDisplayScheme::ReadEntry(io::CBlock& valueBlock, bool 
   EnumValueDisplayEntry entry;
   DoDataExchangeColor(valueBlock, true, L"Color", entry.m_color);
   if (styleByName) {
-    io::DoDataExchangeEnum(valueBlock, true, L"LineStyle", PlotNameTables::kDefaultFallback,
-                           PlotNameTables::kNumLineStyleNames, PlotNameTables::LineStyleNames(),
-                           entry.m_lineStyle);
+    DoDataExchangeSavedName(valueBlock, true, L"LineStyle", PlotNameTables::kDefaultFallback,
+                            PlotNameTables::kNumLineStyleNames, PlotNameTables::LineStyleNames(),
+                            entry.m_lineStyle);
   } else {
-    io::DoDataExchange(valueBlock, true, L"LineStyle", entry.m_lineStyle);
+    DoDataExchangeSaved(valueBlock, true, L"LineStyle", entry.m_lineStyle);
   }
-  io::DoDataExchange(valueBlock, true, L"RelLineHt", entry.m_relativeLineHeight);
+  DoDataExchangeSaved(valueBlock, true, L"RelLineHt", entry.m_relativeLineHeight);
   int bus = entry.m_busContribution;
-  io::DoDataExchange(valueBlock, true, L"BusContrib", bus);
+  DoDataExchangeSaved(valueBlock, true, L"BusContrib", bus);
   entry.m_busContribution = bus;
   RepairEntry(entry);
   return entry;

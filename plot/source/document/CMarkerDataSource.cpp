@@ -88,7 +88,7 @@ io::ReadError CMarkerDataSource::DoDataExchange(io::CBlock& block, bool reading)
   return io::DoDataExchangeSubBlock(block, reading, *this, [&](io::CBlock& sub) {
     io::CReadError result;
     if (!IsInScripting()) result += io::DoDataExchange(sub, reading, L"MarkerID", m_id);
-    result += io::DoDataExchange(sub, reading, L"MarkerName", m_name);
+    result += DoDataExchangeSaved(sub, reading, L"MarkerName", m_name);
     // A block without the key comes from a version that only had attached markers.
     if (reading) m_bAttached = true;
     result += DoDataExchangeFlag(sub, reading, L"AttachedToDrawing", m_bAttached);
@@ -106,15 +106,15 @@ io::ReadError CMarkerDataSource::DoDataExchange(io::CBlock& block, bool reading)
       // A definition without a name (the default 5) is not written, and a missing key keeps
       // the definition, so it reads back unchanged; neither counts as an error.
       if (reading || (m_curveDefinition >= 0 && m_curveDefinition < kNumExchangedDefinitions)) {
-        io::ReadError r = io::DoDataExchangeEnum(sub, reading, L"CurveDefinition",
-                                                 io::EnumFirstValue{0}, kNumExchangedDefinitions,
-                                                 kCurveDefinitionNames, m_curveDefinition);
+        io::ReadError r = DoDataExchangeSavedName(sub, reading, L"CurveDefinition",
+                                                  io::EnumFirstValue{0}, kNumExchangedDefinitions,
+                                                  kCurveDefinitionNames, m_curveDefinition);
         if (r != io::kReadNotFound) result += r;
       }
     }
-    result += io::DoDataExchange(sub, reading, L"PrimarySweepValue", m_primarySweepValue);
+    result += DoDataExchangeSaved(sub, reading, L"PrimarySweepValue", m_primarySweepValue);
     if (!m_bAttached)
-      result += io::DoDataExchange(sub, reading, L"SecondarySweepValue", m_secondarySweepValue);
+      result += DoDataExchangeSaved(sub, reading, L"SecondarySweepValue", m_secondarySweepValue);
     return static_cast<io::ReadError>(result);
   });
 }

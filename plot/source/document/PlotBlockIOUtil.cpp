@@ -192,6 +192,113 @@ io::ReadError DoDataExchangeSourceList(io::CBlock& block, bool reading, const AS
   return result;
 }
 
+namespace {
+
+// Whether a block is a listed source's own (a kind the list makes sources of).
+bool IsListedKind(const io::CBlock& block) {
+  const std::vector<const io::CBlock*> one = {&block};
+  const SourceKind* kind = KindOfItem(one);
+  return kind != nullptr && kind->make != nullptr && kind->make != &MakeHeader;
+}
+
+struct Misplaced {
+  io::CBlock item;  // a list item holding the source's block
+  AString name;     // the block's name
+  AString where;    // the name of the block it stood in
+};
+
+void FindMisplaced(const io::CBlock& block, const AString& itemKey, std::vector<Misplaced>& found);
+
+// The blocks of a list item past its source's own, and those inside the source's block.
+void FindMisplacedInItem(const io::CBlock& item, const AString& itemKey,
+                         std::vector<Misplaced>& found) {
+  const std::vector<const io::CBlock*> subBlocks = io::GetSubBlocks_G(item);
+  const SourceKind* kind = KindOfItem(subBlocks);
+  // A copy of the item's own block repeats it whole: read once, the copy said and dropped.
+  SavedRepeats repeats;
+  if (kind != nullptr && kind->idKey != nullptr)
+    repeats.Drops(*subBlocks.front(), *subBlocks.front(), kind->idKey);
+  for (std::size_t i = 0; i < subBlocks.size(); ++i) {
+    const io::CBlock& sub = *subBlocks[i];
+    const bool own = i == 0 && kind != nullptr;
+    if (!own && kind != nullptr && kind->idKey != nullptr &&
+        sub.GetName() == subBlocks[0]->GetName() && repeats.Drops(sub, sub, kind->idKey))
+      continue;
+    if (own) {
+      FindMisplaced(sub, itemKey, found);
+    } else if (sub.GetName() == itemKey) {
+      found.push_back({.item = sub, .name = sub.GetName(), .where = item.GetName()});
+    } else if (IsListedKind(sub)) {
+      io::CBlock wrapped(itemKey);
+      wrapped << sub;
+      found.push_back({.item = std::move(wrapped), .name = sub.GetName(), .where = item.GetName()});
+    } else {
+      FindMisplaced(sub, itemKey, found);
+    }
+  }
+}
+
+void FindMisplaced(const io::CBlock& block, const AString& itemKey, std::vector<Misplaced>& found) {
+  for (const io::CBlock* sub : io::GetSubBlocks_G(block)) {
+    if (sub->GetName() == itemKey) {
+      found.push_back({.item = *sub, .name = sub->GetName(), .where = block.GetName()});
+    } else if (IsListedKind(*sub)) {
+      io::CBlock wrapped(itemKey);
+      wrapped << *sub;
+      found.push_back(
+          {.item = std::move(wrapped), .name = sub->GetName(), .where = block.GetName()});
+    } else if (sub->GetName() != AString(L"TranslatedNotes")) {
+      FindMisplaced(*sub, itemKey, found);
+    }
+  }
+}
+
+}  // namespace
+
+io::ReadError ReadMisplacedSourceItems(const io::CBlock& block, const AString& listKey,
+                                       const AString& itemKey, std::list<IPlotDataSource*>& sources,
+                                       PlotDisplayDataManager* manager,
+                                       std::vector<SavedSourceID>* savedIDs) {
+  std::vector<Misplaced> found;
+  bool listSeen = false;
+  for (const io::CBlock* sub : io::GetSubBlocks_G(block)) {
+    if (sub->GetName() == listKey && listSeen) continue;  // a copy of the list: read once
+    if (sub->GetName() == listKey) {
+      // The list the reader read: its items' own blocks stand in place.
+      listSeen = true;
+      for (const io::CBlock* item : io::GetSubBlocks_G(*sub)) {
+        if (item->GetName() == itemKey)
+          FindMisplacedInItem(*item, itemKey, found);
+        else
+          FindMisplaced(*item, itemKey, found);
+      }
+      continue;
+    }
+    if (sub->GetName() == itemKey || IsListedKind(*sub)) {
+      io::CBlock wrapped(itemKey);
+      wrapped << *sub;
+      found.push_back({.item = sub->GetName() == itemKey ? *sub : std::move(wrapped),
+                       .name = sub->GetName(),
+                       .where = block.GetName()});
+      continue;
+    }
+    if (sub->GetName() != AString(L"TranslatedNotes")) FindMisplaced(*sub, itemKey, found);
+  }
+  io::ReadError result = io::kReadOK;
+  for (const Misplaced& misplaced : found) {
+    PlotUtils::PostMessage(1, kSavedValueRepaired, -1, {misplaced.name, misplaced.where, listKey},
+                           nullptr);
+    result = io::CReadError(result) + io::kReadNotTaken;
+    SavedSourceID savedID;
+    IPlotDataSource* source =
+        ReadSourceListItem(misplaced.item, result, manager, savedIDs ? &savedID : nullptr);
+    if (!source) continue;
+    sources.push_back(source);
+    if (savedIDs) savedIDs->push_back(savedID);
+  }
+  return result;
+}
+
 void PlaceTranslatedMarkers(IPlotDoc& doc, std::list<IPlotDataSource*>& translated,
                             std::list<IPlotDataSource*>& sourceList) {
   std::vector<long> curveIDs;

@@ -49,6 +49,17 @@ PLOT_API IPlotDataSource* ReadSourceListItem(const io::CBlock& item, io::ReadErr
                                              PlotDisplayDataManager* manager,
                                              SavedSourceID* savedID = nullptr);
 
+// A damaged file's listed sources moved out of their list's place, into another block of the
+// plot (a font's, a sibling item's, a source's own): each is read where it stands and appended
+// as the list reads it, said with 45181 naming the block, where it stood and the list, so that
+// no source is passed over in silence. `block` holds the list; the header's own block and the
+// notes of older projects are read elsewhere and are no list's.
+PLOT_API io::ReadError ReadMisplacedSourceItems(const io::CBlock& block, const AString& listKey,
+                                                const AString& itemKey,
+                                                std::list<IPlotDataSource*>& sources,
+                                                PlotDisplayDataManager* manager,
+                                                std::vector<SavedSourceID>* savedIDs);
+
 // Places markers translated from older projects: each attached marker whose curve index and
 // point index name a point of the document goes to the source list; the others are dropped.
 // The translated list is empty afterwards.

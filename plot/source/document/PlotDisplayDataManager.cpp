@@ -30,6 +30,7 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IMarkerDataSource.h"
 #include "plot/IMarkerLegendDataSource.h"
 #include "plot/IPlotDefaults.h"
 #include "plot/IPlotDoc.h"
@@ -45,6 +46,7 @@
 #include "plot/SettingRanges.h"
 #include "plot/XMarkerMgr.h"
 #include "properties/PlotV2Registry.h"
+#include "stacked/StackRow.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 #include "tracechars/TraceCharacteristicsCmdTarget.h"
@@ -379,7 +381,15 @@ void PlotDisplayDataManager::RepairXAxisStackIDOfASource() {
   if (m_xAxisStackID == id::invalidID) return;
   std::set<long> held = GetIDsOfReadSources();
   if (m_pHeaderDs) held.insert(m_pHeaderDs->GetID());
-  for (const auto& [name, stockID] : m_stockNameIDMap) held.insert(stockID);
+  // The rows the stock sources are named by: when the X axis row's id is one of them, a stock
+  // source holding that id is the damaged one, and its id is repaired with the stock ids.
+  std::set<long> rows;
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    long row = id::invalidID;
+    if (StackRow::GetStackIDOfStockName(name, row)) rows.insert(row);
+  }
+  if (!rows.contains(m_xAxisStackID))
+    for (const auto& [name, stockID] : m_stockNameIDMap) held.insert(stockID);
   if (!held.contains(m_xAxisStackID)) return;
   PostSavedValueRepaired(L"XAxisStackID", io::CBlock_value(m_xAxisStackID),
                          AString::Format(L"%ld", id::invalidID));
@@ -630,6 +640,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     std::vector<SavedSourceID> savedSourceIDs;
     result += DoDataExchangeSourceList(b, reading, L"SourceList", L"ListItem", m_sourceList, this,
                                        reading ? &savedSourceIDs : nullptr);
+    if (reading)
+      result += ReadMisplacedSourceItems(b, L"SourceList", L"ListItem", m_sourceList, this,
+                                         &savedSourceIDs);
     // The saved next id as read, when it is one, or else the largest a plot saves; the ids at
     // or above it are judged once the drawings are read.
     long savedNext = kLastSavedNextID;
@@ -651,10 +664,18 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       // header read, stand there.
       std::set<long> stockSettings = GetOwnersOfStockSettings();
       stockSettings.insert(m_pHeaderDs->GetID());
-      std::set<long> stockIDs;
+      std::set<long> taken;
       for (const auto& [name, stockID] : m_stockNameIDMap)
-        if (stockSettings.contains(stockID)) stockIDs.insert(stockID);
-      m_traceCharsMgr->SetAsideFrom(savedNext, stockIDs);
+        if (stockSettings.contains(stockID)) taken.insert(stockID);
+      // Nor the id of a curve or of a listed source (a marker, an x-marker, a note) read before
+      // it: a damaged file gave the characteristic that id, so it is the one repaired, and the
+      // item whose id it is stays whole.
+      for (const auto& [key, id] : m_curveSourceIDMap) taken.insert(id);
+      for (const auto& [key, id] : m_accumulatedCurveMap) taken.insert(id);
+      for (const StrayCurveEntry& stray : m_strayCurveEntries) taken.insert(stray.sourceID);
+      for (const SavedSourceID& read : savedSourceIDs)
+        if (read.isID) taken.insert(read.source->GetID());
+      m_traceCharsMgr->SetAsideFrom(savedNext, taken);
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);
@@ -682,6 +703,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       std::vector<long> traceCharIDs;
       m_traceCharsMgr->GetAllIDs(traceCharIDs);
       for (long id : traceCharIDs) ReserveReadID(id);
+      DropMarkersOnNoCurve();
+      AlignMarkerCurveDefinitions();
+      DropDeltaMarkersOnNoMarker();
       // The x-markers' ids are final: the current and reference ids must name one of them.
       result += m_xMarkerMgr->RepairSavedIDs();
       for (const IPlotDataSource* source : m_sourceList) ReserveReadID(source->GetID());

@@ -17,14 +17,18 @@
 #include "datamodel/PlotHeaderDataSource.h"
 #include "datamodel/PlotItemNames.h"
 #include "datamodel/SavedNumberExchange.h"
+#include "document/CMarkerDataSource.h"
 #include "document/PlotBlockIOUtil.h"
 #include "document/SavedOwnerCandidates.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/names/VelmarIDServer.h"
+#include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IDisplayTypeManager.h"
+#include "plot/IMarkerDataSource.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeManager.h"
 #include "stacked/StackRow.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
@@ -380,6 +384,73 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
   for (long id : GetAllSubViewIDs()) candidates.AddSource(id, Kind::SubView);
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) candidates.AddDrawing(srcID, dwgID);
   return candidates;
+}
+
+void PlotDisplayDataManager::DropMarkersOnNoCurve() {
+  // A marker waits for its curve while the curve is out of the plot (its id then names nothing
+  // read); an id of another item read (a characteristic, a listed source, a stock source, the
+  // header or a sub-view) is no curve's, and the marker has nothing to stand on.
+  std::set<long> notCurves;
+  std::vector<long> traceCharIDs;
+  m_traceCharsMgr->GetAllIDs(traceCharIDs);
+  notCurves.insert(traceCharIDs.begin(), traceCharIDs.end());
+  for (const IPlotDataSource* source : m_sourceList) notCurves.insert(source->GetID());
+  for (const auto& [name, stockID] : m_stockNameIDMap) notCurves.insert(stockID);
+  if (m_pHeaderDs) notCurves.insert(m_pHeaderDs->GetID());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  notCurves.insert(subViews.begin(), subViews.end());
+  for (auto it = m_sourceList.begin(); it != m_sourceList.end();) {
+    const auto* marker = dynamic_cast<const IMarkerDataSource*>(*it);
+    if (marker == nullptr || !marker->IsAttachedToDrawing() ||
+        !notCurves.contains(marker->GetCurveID())) {
+      ++it;
+      continue;
+    }
+    PostSavedValueRepaired(L"CurveID", io::CBlock_value(marker->GetCurveID()), AString(L"dropped"));
+    delete *it;
+    it = m_sourceList.erase(it);
+  }
+}
+
+void PlotDisplayDataManager::AlignMarkerCurveDefinitions() {
+  // The plot's kind, as the sub-views the file lists say it when they name one kind alone (a
+  // plot read has no document yet to ask); otherwise its markers align when a change of report
+  // tells the kind.
+  if (m_plotTypeIDIDMap.size() != 1) return;
+  const int plotType = static_cast<int>(m_plotTypeIDIDMap.begin()->first);
+  for (IPlotDataSource* source : m_sourceList) {
+    auto* marker = dynamic_cast<IMarkerDataSource*>(source);
+    if (marker == nullptr || !marker->IsAttachedToDrawing()) continue;
+    const int read = marker->GetCurveDefinition();
+    const int wanted = CMarkerDataSource::CurveDefinitionFor(plotType, read);
+    if (wanted < 0 || wanted == read) continue;
+    const AString readName = CMarkerDataSource::GetCurveDefinitionName(read);
+    PostSavedValueRepaired(L"CurveDefinition",
+                           io::CBlock_value(readName.IsEmpty() ? AString(L"-") : readName),
+                           CMarkerDataSource::GetCurveDefinitionName(wanted));
+    marker->SetCurveDefinition(wanted);
+  }
+}
+
+void PlotDisplayDataManager::DropDeltaMarkersOnNoMarker() {
+  std::set<long> markers;
+  for (const IPlotDataSource* source : m_sourceList)
+    if (dynamic_cast<const IMarkerDataSource*>(source) != nullptr) markers.insert(source->GetID());
+  for (auto it = m_sourceList.begin(); it != m_sourceList.end();) {
+    const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(*it);
+    long first = id::invalidID;
+    long second = id::invalidID;
+    if (delta != nullptr) delta->GetMarkerIDs(first, second);
+    if (delta == nullptr || (markers.contains(first) && markers.contains(second))) {
+      ++it;
+      continue;
+    }
+    const bool firstLost = !markers.contains(first);
+    PostSavedValueRepaired(firstLost ? L"Marker1" : L"Marker2",
+                           io::CBlock_value(firstLost ? first : second), AString(L"dropped"));
+    delete *it;
+    it = m_sourceList.erase(it);
+  }
 }
 
 void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& read,

@@ -2,12 +2,15 @@
 
 // Axes, grids and trace styles: the host's axis requests and the render and Cartesian
 // attributes of the curves the wrapper makes.
+#include <utility>
+
 #include "attributes/DefaultCurveStyle.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/records/ParameterType.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -196,9 +199,20 @@ void ExchangeUnit(io::CBlock& block, bool reading, Units::FullUnitType& unit) {
     if (const UnitDefinition* def = Units::GetUnitDef(unit)) text = def->GetUnitString();
     family = Units::ConvertToUnitType(unit);
   }
-  io::DoDataExchange(block, reading, L"Unit", text);
-  io::DoDataExchange(block, reading, L"UnitFamily", family);
-  if (reading) unit = Units::GetFullUnitType(text, static_cast<Units::UnitType>(family));
+  DoDataExchangeSaved(block, reading, L"Unit", text);
+  DoDataExchangeSaved(block, reading, L"UnitFamily", family);
+  if (!reading) return;
+  unit = Units::GetFullUnitType(text, static_cast<Units::UnitType>(family));
+  // A family that does not hold the unit its text names (a damaged file) is the one thing
+  // damaged: the unit is the text's, said with the message naming the family.
+  const Units::FullUnitType named = Units::GetFullUnitType(text, Units::kNumberType);
+  const io::CBlock_named_value* saved = block.FindValue(L"UnitFamily");
+  if (unit == Units::knone && named != Units::knone && saved != nullptr) {
+    unit = named;
+    PostSavedValueRepaired(
+        L"UnitFamily", saved->GetBlockValue(),
+        AString::Format(L"%d", static_cast<int>(Units::ConvertToUnitType(named))));
+  }
 }
 
 }  // namespace
@@ -239,7 +253,7 @@ void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
   saved->ResetFound();
   if (!hasWrapperDoc) return;
   AString title;
-  if (io::DoDataExchange(wrapperDoc, true, kPlotTitleKey, title) == 0 && !title.IsEmpty())
+  if (DoDataExchangeSaved(wrapperDoc, true, kPlotTitleKey, title) == 0 && !title.IsEmpty())
     GetDisplayDataManager().SetPlotTitle(title);
   wrapperDoc.ResetFound();
   io::CBlock axes(kHostAxesBlock);
@@ -256,13 +270,21 @@ void PlotDocPlotWrapperV2Impl::RestoreHostAxes(const io::CBlock* saved) {
       continue;
     }
     HostAxisSettings s;
-    s.m_hasTitle = io::DoDataExchange(axis, true, L"Title", s.m_title) == 0;
+    s.m_hasTitle = DoDataExchangeSaved(axis, true, L"Title", s.m_title) == 0;
     if (axis.Find(L"Unit", io::CBlock_item::kValueItem)) {
       ExchangeUnit(axis, true, s.m_unit);
       s.m_hasUnit = true;
     }
-    s.m_hasRange = io::DoDataExchange(axis, true, L"RangeMin", s.m_rangeMin) == 0 &&
-                   io::DoDataExchange(axis, true, L"RangeMax", s.m_rangeMax) == 0;
+    // The host gives a range as two numbers: an end that is none drops the range, said with
+    // the message.
+    s.m_hasRange = true;
+    for (auto [key, end] :
+         {std::pair{L"RangeMin", &s.m_rangeMin}, std::pair{L"RangeMax", &s.m_rangeMax}}) {
+      const io::ReadError read = io::DoDataExchange(axis, true, key, *end);
+      if (read == io::kReadNotTaken)
+        PostSavedValueRepaired(key, axis.FindValue(key)->GetBlockValue(), AString(L"dropped"));
+      s.m_hasRange = s.m_hasRange && read == io::kReadOK;
+    }
     // The host gives a range's two ends together: one end without the other is no range.
     const bool hasMin = axis.Find(L"RangeMin", io::CBlock_item::kValueItem) != nullptr;
     const bool hasMax = axis.Find(L"RangeMax", io::CBlock_item::kValueItem) != nullptr;

@@ -383,9 +383,9 @@ io::ReadError XMarkerMgr::DoDataExchange(io::CBlock& block, bool reading) {
           long srcID = id::invalidID;
           long traceID = id::invalidID;
           long curveID = id::invalidID;
-          result += io::DoDataExchange(fields, true, L"XMarkerSrcID", srcID);
-          result += io::DoDataExchange(fields, true, L"TraceID", traceID);
-          result += io::DoDataExchange(fields, true, L"CurveID", curveID);
+          result += DoDataExchangeSaved(fields, true, L"XMarkerSrcID", srcID);
+          result += DoDataExchangeSaved(fields, true, L"TraceID", traceID);
+          result += DoDataExchangeSaved(fields, true, L"CurveID", curveID);
           if (srcID == id::invalidID || traceID == id::invalidID || curveID == id::invalidID)
             continue;
           m_undoable.m_referenceCurves.emplace(srcID, std::make_pair(traceID, curveID));

@@ -88,7 +88,14 @@ bool GenerateLinearTicks(double origin, double step, int positionsPerInterval,
   minorTicks.clear();
   majorTicks.clear();
   const double minorStep = step / (positionsPerInterval - 1);
-  for (int k = FloorIndex(min - origin, step);; ++k) {
+  // The walk passes the upper bound within the range's intervals, give or take what rounding
+  // moves the ticks by (a fraction of them, as the range spans many units in the last place);
+  // twice as many bound it, so that no sum rounding holds still walks for ever.
+  const int start = FloorIndex(min - origin, step);
+  const double walks = 2 * intervals + 16;
+  for (int k = start;; ++k) {
+    if (k - static_cast<double>(start) > walks)
+      return KX_FAIL("the ticks pass the range's end within its intervals");
     const double major = origin + k * step;
     if (major > upper) break;
     if (major >= lower) majorTicks.push_back(major);

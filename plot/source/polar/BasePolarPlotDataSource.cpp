@@ -1,5 +1,6 @@
 #include "polar/BasePolarPlotDataSource.h"
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
@@ -16,6 +17,6 @@ void BasePolarPlotDataSource::Accept(IPlotDataSourceVisitor& visitor) { visitor.
 io::ReadError BasePolarPlotDataSource::DoDataExchange(io::CBlock& block, bool reading) {
   io::CReadError err;
   err += BasePlotDataSource::DoDataExchange(block, reading);
-  err += io::DoDataExchange(block, reading, L"PlotType", m_plotType);
+  err += DoDataExchangeSaved(block, reading, L"PlotType", m_plotType);
   return err;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "datamodel/SavedRepeats.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/command/VelmarCommandContext.h"
@@ -338,6 +339,19 @@ io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool re
     if (repeats.Drops(saved, saved, L"ID")) continue;
     auto source = std::make_unique<TraceCharacteristicsDataSource>(this);
     source->Read(saved);
+    // A characteristic measures with a named function: one whose name a damaged file lost (no
+    // text, or none) has nothing to measure with, and is dropped with the message naming it.
+    TraceCharacteristicsParameters params;
+    source->GetParameters(params);
+    if (params.GetFunctionName().IsEmpty()) {
+      const io::CBlock_item* parameters = saved.Find(L"Parameters", io::CBlock_item::kBlockItem);
+      const io::CBlock_named_value* function =
+          parameters ? parameters->AsBlock()->FindValue(L"FunctionName") : nullptr;
+      PostSavedValueRepaired(L"FunctionName",
+                             function ? function->GetBlockValue() : io::CBlock_value(AString(L"-")),
+                             AString(L"dropped"));
+      continue;
+    }
     // A damaged file: an id that is none, or another characteristic's, waits for the plot.
     const io::CBlock_named_value* named = saved.FindValue(L"ID");
     long id = id::invalidID;

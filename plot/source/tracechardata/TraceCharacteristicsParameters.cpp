@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
@@ -76,8 +77,8 @@ io::ReadError TraceCharacteristicsParameters::DoDataExchange(io::CBlock& parent,
     KX_ASSERT_TEXT(parent.Found(), "block.Found()");  // the keys are then read from the empty block
   }
   io::CReadError result;
-  result += io::DoDataExchange(*block, reading, L"Name", m_name);
-  result += io::DoDataExchange(*block, reading, L"FunctionName", m_functionName);
+  result += DoDataExchangeSaved(*block, reading, L"Name", m_name);
+  result += DoDataExchangeSaved(*block, reading, L"FunctionName", m_functionName);
   result += m_range.DoDataExchange(*block, reading);
   if (reading)
     result += m_functionArgs.Read(*block, 1, L"FunctionArgs");

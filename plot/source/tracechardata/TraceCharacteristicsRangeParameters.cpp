@@ -1,9 +1,13 @@
 #include "tracechardata/TraceCharacteristicsRangeParameters.h"
 
+#include <utility>
+
 #include "datamodel/PlotMessagePoster.h"
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/units/Value.h"
@@ -64,11 +68,31 @@ io::ReadError TraceCharacteristicsRangeParameters::DoDataExchange(io::CBlock& pa
   }
   io::CReadError result;
   AString typeName = GetTypeName(m_type);
-  io::ReadError r = io::DoDataExchange(*range, reading, L"Type", typeName);
-  if (reading && r == io::kReadOK) m_type = TypeFromName(typeName);
+  io::ReadError r = DoDataExchangeSaved(*range, reading, L"Type", typeName);
+  if (reading && r == io::kReadOK) {
+    // A name of no range type (a damaged file) keeps the type, said with the message.
+    const int type = TypeFromName(typeName);
+    if (type == 3 && !typeName.EqualsNoCase(kTypeNames[3])) {
+      PostSavedValueRepaired(L"Type", io::CBlock_value(typeName), GetTypeName(m_type));
+      r = io::kReadNotTaken;
+    } else {
+      m_type = type;
+    }
+  }
   result += r;
-  result += io::DoDataExchange(*range, reading, L"Start", m_start);
-  result += io::DoDataExchange(*range, reading, L"End", m_end);
+  // A range end is a number's text: another text (a damaged file) keeps the end, said with the
+  // message.
+  for (auto [key, end] : {std::pair{L"Start", &m_start}, std::pair{L"End", &m_end}}) {
+    const AString kept = *end;
+    io::ReadError read = DoDataExchangeSaved(*range, reading, key, *end);
+    double number = 0.0;
+    if (reading && read == io::kReadOK && !ReadRangeValue(*end, number)) {
+      PostSavedValueRepaired(key, io::CBlock_value(*end), kept);
+      *end = kept;
+      read = io::kReadNotTaken;
+    }
+    result += read;
+  }
   if (!reading) parent << range;
   return result;
 }

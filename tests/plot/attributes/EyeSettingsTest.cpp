@@ -226,9 +226,10 @@ TEST_F(EyeSettingsTest, DisplayTypeRepairsWhatItReads) {
   EXPECT_FALSE(noFrontPanel.GetFrontPanelEye());
 }
 
-// An older block without the filter keys, or with a name not in the table, must not leave a
-// filter of -1: it would select no curve of a statistical eye.
-TEST_F(EyeSettingsTest, FilterKeysMissingOrUnknownReadAsNone) {
+// An older block without the filter keys reads them as none: a filter of -1 would select no
+// curve of a statistical eye. A name not in its table keeps the filter the settings had, said
+// with 45181 naming the key and the name kept, as every name table of a saved plot is read.
+TEST_F(EyeSettingsTest, FilterKeysMissingReadAsNoneAndUnknownNamesKeepTheFilter) {
   EyeDisplayTypeAttribute saved;
   saved.SetFilter(1, 6);
   for (const wchar_t* key : {L"FilterFunc", L"FilterCond"}) {
@@ -238,11 +239,23 @@ TEST_F(EyeSettingsTest, FilterKeysMissingOrUnknownReadAsNone) {
     EXPECT_EQ(key == AString(L"FilterFunc") ? 0 : 6, read.GetFilterFunction());
     EXPECT_EQ(key == AString(L"FilterFunc") ? 1 : 0, read.GetFilterCondition());
   }
-  EyeDisplayTypeAttribute unknown;
-  unknown.SetFilter(1, 3);
-  EXPECT_EQ(io::kReadNotTaken,
-            ReadEdited(unknown, L"FilterFunc", std::optional<AString>(L"Eye Beauty")));
-  EXPECT_EQ(0, unknown.GetFilterFunction());
+  struct Unknown {
+    const wchar_t* key;
+    const wchar_t* kept;
+  };
+  for (const Unknown& u :
+       {Unknown{L"FilterFunc", L"Eye Jitter PP"}, Unknown{L"FilterCond", L"Max"}}) {
+    GetRecordingMessageManager().Clear();
+    EyeDisplayTypeAttribute unknown;
+    unknown.SetFilter(1, 3);
+    io::CBlock parent = Edited(unknown, u.key, std::optional<AString>(L"Eye Beauty"));
+    EXPECT_EQ(io::kReadNotTaken, unknown.DoDataExchange(parent, true)) << u.key;
+    EXPECT_EQ(3, unknown.GetFilterFunction()) << u.key;
+    EXPECT_EQ(1, unknown.GetFilterCondition()) << u.key;
+    ASSERT_EQ(std::vector<int>{45181}, PostedIDs()) << u.key;
+    EXPECT_EQ(AString(u.key), PostedArgs()[0][0]);
+    EXPECT_EQ(AString(u.kept), PostedArgs()[0][2]);
+  }
 
   EyeDisplayTypeAttribute named;
   EXPECT_EQ(0, ReadEdited(named, L"FilterFunc", std::optional<AString>(L"Eye Opening Factor")));

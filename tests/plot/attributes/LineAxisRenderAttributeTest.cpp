@@ -125,7 +125,9 @@ TEST_F(LineAxisRenderAttributeTest, DefaultAxisWritesItsItemsInOrder) {
   EXPECT_EQ((std::vector<std::wstring>{L"FontAttribute"}), ItemNames(Sub(saved, L"TextFont")));
 }
 
-TEST_F(LineAxisRenderAttributeTest, MissingOrUnknownEnumerationNamesReadAsTheFallback) {
+// A name missing from an older block reads as its table's fallback; a name the table does not
+// hold (a damaged file) keeps the axis's value, said with 45181 naming the key and the name kept.
+TEST_F(LineAxisRenderAttributeTest, MissingNamesReadAsTheFallbackAndUnknownNamesKeepTheValue) {
   io::CBlock axisBlock(L"LineAxisRenderAttribute");
   AString unknown(L"Diagonal");
   io::DoDataExchange(axisBlock, false, L"AxisScale", unknown);
@@ -136,13 +138,17 @@ TEST_F(LineAxisRenderAttributeTest, MissingOrUnknownEnumerationNamesReadAsTheFal
   read.SetAxisScale(AXIS_LOGARTHMIC);
   read.SetManualNumberFormat(FORMAT_DECIMAL);
   read.SetViewWindowMode(VWM_CONT_MVNG_WND);
+  GetRecordingMessageManager().Clear();
   read.DoDataExchange(parent, true);
-  EXPECT_EQ(AXIS_LINEAR, read.GetAxisScale());
-  ENumberFormat format = FORMAT_DECIMAL;
-  EXPECT_FALSE(read.GetManualNumberFormat(format));
-  EXPECT_EQ(FORMAT_AUTO, format);
+  EXPECT_EQ(AXIS_LOGARTHMIC, read.GetAxisScale());
+  ENumberFormat format = FORMAT_AUTO;
+  EXPECT_TRUE(read.GetManualNumberFormat(format));
+  EXPECT_EQ(FORMAT_DECIMAL, format);
   EXPECT_EQ(VWM_FULL_WND, read.GetViewWindowMode());
   EXPECT_TRUE(read.GetInitializedWithNiceAxisScale());
+  ASSERT_EQ((std::vector<int>{45181, 45181}), PostedIDs());
+  EXPECT_EQ(AString(L"AxisScale"), PostedArgs()[0][0]);
+  EXPECT_EQ(AString(L"NumberFormat"), PostedArgs()[1][0]);
 }
 
 // The value infinities map to is any finite number; a saved one that is not keeps the value the

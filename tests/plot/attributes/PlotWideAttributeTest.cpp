@@ -10,7 +10,9 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/IMessageManager.h"
 #include "kxcore/message/MessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "plot/EDockMode.h"
 #include "plot/FontAttribute.h"
 #include "plot/LegendRenderAttribute.h"
@@ -265,7 +267,9 @@ TEST_F(PlotWideAttributeTest, DefaultLegendHasLightGreyGridAndSavesItsTableFirst
   EXPECT_EQ(AString(L"Dock Right"), mode);
 }
 
-TEST_F(PlotWideAttributeTest, LegendDockModeReadsAsNoneWhenMissingOrUnknown) {
+// A dock mode missing from an older block reads as none; a name the table does not hold (a
+// damaged file) keeps the legend's mode, said with 45181 naming the key.
+TEST_F(PlotWideAttributeTest, LegendDockModeReadsAsNoneWhenMissingAndKeepsItsModeWhenUnknown) {
   LegendRenderAttribute saved;
   saved.SetDockMode(DM_LEFT);
   const io::CBlock parent = Saved(saved);
@@ -284,8 +288,12 @@ TEST_F(PlotWideAttributeTest, LegendDockModeReadsAsNoneWhenMissingOrUnknown) {
   io::DoDataExchange(inner, false, L"DockMode", sideways);
   io::CBlock unknown(L"Parent");
   unknown << inner;
+  GetRecordingMessageManager().Clear();
   EXPECT_EQ(io::kReadNotTaken, back.Read(unknown));
-  EXPECT_EQ(DM_NONE, back.GetDockMode());
+  EXPECT_EQ(DM_RIGHT, back.GetDockMode());
+  const MessageManager& messages = GetRecordingMessageManager();
+  ASSERT_EQ(std::vector<int>{45181}, messages.GetMessageIDs());
+  EXPECT_EQ(AString(L"DockMode"), messages.GetPostedMessage(0).GetArgs()[0]);
 }
 
 }  // namespace

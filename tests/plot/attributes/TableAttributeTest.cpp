@@ -239,7 +239,9 @@ TEST_F(TableAttributeTest, DataFieldsReadBack) {
   EXPECT_EQ(Units::kMillivolt, read.m_units);
 }
 
-TEST_F(TableAttributeTest, UnknownOrMissingFormatNamesReadAsTheirFallbacks) {
+// Format names missing from an older block read as their fallbacks; a name the table does not
+// hold (a damaged file) keeps the representation the table had, said with 45181 naming the key.
+TEST_F(TableAttributeTest, MissingFormatNamesReadAsTheirFallbacksAndUnknownOnesKeepTheValue) {
   CDataTableDataAttribute written;
   io::CBlock saved = Save(written);
   io::CBlock changed(saved.GetName());
@@ -253,8 +255,12 @@ TEST_F(TableAttributeTest, UnknownOrMissingFormatNamesReadAsTheirFallbacks) {
   CDataTableDataAttribute read;
   read.m_numberFormat = FORMAT_SCIENTIFIC;
   read.m_pareToType = CDataTableDataAttribute::kParetoMax;
+  read.m_dataRepresentation = kDRT_HEXADECIMAL;
+  GetRecordingMessageManager().Clear();
   EXPECT_EQ(2, Read(read, changed));
-  EXPECT_EQ(kDRT_ASCII, read.m_dataRepresentation);  // 5, although the default is 7
+  EXPECT_EQ(kDRT_HEXADECIMAL, read.m_dataRepresentation);
+  ASSERT_EQ(std::vector<int>{45181}, PostedIDs());
+  EXPECT_EQ(AString(L"DataRepresentationType"), PostedArgs()[0][0]);
   EXPECT_EQ(FORMAT_AUTO, read.m_numberFormat);
   EXPECT_EQ(CDataTableDataAttribute::kParetoNo, read.m_pareToType);
 }

@@ -308,7 +308,12 @@ TEST_F(TraceCharPlotTest, AReadCharacteristicWithoutIdTakesANewOneAndReadIdsAreN
   io::CBlock parent(L"PlotDisplayDataManager");
   io::CBlockPtr mgrBlock(L"TraceCharacteristicsMgr");
   for (long id : {id::invalidID, 5000L}) {
-    TraceCharacteristicsDataSource source(id, TraceCharacteristicsParameters(), nullptr);
+    // As a real save holds them: each named and measuring with a library function.
+    TraceCharacteristicsDataSource source(
+        id,
+        TraceCharacteristicsParameters(id == 5000L ? L"max" : L"max_1", L"Maximum", PropList(1),
+                                       {}),
+        nullptr);
     io::CBlockPtr item(source.GetItemName());
     source.DoDataExchange(*item, false);
     *mgrBlock << item;

@@ -10,6 +10,9 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
+#include "kxcore/message/VelmarMessage.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "support/ProcessStateTest.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
@@ -63,18 +66,25 @@ TEST_F(TraceCharsTest, WithoutCharacteristicsTheBlockIsEmptyAndAMissingOneIsNoEr
   EXPECT_EQ(mgr.GetNumTraceCharacteristics(), 0u);
 }
 
+// A range type's name is one of the table; one that is none (a damaged file) keeps the type the
+// characteristic had, said with 45181 naming the key, and is saved back by that type's name.
 TEST_F(TraceCharsTest, CharacteristicsReadBackInIdOrderWithTheirDefinitions) {
   PlotDisplayDataManager dm(nullptr, nullptr);
   TraceCharacteristicsMgr mgr(&dm);
-  io::CBlock saved = Saved(
-      {Item(9, L"rise", L"RiseTime", L"x markers"), Item(4, L"EyeHeight", L"EyeHeight", L"Bogus")});
+  io::CBlock saved = Saved({Item(9, L"rise", L"RiseTime", L"x markers"),
+                            Item(4, L"EyeHeight", L"EyeHeight", L"Unknown"),
+                            Item(7, L"fall", L"FallTime", L"Bogus")});
+  GetRecordingMessageManager().Clear();
   EXPECT_EQ(mgr.DoDataExchange(saved, true), 0);
   std::vector<long> ids;
   mgr.GetAllIDs(ids);
-  EXPECT_EQ(ids, (std::vector<long>{4, 9}));
+  EXPECT_EQ(ids, (std::vector<long>{4, 7, 9}));
   std::list<AString> names;
   mgr.GetAllNames(names);
-  EXPECT_EQ(names, (std::list<AString>{L"EyeHeight", L"rise"}));
+  EXPECT_EQ(names, (std::list<AString>{L"EyeHeight", L"fall", L"rise"}));
+  const MessageManager& messages = GetRecordingMessageManager();
+  ASSERT_EQ(messages.GetMessageIDs(), std::vector<int>{45181});
+  EXPECT_EQ(messages.GetPostedMessage(0).GetArgs()[0], AString(L"Type"));
 
   TraceCharacteristicsParameters params;
   mgr.GetDataSource(9)->GetParameters(params);
@@ -86,11 +96,15 @@ TEST_F(TraceCharsTest, CharacteristicsReadBackInIdOrderWithTheirDefinitions) {
   mgr.GetDataSource(4)->GetParameters(params);
   params.GetRangeParameters(range);
   EXPECT_EQ(range.GetType(), 3);
+  mgr.GetDataSource(7)->GetParameters(params);
+  params.GetRangeParameters(range);
+  EXPECT_EQ(range.GetType(), 0);
 
-  // Written back: ascending ids, the unrecognised type as "Unknown", the rest as read.
+  // Written back: ascending ids, each type by its name, the rest as read.
   io::CBlock again(L"PlotDisplayDataManager");
   EXPECT_EQ(mgr.DoDataExchange(again, false), 0);
   EXPECT_EQ(again, Saved({Item(4, L"EyeHeight", L"EyeHeight", L"Unknown"),
+                          Item(7, L"fall", L"FallTime", L"Full"),
                           Item(9, L"rise", L"RiseTime", L"X Markers")}));
 }
 
