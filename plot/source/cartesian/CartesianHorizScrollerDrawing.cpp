@@ -213,11 +213,10 @@ bool CartesianHorizScrollerDrawing::Draw(IDraw3DDevice* device, IPlotRefreshCont
       // The frame's lines lie between whole pixels where the strip does: they show on every
       // pixel they touch, the columns from the left line's to the right one's and the rows from
       // the bottom line's to the top one's, which presses name one above their lower edges.
-      m_framePixels[context->GetViewID()] =
-          RECT{static_cast<long>(std::floor(map.X(area.left))),
-               static_cast<long>(std::ceil(map.Y(top))) + 1,
-               static_cast<long>(std::ceil(map.X(area.right))),
-               static_cast<long>(std::floor(map.Y(bottom))) + 1};
+      m_framePixels[context->GetViewID()] = RECT{static_cast<long>(std::floor(map.X(area.left))),
+                                                 static_cast<long>(std::ceil(map.Y(top))) + 1,
+                                                 static_cast<long>(std::ceil(map.X(area.right))),
+                                                 static_cast<long>(std::floor(map.Y(bottom))) + 1};
       for (double x : {left, left + width})
         VKIDrawUtil::DrawLine(df, static_cast<float>(x), bottom, static_cast<float>(x),
                               bottom - kTickLength, kLabelDepth, false);
