@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -100,6 +102,44 @@ std::vector<std::string> RunCases(const TempDir& dir, const std::vector<support:
     first = stopped + 1;
   }
   return logs;
+}
+
+// A damaged case's log split at its reload: what the load said, and what the next load of the
+// file it saved said.
+struct CaseLog {
+  std::string loaded;
+  std::string again;
+};
+
+CaseLog SplitAtReload(const std::string& log) {
+  const std::size_t reload = log.find("RELOAD\n");
+  return {.loaded = log.substr(0, reload),
+          .again = reload == std::string::npos ? std::string() : log.substr(reload)};
+}
+
+using FaultSink = std::function<void(const std::string& why, const std::string& shown)>;
+
+// What every damaged plot that loads is held to: it paints with no internal check, its two
+// saves are the same bytes, and the file it saved loads again with no message and saves the
+// same bytes. Returns the file saved, or nothing where the plot did not paint (then nothing
+// else is judged).
+std::optional<std::string> JudgeLoadedCase(const TempDir& dir, std::size_t i,
+                                           const std::string& log, const CaseLog& parts,
+                                           const FaultSink& fault) {
+  const std::string n = std::to_string(i);
+  if (parts.loaded.find("render P out" + n + ".png: 200x150 painted") == std::string::npos) {
+    fault("not painted", log);
+    return std::nullopt;
+  }
+  const std::size_t checks = log.rfind("internal checks: ");
+  if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
+    fault("an internal check fired", log);
+  std::string saved = dir.ReadFile("out" + n + ".blk");
+  if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
+  if (parts.again.find("message 45181") != std::string::npos)
+    fault("the file saved said 45181 again at its next load", parts.again);
+  if (dir.ReadFile("clean" + n + ".blk") != saved) fault("the file saved saved another", "");
+  return saved;
 }
 
 class DamagedFileTableTest : public testing::TestWithParam<support::SavedKind> {};
@@ -209,11 +249,9 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
   std::vector<std::string> faults;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const support::DamageCase& c = cases[i];
-    const std::string n = std::to_string(i);
     const std::string& log = logs[i];
-    const std::size_t reload = log.find("RELOAD\n");
-    const std::string loaded = log.substr(0, reload);
-    const std::string again = reload == std::string::npos ? std::string() : log.substr(reload);
+    const CaseLog parts = SplitAtReload(log);
+    const std::string& loaded = parts.loaded;
     auto fault = [&](const std::string& why, const std::string& shown) {
       faults.push_back(c.what + ": " + why + "\n" + shown);
     };
@@ -224,15 +262,9 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
         fault("not refused at line " + std::to_string(c.refusedAt), log);
       continue;
     }
-    if (loaded.find("render P out" + n + ".png: 200x150 painted") == std::string::npos) {
-      fault("not painted", log);
-      continue;
-    }
-    const std::size_t checks = log.rfind("internal checks: ");
-    if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
-      fault("an internal check fired", log);
-    const std::string saved = dir.ReadFile("out" + n + ".blk");
-    if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
+    const std::optional<std::string> judged = JudgeLoadedCase(dir, i, log, parts, fault);
+    if (!judged) continue;
+    const std::string& saved = *judged;
     const bool dropped =
         (support::RepairDropsItsBlock(c.name) && support::RepairedKeys(loaded).count(c.name)) ||
         support::SaysDropped(loaded, c.name);
@@ -241,9 +273,6 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
       fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
                 std::to_string(lines),
             "");
-    if (again.find("message 45181") != std::string::npos)
-      fault("the file saved said 45181 again at its next load", again);
-    if (dir.ReadFile("clean" + n + ".blk") != saved) fault("the file saved saved another", "");
     if (c.value && c.text != seed && saved == whole &&
         !support::RepairedKeys(loaded).count(c.name) && !support::LaidOutAnew(c.name))
       fault("changed without a message", loaded);
@@ -1004,26 +1033,15 @@ TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrK
   std::vector<std::string> faults;
   for (std::size_t i = 1; i < cases.size(); ++i) {
     const support::DamageCase& c = cases[i];
-    const std::string n = std::to_string(i);
     const std::string& log = logs[i];
-    const std::size_t reload = log.find("RELOAD\n");
-    const std::string loaded = log.substr(0, reload);
-    const std::string again = reload == std::string::npos ? std::string() : log.substr(reload);
+    const CaseLog parts = SplitAtReload(log);
+    const std::string& loaded = parts.loaded;
     auto fault = [&](const std::string& why, const std::string& shown) {
       faults.push_back(c.what + ": " + why + "\n" + shown);
     };
-    if (loaded.find("render P out" + n + ".png: 200x150 painted") == std::string::npos) {
-      fault("not painted", log);
-      continue;
-    }
-    const std::size_t checks = log.rfind("internal checks: ");
-    if (checks == std::string::npos || log.compare(checks, 23, "internal checks: 0 new\n") != 0)
-      fault("an internal check fired", log);
-    const std::string saved = dir.ReadFile("out" + n + ".blk");
-    if (dir.ReadFile("again" + n + ".blk") != saved) fault("saved twice, two files", "");
-    if (again.find("message 45181") != std::string::npos)
-      fault("the file saved said 45181 again at its next load", again);
-    if (dir.ReadFile("clean" + n + ".blk") != saved) fault("the file saved saved another", "");
+    const std::optional<std::string> judged = JudgeLoadedCase(dir, i, log, parts, fault);
+    if (!judged) continue;
+    const std::string& saved = *judged;
     const bool said = support::RepairedKeys(loaded).count(c.name) != 0;
     if (!said && !support::LaidOutAnew(c.name) &&
         saved.find(damage[i - 1].line + "\n") == std::string::npos)

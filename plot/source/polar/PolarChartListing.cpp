@@ -1,6 +1,7 @@
 #include "plot/PolarChartListing.h"
 
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/DrawingWalk.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotDoc.h"
@@ -46,17 +47,9 @@ bool GetPolarChartListing(IDisplayTypeManager& manager, PolarChartListing& out) 
 std::vector<PolarChartLabel> ListPolarAngleLabels(const IPlotDoc& doc,
                                                   const IPlotRefreshContext& view) {
   std::vector<PolarChartLabel> labels;
-  const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
-  if (!manager) return labels;
-  ISourceDrawingMapper::DrawingMap bySource;
-  manager->GetAllDrawings(bySource);
-  for (const auto& [id, drawings] : bySource) {
-    for (const IPlotDrawing* drawing : drawings) {
-      const auto* axis = dynamic_cast<const PolarCircleAxisDrawing*>(drawing);
-      if (!axis) continue;
-      for (const PolarCircleAxisDrawing::DrawnLabel& label : axis->GetDrawnLabels(view.GetViewID()))
-        labels.push_back({label.text, label.box});
-    }
-  }
+  ForEachDrawingOf<PolarCircleAxisDrawing>(doc, [&](const PolarCircleAxisDrawing& axis) {
+    for (const PolarCircleAxisDrawing::DrawnLabel& label : axis.GetDrawnLabels(view.GetViewID()))
+      labels.push_back({label.text, label.box});
+  });
   return labels;
 }
