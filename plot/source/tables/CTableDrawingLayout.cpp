@@ -78,7 +78,6 @@ bool CTableDrawing::ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* co
   const bool ok = ComputeTableLayout(layout, rowMarks, columnMarks, device, context, overlay.get(),
                                      GetDockMode());
   if (ok) {
-    if (context) layout.m_borderWidth = GetTableRenderAttribute(context)->GetBorderLineWidth();
     m_bLayoutReset = false;
     for (const auto& [row, shown] : rowMarks) SetRowMarkedShown(row, shown);
     for (const auto& [column, shown] : columnMarks) SetColumnMarkedShown(column, shown);
