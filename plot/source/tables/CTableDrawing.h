@@ -176,11 +176,6 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   bool ComputeDockedLayout(DockedLayout& out, bool& needsMoreWidth, int& widthAsked,
                            IDraw3DDevice* device, IPlotRefreshContext* context,
                            const RECT& candidate) override;
-  bool MeasureFloating(FloatingMeasure& out, IDraw3DDevice* device,
-                       IPlotRefreshContext* context) override;
-  RECT GetDrawnFrame(const IPlotRefreshContext& context) const override {
-    return GetDrawnRect(context);
-  }
   // The table's own form: the layout itself and the minimum width its size constraints ask.
   bool ComputeDockedLayout(CTableLayout& layout, bool& hasMinWidth, int& minWidth,
                            IDraw3DDevice* device, IPlotRefreshContext* context,
