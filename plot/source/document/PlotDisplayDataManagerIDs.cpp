@@ -418,6 +418,18 @@ void PlotDisplayDataManager::AlignMarkerCurveDefinitions() {
   // tells the kind.
   if (m_plotTypeIDIDMap.size() != 1) return;
   const int plotType = static_cast<int>(m_plotTypeIDIDMap.begin()->first);
+  // The map and the markers witness the kind alike, and either may be the damaged one: the map
+  // is trusted only when a marker agrees with it. A map entry that names another kind is
+  // repaired when the view asks for its sub-view, and its markers stay as they were read.
+  bool agreed = false;
+  for (const IPlotDataSource* source : m_sourceList) {
+    const auto* marker = dynamic_cast<const IMarkerDataSource*>(source);
+    if (marker != nullptr && marker->IsAttachedToDrawing() &&
+        CMarkerDataSource::CurveDefinitionFor(plotType, marker->GetCurveDefinition()) ==
+            marker->GetCurveDefinition())
+      agreed = true;
+  }
+  if (!agreed) return;
   for (IPlotDataSource* source : m_sourceList) {
     auto* marker = dynamic_cast<IMarkerDataSource*>(source);
     if (marker == nullptr || !marker->IsAttachedToDrawing()) continue;
