@@ -23,6 +23,7 @@
 #include "plot/IPlotProbeHit.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/LegendRenderAttribute.h"
+#include "plot/MarkerLabelListing.h"
 #include "plot/MarkerMgr.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
@@ -324,51 +325,40 @@ void ScenarioRunner::Boxes(const Args& a) {
   if (!legends.empty()) tables.emplace_back("legend", legends.front());
   if (IPlotDrawing* table = FindMarkerTable(*doc, false)) tables.emplace_back("markers", table);
   if (IPlotDrawing* table = FindMarkerTable(*doc, true)) tables.emplace_back("deltas", table);
-  std::vector<std::pair<std::string, TableDrawingAccess::Listing>> boxes;
-  std::vector<std::pair<std::string, RECT>> docked;  // what a floating table must leave clear
+
+  // Every thing drawn that must stay clear of the others, in the order of the listing: each
+  // line names the things after it that it overlaps, so that every pair is said once.
+  struct Thing {
+    std::string name;
+    RECT box;
+    std::string head;  // what the line says before "covers"; empty: a line only for an overlap
+  };
+  std::vector<Thing> things;
+  std::vector<Thing> docked;
+  std::size_t floating = 0;
   for (const auto& [kind, table] : tables) {
     TableDrawingAccess::Listing listing;
     const RECT& d = listing.drawn;
     if (!TableDrawingAccess::List(*table, context, listing) || d.right <= d.left ||
         d.top <= d.bottom)
       continue;
-    if (listing.dockMode == DM_NONE)
-      boxes.emplace_back(kind, listing);
-    else
-      docked.emplace_back(kind, d);
-  }
-  m_out << "boxes " << a[0] << ": " << boxes.size() << " floating table(s), " << texts.size()
-        << " axis text(s)\n";
-  for (const auto& [kind, listing] : boxes) {
-    const RECT& d = listing.drawn;
-    m_out << "  " << kind << ": " << (listing.placeKept ? "kept place" : "default place")
-          << ", box " << d.left << " " << d.bottom << " " << d.right << " " << d.top << ", covers";
-    int covered = 0;
-    for (const AxisTextRow& text : texts) {
-      if (!Overlap(d, text.box)) continue;
-      m_out << (covered++ ? ", " : " ") << kAxes[text.axis] << " " << Quoted(text.text);
+    std::ostringstream head;
+    if (listing.dockMode == DM_NONE) {
+      ++floating;
+      head << kind << ": " << (listing.placeKept ? "kept place" : "default place") << ", box "
+           << d.left << " " << d.bottom << " " << d.right << " " << d.top;
+      things.push_back({kind, d, head.str()});
+    } else {
+      head << "docked " << kind << ", box " << d.left << " " << d.bottom << " " << d.right << " "
+           << d.top;
+      docked.push_back({"docked " + kind, d, head.str()});
     }
-    for (const auto& [dockedKind, box] : docked) {
-      if (Overlap(d, box)) m_out << (covered++ ? ", " : " ") << "docked " << dockedKind;
-    }
-    m_out << (covered ? "" : " nothing") << "\n";
   }
-  // Each axis title, and each colour key the view shows, with the tick labels it covers.
-  auto printCovered = [&](const RECT& box, bool labelsOnly) {
-    int covered = 0;
-    for (const AxisTextRow& text : texts) {
-      if ((labelsOnly && text.title) || !Overlap(box, text.box)) continue;
-      m_out << (covered++ ? ", " : " ") << kAxes[text.axis] << " " << Quoted(text.text);
-    }
-    m_out << (covered ? "" : " nothing") << "\n";
-  };
-  for (const AxisTextRow& title : texts) {
-    if (!title.title) continue;
-    m_out << "  title " << kAxes[title.axis] << " " << Quoted(title.text) << ", covers";
-    printCovered(title.box, true);
-  }
+  // A floating table's line names the docked legend it lies over.
+  things.insert(things.end(), docked.begin(), docked.end());
   RECT client{};
   view.GetClientRect(&client);
+  const long width = client.right - client.left;
   const long height = client.bottom - client.top;
   for (IColorKey* key : view.GetColorKeys()) {
     RECT r;
@@ -377,8 +367,45 @@ void ScenarioRunner::Boxes(const Args& a) {
     key->GetTitle(name);
     // Client pixels with y down, as device pixels with y up.
     const RECT box{r.left, height - r.bottom, r.right, height - r.top};
-    m_out << "  key " << Quoted(name) << ", box " << box.left << " " << box.bottom << " "
-          << box.right << " " << box.top << ", covers";
-    printCovered(box, false);
+    std::ostringstream head;
+    head << "key " << Quoted(name) << ", box " << box.left << " " << box.bottom << " " << box.right
+         << " " << box.top;
+    things.push_back({"key " + Quoted(name), box, head.str()});
   }
+  for (const AxisTextRow& text : texts) {
+    if (!text.title) continue;
+    const std::string name = std::string(kAxes[text.axis]) + " " + Quoted(text.text);
+    things.push_back({name, text.box, "title " + name});
+  }
+  for (const MarkerLabelRow& label : ListMarkerLabels(*doc, context)) {
+    const std::string name = "marker " + Quoted(label.name);
+    std::ostringstream head;
+    head << name << ", box " << label.box.left << " " << label.box.bottom << " " << label.box.right
+         << " " << label.box.top;
+    things.push_back({name, label.box, head.str()});
+  }
+  for (const AxisTextRow& text : texts) {
+    if (text.title) continue;
+    things.push_back({std::string(kAxes[text.axis]) + " " + Quoted(text.text), text.box, ""});
+  }
+
+  m_out << "boxes " << a[0] << ": " << floating << " floating table(s), " << texts.size()
+        << " axis text(s)\n";
+  // A box reaches past the window when a pixel of it lies outside the client area.
+  const auto pastEdge = [&](const RECT& r) {
+    return r.left < 0 || r.bottom < 0 || r.right > width || r.top > height;
+  };
+  int overlaps = 0;
+  for (std::size_t i = 0; i < things.size(); ++i) {
+    std::vector<std::string> covered;
+    for (std::size_t j = i + 1; j < things.size(); ++j)
+      if (Overlap(things[i].box, things[j].box)) covered.push_back(things[j].name);
+    if (pastEdge(things[i].box)) covered.push_back("window edge");
+    overlaps += static_cast<int>(covered.size());
+    if (things[i].head.empty() && covered.empty()) continue;
+    m_out << "  " << (things[i].head.empty() ? things[i].name : things[i].head) << ", covers";
+    for (std::size_t k = 0; k < covered.size(); ++k) m_out << (k ? ", " : " ") << covered[k];
+    m_out << (covered.empty() ? " nothing" : "") << "\n";
+  }
+  m_out << "  overlaps: " << overlaps << "\n";
 }

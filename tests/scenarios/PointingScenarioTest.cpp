@@ -33,6 +33,7 @@
 #include "probes/ProbeCurveHit.h"
 #include "probes/ProbeDrawingHit.h"
 #include "probes/ProbeVertexHit.h"
+#include "tables/CProbeTableScrollBarHit.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ struct HitCase {
   int step = kStep;   // wider where probing is slow (an eye's every bin, a Smith chart's arcs)
   // Asks the grid first, where the item's probe costs more (an eye's bins).
   bool placeFirst = false;
+  // When set, the item is first dragged by its middle column a few pixels below its top, found
+  // where it answers (inside its edge, which resizes it), until its top lies at this pixel row
+  // (a table moved over an axis).
+  int dragTopTo = -1;
 };
 
 class PointingTest : public InProcessRectangularTest {
@@ -149,6 +154,23 @@ TEST_P(HitOrderScenarioTest, WhatIsDrawnOverTheGridIsHitThere) {
   const std::vector<IProbeHitProvider*> places = ProvidersOf(c.place);
   ASSERT_FALSE(items.empty()) << c.item;
   ASSERT_FALSE(places.empty()) << c.place;
+  if (c.dragTopTo >= 0) {
+    int top = -1, left = 0, right = 0;
+    for (int y = 0; y < kHeight && top < 0; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (Ask(items, x, y)) {
+          if (top < 0) top = y, left = x;
+          right = x;
+        }
+    ASSERT_GE(top, 0) << c.name << ": the " << c.item << " answers nowhere";
+    const int x = (left + right) / 2;
+    constexpr int kBelowTop = 8;
+    ASSERT_TRUE(Run("drag P " + std::to_string(x) + " " + std::to_string(top + kBelowTop) + " " +
+                    std::to_string(x) + " " + std::to_string(c.dragTopTo + kBelowTop) +
+                    " 4\nrender P moved.png\n"))
+        << c.name << "\n"
+        << m_log.str();
+  }
 
   // Where the item and the grid (or axis) both lie, the grid never answers for the view: the
   // item does, or something drawn over both (a floating table), or nothing (a colour key).
@@ -211,8 +233,9 @@ const std::string kEye = "add-eye P 1 1 gen prbs 200 40 0.06 0.03\n";
 const std::string kContour = "add-contour P 1 1 1 -1 0.25 gen 61 41\n";
 const std::string kMarkerOnPolar = "add-marker P m1 \"Trace 1 : Polar\" 10\n";
 const std::string kFloating = "legend-option P dock none\n";
-// The rows below the graph where an x-marker's tag is drawn (below the delta between two).
-constexpr int kTagRows = kHeight - 22;
+// The rows above the window's bottom where an x-marker's tag is drawn (below the delta between
+// two).
+constexpr int kTagRows = 22;
 // A marker whose label lies clear of the marker table.
 const std::string kPolarMarker = "add-marker P m1 \"Trace 1 : Polar\" 25\n";
 const std::string kMarkerOnCartesian = "add-marker P m1 \"Trace 1 : Cartesian\" 20\n";
@@ -283,9 +306,8 @@ const HitCase kCases[] = {
     {"stacked-marker-grid", 21, kRealCurves + kMarkerOnCartesian, "Marker: m1", "Cartesian Grid"},
     {"nyquist-marker-grid", 23, kComplexCurve + "add-marker P m1 \"Trace 1 : Cartesian\" 6.2832\n",
      "Marker: m1", "Cartesian Grid"},
-    {"digital-marker-table-tick", 24,
-     kTwoRealCurves + kMarkerOnCartesian + "render P placed.png\ndrag P 200 45 200 240 4\n",
-     "MarkerLegend", "X Axis"},
+    {"digital-marker-table-tick", 24, kTwoRealCurves + kMarkerOnCartesian, "MarkerLegend", "X Axis",
+     kStep, false, 240},
     {"polar-marker-table-grid", 2, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
     {"pattern-marker-table-grid", 3, kComplexCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid"},
     {"smith-marker-table-grid", 4, kSmithCurve + kMarkerOnPolar, "MarkerLegend", "Polar Grid",
@@ -455,23 +477,43 @@ struct BoxCase {
   // A box drawn with a frame (and perhaps a shadow); else a text without one (a marker's label),
   // whose box is the bounding box of its pixels.
   bool framed = true;
-  // The first pixel row searched: an x-marker's tag below the line it ends.
+  // The first pixel row searched, counted from the window's bottom: an x-marker's tag below the
+  // line it ends (the checks around it then stop where hiding it lays the plot out again).
   int fromRow = 0;
+  // Whether a press on the frame starts a tracker that moves the box.
+  bool moves = true;
+  // Searched in the lower half of the window only: the lower of two boxes one above the other.
+  bool lowerHalf = false;
 };
 
-class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInterface<BoxCase> {
+// A case at a window size.
+struct SizedBoxCase {
+  BoxCase c;
+  int width = kWidth;
+  int height = kHeight;
+};
+
+class BoxEdgeScenarioTest : public PointingTest,
+                            public ::testing::WithParamInterface<SizedBoxCase> {
  protected:
+  int m_w = kWidth;
+  int m_h = kHeight;
+  bool InWindow(int x, int y) const { return x >= 0 && y >= 0 && x < m_w && y < m_h; }
+  // The first row searched for the case's box.
+  int FirstRow(const BoxCase& c) const {
+    return c.fromRow > 0 ? m_h - c.fromRow : (c.lowerHalf ? m_h / 2 : 0);
+  }
   // One flag a pixel of the window, row by row.
   using Mask = std::vector<char>;
-  static char& At(Mask& mask, int x, int y) {
-    return mask[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
+  char& At(Mask& mask, int x, int y) const {
+    return mask[static_cast<std::size_t>(y) * m_w + static_cast<std::size_t>(x)];
   }
   // Whether a pixel of the 8 around (x, y) is set (or, with `outside`, lies off the window).
-  static bool Neighbour(Mask& mask, int x, int y, bool outside) {
+  bool Neighbour(Mask& mask, int x, int y, bool outside) const {
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         if (dx == 0 && dy == 0) continue;
-        if (!Inside(x + dx, y + dy) ? outside : At(mask, x + dx, y + dy) != 0) return true;
+        if (!InWindow(x + dx, y + dy) ? outside : At(mask, x + dx, y + dy) != 0) return true;
       }
     return false;
   }
@@ -496,28 +538,28 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
                      Mask& area, RECT& frame) {
     // Room for a frame's shadow; a text's pixels lie where it answers.
     const int kRoom = c.framed ? 12 : kStep;
-    int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
-    for (int y = c.fromRow; y < kHeight; y += kStep)
-      for (int x = 0; x < kWidth; x += kStep)
+    int x0 = m_w, y0 = m_h, x1 = -1, y1 = -1;
+    for (int y = FirstRow(c); y < m_h; y += kStep)
+      for (int x = 0; x < m_w; x += kStep)
         if (Ask(items, x, y)) {
           x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
     if (x1 < 0) return false;
-    changed.assign(static_cast<std::size_t>(kWidth * kHeight), 0);
+    changed.assign(static_cast<std::size_t>(m_w * m_h), 0);
     area = changed;
     // A pixel turned to the plot's white is one the item's place took from something else (an
     // axis label the x-marker's row moved), not one it drew.
-    for (int y = std::max(0, y0 - kRoom); y <= std::min(kHeight - 1, y1 + kRoom); ++y)
-      for (int x = std::max(0, x0 - kRoom); x <= std::min(kWidth - 1, x1 + kRoom); ++x)
+    for (int y = std::max(0, y0 - kRoom); y <= std::min(m_h - 1, y1 + kRoom); ++y)
+      for (int x = std::max(0, x0 - kRoom); x <= std::min(m_w - 1, x1 + kRoom); ++x)
         At(changed, x, y) =
             before.At(x, y) != after.At(x, y) && (after.At(x, y) & 0xFFFFFFu) != 0xFFFFFFu ? 1 : 0;
     Mask drawn = changed;
-    for (int y = 0; y < c.fromRow; ++y)
-      for (int x = 0; x < kWidth; ++x) At(drawn, x, y) = 0;
+    for (int y = 0; y < FirstRow(c); ++y)
+      for (int x = 0; x < m_w; ++x) At(drawn, x, y) = 0;
     const auto bound = [&](RECT& box, auto take) {
-      box = RECT{kWidth, kHeight, -1, -1};
-      for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+      box = RECT{m_w, m_h, -1, -1};
+      for (int y = 0; y < m_h; ++y)
+        for (int x = 0; x < m_w; ++x)
           if (At(drawn, x, y) && take(x, y)) {
             box.left = std::min<long>(box.left, x), box.top = std::min<long>(box.top, y);
             box.right = std::max<long>(box.right, x), box.bottom = std::max<long>(box.bottom, y);
@@ -530,16 +572,16 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
     };
     if (!bound(frame, [](int, int) { return true; })) return false;
     if (c.framed) {
-      for (frame.top = 0; frame.top < kHeight; ++frame.top) {
+      for (frame.top = 0; frame.top < m_h; ++frame.top) {
         int n = 0;
-        for (int x = 0; x < kWidth; ++x) n += At(drawn, x, frame.top);
+        for (int x = 0; x < m_w; ++x) n += At(drawn, x, frame.top);
         if (n > 4) break;
       }
-      if (frame.top >= kHeight) return false;
-      for (frame.left = 0; frame.left < kWidth && !At(drawn, frame.left, frame.top);) ++frame.left;
-      for (int x = frame.left; x < kWidth; ++x)
+      if (frame.top >= m_h) return false;
+      for (frame.left = 0; frame.left < m_w && !At(drawn, frame.left, frame.top);) ++frame.left;
+      for (int x = frame.left; x < m_w; ++x)
         if (At(drawn, x, frame.top)) frame.right = x;
-      for (int y = frame.top; y < kHeight; ++y)
+      for (int y = frame.top; y < m_h; ++y)
         if (At(drawn, frame.left, y)) frame.bottom = y;
       RECT shadow;
       if (bound(shadow, [&](int x, int y) {
@@ -575,7 +617,7 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
     call >> verb >> drawn.left >> drawn.top >> drawn.right >> drawn.bottom;
     ASSERT_EQ(verb, "DrawDragRect") << name;
     const RECT shown{std::max<long>(drawn.left, 0), std::max<long>(drawn.top, 0),
-                     std::min<long>(drawn.right, kWidth), std::min<long>(drawn.bottom, kHeight)};
+                     std::min<long>(drawn.right, m_w), std::min<long>(drawn.bottom, m_h)};
     EXPECT_TRUE(shown.left == frame.left && shown.top == frame.top &&
                 shown.right == frame.right + 1 && shown.bottom == frame.bottom + 1)
         << name << ": the tracker is drawn at " << dc.GetCallLog().back() << ", the frame on "
@@ -589,9 +631,11 @@ class BoxEdgeScenarioTest : public PointingTest, public ::testing::WithParamInte
 // where the line's own reach is, are left out of the ring. A text without a frame (a marker's
 // label) answers on its text's box, which its glyphs do not show: only its outline is pressed.
 TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
-  const BoxCase& c = GetParam();
+  const BoxCase& c = GetParam().c;
+  m_w = GetParam().width;
+  m_h = GetParam().height;
   std::ostringstream text;
-  text << "create P\ninit P " << c.plotType << " " << kWidth << " " << kHeight << "\n"
+  text << "create P\ninit P " << c.plotType << " " << m_w << " " << m_h << "\n"
        << c.setup << "render P box-before.png\n";
   ASSERT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
   // The box's drawings: those the added lines made, or those of the plot from the start.
@@ -602,9 +646,10 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   const std::vector<IProbeHitProvider*> items = ProvidersOf(c.item, last);
   std::string ids;
   for (IPlotDrawing* drawing : drawings) ids += " " + std::to_string(drawing->GetDrawingID());
-  if (c.add.empty()) {
-    // A box the plot draws from the start (the legend): the picture before it is the plot with
-    // the box hidden.
+  if (c.add.empty() || (c.framed && c.fromRow == 0)) {
+    // The picture before the box is the plot with the box hidden: a box the plot draws from the
+    // start (the legend), or one whose coming moved others (a table settles clear of a marker's
+    // label, which then moves the legend) that stay where they are while it is hidden.
     ASSERT_TRUE(Run("hide P" + ids + "\nrender P box-before.png\nshow P" + ids +
                     "\nrender P box-after.png\n"))
         << c.name << "\n"
@@ -618,11 +663,11 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
       << c.name << ": no " << c.item << " drawn";
   // The pixels of the box beside one outside it, and those outside beside one of the box.
   Mask line = drawn;  // drawn outside the box
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) At(line, x, y) = At(drawn, x, y) && !At(area, x, y);
+  for (int y = 0; y < m_h; ++y)
+    for (int x = 0; x < m_w; ++x) At(line, x, y) = At(drawn, x, y) && !At(area, x, y);
   std::vector<POINT> outline, ring;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
+  for (int y = 0; y < m_h; ++y)
+    for (int x = 0; x < m_w; ++x) {
       if (At(area, x, y) && Neighbour(area, x, y, true)) outline.push_back(POINT{x, y});
       if (c.framed && !At(area, x, y) && Neighbour(area, x, y, false) && !At(line, x, y) &&
           !Neighbour(line, x, y, false))
@@ -656,7 +701,7 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   // An x-marker's tag takes a row of its own below the graph: hiding it lays the plot out
   // again, so around it only that it does not answer is checked. It is not moved by a tracker.
   if (c.fromRow > 0) return;
-  if (c.framed) ExpectTrackerOverFrame(frame, c.name);
+  if (c.framed && c.moves) ExpectTrackerOverFrame(frame, c.name);
   ASSERT_TRUE(Run("hide P" + ids + "\nrender P box-hidden.png\n")) << c.name << "\n" << m_log.str();
   int changed = 0;
   first.clear();
@@ -728,7 +773,9 @@ const BoxCase kBoxCases[] = {
     {"pattern-marker-label", 3, kComplexCurve, kPolarMarker, "Marker: m1", false},
     {"smith-marker-label", 4, kSmithCurve, kPolarMarker, "Marker: m1", false},
     {"constellation-marker-label", 6, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
-    {"bode-marker-label", 20, kComplexCurve, "add-marker P m1 \"Trace 1 : Magnitude\" 10\n",
+    // Where the marker table settles beside a label, the table's pixels would join the label's
+    // in the picture: a marker whose label lies apart from it.
+    {"bode-marker-label", 20, kComplexCurve, "add-marker P m1 \"Trace 1 : Magnitude\" 25\n",
      "Marker: m1", false},
     {"stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
     {"nyquist-marker-label", 23, kComplexCurve, "add-marker P m1 \"Trace 1 : Cartesian\" 10\n",
@@ -778,11 +825,481 @@ const BoxCase kBoxCases[] = {
     DeltaTable("digital-delta-table", 24, kTwoRealCurves, "Cartesian", "10", "30"),
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(kBoxCases),
-                         [](const ::testing::TestParamInfo<BoxCase>& info) {
+// Every case at the usual size; a note, a table, the legend and an x-marker's tag at the other
+// sizes too.
+std::vector<SizedBoxCase> SizedBoxCases() {
+  std::vector<SizedBoxCase> cases;
+  for (const BoxCase& c : kBoxCases) cases.push_back({c});
+  const std::pair<int, int> sizes[] = {{160, 120}, {800, 600}, {1920, 1080}};
+  for (const auto& [width, height] : sizes) {
+    for (const BoxCase& c : kBoxCases) {
+      const std::string name = c.name;
+      if (name == "rect-note" || name == "polar-marker-table" || name == "nyquist-legend" ||
+          name == "rect-xmarker-tag")
+        cases.push_back({c, width, height});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(SizedBoxCases()),
+                         [](const ::testing::TestParamInfo<SizedBoxCase>& info) {
+                           std::string name = info.param.c.name;
+                           if (info.param.width != kWidth || info.param.height != kHeight)
+                             name += "-" + std::to_string(info.param.width) + "x" +
+                                     std::to_string(info.param.height);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// --- The tags where an x-marker crosses a curve: a box with a wedge from one side to the
+// crossing. The box's other three sides, as drawn, answer as the tag, with the row and column
+// inside them, and the ring one pixel outside them does not. The box is the one the plot lists
+// (`tags`), checked against the picture: its three sides are drawn, and nothing of the tag
+// beside them.
+
+struct TagCase {
+  const char* name;
+  int plotType;
+  std::string setup;  // one curve and an x-marker
+  int width = kWidth;
+  int height = kHeight;
+};
+
+class TagOutlineScenarioTest : public PointingTest,
+                               public ::testing::WithParamInterface<TagCase> {};
+
+TEST_P(TagOutlineScenarioTest, ATagAnswersOnItsDrawnOutlineAndNotAroundIt) {
+  const TagCase& c = GetParam();
+  ASSERT_TRUE(Run("create P\ninit P " + std::to_string(c.plotType) + " " + std::to_string(c.width) +
+                  " " + std::to_string(c.height) + "\n" + c.setup + "tags P\n"))
+      << m_log.str();
+  // The first tag: its side of the crossing and its box (device pixels, y up).
+  const std::string log = m_log.str();
+  const std::size_t at = log.find(", box ");
+  ASSERT_NE(at, std::string::npos) << log;
+  const bool wedgeRight = at >= 5 && log.compare(at - 5, 5, " left") == 0;
+  long l = 0, b = 0, r = 0, t = 0;
+  std::istringstream(log.substr(at + 6)) >> l >> b >> r >> t;
+  const std::vector<IPlotDrawing*> tags = DrawingsOf("Renderer for Marker intersection tags");
+  ASSERT_EQ(tags.size(), 1u);
+  const std::string id = std::to_string(tags.front()->GetDrawingID());
+  ASSERT_TRUE(
+      Run("hide P " + id + "\nrender P without.png\nshow P " + id + "\nrender P with.png\n"))
+      << m_log.str();
+  const golden::Image without = golden::ReadPng((m_out / "without.png").string());
+  const golden::Image with = golden::ReadPng((m_out / "with.png").string());
+  const auto inside = [&](long x, long y) {
+    return x >= 0 && y >= 0 && x < c.width && y < c.height;
+  };
+  const auto drawn = [&](long x, long y) {
+    return inside(x, y) && with.At(static_cast<int>(x), static_cast<int>(y)) !=
+                               without.At(static_cast<int>(x), static_cast<int>(y));
+  };
+  // The outline on the screen: a line at device row y lies on screen row height - 1 - y; a
+  // selected curve's tag has a two-pixel outline, one pixel further out.
+  const long reach = drawn((l + r) / 2, c.height - 2 - t) ? 1 : 0;
+  const long left = l - reach, right = r + reach;
+  const long top = c.height - 1 - t - reach, bottom = c.height - 1 - b + reach;
+  // The side the wedge leaves from is left out; so are the three columns beside it.
+  const long from = wedgeRight ? left : left + 3, to = wedgeRight ? right - 3 : right;
+  std::string wrong;
+  int count = 0;
+  const std::vector<IProbeHitProvider*> tag = ProvidersOf("Renderer for Marker intersection tags");
+  int covered = 0, outlined = 0;
+  // Answers as the tag or not; on the ring, not drawn either.
+  const auto expect = [&](long x, long y, bool answer, bool outline) {
+    if (!inside(x, y)) return;
+    outlined += outline && answer ? 1 : 0;
+    const bool answers = Ask(tag, static_cast<int>(x), static_cast<int>(y)) != nullptr;
+    const bool shows = drawn(x, y);
+    // An outline pixel another item is drawn over shows the same with the tag hidden.
+    if (outline && answer && !shows) ++covered;
+    if (answers == answer && (answer || !outline || !shows)) return;
+    if (count++ < 6)
+      wrong += " " + std::to_string(x) + "," + std::to_string(y) +
+               (answers ? " answers" : " silent") + (shows ? " drawn" : " blank");
+  };
+  for (long x = from; x <= to; ++x) {
+    expect(x, top, true, true);
+    expect(x, bottom, true, true);
+    expect(x, top + 1, true, false);
+    expect(x, bottom - 1, true, false);
+    expect(x, top - 1, false, true);
+    expect(x, bottom + 1, false, true);
+  }
+  const long side = wedgeRight ? left : right, out = wedgeRight ? left - 1 : right + 1;
+  for (long y = top; y <= bottom; ++y) {
+    expect(side, y, true, true);
+    expect(wedgeRight ? side + 1 : side - 1, y, true, false);
+    expect(out, y, false, true);
+  }
+  EXPECT_LT(covered * 10, outlined) << c.name << ": the tag's outline is not drawn";
+  EXPECT_EQ(count, 0) << c.name << ": the tag's box is " << left << " " << top << " " << right
+                      << " " << bottom << "; " << count << " wrong, at" << wrong;
+}
+
+const std::string kTagCurve = "add-trace P 1 1 real Continuous gen 41\nadd-xmarker P 20\n";
+const TagCase kTagCases[] = {
+    {"rect", 1, kTagCurve},
+    {"rect-selected", 1, kTagCurve + "select P 23\n"},
+    {"bode", 20, "add-trace P 1 1 complex Continuous gen 30\nadd-xmarker P 12\n"},
+    {"stacked", 21, kTagCurve},
+    {"rect-800x600", 1, kTagCurve, 800, 600},
+    {"rect-selected-1920x1080", 1, kTagCurve + "select P 23\n", 1920, 1080},
+    {"stacked-800x600", 21, kTagCurve, 800, 600},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TagOutlineScenarioTest, ::testing::ValuesIn(kTagCases),
+                         [](const ::testing::TestParamInfo<TagCase>& info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
+                         });
+
+// --- Frames found in the picture: the scroller's trough and a table's vertical scroll bar
+
+struct FrameCase {
+  const char* name;
+  int plotType;
+  std::string setup;  // scenario lines for the plot "P", made at the size below
+  int width = kWidth;
+  int height = kHeight;
+};
+
+class DrawnFrameScenarioTest : public PointingTest,
+                               public ::testing::WithParamInterface<FrameCase> {
+ protected:
+  golden::Image Draw(const FrameCase& c) {
+    std::ostringstream text;
+    text << "create P\ninit P " << c.plotType << " " << c.width << " " << c.height << "\n"
+         << c.setup << "render P frame.png\n";
+    EXPECT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
+    return golden::ReadPng((m_out / "frame.png").string());
+  }
+  // Checks every pixel of the rectangle's outline and of the row and column one inside each edge
+  // (`answers` true), and of the ring one pixel outside it (false), as far as the window shows
+  // them; `skip` leaves pixels of the ring out. Says where it answered otherwise.
+  template <class Answers, class Skip>
+  static std::string Expect(const RECT& r, int width, int height, Answers answers, Skip skip) {
+    std::string wrong;
+    int count = 0;
+    const auto expect = [&](int x, int y, bool answer) {
+      if (x < 0 || y < 0 || x >= width || y >= height || (!answer && skip(x, y))) return;
+      if (answers(x, y) == answer) return;
+      if (count++ < 6)
+        wrong += " " + std::to_string(x) + "," + std::to_string(y) +
+                 (answer ? " (silent)" : " (answers)");
+    };
+    for (long inset = -1; inset <= 1; ++inset) {
+      const long left = r.left + inset, right = r.right - inset;
+      const long top = r.top + inset, bottom = r.bottom - inset;
+      for (long x = left; x <= right; ++x) {
+        expect(static_cast<int>(x), static_cast<int>(top), inset >= 0);
+        expect(static_cast<int>(x), static_cast<int>(bottom), inset >= 0);
+      }
+      for (long y = top; y <= bottom; ++y) {
+        expect(static_cast<int>(left), static_cast<int>(y), inset >= 0);
+        expect(static_cast<int>(right), static_cast<int>(y), inset >= 0);
+      }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " wrong, at" + wrong;
+  }
+};
+
+// The scroller under a rectangular plot answers on the pixels of its trough's frame and inside,
+// and not one pixel outside: the thumb's edges, which fill the trough while the plot shows its
+// whole X range, keep their grip inside the frame, and the trough answers no row above or below.
+using ScrollerFrameScenarioTest = DrawnFrameScenarioTest;
+
+TEST_P(ScrollerFrameScenarioTest, TheScrollerAnswersOnItsFrameAndInsideOnly) {
+  const FrameCase& c = GetParam();
+  const golden::Image image = Draw(c);
+  const std::vector<IProbeHitProvider*> scroller =
+      ProvidersOf("Cartesian Horizontal Scroll Controller");
+  ASSERT_FALSE(scroller.empty()) << c.name;
+  const auto answers = [&](int x, int y) {
+    BasePlotView& view = View();
+    return scroller.front()->ProbeForScreen(x, y, view.GetScreen3DDevice(), view) != nullptr;
+  };
+  // Where it answers, roughly; then its frame there: the rows mostly drawn, and the columns
+  // drawn all along them.
+  RECT near{c.width, c.height, -1, -1};
+  for (int y = 0; y < c.height; y += 2)
+    for (int x = 0; x < c.width; x += 2)
+      if (answers(x, y))
+        near = RECT{std::min<long>(near.left, x), std::min<long>(near.top, y),
+                    std::max<long>(near.right, x), std::max<long>(near.bottom, y)};
+  ASSERT_GT(near.right, near.left) << c.name << ": the scroller answers nowhere";
+  const auto dark = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) != 0xFFFFFFu; };
+  const int x0 = std::max(0, static_cast<int>(near.left) - 6);
+  const int x1 = std::min(c.width - 1, static_cast<int>(near.right) + 6);
+  const int y0 = std::max(0, static_cast<int>(near.top) - 6);
+  const int y1 = std::min(c.height - 1, static_cast<int>(near.bottom) + 6);
+  RECT frame{-1, -1, -1, -1};
+  for (int y = y0; y <= y1; ++y) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) n += dark(x, y) ? 1 : 0;
+    if (n * 5 >= (x1 - x0) * 4) (frame.top < 0 ? frame.top : frame.bottom) = y, frame.bottom = y;
+  }
+  ASSERT_GT(frame.bottom, frame.top + 2) << c.name << ": no frame drawn";
+  for (int x = x0; x <= x1; ++x) {
+    int n = 0;
+    for (long y = frame.top; y <= frame.bottom; ++y) n += dark(x, static_cast<int>(y)) ? 1 : 0;
+    if (n == frame.bottom - frame.top + 1)
+      (frame.left < 0 ? frame.left : frame.right) = x, frame.right = x;
+  }
+  ASSERT_GT(frame.right, frame.left + 20) << c.name << ": no frame drawn";
+  // Around it, the pixels it draws (its end ticks below the frame) are left out.
+  EXPECT_EQ(Expect(frame, c.width, c.height, answers, dark), "")
+      << c.name << ": the frame is drawn on " << frame.left << " " << frame.top << " "
+      << frame.right << " " << frame.bottom;
+}
+
+const std::string kScroller = "add-trace P 1 1 real Continuous gen 41\nscroller P show\n";
+const FrameCase kScrollerCases[] = {
+    {"rect", 1, kScroller},
+    {"rect-160x120", 1, kScroller, 160, 120},
+    {"rect-800x600", 1, kScroller, 800, 600},
+    {"rect-1920x1080", 1, kScroller, 1920, 1080},
+    {"stacked", 21, kScroller},
+    {"digital", 24, kScroller},
+    // The thumb narrowed from the right: its left edge at the frame's end, its right inside.
+    {"rect-window", 1, kScroller + "render P placed.png\nscroll P edge right 380 250\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScrollerFrameScenarioTest, ::testing::ValuesIn(kScrollerCases),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// A table's vertical scroll bar is drawn right of its frame's line, from a row above the frame to
+// a row below it: it answers as the scroll bar on its pixels (the first and last rows too), and
+// not on the column left of them, where the table's frame is drawn.
+using ScrollBarFrameScenarioTest = DrawnFrameScenarioTest;
+
+TEST_P(ScrollBarFrameScenarioTest, TheVerticalScrollBarAnswersOnItsPixelsOnly) {
+  const FrameCase& c = GetParam();
+  const golden::Image image = Draw(c);
+  const auto white = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
+  const auto black = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0; };
+  const auto answers = [&](int x, int y) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+    return dynamic_cast<const CProbeTableScrollBarHit*>(hit.get()) != nullptr;
+  };
+  // The frame's right line: the rightmost black column on the middle row; the bar: the columns
+  // right of it and of the line's grey edge that are not white, on a row where the line shows.
+  const int middle = c.height / 2;
+  int line = -1;
+  for (int x = c.width - 1; x > 0 && line < 0; --x)
+    if (black(x, middle)) line = x;
+  ASSERT_GT(line, c.width / 2) << c.name << ": no frame drawn";
+  int row = middle;
+  while (row < c.height - 1 && !black(line, row)) ++row;
+  RECT bar{-1, -1, -1, -1};
+  for (int x = line + 2; x < c.width; ++x)
+    if (!white(x, row)) (bar.left < 0 ? bar.left : bar.right) = x, bar.right = x;
+  ASSERT_GE(bar.left, 0) << c.name << ": no scroll bar drawn";
+  // Its rows: those around that row where most of its columns are drawn (single white rows part
+  // its arrows and thumb).
+  const auto drawn = [&](int y) {
+    if (y < 0 || y >= c.height) return false;
+    int n = 0;
+    for (long x = bar.left; x <= bar.right; ++x) n += white(static_cast<int>(x), y) ? 0 : 1;
+    return 2 * n > bar.right - bar.left + 1;
+  };
+  bar.top = bar.bottom = row;
+  while (drawn(bar.top - 1) || drawn(bar.top - 2)) bar.top -= drawn(bar.top - 1) ? 1 : 2;
+  while (drawn(bar.bottom + 1) || drawn(bar.bottom + 2))
+    bar.bottom += drawn(bar.bottom + 1) ? 1 : 2;
+  ASSERT_GT(bar.bottom, bar.top + 20) << c.name;
+  // The thumb is drawn over the frame's line: left of the bar only where the line shows.
+  const auto thumbRow = [&](int x, int y) { return x < bar.left && !black(line, y); };
+  EXPECT_EQ(Expect(bar, c.width, c.height, answers, thumbRow), "")
+      << c.name << ": the scroll bar is drawn on " << bar.left << " " << bar.top << " " << bar.right
+      << " " << bar.bottom;
+}
+
+const std::string kManyRows = "add-trace P 1 1 real Continuous gen 200\n";
+const FrameCase kScrollBarCases[] = {
+    {"datatable", 25, kManyRows},
+    {"datatable-800x600", 25, kManyRows, 800, 600},
+    {"datatable-1920x1080", 25, "add-trace P 1 1 real Continuous gen 2000\n", 1920, 1080},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScrollBarFrameScenarioTest, ::testing::ValuesIn(kScrollBarCases),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// The X axis answers on its tick labels as drawn: each label's pixels answer as the axis, and
+// the columns three pixels beside a label do not (the axis kept a band a few pixels wider).
+// The labels are found in the picture: the first run of rows below the ticks under the graph's
+// border that holds drawn pixels, parted where four or more white columns lie between them.
+class AxisLabelScenarioTest : public PointingTest,
+                              public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsLabelsAndNotBesideThem) {
+  const auto [width, height] = GetParam();
+  ASSERT_TRUE(Run("create P\ninit P 1 " + std::to_string(width) + " " + std::to_string(height) +
+                  "\nadd-trace P 1 1 real Continuous gen 41\nrender P axis.png\n"))
+      << m_log.str();
+  const golden::Image image = golden::ReadPng((m_out / "axis.png").string());
+  const auto white = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
+  const auto dark = [&](int x, int y) { return (image.At(x, y) & 0xC0C0C0u) == 0; };
+  const std::vector<IProbeHitProvider*> axis = ProvidersOf("X Axis");
+  ASSERT_FALSE(axis.empty());
+  const auto answers = [&](int x, int y) {
+    BasePlotView& view = View();
+    return axis.front()->ProbeForScreen(x, y, view.GetScreen3DDevice(), view) != nullptr;
+  };
+  // The graph's bottom border: the row of the lower half with the most dark pixels.
+  int border = 0, most = 0;
+  for (int y = height / 2; y < height; ++y) {
+    int n = 0;
+    for (int x = 0; x < width; ++x) n += dark(x, y) ? 1 : 0;
+    if (n > most) most = n, border = y;
+  }
+  const auto blank = [&](int y) {
+    for (int x = 0; x < width; ++x)
+      if (!white(x, y)) return false;
+    return true;
+  };
+  int top = border + 1;
+  while (top < height && !blank(top)) ++top;  // the ticks
+  while (top < height && blank(top)) ++top;
+  int bottom = top;
+  while (bottom + 1 < height && !blank(bottom + 1)) ++bottom;
+  ASSERT_LT(top, height) << "no labels drawn";
+  const auto column = [&](int x) {
+    for (int y = top; y <= bottom; ++y)
+      if (!white(x, y)) return true;
+    return false;
+  };
+  std::string wrong;
+  int count = 0, labels = 0;
+  const auto expect = [&](int x, int y, bool answer) {
+    if (x < 0 || x >= width || answers(x, y) == answer) return;
+    if (count++ < 6)
+      wrong +=
+          " " + std::to_string(x) + "," + std::to_string(y) + (answer ? " (silent)" : " (answers)");
+  };
+  for (int x = 0; x < width;) {
+    if (!column(x)) {
+      ++x;
+      continue;
+    }
+    int end = x, gap = 0;
+    for (int k = x + 1; k < width && gap < 4; ++k) {
+      gap = column(k) ? 0 : gap + 1;
+      if (gap == 0) end = k;
+    }
+    ++labels;
+    for (int y = top; y <= bottom; ++y) {
+      for (int k = x; k <= end; ++k)
+        if (!white(k, y)) expect(k, y, true);
+      expect(x - 3, y, false);
+      expect(end + 3, y, false);
+    }
+    x = end + 4;
+  }
+  EXPECT_GT(labels, 1) << "rows " << top << " to " << bottom;
+  EXPECT_EQ(count, 0) << count << " wrong, at" << wrong << " (labels in rows " << top << " to "
+                      << bottom << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AxisLabelScenarioTest,
+                         ::testing::Values(std::pair{160, 120}, std::pair{400, 300},
+                                           std::pair{800, 600}, std::pair{1920, 1080}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
+                         });
+
+// A curve answers a press as near to its line on every kind, digital signals included: every
+// pixel within two of a pixel the curve drew picks it, none six or more away does.
+struct ReachCase {
+  const char* name;
+  int plotType;
+  std::string setup;
+  int step = 1;
+};
+
+class CurveReachScenarioTest : public PointingTest,
+                               public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(CurveReachScenarioTest, ACurveIsPickedWithinTheSameReachOnEveryKind) {
+  const ReachCase& c = GetParam();
+  // The curve's pixels: those its colour changes, but for its legend's.
+  ASSERT_TRUE(Run("create P\ninit P " + std::to_string(c.plotType) + " " + std::to_string(kWidth) +
+                  " " + std::to_string(kHeight) + "\n" + c.setup +
+                  "render P with.png\ntrace-color P 1 1 0x0000C000\nrender P without.png\n"))
+      << m_log.str();
+  const std::vector<IProbeHitProvider*> legend = ProvidersOf("Legend");
+  const auto onLegend = [&](int x, int y) { return Ask(legend, x, y) != nullptr; };
+  const golden::Image without = golden::ReadPng((m_out / "without.png").string());
+  const golden::Image with = golden::ReadPng((m_out / "with.png").string());
+  // The curves' pixels, and each pixel's distance (squared) to the nearest of them, up to 8.
+  constexpr int kFar = 8;
+  std::vector<int> distance(static_cast<std::size_t>(kWidth * kHeight), kFar * kFar + 1);
+  int drawn = 0;
+  // Where the curve shows: it is clipped to the graph, and answers no press beyond it.
+  RECT shown{kWidth, kHeight, -1, -1};
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      if (with.At(x, y) == without.At(x, y) || onLegend(x, y)) continue;
+      ++drawn;
+      shown = RECT{std::min<long>(shown.left, x), std::min<long>(shown.top, y),
+                   std::max<long>(shown.right, x), std::max<long>(shown.bottom, y)};
+      for (int dy = -kFar; dy <= kFar; ++dy)
+        for (int dx = -kFar; dx <= kFar; ++dx)
+          if (Inside(x + dx, y + dy)) {
+            int& d = distance[static_cast<std::size_t>((y + dy) * kWidth + x + dx)];
+            d = std::min(d, dx * dx + dy * dy);
+          }
+    }
+  ASSERT_GT(drawn, 50) << c.name << ": no curve drawn";
+  std::string wrong;
+  int count = 0, near = 0, far = 0;
+  for (int y = 0; y < kHeight; y += c.step)
+    for (int x = 0; x < kWidth; x += c.step) {
+      const int d = distance[static_cast<std::size_t>(y * kWidth + x)];
+      const bool close = d <= 4, away = d >= 36 && d <= kFar * kFar;
+      if ((!close && !away) || onLegend(x, y)) continue;
+      const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+      const bool picked = hit && CurveSourceOf(*hit) != 0;
+      // Where another item answers (the graph's border, an axis), it is drawn over the curve;
+      // outside the graph the curve is not drawn.
+      if (close && ((hit && !picked) || x < shown.left || x > shown.right || y < shown.top ||
+                    y > shown.bottom))
+        continue;
+      (close ? near : far) += 1;
+      if (picked == close) continue;
+      if (count++ < 6)
+        wrong +=
+            " " + std::to_string(x) + "," + std::to_string(y) + (close ? " (missed)" : " (picked)");
+    }
+  EXPECT_GT(near, 0) << c.name;
+  EXPECT_GT(far, 0) << c.name;
+  EXPECT_EQ(count, 0) << c.name << ": " << count << " wrong, at" << wrong;
+}
+
+const ReachCase kReachCases[] = {
+    {"rect", 1, "add-trace P 1 1 real Continuous gen 41\n"},
+    {"polar", 2, kComplexCurve, 2},
+    {"eye", 5, "add-eye P 1 1 gen prbs 12 20 0.06 0.03\n", 2},
+    {"bode", 20, kComplexCurve},
+    {"stacked", 21, "add-trace P 1 1 real Continuous gen 41\n"},
+    {"digital", 24, "add-trace P 1 1 real Continuous gen 41\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CurveReachScenarioTest, ::testing::ValuesIn(kReachCases),
+                         [](const ::testing::TestParamInfo<ReachCase>& info) {
+                           return std::string(info.param.name);
                          });
 
 // The digital plot's legend is docked at the window's left edge, its scroll bars (one under

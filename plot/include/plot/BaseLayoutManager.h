@@ -5,6 +5,7 @@
 // attributes. A kind derives from it to lay out its own drawings in the plot area.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "plot/IPlotDrawingLayoutManager.h"
 #include "plot/IgnoringPlotDrawingVisitor.h"
@@ -35,8 +36,16 @@ class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
   bool Layout(IDraw3DDevice* device, const DrawingList& drawings) override;
   void ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) override;
 
+  BaseLayoutManager* GetFloatingTableLayout() override { return this; }
+
   // --- Own operations
   virtual void MarkValid();
+  // Moves the floating legend and the marker tables that are in their default places, once
+  // every drawing is laid out, so that each lies whole inside the view and clear of the
+  // others, of the labels and, where the view has room, of the chart; where it has none, a
+  // table takes the largest free part of its area and scrolls. Places the user or a saved file
+  // gave are kept. The same drawings give the same places whatever came before.
+  void SettleFloatingTables(IDraw3DDevice* device, const DrawingList& drawings);
   // Lays out the drawings that are neither header, legend nor notes in the plot area.
   virtual bool LayoutOtherDrawings(IDraw3DDevice* device, const DrawingList& drawings, int left,
                                    int top, int right, int bottom,
@@ -56,6 +65,9 @@ class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
   // The area where the two marker tables take their default places; the base: that of
   // GetFloatingBoxArea.
   virtual bool GetMarkerTableArea(RECT& area) const;
+  // The parts of the plot area (logical units) where the kind draws neither its chart nor its
+  // labels, where the floating tables go first; the base: none.
+  virtual void GetAreasBesideChart(std::vector<RECT>& areas) const;
 
   void SetLayoutRect(const RECT& rect);
   void SetLayout(const PlotLayoutData& record);
@@ -83,6 +95,15 @@ class PLOT_API BaseLayoutManager : public IPlotDrawingLayoutManager,
   bool DockLegend(PlotLayoutData& record, IDraw3DDevice* device, const DrawingList& drawings,
                   const IPlotDrawing& legend, int dockMode, int& tableHeaderHeight);
   void StoreOverlayPlace(long drawingID, const RECT& rect);
+  // Stores a floating table's settled place (logical units) and lays the table out there,
+  // unless it has that place already.
+  void StoreSettledPlace(IPlotDrawing& drawing, bool legend, const RECT& wanted,
+                         IDraw3DDevice* device);
+  // The default places of the floating legend and the two marker tables (logical units), as the
+  // visits store them.
+  RECT DefaultFloatingLegendPlace() const;
+  RECT DefaultMarkerTablePlace() const;
+  RECT DefaultDeltaTablePlace() const;
   // How far a floating table's drop shadow reaches right and down (logical units).
   POINT ShadowExtent() const;
   PlotAttributeServer* GetViewAttrServer() const;

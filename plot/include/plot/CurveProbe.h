@@ -14,6 +14,12 @@ class Plot3DProbe;
 
 class PLOT_API CurveProbe {
  public:
+  // How far from a curve's line (pixels, from its middle) a press still picks the curve, on every
+  // plot kind and for digital signals alike. A line is one or two pixels wide, narrower than a
+  // hand can hit, so a press this near picks it; farther, it would take presses meant for the
+  // grid, the axes and the items beside the curve.
+  static constexpr int kPickReach = 4;
+
   // One hit: an edge or triangle (curve flag true) or a vertex with its curve point.
   struct Result {
     bool isCurve = false;

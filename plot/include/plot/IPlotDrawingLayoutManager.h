@@ -7,6 +7,7 @@
 
 #include "plot/PlotApi.h"
 
+class BaseLayoutManager;
 class IDraw3DDevice;
 class IPlotDrawing;
 
@@ -30,4 +31,7 @@ class PLOT_API IPlotDrawingLayoutManager {
   virtual void ApplyKindLayout(IDraw3DDevice* device, const DrawingList& drawings) = 0;
   // Stores the default places of the drawings and lays each out for the screen.
   virtual void ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) = 0;
+  // The manager that gives the floating legend and the marker tables their places; null when
+  // there is none.
+  virtual BaseLayoutManager* GetFloatingTableLayout() { return nullptr; }
 };

@@ -105,11 +105,14 @@ std::unique_ptr<IPlotProbeHit> CartesianAxisDrawing::ProbeForScreen(int x, int y
                                                                     CScreen3DDevice* device,
                                                                     IPlotRefreshContext& context) {
   Plot2DProbe* probe = GetViewProbeData(&context);
-  const std::vector<long> parts =
-      CartesianAxisDrawUtil::ProbeParts(*probe, context, device, x, y, 3);
-  const bool hit = std::find(parts.begin(), parts.end(), kTextPart) != parts.end() ||
-                   std::find(parts.begin(), parts.end(), kLinePart) != parts.end();
-  if (!hit) return nullptr;
+  // The texts answer on their boxes only; the thin line and ticks keep a pixel's reach either
+  // side.
+  const auto holds = [&](long part, int tolerance) {
+    const std::vector<long> parts =
+        CartesianAxisDrawUtil::ProbeParts(*probe, context, device, x, y, tolerance);
+    return std::find(parts.begin(), parts.end(), part) != parts.end();
+  };
+  if (!holds(kTextPart, 0) && !holds(kLinePart, 1)) return nullptr;
   return std::make_unique<ProbeDrawingHit>(GetDrawingID());
 }
 
@@ -182,7 +185,10 @@ std::vector<CartesianAxisDrawing::DrawnText> CartesianAxisDrawing::GetDrawnTexts
 
 void CartesianAxisDrawing::AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe,
                                         const AString& text, const RECT& box, bool title) {
-  probe.AddRectReturnID(kTextPart, CRect(box));
+  // The text's box covers the pixel columns from its left to the one before its right, and the
+  // pixel rows whose lower edges run from its bottom to the one below its top, which presses
+  // there name one higher.
+  probe.AddRectReturnID(kTextPart, CRect(box.left, box.bottom + 1, box.right - 1, box.top));
   m_drawnTexts[context.GetViewID()].push_back({text, box, title});
 }
 

@@ -30,7 +30,6 @@
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr int kProbeBox = 4;
 constexpr int kSnapBox = 40;
 
 bool Equal14(double a, double b) { return core::IsEqual(a, b, 1e-14, 0.0); }
@@ -405,7 +404,7 @@ std::unique_ptr<IPlotProbeHit> CartesianCurveGroup::ProbeForScreen(int x, int y,
   }
   std::unique_ptr<IVelContext> context(controller ? controller->SetupDrawFun(device) : nullptr);
   std::list<CurveProbe::Result> records;
-  m_pProbe->ProbeScreenPoint(records, device, x, y, kProbeBox);
+  m_pProbe->ProbeScreenPoint(records, device, x, y, CurveProbe::kPickReach);
   for (const CurveProbe::Result& r : records) {
     ICurveDrawing* curve = m_data.GetCurve(r.m_curveID);
     if (curve == nullptr || !view.IsDrawingVisibleInView(curve)) continue;

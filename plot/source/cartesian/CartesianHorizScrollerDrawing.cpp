@@ -55,6 +55,8 @@ constexpr int kMaxThumbHeight = 1250;
 constexpr double kMaxThumbPoints = 10000.0;
 constexpr int kLabelBandExtra = 150;
 constexpr double kMarkerTextScale = 0.8;
+// The reach of the thumb's edges, which resize the window: a grip a few pixels wide either side
+// of the edge's line, kept inside the trough's frame.
 constexpr int kProbeTolerance = 3;
 }  // namespace
 
@@ -205,9 +207,16 @@ bool CartesianHorizScrollerDrawing::Draw(IDraw3DDevice* device, IPlotRefreshCont
       VKIDrawUtil::ApplyLineAttribute(rc, device, m_pDoc, black);
       VKIDrawUtil::DrawRect(df, static_cast<float>(area.left), top, static_cast<float>(area.right),
                             bottom, kStripDepth, 1, false);
-      probe->AddRectReturnID(
-          kTroughPart, CRect(static_cast<int>(map.X(area.left)), static_cast<int>(map.Y(top)),
-                             static_cast<int>(map.X(area.right)), static_cast<int>(map.Y(bottom))));
+      const CRect trough(static_cast<int>(map.X(area.left)), static_cast<int>(map.Y(top)),
+                         static_cast<int>(map.X(area.right)), static_cast<int>(map.Y(bottom)));
+      probe->AddRectReturnID(kTroughPart, trough);
+      // The frame's lines lie between whole pixels where the strip does: they show on every
+      // pixel they touch, the columns from the left line's to the right one's and the rows from
+      // the bottom line's to the top one's, which presses name one above their lower edges.
+      m_framePixels[context->GetViewID()] = RECT{static_cast<long>(std::floor(map.X(area.left))),
+                                                 static_cast<long>(std::ceil(map.Y(top))) + 1,
+                                                 static_cast<long>(std::ceil(map.X(area.right))),
+                                                 static_cast<long>(std::floor(map.Y(bottom))) + 1};
       for (double x : {left, left + width})
         VKIDrawUtil::DrawLine(df, static_cast<float>(x), bottom, static_cast<float>(x),
                               bottom - kTickLength, kLabelDepth, false);
@@ -343,8 +352,14 @@ void CartesianHorizScrollerDrawing::DrawXMarkers(vgl_DrawFun* df, IDraw3DDevice*
 
 std::unique_ptr<IPlotProbeHit> CartesianHorizScrollerDrawing::ProbeForScreen(
     int x, int y, CScreen3DDevice* device, IPlotRefreshContext& context) {
-  Plot2DProbe* probe = GetViewProbeData(&context);
+  // Nothing of the scroller is drawn outside its frame: neither the probe's reach around the
+  // trough nor the grip of an edge at the frame's end answers there.
   context.ScreenToDevice(device, x, y);
+  const auto frame = m_framePixels.find(context.GetViewID());
+  if (frame == m_framePixels.end()) return nullptr;
+  const RECT& f = frame->second;
+  if (x < f.left || x > f.right || y < f.bottom || y > f.top) return nullptr;
+  Plot2DProbe* probe = GetViewProbeData(&context);
   std::list<ProbeInfo> hits;
   if (!probe->ProbeScreenCoordinates(device, x, y, kProbeTolerance, hits)) return nullptr;
   bool thumb = false, trough = false;

@@ -5,6 +5,7 @@
 // thumb, edge and trough hits; their drags pan or resize the X window through the mediator's
 // scroll target. Normalised X: 0 and 1 are the ends of the group's fit-all range. Drawn in
 // logical units 0..10000 over the device, y up.
+#include <map>
 #include <memory>
 
 #include "cartesian/CartesianAxisDrawUtil.h"
@@ -141,4 +142,7 @@ class PLOT_API CartesianHorizScrollerDrawing : public BasePlotDrawing,
   CRect m_thumbAreaRect;
   bool m_bInThumbDragMode = false;
   bool m_bInEdgeDragMode = false;
+  // By view: where the trough's frame was last drawn, as presses name its pixels (device x and
+  // y up, ends included). The scroller answers there only.
+  std::map<long, RECT> m_framePixels;
 };

@@ -58,7 +58,8 @@ std::unique_ptr<IPlotProbeHit> CartesianXMarkerPlotAnnotationDrawing::ProbeForSc
   Plot2DProbe* probe = GetViewProbeData(&plotCtxt);
   plotCtxt.ScreenToDevice(device, x, y);
   std::list<ProbeInfo> hits;
-  if (!probe->ProbeScreenCoordinates(device, x, y, 1, hits)) return nullptr;
+  // The tags answer on their drawn pixels only: they are registered where a press names them.
+  if (!probe->ProbeScreenCoordinates(device, x, y, 0, hits)) return nullptr;
   for (const ProbeInfo& hit : hits) {
     // A tag's key: the curve drawing's id and the tag's own.
     if (hit.ids.size() != 2) continue;

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "datamodel/ILegendDataSource.h"
 #include "datamodel/INoteDataSource.h"
 #include "engine/BasicDrawingStats.h"
+#include "engine/CMarkerDrawing.h"
 #include "engine/IDockable.h"
 #include "engine/IDockedTableLayoutProvider.h"
 #include "engine/PlotHeaderDrawing.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/camera/ViewportMath.h"
 #include "kxscene/view/CView3D.h"
+#include "mfc/core/CRect.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
@@ -359,24 +363,30 @@ POINT BaseLayoutManager::ShadowExtent() const {
   return POINT{x, y};
 }
 
-void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) {
+RECT BaseLayoutManager::DefaultDeltaTablePlace() const {
   RECT area;
   const bool framed = GetMarkerTableArea(area);
   const RECT& w = framed ? area : m_layoutData.m_workingRect;
   const RECT rect{w.left, w.bottom - kMarkerLegendSize, w.left + kMarkerLegendSize, w.bottom};
   const RECT place = Offset(rect, kOverlayOffset, -kOverlayOffset);
-  StoreOverlayPlace(drawing.GetDrawingID(),
-                    framed ? KeepInside(place, area, ShadowExtent()) : place);
+  return framed ? KeepInside(place, area, ShadowExtent()) : place;
 }
 
-void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
+RECT BaseLayoutManager::DefaultMarkerTablePlace() const {
   RECT area;
   const bool framed = GetMarkerTableArea(area);
   const POINT corner = framed ? POINT{area.left, area.top} : POINT{0, 0};
   const RECT rect{corner.x, corner.y, corner.x + kMarkerLegendSize, corner.y + kMarkerLegendSize};
   const RECT place = Offset(rect, kOverlayOffset, kOverlayOffset);
-  StoreOverlayPlace(drawing.GetDrawingID(),
-                    framed ? KeepInside(place, area, ShadowExtent()) : place);
+  return framed ? KeepInside(place, area, ShadowExtent()) : place;
+}
+
+void BaseLayoutManager::VisitDeltaMarkerLegendDrawing(const IPlotDrawing& drawing) {
+  StoreOverlayPlace(drawing.GetDrawingID(), DefaultDeltaTablePlace());
+}
+
+void BaseLayoutManager::VisitMarkerLegendDrawing(const IPlotDrawing& drawing) {
+  StoreOverlayPlace(drawing.GetDrawingID(), DefaultMarkerTablePlace());
 }
 
 void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
@@ -400,6 +410,38 @@ void BaseLayoutManager::VisitNoteDrawing(const IPlotDrawing& drawing) {
     rect = Offset(rect, k, k);
   }
   StoreOverlayPlace(drawing.GetDrawingID(), rect);
+}
+
+RECT BaseLayoutManager::DefaultFloatingLegendPlace() const {
+  const PlotLayoutData& d = m_layoutData;
+  RECT rect;
+  RECT area;
+  const bool framed = GetFloatingBoxArea(area);
+  rect = framed ? area : d.m_workingRect;
+  bool widened = false;
+  if (d.m_legendTooNarrow) {
+    // The table reports the width it needs in pixels.
+    int minWidth = d.m_minLegendWidth;
+    if (m_pRefreshContext) m_pRefreshContext->ScreenToLogicalX(m_pApplyDevice, minWidth);
+    const int width = static_cast<int>(rect.right - rect.left);
+    if (width < minWidth) {
+      const int grow = (minWidth - width) / 2;
+      rect.left -= grow;
+      rect.right += grow;
+      widened = true;
+    }
+  }
+  if (rect.right - rect.left > kMaxFloatingLegendWidth)
+    rect.left = rect.right - kMaxFloatingLegendWidth;
+  if (rect.bottom - rect.top > kMaxFloatingLegendHeight)
+    rect.bottom = rect.top + kMaxFloatingLegendHeight;
+  rect = Offset(rect, -kOverlayOffset, kOverlayOffset);
+  // Inside the area; its sides pass it only when it needs more width than the area has.
+  if (framed) {
+    const RECT inside = KeepInside(rect, area, ShadowExtent());
+    rect = widened ? RECT{rect.left, inside.top, rect.right, inside.bottom} : inside;
+  }
+  return rect;
 }
 
 void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
@@ -430,32 +472,7 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
     rect = d.m_dockedLegendArea;
   } else {
     mode = DM_NONE;
-    RECT area;
-    const bool framed = GetFloatingBoxArea(area);
-    rect = framed ? area : d.m_workingRect;
-    bool widened = false;
-    if (d.m_legendTooNarrow) {
-      // The table reports the width it needs in pixels.
-      int minWidth = d.m_minLegendWidth;
-      if (m_pRefreshContext) m_pRefreshContext->ScreenToLogicalX(m_pApplyDevice, minWidth);
-      const int width = static_cast<int>(rect.right - rect.left);
-      if (width < minWidth) {
-        const int grow = (minWidth - width) / 2;
-        rect.left -= grow;
-        rect.right += grow;
-        widened = true;
-      }
-    }
-    if (rect.right - rect.left > kMaxFloatingLegendWidth)
-      rect.left = rect.right - kMaxFloatingLegendWidth;
-    if (rect.bottom - rect.top > kMaxFloatingLegendHeight)
-      rect.bottom = rect.top + kMaxFloatingLegendHeight;
-    rect = Offset(rect, -kOverlayOffset, kOverlayOffset);
-    // Inside the area; its sides pass it only when it needs more width than the area has.
-    if (framed) {
-      const RECT inside = KeepInside(rect, area, ShadowExtent());
-      rect = widened ? RECT{rect.left, inside.top, rect.right, inside.bottom} : inside;
-    }
+    rect = DefaultFloatingLegendPlace();
   }
   std::unique_ptr<DockableOverlayLayoutAttribute> place;
   if (old) {
@@ -469,4 +486,348 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
     place->SetLayoutForDockMode(rect, false, false, mode);
   }
   server->SetAttrib(place.release(), drawing.GetDrawingID());
+}
+
+void BaseLayoutManager::GetAreasBesideChart(std::vector<RECT>&) const {}
+
+namespace {
+
+// Pixels kept between a settled table and what it must leave clear, so that the round trip
+// through logical units cannot make them touch.
+constexpr long kTableGap = 2;
+// A table shrunk to less than this (pixels) shows nothing worth its place.
+constexpr long kMinShrunkSide = 12;
+
+// Boxes in top-down pixels; right and bottom are outside the box.
+bool Meet(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Holds(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+RECT Grown(const RECT& r, long by) {
+  return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+RECT Cut(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+// How far the box's corner (0 top left, 1 top right, 2 bottom left, 3 bottom right) lies from
+// the same corner of the region.
+long CornerDistance(const RECT& box, const RECT& region, int corner) {
+  const long dx = (corner & 1) ? region.right - box.right : box.left - region.left;
+  const long dy = (corner & 2) ? region.bottom - box.bottom : box.top - region.top;
+  return std::abs(dx) + std::abs(dy);
+}
+
+// The box of w x h inside the region and clear of the obstacles nearest the region's corner;
+// false when there is none.
+bool FindSpot(const RECT& region, long w, long h, int corner, const std::vector<RECT>& obstacles,
+              RECT& out) {
+  std::vector<long> xs{region.left, region.right - w};
+  std::vector<long> ys{region.top, region.bottom - h};
+  for (const RECT& o : obstacles) {
+    xs.push_back(o.right);
+    xs.push_back(o.left - w);
+    ys.push_back(o.bottom);
+    ys.push_back(o.top - h);
+  }
+  bool found = false;
+  long best = 0;
+  for (const long y : ys) {
+    for (const long x : xs) {
+      const RECT box{x, y, x + w, y + h};
+      if (!Holds(region, box)) continue;
+      if (std::any_of(obstacles.begin(), obstacles.end(),
+                      [&](const RECT& o) { return Meet(box, o); }))
+        continue;
+      const long d = CornerDistance(box, region, corner);
+      // Ties go to the higher, then the further left box: the same place every time.
+      if (!found || d < best ||
+          (d == best && (box.top < out.top || (box.top == out.top && box.left < out.left)))) {
+        out = box;
+        best = d;
+        found = true;
+      }
+    }
+  }
+  return found;
+}
+
+// The free part of the region (clear of the obstacles) that shows most of a w x h box; false
+// when no part is free.
+bool FindRoom(const RECT& region, long w, long h, int corner, const std::vector<RECT>& obstacles,
+              RECT& out) {
+  std::vector<long> xs{region.left, region.right};
+  std::vector<long> ys{region.top, region.bottom};
+  for (const RECT& o : obstacles) {
+    for (const long x : {o.left, o.right})
+      if (x > region.left && x < region.right) xs.push_back(x);
+    for (const long y : {o.top, o.bottom})
+      if (y > region.top && y < region.bottom) ys.push_back(y);
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  bool found = false;
+  long bestShown = 0;
+  long bestDistance = 0;
+  for (std::size_t a = 0; a < xs.size(); ++a) {
+    for (std::size_t b = a + 1; b < xs.size(); ++b) {
+      for (std::size_t c = 0; c < ys.size(); ++c) {
+        for (std::size_t d = c + 1; d < ys.size(); ++d) {
+          const RECT room{xs[a], ys[c], xs[b], ys[d]};
+          if (std::any_of(obstacles.begin(), obstacles.end(),
+                          [&](const RECT& o) { return Meet(room, o); }))
+            continue;
+          const long shown =
+              std::min(w, room.right - room.left) * std::min(h, room.bottom - room.top);
+          const long distance = CornerDistance(room, region, corner);
+          if (!found || shown > bestShown || (shown == bestShown && distance < bestDistance)) {
+            out = room;
+            bestShown = shown;
+            bestDistance = distance;
+            found = true;
+          }
+        }
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+void BaseLayoutManager::SettleFloatingTables(IDraw3DDevice* device, const DrawingList& drawings) {
+  if (!device || !m_pRefreshContext || m_layoutData.m_valid == 0) return;
+  PlotAttributeServer* server = m_pRefreshContext->GetViewAttrServer();
+  if (!server) return;
+  IPlotRefreshContext& view = *m_pRefreshContext;
+  // The default places convert pixels with the device.
+  m_pApplyDevice = device;
+  const auto toScreen = [&](const RECT& logical) {
+    CRect r(logical);
+    view.LogicalToScreenRect(device, r);
+    r.NormalizeRect();
+    return RECT{r.left, r.top, r.right, r.bottom};
+  };
+  const CRect client = view.GetViewClientRect();
+  const RECT window{0, 0, client.Width(), client.Height()};
+  const RECT bounds = Cut(toScreen(m_layoutData.m_workingRect), window);
+  if (IsEmpty(bounds)) {
+    m_pApplyDevice = nullptr;
+    return;
+  }
+  // An area less the overlay offset on each side, when that leaves room.
+  const auto inset = [&](const RECT& area) {
+    int dx = kOverlayOffset;
+    int dy = kOverlayOffset;
+    view.LogicalToScreenX(device, dx);
+    view.LogicalToScreenY(device, dy);
+    const RECT inside{area.left + dx, area.top + dy, area.right - dx, area.bottom - dy};
+    return IsEmpty(inside) ? area : inside;
+  };
+
+  BasicDrawingStats stats;
+  stats.CollectStats(ConstList(drawings));
+  std::vector<RECT> obstacles;
+  for (const IPlotDrawing* drawing : stats.m_markers) {
+    auto* marker = dynamic_cast<CMarkerDrawing*>(const_cast<IPlotDrawing*>(drawing));
+    RECT label;
+    if (marker && marker->ComputeLabelRect(device, &view, label))
+      obstacles.push_back(Grown(label, kTableGap));
+  }
+
+  std::vector<RECT> beside;
+  GetAreasBesideChart(beside);
+  for (RECT& area : beside) area = Cut(inset(toScreen(area)), bounds);
+  RECT legendArea;
+  const RECT legendFramed =
+      GetFloatingBoxArea(legendArea) ? Cut(inset(toScreen(legendArea)), bounds) : inset(bounds);
+  RECT markerArea;
+  const RECT markerFramed =
+      GetMarkerTableArea(markerArea) ? Cut(inset(toScreen(markerArea)), bounds) : inset(bounds);
+
+  struct Table {
+    const IPlotDrawing* drawing;
+    bool legend;
+  };
+  const Table tables[] = {
+      {stats.m_pLegend, true}, {stats.m_pMarkerLegend, false}, {stats.m_pDeltaMarkerLegend, false}};
+  // Those that keep their places are obstacles to the others.
+  std::vector<std::pair<IPlotDrawing*, IDockedTableLayoutProvider::FloatingMeasure>> settling;
+  for (const Table& table : tables) {
+    auto* drawing = const_cast<IPlotDrawing*>(table.drawing);
+    auto* provider = dynamic_cast<IDockedTableLayoutProvider*>(drawing);
+    if (!provider) continue;
+    IDockedTableLayoutProvider::FloatingMeasure measure;
+    if (provider->MeasureFloating(measure, device, &view)) {
+      settling.emplace_back(drawing, measure);
+      continue;
+    }
+    CRect drawn(provider->GetDrawnFrame(view));
+    if (drawn.right <= drawn.left || drawn.top == drawn.bottom) continue;
+    view.DeviceToScreenRect(device, drawn);
+    drawn.NormalizeRect();
+    obstacles.push_back(Grown(RECT{drawn.left, drawn.top, drawn.right, drawn.bottom}, kTableGap));
+  }
+
+  for (auto& [drawing, m] : settling) {
+    const bool isLegend = drawing == stats.m_pLegend;
+    const int anchor = std::clamp(m.anchor, 0, 3);
+    const bool right = (anchor & 1) != 0;
+    std::vector<RECT> regions;
+    // Beside the chart first, on the table's own side first.
+    for (int pass = 0; pass < 2 && !isLegend; ++pass) {
+      for (const RECT& area : beside) {
+        const bool onRight = area.left > (bounds.left + bounds.right) / 2;
+        if ((pass == 0) == (onRight == right) && !IsEmpty(area)) regions.push_back(area);
+      }
+    }
+    const RECT framed = isLegend ? legendFramed : markerFramed;
+    const long needW = m.width + m.shadowX;
+    const long needH = m.height + m.shadowY;
+    RECT spot{};
+    bool found = false;
+    for (const RECT& region : regions) {
+      if (!IsEmpty(region) && FindSpot(region, needW, needH, anchor, obstacles, spot)) {
+        found = true;
+        break;
+      }
+    }
+    // Else the default place, where it shows the whole table clear of the others.
+    const RECT defaultPlace = drawing == stats.m_pLegend         ? DefaultFloatingLegendPlace()
+                              : drawing == stats.m_pMarkerLegend ? DefaultMarkerTablePlace()
+                                                                 : DefaultDeltaTablePlace();
+    if (!found) {
+      const RECT area = toScreen(defaultPlace);
+      const long t = m.scrollBar;
+      const long w = m.width - (m.vertBar ? t : 0);
+      const long h = m.height - (m.horzBar ? t : 0);
+      const long gap = anchor == 2 ? m.bottomGap : 0;
+      const long left = right ? area.right - w - (m.vertBar ? t - 1 : 0) : area.left;
+      const long top = (anchor & 2) ? area.bottom - gap - h : area.top;
+      const RECT need{left, top, left + needW, top + needH};
+      const bool whole = w <= area.right - area.left && h + gap <= area.bottom - area.top;
+      if (whole && Holds(window, need) &&
+          std::none_of(obstacles.begin(), obstacles.end(),
+                       [&](const RECT& o) { return Meet(need, o); })) {
+        obstacles.push_back(Grown(need, kTableGap));
+        StoreSettledPlace(*drawing, isLegend, defaultPlace, device);
+        continue;
+      }
+      regions.clear();
+      regions.push_back(framed);
+      for (const RECT& region : regions) {
+        if (!IsEmpty(region) && FindSpot(region, needW, needH, anchor, obstacles, spot)) {
+          found = true;
+          break;
+        }
+      }
+    }
+    RECT place{};
+    if (found) {
+      // The table is drawn whole at the corner of its place it is anchored at; the place
+      // reaches on to the view's far side, so that the table is never cut by it.
+      // The frame less the scroll bars it shows all the same: the table's own rectangle, which
+      // its place's corner holds.
+      const long t = m.scrollBar;
+      const RECT frame{spot.left, spot.top, spot.left + m.width - (m.vertBar ? t : 0),
+                       spot.top + m.height - (m.horzBar ? t : 0)};
+      switch (anchor) {
+        case 1:
+          place =
+              RECT{bounds.left, frame.top, frame.right + (m.vertBar ? t - 1 : 0), bounds.bottom};
+          break;
+        case 2:
+          place = RECT{frame.left, bounds.top, bounds.right, frame.bottom + m.bottomGap};
+          break;
+        case 3:
+          place =
+              RECT{bounds.left, bounds.top, frame.right + (m.vertBar ? t - 1 : 0), frame.bottom};
+          break;
+        default:
+          place = RECT{frame.left, frame.top, bounds.right, bounds.bottom};
+          break;
+      }
+    } else {
+      // No room for the whole table: the largest free part of its area, which it fills and
+      // scrolls in.
+      // Then a free part of the whole plot area, and last the plot area itself: the table
+      // stays inside the view even where it must cover something.
+      const long t = m.scrollBar;
+      RECT room{};
+      long w = 0;
+      long h = 0;
+      bool vertBar = false;
+      bool horzBar = false;
+      const auto fits = [&](const RECT& region, const std::vector<RECT>& avoid) {
+        if (IsEmpty(region) || !FindRoom(region, needW, needH, anchor, avoid, room)) return false;
+        const long roomW = room.right - room.left - m.shadowX;
+        const long roomH = room.bottom - room.top - m.shadowY;
+        // The table's own rectangle, without the scroll bars it shows whole.
+        const long fullW = m.width - (m.vertBar ? t : 0);
+        const long fullH = m.height - (m.horzBar ? t : 0);
+        vertBar = m.vertBar || fullH > roomH;
+        horzBar = m.horzBar || fullW + (vertBar ? t : 0) > roomW;
+        if (horzBar && !vertBar) vertBar = fullH + t > roomH;
+        w = std::min<long>(fullW, roomW - (vertBar ? t : 0));
+        h = std::min<long>(fullH, roomH - (horzBar ? t : 0));
+        return w >= kMinShrunkSide && h >= kMinShrunkSide;
+      };
+      if (!fits(framed, obstacles) && !fits(bounds, obstacles) && !fits(bounds, {})) continue;
+      // The frame without its scroll bars; a table at a right corner with a vertical bar is
+      // drawn a bar's width less one left of its place's edge.
+      const long left = right ? room.right - m.shadowX - (vertBar ? t : 0) - w : room.left;
+      const long top = (anchor & 2) ? room.bottom - m.shadowY - (horzBar ? t : 0) - h : room.top;
+      const long shift = right && vertBar ? t - 1 : 0;
+      place = RECT{left + shift, top, left + w + shift, top + h + (anchor == 2 ? m.bottomGap : 0)};
+      // A side the table shows whole gets a pixel to spare, so that rounding cuts nothing.
+      const long spareX = w >= m.width - (m.vertBar ? t : 0) ? 1 : 0;
+      const long spareY = h >= m.height - (m.horzBar ? t : 0) ? 1 : 0;
+      (right ? place.left : place.right) += right ? -spareX : spareX;
+      ((anchor & 2) ? place.top : place.bottom) += (anchor & 2) ? -spareY : spareY;
+      spot = RECT{left, top, left + w + (vertBar ? t : 0) + m.shadowX,
+                  top + h + (horzBar ? t : 0) + m.shadowY};
+    }
+    CRect logical(place);
+    view.ScreenToLogicalRect(device, logical);
+    logical.NormalizeRect();
+    const RECT wanted{logical.left, logical.top, logical.right, logical.bottom};
+    obstacles.push_back(Grown(spot, kTableGap));
+
+    StoreSettledPlace(*drawing, isLegend, wanted, device);
+  }
+  m_pApplyDevice = nullptr;
+}
+
+void BaseLayoutManager::StoreSettledPlace(IPlotDrawing& drawing, bool legend, const RECT& wanted,
+                                          IDraw3DDevice* device) {
+  PlotAttributeServer* server = m_pRefreshContext->GetViewAttrServer();
+  const long id = drawing.GetDrawingID();
+  const auto same = [&](const RECT& was) {
+    return was.left == wanted.left && was.top == wanted.top && was.right == wanted.right &&
+           was.bottom == wanted.bottom;
+  };
+  if (legend) {
+    const DockableOverlayLayoutAttribute* old = nullptr;
+    if (!server->GetAttrib(&old, id) || !old) return;
+    std::unique_ptr<DockableOverlayLayoutAttribute> copy(old->CloneAttribute());
+    if (same(copy->GetLayoutForDockMode(DM_NONE).m_boundingRect)) return;
+    copy->SetLayoutForDockMode(wanted, DM_NONE);
+    server->SetAttrib(copy.release(), id);
+  } else {
+    const OverlayLayoutAttribute* old = nullptr;
+    if (server->GetAttrib(&old, id) && old && same(old->m_boundingRect)) return;
+    auto place = std::make_unique<OverlayLayoutAttribute>();
+    place->SetLayout(wanted, false, false);
+    server->SetAttrib(place.release(), id);
+  }
+  drawing.LayoutForScreen(device, m_pRefreshContext);
 }

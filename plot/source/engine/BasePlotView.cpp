@@ -28,6 +28,7 @@
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "mfc/wnd/CFrameWnd.h"
 #include "plot/BaseCurveMediator.h"
+#include "plot/BaseLayoutManager.h"
 #include "plot/CDrawingHighlightContext.h"
 #include "plot/CPlotVelmarCommandInfo.h"
 #include "plot/ICurveDrawing.h"
@@ -312,6 +313,11 @@ void BasePlotView::UpdateLayout(bool) {
     m_relayout.clear();
     TellCurveGroupsOfLayout(Mediator(), *this);
   }
+  // At every paint, from what the plot shows now: a table that grew, or a marker label that
+  // moved, without a new layout gets the place a fresh layout would give it.
+  if (BaseLayoutManager* tables = layout.GetFloatingTableLayout();
+      tables && layout.IsSynchronized())
+    tables->SettleFloatingTables(device, VisiblePlotDrawings());
 }
 
 void BasePlotView::InvalidateLayout(bool repaint) {

@@ -192,29 +192,21 @@ void CMarkerDrawing::DrawDragFeedback(IDraw3DDevice* device, IPlotRefreshContext
   DrawLabel(device, context, true, false);
 }
 
-void CMarkerDrawing::DrawLabel(IDraw3DDevice* device, IPlotRefreshContext* context, bool feedback,
-                               bool highlight) {
-  if (!device || !context || !m_pMarkerSource) return;
-  // A marker that is not drawn leaves no label behind to be probed or snapped to.
-  const auto notDrawn = [&] {
-    if (!feedback) m_labelRect = RECT{0, 0, 0, 0};
-  };
-  if (!IsShown() || !HasValues()) return notDrawn();
+bool CMarkerDrawing::PlaceLabel(IDraw3DDevice* device, IPlotRefreshContext* context, bool feedback,
+                                RECT& label, LOGFONTA& logFont) {
+  if (!device || !context || !m_pMarkerSource) return false;
+  if (!IsShown() || !HasValues()) return false;
   const PlotAttributeServer* server = context->GetViewAttrServer();
-  if (!server) return;
+  if (!server) return false;
   const PlotRenderAttribute* render = nullptr;
   const FontAttribute* fontAttribute = nullptr;
-  if (!server->GetAttribute(&render, kPlotWideID) || !render) return;
-  if (!server->GetAttribute(&fontAttribute, m_pMarkerSource->GetID()) || !fontAttribute) return;
-
-  PlotSubViewContext subView(device, nullptr);
-  vgl_DrawFun* df = device->GetDrawFun();
-  VKIRenderContext rc(df);
-  const COLORREF background = render->GetBackgroundColor();
+  if (!server->GetAttribute(&render, kPlotWideID) || !render) return false;
+  if (!server->GetAttribute(&fontAttribute, m_pMarkerSource->GetID()) || !fontAttribute)
+    return false;
 
   const bool curveSelected = IsCurveSelected();
   const bool markerSelected = IsMarkerSelected();
-  LOGFONTA logFont = fontAttribute->GetLogFont();
+  logFont = fontAttribute->GetLogFont();
   if (markerSelected || curveSelected)
     VKIDrawUtil::MakeHighlightFont(logFont, fontAttribute->GetLogFont(), true, markerSelected,
                                    curveSelected);
@@ -239,18 +231,48 @@ void CMarkerDrawing::DrawLabel(IDraw3DDevice* device, IPlotRefreshContext* conte
     int sy = 0;
     if (!m_pPlotCoordinate ||
         !m_pPlotCoordinate->GetScreenCoordinateByPlot(sx, sy, m_values, curveDrawingID, *context))
-      return notDrawn();
+      return false;
     x = sx * device->GetScaleFactor();
     y = sy * device->GetScaleFactor();
     if (!IsPointInCurveGroup(static_cast<int>(x), static_cast<int>(y), *context, device))
-      return notDrawn();
+      return false;
   }
-
-  CRect label;
   label.left = static_cast<LONG>(std::trunc(x));
   label.right = label.left + static_cast<LONG>(std::trunc(width));
   label.bottom = static_cast<LONG>(std::trunc(y));
   label.top = label.bottom - static_cast<LONG>(std::trunc(height));
+  return true;
+}
+
+bool CMarkerDrawing::ComputeLabelRect(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                      RECT& label) {
+  LOGFONTA logFont{};
+  return PlaceLabel(device, context, false, label, logFont);
+}
+
+void CMarkerDrawing::DrawLabel(IDraw3DDevice* device, IPlotRefreshContext* context, bool feedback,
+                               bool highlight) {
+  RECT placed{};
+  LOGFONTA logFont{};
+  if (!PlaceLabel(device, context, feedback, placed, logFont)) {
+    // A marker that is not drawn leaves no label behind to be probed or snapped to.
+    if (!feedback && device && context && m_pMarkerSource) m_labelRect = RECT{0, 0, 0, 0};
+    return;
+  }
+  const PlotRenderAttribute* render = nullptr;
+  const FontAttribute* fontAttribute = nullptr;
+  const PlotAttributeServer* server = context->GetViewAttrServer();
+  server->GetAttribute(&render, kPlotWideID);
+  server->GetAttribute(&fontAttribute, m_pMarkerSource->GetID());
+
+  PlotSubViewContext subView(device, nullptr);
+  vgl_DrawFun* df = device->GetDrawFun();
+  VKIRenderContext rc(df);
+  const COLORREF background = render->GetBackgroundColor();
+  const VKIFont font(logFont, device, true);
+  const AString name = m_pMarkerSource->GetName();
+
+  const CRect label(placed);
   if (!feedback) m_labelRect = label;
   CRect deviceRect(label);
   context->ScreenToDeviceRect(device, deviceRect);

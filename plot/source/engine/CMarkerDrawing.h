@@ -76,6 +76,8 @@ class PLOT_API CMarkerDrawing : public BasePlotDrawing,
   float GetDepth() const { return m_depth; }
   // Top-down pixels of the label as last drawn; empty when the last draw left the marker out.
   const RECT& GetLabelRect() const { return m_labelRect; }
+  // Where the label is drawn at the next paint (top-down pixels); false when it is not drawn.
+  bool ComputeLabelRect(IDraw3DDevice* device, IPlotRefreshContext* context, RECT& label);
   bool AreValuesStale() const { return m_valuesStale; }
   bool IsDragging() const { return m_dragging; }
 
@@ -90,6 +92,9 @@ class PLOT_API CMarkerDrawing : public BasePlotDrawing,
  private:
   void DrawLabel(IDraw3DDevice* device, IPlotRefreshContext* context, bool feedback,
                  bool highlight);
+  // The label's box (top-down pixels) and font; false when the label is not drawn.
+  bool PlaceLabel(IDraw3DDevice* device, IPlotRefreshContext* context, bool feedback, RECT& label,
+                  LOGFONTA& logFont);
   bool IsCurveSelected() const;
   bool IsMarkerSelected() const;
   bool IsPointInCurveGroup(int x, int y, IPlotRefreshContext& context, IDraw3DDevice* device) const;

@@ -273,6 +273,17 @@ void DrawShadow(IDraw3DDevice* device, const RECT& rect, float z, double scaleFa
   DrawRectFromRect(df, shadow, z, 0, corners);
 }
 
+namespace {
+// Where a callout's box answers a press, probed without reach: its outline along device row r
+// lies on the pixel row whose lower edge r is, which a press there names as r + 1, so the box
+// answers from bottom + 1 to top + 1, and from its left to its right column. An outline wider
+// than a pixel reaches one further out on every side.
+CRect CalloutProbeRect(const RECT& box, int lineWidth) {
+  const long reach = lineWidth > 1 ? 1 : 0;
+  return CRect(box.left - reach, box.bottom + 1 - reach, box.right + reach, box.top + 1 + reach);
+}
+}  // namespace
+
 void DrawCalloutBox(vgl_DrawFun* df, const POINT& anchor, const RECT& box, float z,
                     COLORREF fillColor, COLORREF outlineColor, int lineWidth, Plot2DProbe* probe,
                     long partID, IDraw3DDevice* device, const IPlotDoc* doc) {
@@ -283,7 +294,7 @@ void DrawCalloutBox(vgl_DrawFun* df, const POINT& anchor, const RECT& box, float
     VKIRenderContext rc(df);
     rc.SetColor(fillColor);
     DrawRectFromRect(df, box, z, 0, false);
-    if (probe) probe->AddRectReturnID(partID, CRect(box));
+    if (probe) probe->AddRectReturnID(partID, CalloutProbeRect(box, lineWidth));
     rc.SetColor(outlineColor);
     rc.SetLineWidth2(lineWidth, device, scale);
     rc.SetLineStyle(0);
@@ -328,9 +339,11 @@ void DrawCalloutBox(vgl_DrawFun* df, const POINT& anchor, const RECT& box, float
     DrawPolygon(df, numPtsInPolygon, pts, 1);
   }
   if (probe) {
-    probe->AddRectReturnID(partID, CRect(box));
+    probe->AddRectReturnID(partID, CalloutProbeRect(box, lineWidth));
+    // The wedge in the same press coordinates as the box: one up from the drawn rows.
     const float* last = pts[numPtsInPolygon - 1];
-    probe->AddTriangle(partID, pts[0][0], pts[0][1], pts[1][0], pts[1][1], last[0], last[1]);
+    probe->AddTriangle(partID, pts[0][0], pts[0][1] + 1.0, pts[1][0], pts[1][1] + 1.0, last[0],
+                       last[1] + 1.0);
   }
 }
 

@@ -46,7 +46,6 @@
 
 namespace {
 
-constexpr int kEyeProbeBox = 4;
 // A cloud this close to fully transparent is not seen, and not picked.
 constexpr double kInvisibleCloudTolerance = 1e-6;
 constexpr int kNumMadeAxes = 3;  // X, Y1 and Y2
@@ -658,7 +657,7 @@ std::unique_ptr<IPlotProbeHit> EyeDiagramEyeCurveGroup::ProbeForScreen(int x, in
     // the same camera.
     IPlotSubViewRenderController* controller = GetSubViewRenderController(view);
     std::unique_ptr<IVelContext> context(controller ? controller->SetupDrawFun(device) : nullptr);
-    m_pProbe->ProbeScreenPoint(records, device, x, y, kEyeProbeBox);
+    m_pProbe->ProbeScreenPoint(records, device, x, y, CurveProbe::kPickReach);
   }
   const bool statisticalCloudShown = IsStatisticalCloudShown();
   for (const CurveProbe::Result& r : records) {

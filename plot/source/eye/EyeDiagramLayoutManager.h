@@ -8,10 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/BasicLayoutManager.h"
 #include "engine/PartsLayoutManager.h"
 #include "plot/PlotApi.h"
-
-class BasicLayoutManager;
 class CartesianLayoutManager;
 class EyeGroupLayoutManager;
 class IPlotDoc;
@@ -46,6 +45,7 @@ class PLOT_API EyeDiagramLayoutManager : public PartsLayoutManager {
   // full-waveform manager takes part in no layout.
   SortedDrawings SortDrawings(const DrawingList& drawings) const;
 
+  BaseLayoutManager* GetFloatingTableLayout() override { return m_pBasicLayout.get(); }
   const BasicLayoutManager& GetBasicLayoutManager() const { return *m_pBasicLayout; }
   const EyeGroupLayoutManager* GetEyeGroupLayoutManager() const { return m_pEyeLayout.get(); }
   const CartesianLayoutManager* GetCartPlotLayoutManager() const { return m_pCartPlotLayout.get(); }

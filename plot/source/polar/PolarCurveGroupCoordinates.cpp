@@ -35,8 +35,7 @@
 namespace {
 
 constexpr double kRadiansToDegrees = 57.295779513082;
-// The box (pixels) a probe and a snap look in.
-constexpr int kPolarProbeBox = 4;
+// The box (pixels) a snap looks in.
 constexpr int kPolarSnapBox = 40;
 
 Value Plain(double v) { return Value(v, Units::knone); }
@@ -359,7 +358,7 @@ std::unique_ptr<IPlotProbeHit> PolarCurveGroup::ProbeForScreen(int x, int y,
   std::unique_ptr<IVelContext> context = CreateSubViewContext(device, view, true);
   if (!context) return nullptr;
   std::list<CurveProbe::Result> records;
-  m_pProbe->ProbeScreenPoint(records, device, x, y, kPolarProbeBox);
+  m_pProbe->ProbeScreenPoint(records, device, x, y, CurveProbe::kPickReach);
   for (const CurveProbe::Result& r : records) {
     ICurveDrawing* curve = GetCurveDrawing(r.m_curveID);
     if (curve == nullptr || !view.IsDrawingVisibleInView(curve)) continue;

@@ -61,6 +61,7 @@ bool PolarLayoutManager::ComputePolarLayout(IDraw3DDevice* device, const Drawing
   // The circle is drawn in the square's largest square of pixels; the square inside the
   // circle, back in layout units.
   m_markerTableArea = RECT{0, 0, 0, 0};
+  m_chartArea = RECT{0, 0, 0, 0};
   long width = 0, height = 0;
   if (device && device->GetDeviceSize(width, height) && width > 0 && height > 0) {
     constexpr auto e = static_cast<double>(viewport_math::kLogicalExtent);
@@ -75,6 +76,13 @@ bool PolarLayoutManager::ComputePolarLayout(IDraw3DDevice* device, const Drawing
     m_markerTableArea =
         RECT{static_cast<long>(std::ceil(across - hx)), static_cast<long>(std::ceil(down - hy)),
              static_cast<long>(std::floor(across + hx)), static_cast<long>(std::floor(down + hy))};
+    // The circle with the labels round it: two label heights and four characters past it.
+    const double margin = 2.0 * h * height / e + w4 * width / e;
+    const double rx = (radius + margin) * e / static_cast<double>(width);
+    const double ry = (radius + margin) * e / static_cast<double>(height);
+    m_chartArea =
+        RECT{static_cast<long>(std::floor(across - rx)), static_cast<long>(std::floor(down - ry)),
+             static_cast<long>(std::ceil(across + rx)), static_cast<long>(std::ceil(down + ry))};
   }
   m_bLayoutDataInitialized = true;
   PostLayoutRect();
@@ -86,6 +94,16 @@ bool PolarLayoutManager::GetMarkerTableArea(RECT& area) const {
   if (!m_bLayoutDataInitialized || a.right <= a.left || a.bottom <= a.top) return false;
   area = a;
   return true;
+}
+
+void PolarLayoutManager::GetAreasBesideChart(std::vector<RECT>& areas) const {
+  const RECT& c = m_chartArea;
+  if (!m_bLayoutDataInitialized || c.right <= c.left || c.bottom <= c.top) return;
+  const RECT& w = GetLayoutData().m_workingRect;
+  areas.push_back(RECT{w.left, w.top, std::min(w.right, c.left), w.bottom});
+  areas.push_back(RECT{std::max(w.left, c.right), w.top, w.right, w.bottom});
+  areas.push_back(RECT{w.left, w.top, w.right, std::min(w.bottom, c.top)});
+  areas.push_back(RECT{w.left, std::max(w.top, c.bottom), w.right, w.bottom});
 }
 
 void PolarLayoutManager::PostLayoutRect() const {

@@ -33,6 +33,8 @@ class PLOT_API PolarLayoutManager : public BaseLayoutManager, public BasePolarDr
   // the header above it, so the marker tables stand over the chart as they stand over a
   // Cartesian grid. False before the square is computed.
   bool GetMarkerTableArea(RECT& area) const override;
+  // Beside the circle and the labels round it: the tables go there first.
+  void GetAreasBesideChart(std::vector<RECT>& areas) const override;
 
   // The square in the plot area (layout units, y down: top < bottom), unless it is already
   // computed; true.
@@ -57,5 +59,7 @@ class PLOT_API PolarLayoutManager : public BaseLayoutManager, public BasePolarDr
   PolarLayoutAttribute m_layout;
   // Layout units, y down; empty when the device gave no size.
   RECT m_markerTableArea{0, 0, 0, 0};
+  // The circle with its labels, layout units, y down; empty when the device gave no size.
+  RECT m_chartArea{0, 0, 0, 0};
   bool m_bLayoutDataInitialized = false;
 };

@@ -76,6 +76,7 @@ class PLOT_API BaseStackedLayoutManager : public IPlotDrawingLayoutManager {
   // The X band's height in the X-axis stack's layout; 0 (reported) without one.
   static int GetXBandHeight(const LayoutDataMap& idDataMap, long xAxisStackID);
 
+  BaseLayoutManager* GetFloatingTableLayout() override { return &m_basic; }
   const BasicLayoutManager& GetBasicLayoutManager() const { return m_basic; }
   const CartesianLayoutManager* GetStackLayoutManager(long stackID) const;
   IPlotRefreshContext& GetRefreshContext() const { return m_context; }

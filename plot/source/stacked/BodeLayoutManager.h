@@ -41,6 +41,7 @@ class PLOT_API BodeLayoutManager : public PartsLayoutManager {
   // layout from the phase half and the x-marker lines' top from the magnitude half.
   static void AlignHalves(CartesianLayoutData& magnitude, CartesianLayoutData& phase);
 
+  BaseLayoutManager* GetFloatingTableLayout() override { return m_pBasicLayout.get(); }
   const BasicLayoutManager& GetBasicLayoutManager() const { return *m_pBasicLayout; }
   const CartesianLayoutManager* GetMagLayoutManager() const { return m_pMagLayout.get(); }
   const CartesianLayoutManager* GetPhaseLayoutManager() const { return m_pPhaseLayout.get(); }

@@ -85,8 +85,17 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
                              IPlotRefreshContext* context);
   void DrawHorizontalScrollBar(IDraw3DDevice* device, const RECT& rect, const CTableLayout& layout,
                                IPlotRefreshContext* context);
-  // The thumbs, also the probe regions; empty when the track has no room. The context may be
-  // null.
+  // A scroll bar as drawn, device pixels with y up: the bar (its arrow buttons squares at its
+  // ends) and the thumb (empty when the track has no room). The context may be null.
+  struct ScrollBarPlace {
+    RECT bar{};
+    RECT thumb{};
+  };
+  ScrollBarPlace GetVerticalScrollBarPlace(const CTableLayout& layout,
+                                           IPlotRefreshContext* context) const;
+  ScrollBarPlace GetHorizontalScrollBarPlace(const RECT& rect, const CTableLayout& layout,
+                                             IPlotRefreshContext* context) const;
+  // The thumbs; empty when the track has no room. The context may be null.
   RECT GetVerticalThumbRect(const CTableLayout& layout, IPlotRefreshContext* context) const;
   virtual RECT GetHorizontalThumbRect(const RECT& rect, const CTableLayout& layout,
                                       IPlotRefreshContext* context) const;
@@ -100,8 +109,8 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   // --- Probing.
   // The regions of the table in the view's probe, in the layout's device pixels.
   virtual void RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe);
-  virtual void RegisterCellRegions(const CTableLayout& layout, Plot2DProbe* probe);
   void RegisterHorizontalScrollBarRegions(const CTableLayout& layout, Plot2DProbe* probe);
+  virtual void RegisterCellRegions(const CTableLayout& layout, Plot2DProbe* probe);
   // Scroll-bar and row-number regions win over headers, cells and grid lines.
   virtual std::unique_ptr<IPlotProbeHit> ProbeTable(int x, int y, IDraw3DDevice* device,
                                                     const std::list<ProbeInfo>& regions,
@@ -176,6 +185,11 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   bool ComputeDockedLayout(DockedLayout& out, bool& needsMoreWidth, int& widthAsked,
                            IDraw3DDevice* device, IPlotRefreshContext* context,
                            const RECT& candidate) override;
+  bool MeasureFloating(FloatingMeasure& out, IDraw3DDevice* device,
+                       IPlotRefreshContext* context) override;
+  RECT GetDrawnFrame(const IPlotRefreshContext& context) const override {
+    return GetDrawnRect(context);
+  }
   // The table's own form: the layout itself and the minimum width its size constraints ask.
   bool ComputeDockedLayout(CTableLayout& layout, bool& hasMinWidth, int& minWidth,
                            IDraw3DDevice* device, IPlotRefreshContext* context,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/IVerticalRowScrollCoordinator.h"
+#include "engine/VKIDrawUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "mfc/core/CRect.h"
@@ -77,6 +78,7 @@ bool CTableDrawing::ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* co
   const bool ok = ComputeTableLayout(layout, rowMarks, columnMarks, device, context, overlay.get(),
                                      GetDockMode());
   if (ok) {
+    if (context) layout.m_borderWidth = GetTableRenderAttribute(context)->GetBorderLineWidth();
     m_bLayoutReset = false;
     for (const auto& [row, shown] : rowMarks) SetRowMarkedShown(row, shown);
     for (const auto& [column, shown] : columnMarks) SetColumnMarkedShown(column, shown);
@@ -157,6 +159,16 @@ bool CTableDrawing::ComputeTableLayout(CTableLayout& layout, std::map<int, bool>
   if (!GetMaxFloatingSize(maxSize)) {
     maxSize.cx = rect.right - rect.left;
     maxSize.cy = rect.bottom - rect.top;
+  }
+  // A floating table in its default place takes no more than the place: where the view has
+  // too little room for all of it, it scrolls rather than passing its place.
+  const bool defaultPlace = overlay && !overlay->m_modifySize && !overlay->m_modifyPosition;
+  if (dockMode == DM_NONE && !useRect && defaultPlace) {
+    maxSize.cx = std::min<long>(maxSize.cx, rect.right - rect.left);
+    // At the bottom left the table keeps its gap above the place's bottom.
+    int gap = m_anchor == 2 ? static_cast<int>(kBottomAnchorGap) : 0;
+    if (gap != 0 && context) context->ScreenToLogicalY(device, gap);
+    maxSize.cy = std::min<long>(maxSize.cy, rect.bottom - rect.top - gap);
   }
   ComputeTableRect(layout, device, context, m_anchor, rect, userSized, dockMode,
                    static_cast<int>(maxSize.cx), static_cast<int>(maxSize.cy));
@@ -475,4 +487,40 @@ bool CTableDrawing::ComputeDockedLayout(DockedLayout& out, bool& needsMoreWidth,
   out.headerHeight = layout.m_headerHeight;
   out.numColumns = static_cast<int>(layout.m_numColumns);
   return true;
+}
+
+bool CTableDrawing::MeasureFloating(FloatingMeasure& out, IDraw3DDevice* device,
+                                    IPlotRefreshContext* context) {
+  if (!context || !device || GetDockMode() != DM_NONE) return false;
+  if ((GetNumColumns() == 0 && GetNumRows() == 0) || (m_cells.empty() && !m_bDrawWhenEmpty))
+    return false;
+  const std::unique_ptr<OverlayLayoutAttribute> overlay = FindOverlayLayout(context);
+  if (!overlay || overlay->m_modifySize || overlay->m_modifyPosition) return false;
+  // Laid out in the whole view, on a copy: the table keeps its own layout and marks.
+  CTableLayout layout;
+  if (const CTableLayout* cached =
+          BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID())) {
+    layout = *cached;
+  }
+  OverlayLayoutAttribute whole;
+  std::map<int, bool> rowMarks;
+  std::map<int, bool> columnMarks;
+  if (!ComputeTableLayout(layout, rowMarks, columnMarks, device, context, &whole, DM_NONE))
+    return false;
+  const RECT frame = layout.FrameWithScrollBars();
+  out.width = static_cast<int>(frame.right - frame.left);
+  out.height = static_cast<int>(frame.top - frame.bottom);
+  out.shadowX = 0;
+  out.shadowY = 0;
+  if (m_bDropShadow) {
+    const RECT shadow = VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor());
+    out.shadowX = static_cast<int>(std::max<long>(0, shadow.right - frame.right));
+    out.shadowY = static_cast<int>(std::max<long>(0, frame.bottom - shadow.bottom));
+  }
+  out.anchor = m_anchor;
+  out.bottomGap = static_cast<int>(kBottomAnchorGap);
+  out.scrollBar = layout.m_scrollBarThickness;
+  out.vertBar = layout.NeedsVerticalScrollBar();
+  out.horzBar = layout.NeedsHorizontalScrollBar();
+  return out.width > 0 && out.height > 0;
 }

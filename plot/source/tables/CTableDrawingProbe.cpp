@@ -41,6 +41,30 @@ void AddRegion(Plot2DProbe* probe, int kind, long sub, const RECT& r) {
   if (!CTableLayout::IsEmpty(r)) probe->AddRect(kind, sub, CRect(r));
 }
 
+// A part of a scroll bar, registered where it is filled (device pixels, y up) and found only
+// there: the columns from its left to the one before its right, and the pixel rows whose lower
+// edges run from its bottom to the one below its top, which presses there name one higher.
+void AddFilledRegion(Plot2DProbe* probe, int kind, const RECT& fill) {
+  if (CTableLayout::IsEmpty(fill)) return;
+  probe->AddRect(kind, id::invalidID,
+                 CRect(RECT{fill.left, fill.top, fill.right - 1, fill.bottom + 1}));
+}
+
+// The parts of a vertical scroll bar along its track: the arrows are squares at the bar's ends,
+// the track on either side of the thumb pages. The thumb goes first, as it is drawn over the
+// track and the arrows.
+void AddScrollBarRegions(Plot2DProbe* probe, const RECT& bar, const RECT& thumb) {
+  const RECT& b = bar;
+  // The lower arrow's outline is drawn in white over the bar's last row, which so shows nothing.
+  const long side = b.right - b.left;
+  AddFilledRegion(probe, kVerticalThumbRegion, thumb);
+  AddFilledRegion(probe, kUpArrowRegion, RECT{b.left, b.top, b.right, b.top - side});
+  AddFilledRegion(probe, kDownArrowRegion, RECT{b.left, b.bottom + side, b.right, b.bottom + 1});
+  if (CTableLayout::IsEmpty(thumb)) return;
+  AddFilledRegion(probe, kPageUpRegion, RECT{b.left, b.top - side, b.right, thumb.top});
+  AddFilledRegion(probe, kPageDownRegion, RECT{b.left, thumb.bottom, b.right, b.bottom + side});
+}
+
 // The part a scroll-bar region's kind stands for; -1 for other kinds.
 int ScrollBarPartOf(int kind) {
   switch (kind) {
@@ -118,20 +142,11 @@ void CTableDrawing::RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe
   }
   if (m_bCellsProbeable) RegisterCellRegions(layout, probe);
   if (layout.NeedsHorizontalScrollBar()) RegisterHorizontalScrollBarRegions(layout, probe);
+  // The vertical scroll bar where it is drawn, with the layout's border width (there is no view
+  // here).
   if (layout.NeedsVerticalScrollBar()) {
-    const long t = layout.m_scrollBarThickness;
-    AddRegion(probe, kUpArrowRegion, id::invalidID, RECT{R.right, R.top, R.right + t, R.top - t});
-    AddRegion(probe, kDownArrowRegion, id::invalidID,
-              RECT{R.right, R.bottom + t, R.right + t, R.bottom});
-    const RECT thumb = GetVerticalThumbRect(layout, nullptr);
-    if (!CTableLayout::IsEmpty(thumb)) {
-      AddRegion(probe, kPageUpRegion, id::invalidID,
-                RECT{R.right, R.top - t, R.right + t, thumb.top});
-      AddRegion(probe, kVerticalThumbRegion, id::invalidID,
-                RECT{R.right, thumb.top, R.right + t, thumb.bottom});
-      AddRegion(probe, kPageDownRegion, id::invalidID,
-                RECT{R.right, thumb.bottom, R.right + t, R.bottom + t});
-    }
+    const ScrollBarPlace place = GetVerticalScrollBarPlace(layout, nullptr);
+    AddScrollBarRegions(probe, place.bar, place.thumb);
   }
   if (m_bColumnLinesAreHandles) {
     const int fixed = static_cast<int>(GetNumFixedColumns());
@@ -230,7 +245,13 @@ std::unique_ptr<IPlotProbeHit> CTableDrawing::ProbeTable(int x, int y, IDraw3DDe
           this, this, logical, margin, cursor, handles, false, false, IsMovable());
       if (hit) return hit;
     } else if (const int part = ScrollBarPartOf(kind); part != -1) {
-      return std::make_unique<CProbeTableScrollBarHit>(this, part, sub);
+      // A vertical scroll bar's part answers on its own pixels, not within the probe's reach of
+      // them.
+      const bool vertical = kind == kUpArrowRegion || kind == kDownArrowRegion ||
+                            kind == kPageUpRegion || kind == kPageDownRegion ||
+                            kind == kVerticalThumbRegion;
+      if (!vertical || region.distance == 0.0)
+        return std::make_unique<CProbeTableScrollBarHit>(this, part, sub);
     } else if (kind == kRowNumberRegion) {
       return std::make_unique<CProbeRowNumHit>(this, this, sub);
     }

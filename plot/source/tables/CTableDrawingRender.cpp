@@ -131,10 +131,27 @@ CTableDrawing::DrawnPart CTableDrawing::GetDrawnPartAt(int x, int y, const IDraw
       (m_cells.empty() && !m_bDrawWhenEmpty))
     return DrawnPart::kNone;
   const RECT frame = layout->FrameWithScrollBars();
+  // The attributes are only read.
+  auto* view = const_cast<IPlotRefreshContext*>(&context);
+  const bool bars = ShowsScrollBars(const_cast<IDraw3DDevice*>(device));
   CRect screen(frame);
   context.DeviceToScreenRect(device, screen);
-  if (ProbeHitUtil::HoldsPixel(ProbeHitUtil::OutlinePixelRect(screen), x, y))
-    return DrawnPart::kFrame;
+  const RECT framePixels = ProbeHitUtil::OutlinePixelRect(screen);
+  // The vertical scroll bar's pixels: it is drawn outside the frame's line, reaching past its
+  // corners; its last row shows its lower arrow's white outline only.
+  RECT barPixels{};
+  if (bars && layout->NeedsVerticalScrollBar()) {
+    CRect bar(GetVerticalScrollBarPlace(*layout, view).bar);
+    bar.bottom += 1;
+    context.DeviceToScreenRect(device, bar);
+    barPixels = ProbeHitUtil::FillPixelRect(bar);
+  }
+  // Neither bar is drawn on the square below the vertical bar and right of the horizontal bar:
+  // what shows there is the shadow, or what lies under the table.
+  const bool corner = layout->NeedsHorizontalScrollBar() && barPixels.right > barPixels.left &&
+                      x >= barPixels.left && y >= barPixels.bottom;
+  if (!corner && ProbeHitUtil::HoldsPixel(framePixels, x, y)) return DrawnPart::kFrame;
+  if (ProbeHitUtil::HoldsPixel(barPixels, x, y)) return DrawnPart::kFrame;
   if (GetDockMode() != DM_NONE || !m_bDropShadow) return DrawnPart::kNone;
   CRect shadow(VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor()));
   context.DeviceToScreenRect(device, shadow);
@@ -242,47 +259,65 @@ bool CTableDrawing::DrawRow(CellRow& cells, IDraw3DDevice* device, IPlotRefreshC
 }
 
 namespace {
-// The border width w of the formulas: 1 without a view.
-int BorderWidth(const CTableDrawing& table, IPlotRefreshContext* context) {
-  return context ? table.GetTableRenderAttribute(context)->GetBorderLineWidth() : 1;
+// The border width w of the formulas: the view's, else the one the layout was made with.
+int BorderWidth(const CTableDrawing& table, const CTableLayout& layout,
+                IPlotRefreshContext* context) {
+  return context ? table.GetTableRenderAttribute(context)->GetBorderLineWidth()
+                 : layout.m_borderWidth;
 }
 }  // namespace
 
-void CTableDrawing::DrawVerticalScrollBar(IDraw3DDevice* device, const CTableLayout& layout,
-                                          IPlotRefreshContext* context) {
+CTableDrawing::ScrollBarPlace CTableDrawing::GetVerticalScrollBarPlace(
+    const CTableLayout& layout, IPlotRefreshContext* context) const {
   const double s = GetGlobalPlotScaleFactor();
   const double t = layout.m_scrollBarThickness;
-  const double w = BorderWidth(*this, context);
+  const double w = BorderWidth(*this, layout, context);
   const RECT& r = layout.m_rect;
-  const RECT bar{Trunc(r.right + s * w), Trunc(r.top + s * w), Trunc(r.right + s * t + s * w),
-                 Trunc(r.bottom - s * w)};
-  RECT thumb = GetVerticalThumbRect(layout, context);
-  thumb.left = Trunc(thumb.left - s * w);
-  thumb.right = Trunc(thumb.right + s * w);
+  ScrollBarPlace place;
+  place.bar = RECT{Trunc(r.right + s * w), Trunc(r.top + s * w), Trunc(r.right + s * t + s * w),
+                   Trunc(r.bottom - s * w)};
+  place.thumb = GetVerticalThumbRect(layout, context);
+  if (!CTableLayout::IsEmpty(place.thumb)) {
+    place.thumb.left = Trunc(place.thumb.left - s * w);
+    place.thumb.right = Trunc(place.thumb.right + s * w);
+  }
+  return place;
+}
+
+CTableDrawing::ScrollBarPlace CTableDrawing::GetHorizontalScrollBarPlace(
+    const RECT& rect, const CTableLayout& layout, IPlotRefreshContext* context) const {
+  const double s = GetGlobalPlotScaleFactor();
+  const double t = layout.m_scrollBarThickness;
+  const double w = BorderWidth(*this, layout, context);
+  ScrollBarPlace place;
+  place.bar = RECT{Trunc(rect.left - s * w), Trunc(rect.bottom - s * w), Trunc(rect.right + s * w),
+                   Trunc((rect.bottom - s * w) - s * t)};
+  place.thumb = GetHorizontalThumbRect(rect, layout, context);
+  return place;
+}
+
+void CTableDrawing::DrawVerticalScrollBar(IDraw3DDevice* device, const CTableLayout& layout,
+                                          IPlotRefreshContext* context) {
+  const ScrollBarPlace place = GetVerticalScrollBarPlace(layout, context);
   TableScrollBarColors colors;
   colors.m_orientation = 0;
-  TableScrollBarDrawer::Draw(colors, device, bar, thumb, s);
+  TableScrollBarDrawer::Draw(colors, device, place.bar, place.thumb, GetGlobalPlotScaleFactor());
 }
 
 void CTableDrawing::DrawHorizontalScrollBar(IDraw3DDevice* device, const RECT& rect,
                                             const CTableLayout& layout,
                                             IPlotRefreshContext* context) {
-  const double s = GetGlobalPlotScaleFactor();
-  const double t = layout.m_scrollBarThickness;
-  const double w = BorderWidth(*this, context);
-  const RECT bar{Trunc(rect.left - s * w), Trunc(rect.bottom - s * w), Trunc(rect.right + s * w),
-                 Trunc((rect.bottom - s * w) - s * t)};
-  const RECT thumb = GetHorizontalThumbRect(rect, layout, context);
+  const ScrollBarPlace place = GetHorizontalScrollBarPlace(rect, layout, context);
   TableScrollBarColors colors;
   colors.m_orientation = 1;
-  TableScrollBarDrawer::Draw(colors, device, bar, thumb, s);
+  TableScrollBarDrawer::Draw(colors, device, place.bar, place.thumb, GetGlobalPlotScaleFactor());
 }
 
 RECT CTableDrawing::GetVerticalThumbRect(const CTableLayout& layout,
                                          IPlotRefreshContext* context) const {
   const double s = GetGlobalPlotScaleFactor();
   const double t = layout.m_scrollBarThickness;
-  const double w = BorderWidth(*this, context);
+  const double w = BorderWidth(*this, layout, context);
   const RECT& r = layout.m_rect;
   const long k = Trunc((r.top - r.bottom) - 2 * t * s + 2 * s * w);
   // Signed counts: hidden rows can make the shown rows fewer than the fixed ones.
@@ -306,7 +341,7 @@ RECT CTableDrawing::GetHorizontalThumbRect(const RECT& rect, const CTableLayout&
                                            IPlotRefreshContext* context) const {
   const double s = GetGlobalPlotScaleFactor();
   const long t = layout.m_scrollBarThickness;
-  const long w = BorderWidth(*this, context);
+  const long w = BorderWidth(*this, layout, context);
   const long L = rect.left;
   const long R = rect.right;
   const long B = rect.bottom;

@@ -79,6 +79,9 @@ class PLOT_API CTableLayout {
   unsigned m_numColumns = 0;
   unsigned m_numRows = 0;
   int m_scrollBarThickness = 0;
+  // The frame's line width as the view's table attribute gives it (1 until laid out in a view):
+  // the scroll bars are drawn outside it.
+  int m_borderWidth = 1;
   // Column -> display position; empty means identity.
   std::vector<int> m_columnOrder;
 

@@ -176,15 +176,15 @@ TEST_F(CartesianAxisDrawingTest, XAxisRequiredSizeFollowsLabelsAndTitle) {
   EXPECT_EQ(size, static_cast<int>(font.GetCharHeight(1.0f)) * 10000 / kHeight + 150);
 }
 
-TEST_F(CartesianAxisDrawingTest, ProbesHitTheLineWithinTwoPixelsAndTheLabels) {
+TEST_F(CartesianAxisDrawingTest, ProbesHitTheLineWithinAPixelAndTheLabels) {
   DrawOn(*m_x);
   // The line lies at screen y 480 from x 80 to 720; ticks and labels hang below it.
-  std::unique_ptr<IPlotProbeHit> hit = Probe(*m_x, 400, 478);
+  std::unique_ptr<IPlotProbeHit> hit = Probe(*m_x, 400, 479);
   ASSERT_NE(hit, nullptr);
   auto* drawingHit = dynamic_cast<ProbeDrawingHit*>(hit.get());
   ASSERT_NE(drawingHit, nullptr);
   EXPECT_EQ(drawingHit->GetDrawingID(), kXAxisID);
-  EXPECT_EQ(Probe(*m_x, 400, 476), nullptr);
+  EXPECT_EQ(Probe(*m_x, 400, 477), nullptr);
   EXPECT_NE(Probe(*m_x, 400, 480 + 9 + 4), nullptr);  // on the label under the middle tick
   EXPECT_EQ(Probe(*m_x, 400, 300), nullptr);
 }

@@ -52,6 +52,12 @@ class FakeLegend : public SampleDrawing, public IDockedTableLayoutProvider, publ
     widthAsked = m_askPx;
     return m_canLayOut;
   }
+  // Its place is its own: the layout places it as it places every floating box and settles
+  // nothing about it.
+  bool MeasureFloating(FloatingMeasure&, IDraw3DDevice*, IPlotRefreshContext*) override {
+    return false;
+  }
+  RECT GetDrawnFrame(const IPlotRefreshContext&) const override { return RECT{}; }
   int GetDockMode() const override { return m_dockMode; }
 
   int m_widthPx = 80;
