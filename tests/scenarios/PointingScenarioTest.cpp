@@ -1136,6 +1136,74 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ScrollBarFrameScenarioTest, ::testing::ValuesIn(
                            return name;
                          });
 
+// A table's horizontal scroll bar is drawn below its frame's line, a border's width past the
+// frame's sides: it answers as the scroll bar on its pixels (its first and last columns and its
+// first row too), and not on the frame's line and the cells above it, nor on the white row its
+// arrows' outline draws below it.
+using HorizontalBarFrameScenarioTest = DrawnFrameScenarioTest;
+
+TEST_P(HorizontalBarFrameScenarioTest, TheHorizontalScrollBarAnswersOnItsPixelsOnly) {
+  const FrameCase& c = GetParam();
+  const golden::Image image = Draw(c);
+  // The track's colour runs to white on its last row, where it shows white or all but white.
+  const auto white = [&](int x, int y) {
+    const std::uint32_t p = image.At(x, y);
+    return (p & 0xFFu) >= 0xFDu && ((p >> 8) & 0xFFu) >= 0xFDu && ((p >> 16) & 0xFFu) >= 0xFDu;
+  };
+  const auto answers = [&](int x, int y) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+    return dynamic_cast<const CProbeTableScrollBarHit*>(hit.get()) != nullptr;
+  };
+  // The bar's rows: the lowest run of drawn pixels on the middle column; its columns: those
+  // around the middle where most of its rows are drawn (single white columns part its arrows
+  // and thumb).
+  const int middle = c.width / 2;
+  RECT bar{-1, -1, -1, -1};
+  for (int y = c.height - 1; y > 0 && bar.top < 0; --y) {
+    if (white(middle, y)) continue;
+    bar.bottom = y;
+    while (y > 0 && !white(middle, y - 1)) --y;
+    bar.top = y;
+  }
+  ASSERT_GT(bar.bottom, bar.top + 4) << c.name << ": no scroll bar drawn";
+  const auto drawn = [&](int x) {
+    if (x < 0 || x >= c.width) return false;
+    int n = 0;
+    for (long y = bar.top; y <= bar.bottom; ++y) n += white(x, static_cast<int>(y)) ? 0 : 1;
+    return 2 * n > bar.bottom - bar.top + 1;
+  };
+  bar.left = bar.right = middle;
+  while (drawn(bar.left - 1) || drawn(bar.left - 2)) bar.left -= drawn(bar.left - 1) ? 1 : 2;
+  while (drawn(bar.right + 1) || drawn(bar.right + 2)) bar.right += drawn(bar.right + 1) ? 1 : 2;
+  ASSERT_GT(bar.right, bar.left + 40) << c.name;
+  // Right of its end the vertical bar, where the table has one, reaches down to the frame's
+  // line.
+  const auto besideVertical = [&](int x, int y) { return x > bar.right && y < bar.top; };
+  EXPECT_EQ(Expect(bar, c.width, c.height, answers, besideVertical), "")
+      << c.name << ": the scroll bar is drawn on " << bar.left << " " << bar.top << " " << bar.right
+      << " " << bar.bottom;
+}
+
+// Traces enough that the data table's columns pass the window's width.
+std::string ManyTraces(int count) {
+  std::string lines;
+  for (int i = 1; i <= count; ++i)
+    lines += "add-trace P " + std::to_string(i) + " 1 real Continuous gen 60\n";
+  return lines;
+}
+const FrameCase kHorizontalBarCases[] = {
+    {"datatable", 25, ManyTraces(12)},
+    {"datatable-1920x1080", 25, ManyTraces(30), 1920, 1080},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HorizontalBarFrameScenarioTest,
+                         ::testing::ValuesIn(kHorizontalBarCases),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
 // The X axis answers on its tick labels as drawn: each label's pixels answer as the axis, and
 // the columns three pixels beside a label do not (the axis kept a band a few pixels wider).
 // The labels are found in the picture: the first run of rows below the ticks under the graph's

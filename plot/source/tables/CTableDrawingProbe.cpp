@@ -188,20 +188,21 @@ void CTableDrawing::RegisterCellRegions(const CTableLayout& layout, Plot2DProbe*
 
 void CTableDrawing::RegisterHorizontalScrollBarRegions(const CTableLayout& layout,
                                                        Plot2DProbe* probe) {
-  const long t = layout.m_scrollBarThickness;
-  const RECT& R = layout.m_rect;
-  AddRegion(probe, kLeftArrowRegion, id::invalidID,
-            RECT{R.left, R.bottom, R.left + t, R.bottom - t});
-  AddRegion(probe, kRightArrowRegion, id::invalidID,
-            RECT{R.right - t, R.bottom, R.right, R.bottom - t});
-  const RECT thumb = GetHorizontalThumbRect(R, layout, nullptr);
-  if (thumb.right - thumb.left <= 0) return;
-  AddRegion(probe, kPageLeftRegion, id::invalidID,
-            RECT{R.left + t, R.bottom, thumb.left, R.bottom - t});
-  AddRegion(probe, kHorizontalThumbRegion, id::invalidID,
-            RECT{thumb.left, R.bottom, thumb.right, R.bottom - t});
-  AddRegion(probe, kPageRightRegion, id::invalidID,
-            RECT{thumb.right, R.bottom, R.right - t, R.bottom - t});
+  // Where the bar is drawn, with the layout's border width (there is no view here): the arrows
+  // are squares at its ends, the track on either side of the thumb pages. Its first column shows
+  // the left arrow's white outline only, its last row the arrows' outline and the track's own
+  // white. The thumb goes first, as it is drawn over the track and the arrows.
+  const ScrollBarPlace place = GetHorizontalScrollBarPlace(layout.m_rect, layout, nullptr);
+  const long side = place.bar.top - place.bar.bottom;
+  const RECT b{place.bar.left + 1, place.bar.top, place.bar.right, place.bar.bottom + 1};
+  RECT thumb = place.thumb;
+  if (!CTableLayout::IsEmpty(thumb)) thumb.bottom = b.bottom;
+  AddFilledRegion(probe, kHorizontalThumbRegion, thumb);
+  AddFilledRegion(probe, kLeftArrowRegion, RECT{b.left, b.top, place.bar.left + side, b.bottom});
+  AddFilledRegion(probe, kRightArrowRegion, RECT{b.right - side, b.top, b.right, b.bottom});
+  if (CTableLayout::IsEmpty(thumb)) return;
+  AddFilledRegion(probe, kPageLeftRegion, RECT{place.bar.left + side, b.top, thumb.left, b.bottom});
+  AddFilledRegion(probe, kPageRightRegion, RECT{thumb.right, b.top, b.right - side, b.bottom});
 }
 
 // --- Hits
@@ -245,13 +246,8 @@ std::unique_ptr<IPlotProbeHit> CTableDrawing::ProbeTable(int x, int y, IDraw3DDe
           this, this, logical, margin, cursor, handles, false, false, IsMovable());
       if (hit) return hit;
     } else if (const int part = ScrollBarPartOf(kind); part != -1) {
-      // A vertical scroll bar's part answers on its own pixels, not within the probe's reach of
-      // them.
-      const bool vertical = kind == kUpArrowRegion || kind == kDownArrowRegion ||
-                            kind == kPageUpRegion || kind == kPageDownRegion ||
-                            kind == kVerticalThumbRegion;
-      if (!vertical || region.distance == 0.0)
-        return std::make_unique<CProbeTableScrollBarHit>(this, part, sub);
+      // A scroll bar's part answers on its own pixels, not within the probe's reach of them.
+      if (region.distance == 0.0) return std::make_unique<CProbeTableScrollBarHit>(this, part, sub);
     } else if (kind == kRowNumberRegion) {
       return std::make_unique<CProbeRowNumHit>(this, this, sub);
     }

@@ -146,12 +146,23 @@ CTableDrawing::DrawnPart CTableDrawing::GetDrawnPartAt(int x, int y, const IDraw
     context.DeviceToScreenRect(device, bar);
     barPixels = ProbeHitUtil::FillPixelRect(bar);
   }
+  // The horizontal scroll bar reaches a border's width past the frame's sides and below it; its
+  // first column and last row show white only, as the vertical bar's last row does.
+  RECT horizontalPixels{};
+  if (bars && layout->NeedsHorizontalScrollBar()) {
+    CRect bar(GetHorizontalScrollBarPlace(layout->m_rect, *layout, view).bar);
+    bar.left += 1;
+    bar.bottom += 1;
+    context.DeviceToScreenRect(device, bar);
+    horizontalPixels = ProbeHitUtil::FillPixelRect(bar);
+  }
   // Neither bar is drawn on the square below the vertical bar and right of the horizontal bar:
   // what shows there is the shadow, or what lies under the table.
   const bool corner = layout->NeedsHorizontalScrollBar() && barPixels.right > barPixels.left &&
                       x >= barPixels.left && y >= barPixels.bottom;
   if (!corner && ProbeHitUtil::HoldsPixel(framePixels, x, y)) return DrawnPart::kFrame;
-  if (ProbeHitUtil::HoldsPixel(barPixels, x, y)) return DrawnPart::kFrame;
+  if (ProbeHitUtil::HoldsPixel(barPixels, x, y) || ProbeHitUtil::HoldsPixel(horizontalPixels, x, y))
+    return DrawnPart::kFrame;
   if (GetDockMode() != DM_NONE || !m_bDropShadow) return DrawnPart::kNone;
   CRect shadow(VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor()));
   context.DeviceToScreenRect(device, shadow);
