@@ -40,6 +40,7 @@ void BaseDrawingSorter::SortDrawings(DrawingList& drawings, const IPlotDrawing* 
   const auto byCreation = [](const IPlotDrawing* a, const IPlotDrawing* b) {
     return a->GetDrawingID() < b->GetDrawingID();
   };
+  if (HeaderInCreationOrder()) self.m_headerList.sort(byCreation);
   self.m_annotationList.sort(byCreation);
   self.m_floatingList.sort(byCreation);
 

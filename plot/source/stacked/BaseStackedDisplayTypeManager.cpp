@@ -11,6 +11,18 @@
 #include "plot/IPlotView.h"
 #include "stacked/BaseStackedCurveMediator.h"
 
+namespace {
+
+// The axis row of a stacked plot gives its grid and Y axis back to the view when the last
+// curve row goes, and the view takes them last: drawn in the order they were made, the grid
+// stays under the axes, as in a plot that never had the rows, and as the plot loaded again.
+class StackedDrawingSorter : public CartesianDrawingSorter {
+ protected:
+  bool HeaderInCreationOrder() const override { return true; }
+};
+
+}  // namespace
+
 BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
     : BaseDisplayTypeManager(doc) {
   SetParts(MakeStackParts());
@@ -18,7 +30,7 @@ BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
 
 DisplayTypeParts BaseStackedDisplayTypeManager::MakeStackParts() {
   DisplayTypeParts parts;
-  parts.sorter = std::make_unique<CartesianDrawingSorter>();
+  parts.sorter = std::make_unique<StackedDrawingSorter>();
   parts.multiSelectionPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
   parts.curvesLeaveMediatorAsDestroyed = true;
   return parts;
