@@ -5,9 +5,7 @@
 // still paints under it. The front drawing (the one selected) is lifted to the end of its own
 // category, the annotations or the floating legends; a docked one keeps its place. Within the
 // annotations and within the floating legends drawings paint in the order they were made (by
-// drawing id), which a reloaded plot keeps; within the other categories the input order holds,
-// but for a kind whose graphs hand their background drawings to the view again as its rows come
-// and go, which keeps its header and background drawings in the order they were made too.
+// drawing id), which a reloaded plot keeps; within the other categories the input order holds.
 // Each plot kind's sorter files its own drawings in VisitDrawing. docs/architecture.md says what
 // this order means for the user.
 #include <list>
@@ -38,9 +36,9 @@ class PLOT_API BaseDrawingSorter : public IPlotDrawingSorter, public virtual IPl
   void VisitNoteDrawing(const IPlotDrawing& drawing) override;
 
  protected:
-  // Whether the header and background drawings are drawn in the order they were made rather
-  // than in the order the view holds them.
-  virtual bool HeaderInCreationOrder() const { return false; }
+  // A kind's last word on the order of the header and background drawings, which otherwise
+  // keep the order they came in.
+  virtual void OrderHeaderDrawings(DrawingList&) const {}
   void AddToHeaderList(const IPlotDrawing& drawing);
   void AddToDockedList(const IPlotDrawing& drawing);
   void AddToStageZeroList(const IPlotDrawing& drawing);
