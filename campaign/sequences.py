@@ -1314,6 +1314,21 @@ def empty_tables(blocks):
     return out
 
 
+def hidden_axis_ticks(blocks):
+    """An axis the view does not draw (no curve shown on it) keeps the tick spacing of the
+    last refresh that measured it, which depends on when its curves went and the plot was
+    zoomed, not on what the plot shows: it is not compared."""
+    out = []
+    for block in blocks:
+        if block and block[0].startswith("axes "):
+            block = list(block)
+            for i in range(1, len(block)):
+                if re.match(r"\s+\S+: not shown, ", block[i - 1]):
+                    block[i] = re.sub(r", ticks [^,]*,", ", ticks (not drawn),", block[i])
+        out.append(block)
+    return out
+
+
 def id_sets(lines):
     """The saved file's sets of ids (the transparent drawings' sources and drawings) with their
     renumbered entries in one order: the file lists them by id, and an item made again after
@@ -1343,8 +1358,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
         ds = saved_text(os.path.join(direct_dir, f"direct-{name}.blk")) or ""
         pmap = id_map([pr[name], ps])
         dmap = id_map([dr[name], ds])
-        pb = empty_tables(listings(table_order(renumber(pr[name], pmap))))
-        db = empty_tables(listings(table_order(renumber(dr[name], dmap))))
+        pb = hidden_axis_ticks(empty_tables(listings(table_order(renumber(pr[name], pmap)))))
+        db = hidden_axis_ticks(empty_tables(listings(table_order(renumber(dr[name], dmap)))))
         for a, b in zip(pb, db):
             head = a[0].split(":")[0].replace(f" {name}", "")
             if head.startswith(("render", "save")):

@@ -247,6 +247,12 @@ void ScenarioRunner::Axis(const Args& a) {
   } else if (what == "sci" && extra == 1 && (a[3] == "on" || a[3] == "off")) {
     w.SetAxisScientificNotation(axis, a[3] == "on", true);
   } else if (what == "units" && extra == 1) {
+    // A stacked or digital plot's rows take the units of their traces: the host may set the
+    // unit of its X axis only (asking for another is a caller's error the plot checks).
+    const PlotType type = w.GetPlotType();
+    if (axis != 0 && (type == kPTStackedPlot || type == kPTDigitalPlot))
+      throw Error("plot '" + a[0] +
+                  "' shows each row in its trace's unit: only its X axis takes a unit");
     // A unit of the unit table, the one list every unit the plot saves is read back from.
     w.SetAxisUnitInfo(axis, 0, 0, ParseUnitWord(a[3]), true);
   } else if (what == "auto" && extra == 0) {
@@ -266,6 +272,9 @@ void ScenarioRunner::Axis(const Args& a) {
                             ToNumber(a[4], "MAX"));
   else if (what == "view-window")
     answer = ViewWindowTaken(a);
+  else if (what == "units" && w.GetPlotType() == kPTDigitalPlot &&
+           Units::ConvertToUnitType(ParseUnitWord(a[3])) != Units::kTimeType)
+    answer = "refused, a digital plot's X axis shows time (see messages)";
   m_out << ": " << answer << "\n";
 }
 

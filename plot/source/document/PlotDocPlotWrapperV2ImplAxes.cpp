@@ -92,19 +92,26 @@ ICartesianAxisGridController* PlotDocPlotWrapperV2Impl::GetAxisController(short 
   return m_pAxisController;
 }
 
+namespace {
+
+// A digital plot's X axis is time: it would show its times under a unit of another family
+// (0 .. 4000 for kHz), so such a unit is refused with a message naming it.
+bool RefusedDigitalXUnit(PlotType type, Units::FullUnitType unit, IPlotOwner* owner) {
+  if (type != kPTDigitalPlot || Units::ConvertToUnitType(unit) == Units::kTimeType) return false;
+  const UnitDefinition* definition = Units::GetUnitDef(unit);
+  const AString unitText = definition && !definition->GetUnitString().empty()
+                               ? definition->GetUnitString()
+                               : AString::Format(L"unit %d", static_cast<int>(unit));
+  PlotUtils::PostMessage(1, PlotUtils::kAxisUnitNotTaken, -1,
+                         {unitText, AString(L"X"), AString(L"Time")}, owner);
+  return true;
+}
+
+}  // namespace
+
 bool PlotDocPlotWrapperV2Impl::AddXAxis(const AString& title, Units::FullUnitType unit,
                                         bool refresh) {
-  // A digital plot's X axis is time: it would show its times under a unit of another family
-  // (0 .. 4000 for kHz), so the axis is refused with a message naming the unit.
-  if (GetPlotType() == kPTDigitalPlot && Units::ConvertToUnitType(unit) != Units::kTimeType) {
-    const UnitDefinition* definition = Units::GetUnitDef(unit);
-    const AString unitText = definition && !definition->GetUnitString().empty()
-                                 ? definition->GetUnitString()
-                                 : AString::Format(L"unit %d", static_cast<int>(unit));
-    PlotUtils::PostMessage(1, PlotUtils::kAxisUnitNotTaken, -1,
-                           {unitText, AString(L"X"), AString(L"Time")}, m_document.GetPlotOwner());
-    return false;
-  }
+  if (RefusedDigitalXUnit(GetPlotType(), unit, m_document.GetPlotOwner())) return false;
   if (ICartesianAxisGridController* controller = GetAxisController(AXIS_X)) {
     controller->SetAxisTitle(AXIS_X, title, false);
     controller->SetAxisUnits(AXIS_X, unit, refresh);
@@ -146,6 +153,7 @@ void PlotDocPlotWrapperV2Impl::SetAxisUnitInfo(short axis, short first, short se
                                                Units::FullUnitType unit, bool refresh) {
   ICartesianAxisGridController* controller = GetAxisController(axis);
   if (!controller) return;
+  if (axis == AXIS_X && RefusedDigitalXUnit(GetPlotType(), unit, m_document.GetPlotOwner())) return;
   const auto a = static_cast<CartesianAxisType>(axis);
   controller->SetAxisNumberFormatFields(a, first, second, false);
   controller->SetAxisUnits(a, unit, refresh);

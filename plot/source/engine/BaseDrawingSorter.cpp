@@ -40,6 +40,7 @@ void BaseDrawingSorter::SortDrawings(DrawingList& drawings, const IPlotDrawing* 
   const auto byCreation = [](const IPlotDrawing* a, const IPlotDrawing* b) {
     return a->GetDrawingID() < b->GetDrawingID();
   };
+  OrderHeaderDrawings(self.m_headerList);
   self.m_annotationList.sort(byCreation);
   self.m_floatingList.sort(byCreation);
 

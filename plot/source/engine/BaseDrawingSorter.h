@@ -36,6 +36,9 @@ class PLOT_API BaseDrawingSorter : public IPlotDrawingSorter, public virtual IPl
   void VisitNoteDrawing(const IPlotDrawing& drawing) override;
 
  protected:
+  // A kind's last word on the order of the header and background drawings, which otherwise
+  // keep the order they came in.
+  virtual void OrderHeaderDrawings(DrawingList&) const {}
   void AddToHeaderList(const IPlotDrawing& drawing);
   void AddToDockedList(const IPlotDrawing& drawing);
   void AddToStageZeroList(const IPlotDrawing& drawing);

@@ -457,7 +457,12 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
   if (!server->GetAttrib(&old, drawing.GetDrawingID())) old = nullptr;
   if (mode != DM_NONE && !docked && old) {
     // Its place for the mode takes the width the legend asks now (a size the user gave stays).
-    if (IsEmpty(d.m_undockedLegendArea) || !old->HasLayoutForDockMode(mode)) return;
+    // A legend that had its curves docked has a place for a docked mode it never showed them in
+    // so too, as curves shown there and gone again would leave it (a loaded plot fed its traces
+    // again and left without them saves the same file).
+    const bool everDocked =
+        old->HasLayoutForDockMode(DM_LEFT) || old->HasLayoutForDockMode(DM_RIGHT);
+    if (IsEmpty(d.m_undockedLegendArea) || !everDocked) return;
     std::unique_ptr<DockableOverlayLayoutAttribute> place(old->CloneAttribute());
     RECT combined;
     if (!GetOverlayRectInPlot(combined, d.m_undockedLegendArea, mode,

@@ -501,9 +501,11 @@ void BaseStackedCurveMediator::SetAxisUnits(CartesianAxisType axis, Units::FullU
   if (refresh) RefreshAxisGrid();
 }
 
-void BaseStackedCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool) {
+// The groups' ranges are taken again at once when asked: a paint before the next data change
+// would otherwise read axes whose ranges are stale.
+void BaseStackedCurveMediator::SetAxisAutoRange(CartesianAxisType axis, bool refresh) {
   ForEveryAxisGridGroup([&](ICartesianAxisGridController& g) { g.SetAxisAutoRange(axis, false); },
-                        false);
+                        refresh);
 }
 
 void BaseStackedCurveMediator::SetAxisRange(CartesianAxisType axis, double, double, bool) {

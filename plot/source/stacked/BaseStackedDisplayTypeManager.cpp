@@ -1,6 +1,12 @@
 #include "stacked/BaseStackedDisplayTypeManager.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "cartesian/BaseCartesianCurveGroupDrawing.h"
 #include "cartesian/CartesianDrawingSorter.h"
+#include "cartesian/CartesianGridDrawing.h"
 #include "cartesian/CartesianMediatorFaces.h"
 #include "cartesian/CartesianMultiSelectionPolicy.h"
 #include "kxcore/diag/Assert.h"
@@ -11,6 +17,44 @@
 #include "plot/IPlotView.h"
 #include "stacked/BaseStackedCurveMediator.h"
 
+namespace {
+
+const ICartesianCurveGroup* GraphOf(const IPlotDrawing* drawing) {
+  const auto* own = dynamic_cast<const BaseCartesianCurveGroupDrawing*>(drawing);
+  return own != nullptr ? own->GetCartesianCurveGroup() : nullptr;
+}
+
+// The axis row of a stacked plot gives its grid and Y axis back to the view when the last curve
+// row goes, and the view takes them last: a graph's grid is drawn before its own axes, so that
+// its background stays under their lines, as in a plot that never had the rows and as the plot
+// loaded again. Drawings of other graphs keep their order.
+class StackedDrawingSorter : public CartesianDrawingSorter {
+ protected:
+  void OrderHeaderDrawings(DrawingList& drawings) const override {
+    DrawingList ordered;
+    std::set<const IPlotDrawing*> placed;
+    for (auto it = drawings.begin(); it != drawings.end(); ++it) {
+      if (placed.count(*it)) continue;
+      const ICartesianCurveGroup* graph = GraphOf(*it);
+      if (graph != nullptr && dynamic_cast<const CartesianGridDrawing*>(*it) == nullptr) {
+        const auto grid = std::find_if(std::next(it), drawings.end(), [&](const IPlotDrawing* d) {
+          return dynamic_cast<const CartesianGridDrawing*>(d) != nullptr && GraphOf(d) == graph &&
+                 !placed.count(d);
+        });
+        if (grid != drawings.end()) {
+          ordered.push_back(*grid);
+          placed.insert(*grid);
+        }
+      }
+      ordered.push_back(*it);
+      placed.insert(*it);
+    }
+    drawings = std::move(ordered);
+  }
+};
+
+}  // namespace
+
 BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
     : BaseDisplayTypeManager(doc) {
   SetParts(MakeStackParts());
@@ -18,7 +62,7 @@ BaseStackedDisplayTypeManager::BaseStackedDisplayTypeManager(IPlotDoc& doc)
 
 DisplayTypeParts BaseStackedDisplayTypeManager::MakeStackParts() {
   DisplayTypeParts parts;
-  parts.sorter = std::make_unique<CartesianDrawingSorter>();
+  parts.sorter = std::make_unique<StackedDrawingSorter>();
   parts.multiSelectionPolicy = std::make_unique<CartesianMultiSelectionPolicy>();
   parts.curvesLeaveMediatorAsDestroyed = true;
   return parts;

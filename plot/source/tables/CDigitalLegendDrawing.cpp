@@ -163,7 +163,13 @@ void CDigitalLegendDrawing::RebuildContents() {
   const DigitalHeirarchyMgr* hierarchy = Hierarchy();
   std::vector<long> curveIDs;
   if (GetLegendSource()) GetLegendSource()->GetCurveIDs(curveIDs);
-  if (curveIDs.empty() || !hierarchy) return;
+  if (curveIDs.empty() || !hierarchy) {
+    // The last trace gone, the legend is the empty one a plot without traces shows: no columns
+    // left to lay out and draw a scroll bar for.
+    SetColumnDescriptions({}, false);
+    SetNumRows(0);
+    return;
+  }
   TableColumnDescription curveColumn;
   curveColumn.m_headerLines = {L"Curve"};
   curveColumn.m_sortKind = kCurveSortKind;
