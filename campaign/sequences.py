@@ -465,9 +465,11 @@ def op_delete(m, p, a):
     p.last[key] = p.traces.pop(key)
     p.deleted.append(key)
     p.draw.remove(key)
-    # The host names the trace and its sweep anew by the data fed next.
-    p.sweeps.pop(key[0], None)
-    p.names.pop(key[0], None)
+    # The report's owner keeps a trace's name and its sweep's while a plot of the report shows
+    # a curve of it; once none does, it names them anew by the data fed next.
+    if not any(k[0] == key[0] for q in p.peers for k in q.traces):
+        p.sweeps.pop(key[0], None)
+        p.names.pop(key[0], None)
     # Markers on the curve stay, as its other settings do, for when it comes back.
     return [f"delete-trace {p.name} {key[0]} {key[1]}"]
 
@@ -912,8 +914,10 @@ class Sequence:
             path += p.setup_lines()
         if self.shared:
             peers = [m.plots[name] for name in self.plots]
+            # One owner names the traces of the report and their sweeps.
             for p in peers:
                 p.peers = peers
+                p.names, p.sweeps = peers[0].names, peers[0].sweeps
         path.append("checks")
         marks = []
         for n, (which, op, a) in enumerate(self.steps):
@@ -963,6 +967,12 @@ def direct_report(plots):
     in the order they made it (the stamps), then what each does last (deletes, curves fed
     again), then the settings in the order they were last made (the plot title is the
     report's: the last one given to any of its plots holds)."""
+    # Every line that feeds a trace names it: each by the name the report's owner holds last
+    # (a plot fed again a trace another plot of the report showed took that one's name).
+    for p in plots:
+        for feed in list(p.traces.values()) + list(p.last.values()):
+            if feed.kind == "trace" and feed.trace in p.names:
+                feed.name = p.names[feed.trace]
     parts = [direct_parts(p) for p in plots]
 
     def stamped(pick):
