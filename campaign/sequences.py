@@ -1325,18 +1325,35 @@ def empty_tables(blocks):
 
 
 def id_sets(lines):
-    """The saved file's sets of ids (the transparent drawings' sources and drawings) with their
-    renumbered entries in one order: the file lists them by id, and an item made again after
-    an undo keeps the id it had, older than what the plot made since; every entry stays."""
+    """The saved file's sets and maps keyed by ids with their renumbered entries in one order:
+    the file lists them by id (the transparent drawings' sources and drawings, the settings of
+    each source in a map of the document's settings) or by a name holding an id (the stock
+    sources of a stacked plot's rows), and the two runs make their ids in different orders
+    (an item made again after an undo keeps the id it had, older than what the plot made
+    since; a row of a shared report is made by whichever plot meets its trace first); every
+    entry stays."""
     out, i = [], 0
     while i < len(lines):
         out.append(lines[i])
         i += 1
-        if lines[i - 1].strip() == '* "TransSrcDwg"':
+        head = lines[i - 1].strip()
+        if head in ('* "TransSrcDwg"', '* "StockNameIDMap"'):
             j = i
-            while j < len(lines) and re.match(r"\s*: i64 ", lines[j]):
+            while j < len(lines) and re.match(r'\s*: (?:"[^"]*" )?i64 ', lines[j]):
                 j += 1
             out += sorted(lines[i:j])
+            i = j
+        elif head == '+ "MainMapItem"':
+            # Its entries, each a block from '+ "SubMapItem"' to the '-' at the same indent.
+            blocks, j = [], i
+            while j < len(lines) and lines[j].strip() == '+ "SubMapItem"':
+                indent = lines[j][:len(lines[j]) - len(lines[j].lstrip())]
+                k = j + 1
+                while k < len(lines) and lines[k] != indent + "-":
+                    k += 1
+                blocks.append(lines[j:k + 1])
+                j = k + 1
+            out += [line for block in sorted(blocks) for line in block]
             i = j
     return out
 
