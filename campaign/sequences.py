@@ -1358,6 +1358,25 @@ def id_sets(lines):
     return out
 
 
+def stock_by_id(text):
+    """The saved text with its stock sources listed by id, for numbering the ids by their first
+    appearance: the file lists them by name, and a name holds an id (a stacked row's
+    "Stack12_Grid"), so the two runs list them in other orders where one's ids have more
+    digits."""
+    lines = text.splitlines()
+    out, i = [], 0
+    while i < len(lines):
+        out.append(lines[i])
+        i += 1
+        if lines[i - 1].strip() == '* "StockNameIDMap"':
+            j = i
+            while j < len(lines) and re.match(r'\s*: "[^"]*" i64 -?\d+$', lines[j]):
+                j += 1
+            out += sorted(lines[i:j], key=lambda ln: int(ln.rsplit(" ", 1)[1]))
+            i = j
+    return "\n".join(out)
+
+
 def compare(path_out, direct_out, path_dir, direct_dir, names):
     """The differences between the path's plot and the direct one: [(site, detail)]."""
     found = []
@@ -1368,8 +1387,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
             continue
         ps = saved_text(os.path.join(path_dir, f"path-{name}.blk")) or ""
         ds = saved_text(os.path.join(direct_dir, f"direct-{name}.blk")) or ""
-        pmap = id_map([pr[name], ps])
-        dmap = id_map([dr[name], ds])
+        pmap = id_map([pr[name], stock_by_id(ps)])
+        dmap = id_map([dr[name], stock_by_id(ds)])
         pb = empty_tables(listings(table_order(renumber(pr[name], pmap))))
         db = empty_tables(listings(table_order(renumber(dr[name], dmap))))
         for a, b in zip(pb, db):
