@@ -465,9 +465,11 @@ def op_delete(m, p, a):
     p.last[key] = p.traces.pop(key)
     p.deleted.append(key)
     p.draw.remove(key)
-    # The host names the trace and its sweep anew by the data fed next.
-    p.sweeps.pop(key[0], None)
-    p.names.pop(key[0], None)
+    # The report's owner keeps a trace's name and its sweep's while a plot of the report shows
+    # a curve of it; once none does, it names them anew by the data fed next.
+    if not any(k[0] == key[0] for q in p.peers for k in q.traces):
+        p.sweeps.pop(key[0], None)
+        p.names.pop(key[0], None)
     # Markers on the curve stay, as its other settings do, for when it comes back.
     return [f"delete-trace {p.name} {key[0]} {key[1]}"]
 
@@ -912,8 +914,10 @@ class Sequence:
             path += p.setup_lines()
         if self.shared:
             peers = [m.plots[name] for name in self.plots]
+            # One owner names the traces of the report and their sweeps.
             for p in peers:
                 p.peers = peers
+                p.names, p.sweeps = peers[0].names, peers[0].sweeps
         path.append("checks")
         marks = []
         for n, (which, op, a) in enumerate(self.steps):
@@ -963,6 +967,12 @@ def direct_report(plots):
     in the order they made it (the stamps), then what each does last (deletes, curves fed
     again), then the settings in the order they were last made (the plot title is the
     report's: the last one given to any of its plots holds)."""
+    # Every line that feeds a trace names it: each by the name the report's owner holds last
+    # (a plot fed again a trace another plot of the report showed took that one's name).
+    for p in plots:
+        for feed in list(p.traces.values()) + list(p.last.values()):
+            if feed.kind == "trace" and feed.trace in p.names:
+                feed.name = p.names[feed.trace]
     parts = [direct_parts(p) for p in plots]
 
     def stamped(pick):
@@ -1330,20 +1340,56 @@ def hidden_axis_ticks(blocks):
 
 
 def id_sets(lines):
-    """The saved file's sets of ids (the transparent drawings' sources and drawings) with their
-    renumbered entries in one order: the file lists them by id, and an item made again after
-    an undo keeps the id it had, older than what the plot made since; every entry stays."""
+    """The saved file's sets and maps keyed by ids with their renumbered entries in one order:
+    the file lists them by id (the transparent drawings' sources and drawings, the settings of
+    each source in a map of the document's settings) or by a name holding an id (the stock
+    sources of a stacked plot's rows), and the two runs make their ids in different orders
+    (an item made again after an undo keeps the id it had, older than what the plot made
+    since; a row of a shared report is made by whichever plot meets its trace first); every
+    entry stays."""
     out, i = [], 0
     while i < len(lines):
         out.append(lines[i])
         i += 1
-        if lines[i - 1].strip() == '* "TransSrcDwg"':
+        head = lines[i - 1].strip()
+        if head in ('* "TransSrcDwg"', '* "StockNameIDMap"'):
             j = i
-            while j < len(lines) and re.match(r"\s*: i64 ", lines[j]):
+            while j < len(lines) and re.match(r'\s*: (?:"[^"]*" )?i64 ', lines[j]):
                 j += 1
             out += sorted(lines[i:j])
             i = j
+        elif head == '+ "MainMapItem"':
+            # Its entries, each a block from '+ "SubMapItem"' to the '-' at the same indent.
+            blocks, j = [], i
+            while j < len(lines) and lines[j].strip() == '+ "SubMapItem"':
+                indent = lines[j][:len(lines[j]) - len(lines[j].lstrip())]
+                k = j + 1
+                while k < len(lines) and lines[k] != indent + "-":
+                    k += 1
+                blocks.append(lines[j:k + 1])
+                j = k + 1
+            out += [line for block in sorted(blocks) for line in block]
+            i = j
     return out
+
+
+def stock_by_id(text):
+    """The saved text with its stock sources listed by id, for numbering the ids by their first
+    appearance: the file lists them by name, and a name holds an id (a stacked row's
+    "Stack12_Grid"), so the two runs list them in other orders where one's ids have more
+    digits."""
+    lines = text.splitlines()
+    out, i = [], 0
+    while i < len(lines):
+        out.append(lines[i])
+        i += 1
+        if lines[i - 1].strip() == '* "StockNameIDMap"':
+            j = i
+            while j < len(lines) and re.match(r'\s*: "[^"]*" i64 -?\d+$', lines[j]):
+                j += 1
+            out += sorted(lines[i:j], key=lambda ln: int(ln.rsplit(" ", 1)[1]))
+            i = j
+    return "\n".join(out)
 
 
 def compare(path_out, direct_out, path_dir, direct_dir, names):
@@ -1356,8 +1402,8 @@ def compare(path_out, direct_out, path_dir, direct_dir, names):
             continue
         ps = saved_text(os.path.join(path_dir, f"path-{name}.blk")) or ""
         ds = saved_text(os.path.join(direct_dir, f"direct-{name}.blk")) or ""
-        pmap = id_map([pr[name], ps])
-        dmap = id_map([dr[name], ds])
+        pmap = id_map([pr[name], stock_by_id(ps)])
+        dmap = id_map([dr[name], stock_by_id(ds)])
         pb = hidden_axis_ticks(empty_tables(listings(table_order(renumber(pr[name], pmap)))))
         db = hidden_axis_ticks(empty_tables(listings(table_order(renumber(dr[name], dmap)))))
         for a, b in zip(pb, db):

@@ -97,7 +97,7 @@ void PrintTcValues(std::ostream& out, const std::string& plot, const IPlotDoc& d
       out << " \"" << curveMgr->GetCurveName(curve).ToUtf8() << "\"=";
       // A value that is no number (the ratio of a noise-free eye) was not measured either. A
       // value reads as the legend shows it: through the plot's read-out formatter, in its unit.
-      if (mgr.GetTraceCharacteristicValue(value, unit, id, curve) && std::isfinite(value))
+      if (mgr.GetTraceCharacteristicValue(value, unit, id, curve, &doc) && std::isfinite(value))
         out << ReadoutText::Text(Value(Units::ConvertToSI(value, unit), unit), style, true)
                    .ToUtf8();
       else

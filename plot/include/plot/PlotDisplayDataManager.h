@@ -278,9 +278,11 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // The characteristic's value on the curve source as the plot shows it; false while it has
   // none.
   bool GetTraceCharacteristicValue(double& value, long characteristicID, long curveSourceID) const;
-  // The same with the unit the value is shown in (its axis's; none for a ratio).
+  // The same with the unit the value is shown in (its axis's; none for a ratio): on the plot
+  // given where it shows the curve (the plots of a report may show it on axes of different
+  // units), else on the first plot that shows it.
   bool GetTraceCharacteristicValue(double& value, Units::FullUnitType& unit, long characteristicID,
-                                   long curveSourceID) const;
+                                   long curveSourceID, const IPlotDoc* shownOn = nullptr) const;
   // The units in which the first document shows the trace's curve (the last curve of the trace
   // in key order, or the one given); untouched when the plot has no such curve or no document.
   void GetTraceXAxisUnitsAndYAxisUnits(Units::FullUnitType& x, Units::FullUnitType& y,

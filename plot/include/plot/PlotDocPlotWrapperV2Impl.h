@@ -389,13 +389,18 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // look takes the same index, as the curve would have had, never pasted.
   std::map<long, int> m_curveIndexOf;
   // The limits and step the host last added each contour trace with (by trace id), which its
-  // updates' automatic levels follow.
+  // updates' automatic levels follow. The plots of a report share the trace's levels, so each
+  // learns what the host added it with on any of them.
   struct ContourHostLimits {
     double upper;
     double lower;
     double step;
   };
   std::map<long, ContourHostLimits> m_contourHostLimits;
+  void RecordContourHostLimits(long traceID, const ContourHostLimits& limits);
+  // This plot's record of the trace, else one another plot of the report holds; null when the
+  // host never added the trace to the report since it was made or loaded.
+  const ContourHostLimits* FindContourHostLimits(long traceID) const;
   int m_initedPlotType = -1;
   std::array<HostAxisSettings, 5> m_hostAxes{};
 };

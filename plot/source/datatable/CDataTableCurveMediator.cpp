@@ -192,11 +192,13 @@ void CDataTableCurveMediator::SynchronizeCurveData(IProgressMonitor*) {
       if (const ICurveDataSource* source = curve->GetCurveDataSource())
         manager->RefreshOutput(*source, true);
   }
-  if (m_primarySweepSource && GetPlotDocForEdit())
-    m_primarySweepSource->Rebuild(*GetPlotDocForEdit());
+  const bool rowsChanged = m_primarySweepSource && GetPlotDocForEdit() &&
+                           m_primarySweepSource->Rebuild(*GetPlotDocForEdit());
   // A plot told of a deleted curve only through this synchronisation would keep drawing the
-  // table of the columns it had, its rows empty.
-  if (m_columnsChanged && m_dataTableSource)
+  // table of the columns it had, its rows empty; and a table laid out again before its rows
+  // were merged anew (a plot of a shared report synchronised first for its characteristics)
+  // would keep the rows of a curve it no longer shows.
+  if ((m_columnsChanged || rowsChanged) && m_dataTableSource)
     if (IDisplayTypeManager* manager = GetDisplayTypeManager())
       manager->RefreshOutput(*m_dataTableSource, true);
   m_columnsChanged = false;

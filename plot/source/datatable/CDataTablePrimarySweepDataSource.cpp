@@ -69,8 +69,15 @@ void CDataTablePrimarySweepDataSource::RemoveCurve(IPlotDoc&, const IPlotDataSou
   if (m_curves.empty()) m_displayUnit = Units::knone;
 }
 
-void CDataTablePrimarySweepDataSource::Rebuild(IPlotDoc& doc) {
+bool CDataTablePrimarySweepDataSource::Rebuild(IPlotDoc& doc) {
   FileColumnManager::LoadAndOptionallyUnloadCtxt fullLoaded(*m_full);
+  const auto* realFull = dynamic_cast<const DoubleColumn*>(m_full.get());
+  const auto* complexFull = dynamic_cast<const ComplexColumn*>(m_full.get());
+  const std::vector<double> oldReal = realFull ? realFull->GetValues() : std::vector<double>();
+  const std::vector<Complex> oldComplex =
+      complexFull ? complexFull->GetValues() : std::vector<Complex>();
+  const bool oldIdentical = m_sweepsIdentical;
+  const Units::FullUnitType oldUnit = m_full->GetUnits();
   m_full->Clear();
   m_sweepsIdentical = true;
   bool first = true;
@@ -137,6 +144,9 @@ void CDataTablePrimarySweepDataSource::Rebuild(IPlotDoc& doc) {
     }
   }
   m_displayUnit = DataTableColumnUtil::GetNiceUnitsForColumn(*m_full);
+  return oldIdentical != m_sweepsIdentical || oldUnit != m_full->GetUnits() ||
+         (realFull && realFull->GetValues() != oldReal) ||
+         (complexFull && complexFull->GetValues() != oldComplex);
 }
 
 void CDataTablePrimarySweepDataSource::SortAndMerge(std::size_t added) {

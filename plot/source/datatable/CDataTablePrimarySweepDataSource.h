@@ -28,8 +28,9 @@ class PLOT_API CDataTablePrimarySweepDataSource
   // complex) makes the merge of that kind, empty.
   void AddCurve(IPlotDoc& doc, ICurveDrawing& drawing);
   void RemoveCurve(IPlotDoc& doc, const IPlotDataSource& source);
-  // Merges the finite X values of every registered trace into the full column.
-  void Rebuild(IPlotDoc& doc);
+  // Merges the finite X values of every registered trace into the full column; answers
+  // whether the rows (their values, unit or pairing with the traces) came out otherwise.
+  bool Rebuild(IPlotDoc& doc);
   // Drops the filtered column and takes the display unit of the full one.
   void Reset();
   // Copies the rows of the mediator's row ranges when a filter is in force.

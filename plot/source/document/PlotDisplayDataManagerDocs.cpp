@@ -197,10 +197,10 @@ bool PlotDisplayDataManager::GetTraceCharacteristicValue(double& value, long cha
 }
 
 bool PlotDisplayDataManager::GetTraceCharacteristicValue(double& value, Units::FullUnitType& unit,
-                                                         long characteristicID,
-                                                         long curveSourceID) const {
+                                                         long characteristicID, long curveSourceID,
+                                                         const IPlotDoc* shownOn) const {
   return m_traceCharsMgr->GetDataMgr().GetCharacteristicValue(value, unit, characteristicID,
-                                                              curveSourceID);
+                                                              curveSourceID, shownOn);
 }
 
 namespace {

@@ -162,18 +162,42 @@ long PlotDocPlotWrapperV2Impl::AddContourGraph(
   if (server.GetAttribForEdit(created, &contourAttr, traceID) && contourAttr) {
     if (created && contourAttr->GetScaling().GetScaleType() == CAxisScalingSettings::kAuto)
       ApplyHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step);
-    else if (auto given = m_contourHostLimits.find(traceID);
-             !created && given != m_contourHostLimits.end())
+    else if (const ContourHostLimits* given = FindContourHostLimits(traceID); !created && given)
       FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, upper, lower, step,
-                              given->second.step);
+                              given->step);
   }
-  m_contourHostLimits[traceID] = {upper, lower, step};
+  RecordContourHostLimits(traceID, {upper, lower, step});
 
   if (CurveCartesianAttribute* cca = GetCurveCartesianAttributeForEdit(id)) cca->SetYAxis(yAxis);
   contour->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
   contour->SetXName(GridSweepName(traceID));
   LinkFilledSource(contour, refresh);
   return id;
+}
+
+void PlotDocPlotWrapperV2Impl::RecordContourHostLimits(long traceID,
+                                                       const ContourHostLimits& limits) {
+  for (IPlotDoc* doc : m_document.GetDisplayDataManager().GetManagedPlotDocs()) {
+    auto* plot =
+        doc ? dynamic_cast<PlotDocPlotWrapperV2Impl*>(doc->GetPlotWrapperForEdit()) : nullptr;
+    if (plot && plot != this) plot->m_contourHostLimits[traceID] = limits;
+  }
+  m_contourHostLimits[traceID] = limits;
+}
+
+const PlotDocPlotWrapperV2Impl::ContourHostLimits* PlotDocPlotWrapperV2Impl::FindContourHostLimits(
+    long traceID) const {
+  if (auto own = m_contourHostLimits.find(traceID); own != m_contourHostLimits.end())
+    return &own->second;
+  for (IPlotDoc* doc : m_document.GetDisplayDataManager().GetManagedPlotDocs()) {
+    const auto* plot =
+        doc ? dynamic_cast<const PlotDocPlotWrapperV2Impl*>(doc->GetPlotWrapperForEdit()) : nullptr;
+    if (!plot || plot == this) continue;
+    if (auto held = plot->m_contourHostLimits.find(traceID);
+        held != plot->m_contourHostLimits.end())
+      return &held->second;
+  }
+  return nullptr;
 }
 
 CContourDataSource* PlotDocPlotWrapperV2Impl::GetContourCurveForUpdate(long traceID, long curveID,
@@ -211,13 +235,13 @@ long PlotDocPlotWrapperV2Impl::UpdateContourGraph(
   CContourDataSource* pcurve = GetContourCurveForUpdate(traceID, curveID, inPlace);
   if (!KX_ASSERT(pcurve)) return -1;
   // Automatic levels follow the new data within the limits and step the host added it with.
-  if (auto limits = m_contourHostLimits.find(traceID); limits != m_contourHostLimits.end()) {
+  if (const ContourHostLimits* limits = FindContourHostLimits(traceID)) {
     bool created = false;
     CContourAttribute* contourAttr = nullptr;
     if (m_document.GetDocAttribServer().GetAttribForEdit(created, &contourAttr, traceID) &&
         contourAttr)
-      FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, limits->second.upper,
-                              limits->second.lower, limits->second.step, limits->second.step);
+      FollowHostContourLimits(contourAttr->GetScalingForEdit(), values, limits->upper,
+                              limits->lower, limits->step, limits->step);
   }
   pcurve->SetContourData(text1, yName, text2, x, y, values, yUnit, valueUnit, tag, monitor);
   pcurve->SetXName(GridSweepName(traceID));

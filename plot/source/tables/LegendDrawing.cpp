@@ -209,7 +209,7 @@ void LegendDrawing::AddCharacteristicCell(int column, int row,
   // "-", not a number it does not have.
   if (!manager ||
       !manager->GetDataMgr().GetCharacteristicValue(value, unit, characteristic.GetID(),
-                                                    curve.GetID()) ||
+                                                    curve.GetID(), GetPlotDoc()) ||
       !std::isfinite(value)) {
     AddTextCell(column, row, ReadoutText::kNoValue, curve.GetID());
     return;

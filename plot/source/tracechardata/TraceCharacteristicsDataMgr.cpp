@@ -71,8 +71,8 @@ bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out, long chara
 
 bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out,
                                                          Units::FullUnitType& shownUnit,
-                                                         long characteristicID,
-                                                         long curveID) const {
+                                                         long characteristicID, long curveID,
+                                                         const IPlotDoc* shownOn) const {
   shownUnit = Units::knone;
   double cached = 0.0;
   if (!GetCachedValue(cached, characteristicID, curveID)) return false;
@@ -81,7 +81,7 @@ bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out,
   }
   TraceCharacteristicsParameters params;
   m_pMgr->GetDataSource(characteristicID)->GetParameters(params);
-  IPlotDoc* doc = GetDocForCurve(curveID);
+  IPlotDoc* doc = GetDocShowingCurve(curveID, shownOn);
   if (!doc) return false;
   Units::FullUnitType xUnit = Units::knone, yUnit = Units::knone;
   if (const auto axisUnits = TraceCharacteristicsPlotQueries::Installed().axisUnits)
@@ -289,6 +289,16 @@ IPlotDoc* TraceCharacteristicsDataMgr::GetDocForCurve(long curveID) const {
   for (IPlotDoc* doc : displayMgr->GetManagedPlotDocs())
     if (doc && curveSource && curveSource(*doc, curveID)) return doc;
   return displayMgr->GetManagedPlotDocs().front();
+}
+
+IPlotDoc* TraceCharacteristicsDataMgr::GetDocShowingCurve(long curveID,
+                                                          const IPlotDoc* preferred) const {
+  IPlotDisplayDataManager* displayMgr = m_pMgr ? m_pMgr->GetDisplayDataManager() : nullptr;
+  const auto curveSource = TraceCharacteristicsPlotQueries::Installed().curveSource;
+  if (preferred && displayMgr && curveSource && curveSource(*preferred, curveID))
+    for (IPlotDoc* doc : displayMgr->GetManagedPlotDocs())
+      if (doc == preferred) return doc;
+  return GetDocForCurve(curveID);
 }
 
 long TraceCharacteristicsDataMgr::GetPlotTypeForCurve(long curveID) const {

@@ -84,14 +84,18 @@ class PLOT_API TraceCharacteristicsDataMgr {
   bool GetXMarkerRange(double& lower, double& upper) const;
 
   // The value as the plot shows it, and the unit it is then in (none for a ratio); false when
-  // missing or for an unknown characteristic.
+  // missing or for an unknown characteristic. Plots of one report may show one curve on axes
+  // of different units: the unit is that of the plot given (`shownOn`) where it shows the
+  // curve, else of the first plot that shows it.
   bool GetCharacteristicValue(double& out, long characteristicID, long curveID) const;
   bool GetCharacteristicValue(double& out, Units::FullUnitType& shownUnit, long characteristicID,
-                              long curveID) const;
+                              long curveID, const IPlotDoc* shownOn = nullptr) const;
 
  private:
   // The first managed document that shows the curve, else the first one; null without one.
   IPlotDoc* GetDocForCurve(long curveID) const;
+  // The managed document `preferred` where it shows the curve, else GetDocForCurve.
+  IPlotDoc* GetDocShowingCurve(long curveID, const IPlotDoc* preferred) const;
   // That document's plot type.
   long GetPlotTypeForCurve(long curveID) const;
   // Whether the characteristic is an eye measurement.
