@@ -1267,10 +1267,11 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
 }
 
 // An item that names what the plot cannot hold: a marker on a view its plot type gives no
-// marker, a delta marker one of whose ids names no marker, a stock source given the X axis row's
-// id. The damaged item is repaired (or dropped, when nothing is left to stand on) with 45181 naming
-// it, once: the plot paints with no internal check, and the file saved loads again with no message
-// and saves the same bytes. Every other item stays.
+// marker, a characteristic measuring with a function neither the library nor (on an eye plot)
+// the eye measurements hold, a delta marker one of whose ids names no marker, a stock source
+// given the X axis row's id. The damaged item is repaired (or dropped, when nothing is left to
+// stand on) with 45181 naming it, once: the plot paints with no internal check, and the file saved
+// loads again with no message and saves the same bytes. Every other item stays.
 TEST(DamagedReferenceTest, AnItemNamingWhatThePlotCannotHoldIsRepairedOrDroppedOnce) {
   struct Case {
     std::size_t line;  // from 1, in the kind's saved plot
@@ -1328,10 +1329,15 @@ TEST(DamagedReferenceTest, AnItemNamingWhatThePlotCannotHoldIsRepairedOrDroppedO
     }
   };
   // rect.blk: marker 26 (its curve definition at line 80), the delta marker 32 of markers 30
-  // and 31 (lines 107, 108), the note 38 and the characteristic 42.
+  // and 31 (lines 107, 108), the note 38 and the characteristic 42 (its function at line 675;
+  // an eye measurement is none on a rectangular plot).
   run(support::kSavedKinds[0],
       {{80, "\"Cartesian\"", "\"Polar\"", "[CurveDefinition, Polar, Cartesian]", nullptr},
        {80, "\"Cartesian\"", "\"Eye\"", "[CurveDefinition, Eye, Cartesian]", nullptr},
+       {675, "\"Maximum\"", "\"NoSuchFunction\"", "[FunctionName, NoSuchFunction, dropped]",
+        "\"ID\" i64 42\n"},
+       {675, "\"Maximum\"", "\"EyeHeight\"", "[FunctionName, EyeHeight, dropped]",
+        "\"ID\" i64 42\n"},
        {107, "i64 30", "i64 999", "[Marker1, 999, dropped]", "\"MarkerID\" i64 32\n"},
        {108, "i64 31", "i64 38", "[Marker2, 38, dropped]", "\"MarkerID\" i64 32\n"}},
       {"\"MarkerID\" i64 26\n", "\"MarkerID\" i64 30\n", "\"MarkerID\" i64 31\n",
