@@ -341,9 +341,12 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
   for (const IPlotDataSource* source : m_sourceList) others.insert(source->GetID());
   const long headerID = m_pHeaderDs ? m_pHeaderDs->GetID() : id::invalidID;
+  // The X axis row's id, which stands once read, is that row's alone.
+  const long xAxisRow = m_xAxisStackID;
+  if (xAxisRow != id::invalidID) others.insert(xAxisRow);
   for (auto it = m_curveSourceIDMap.begin(); it != m_curveSourceIDMap.end();) {
     const long id = it->second;
-    if (id != headerID && (!others.count(id) || keepsCurveSettings(id))) {
+    if (id != headerID && id != xAxisRow && (!others.count(id) || keepsCurveSettings(id))) {
       ++it;
       continue;
     }
