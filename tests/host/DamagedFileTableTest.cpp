@@ -1066,9 +1066,21 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedKindTableTest, testing::ValuesIn(support:
 // One item of a saved plot damaged, and the message its repair gives.
 struct RepairCase {
   std::size_t line;    // 1-based, in the kind's saved plot
-  const char* damage;  // a value, or "deleted", "repeated", "renamed"
+  const char* damage;  // a value, or "deleted", "repeated", "renamed", "swapped" (with the next)
   const char* said;
 };
+
+// The text with the line (from 0) and the next one swapped.
+std::string SwappedWithNext(const std::string& text, std::size_t line) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  if (line + 1 >= lines.size()) return text;
+  std::swap(lines[line], lines[line + 1]);
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
 
 // Each case's plot loads, gets its traces back and paints with no internal check; the repair
 // is said once (the file saved loads again with no message) and the plot saves back as the
@@ -1086,7 +1098,8 @@ void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
                                    [line](const support::SavedItem& i) { return i.line == line; });
     ASSERT_NE(item, items.end()) << kind.file << " " << c.line;
     const std::string text =
-        damage == "deleted"    ? support::CutAt(seed, line, support::Cut::kLineDeleted)
+        damage == "swapped"    ? SwappedWithNext(seed, line)
+        : damage == "deleted"  ? support::CutAt(seed, line, support::Cut::kLineDeleted)
         : damage == "repeated" ? support::CutAt(seed, line, support::Cut::kLineRepeated)
         : damage == "renamed"  ? support::CutAt(seed, line, support::Cut::kKeyRenamed)
                                : support::DamagedItem(seed, *item, damage);
@@ -1113,16 +1126,16 @@ void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
 }
 
 // An entry of the curves' id map, of a drawing list or of the stock map that a damaged file
-// left naming nothing (its id or key damaged, a line of it deleted or repeated, a stock name
-// lost or renamed; on a Bode plot, a list's source deleted after a key that is also a stock
-// source's id) is repaired to what it meant once the plot knows it: the curve's saved
-// settings, the source's drawing, the stock source's settings (a marker legend and a data table
-// are known by their drawings' places, an eye part by the tag of its half alone, an entry of a
-// row or half by a prefix no other entry shares, one that keeps no settings by a name no plot
-// asks for). So is a drawing list's source set to the
-// header's id beside the header's own entry, and a drawing map saved under another plot type's
-// number. A curve's key damaged to another whole key names another curve, whose trace may yet
-// come back: it is kept, and the trace given back comes as a new curve.
+// left naming nothing (its id or key damaged, a line of it deleted, repeated or swapped with the
+// next, a stock name lost or renamed; on a Bode plot, a list's source deleted after a key that is
+// also a stock source's id) is repaired to what it meant once the plot knows it: the curve's
+// saved settings, the source's drawing, the stock source's settings (a marker legend and a data
+// table are known by their drawings' places, an eye part by the tag of its half alone, an entry
+// of a row or half by a prefix no other entry shares, one that keeps no settings by a name no
+// plot asks for). So is a drawing list's source set to the header's id beside the header's own
+// entry, and a drawing map saved under another plot type's number. A curve's key damaged to
+// another whole key names another curve, whose trace may yet come back: it is kept, and the
+// trace given back comes as a new curve.
 TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[0],
@@ -1139,6 +1152,11 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
        {.line = 730, .damage = "1", .said = "[TransSrcDwg, 1, 4]"},
        {.line = 734, .damage = "1", .said = "[TransSrcDwg, 1, 8]"},
        {.line = 696, .damage = "2", .said = "[ID, 2, 1]"},
+       // A pair's two ids swapped: the note's (38, drawn as 39), the x-marker's (40, 41) and the
+       // header's (1, 20).
+       {.line = 719, .damage = "swapped", .said = "[TransSrcDwg, 39, 38]"},
+       {.line = 721, .damage = "swapped", .said = "[TransSrcDwg, 41, 40]"},
+       {.line = 728, .damage = "swapped", .said = "[TransSrcDwg, 20, 1]"},
        {.line = 58, .damage = "deleted", .said = "[AxisX, -, 7]"},
        {.line = 58, .damage = "renamed", .said = "[RenamedAxisX, 7, AxisX]"},
        {.line = 67, .damage = "renamed", .said = "[RenamedLegend, 4, Legend]"},
@@ -1224,6 +1242,12 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
     said.push_back("[ID, " + std::string(c.damage) + ", 42]");
   for (std::size_t i = 0; i < characteristic.size(); ++i) characteristic[i].said = said[i].c_str();
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0], characteristic);
+  // A curve's id in the id map set to the X axis row's (6 in both plots): the curve takes back
+  // the id its settings wait under, and the row stays the X axis row.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 1932, .damage = "6", .said = "[IDMapItem, 6, 23]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[11], {{.line = 995, .damage = "6", .said = "[IDMapItem, 6, 26]"}});
 
   const support::SavedKind& kind = support::kSavedKinds[0];
   const std::string seed = support::SeedPlot(kind.file);
@@ -1267,10 +1291,11 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
 }
 
 // An item that names what the plot cannot hold: a marker on a view its plot type gives no
-// marker, a delta marker one of whose ids names no marker, a stock source given the X axis row's
-// id. The damaged item is repaired (or dropped, when nothing is left to stand on) with 45181 naming
-// it, once: the plot paints with no internal check, and the file saved loads again with no message
-// and saves the same bytes. Every other item stays.
+// marker, a characteristic measuring with a function neither the library nor (on an eye plot)
+// the eye measurements hold, a delta marker one of whose ids names no marker, a stock source
+// given the X axis row's id. The damaged item is repaired (or dropped, when nothing is left to
+// stand on) with 45181 naming it, once: the plot paints with no internal check, and the file saved
+// loads again with no message and saves the same bytes. Every other item stays.
 TEST(DamagedReferenceTest, AnItemNamingWhatThePlotCannotHoldIsRepairedOrDroppedOnce) {
   struct Case {
     std::size_t line;  // from 1, in the kind's saved plot
@@ -1328,10 +1353,15 @@ TEST(DamagedReferenceTest, AnItemNamingWhatThePlotCannotHoldIsRepairedOrDroppedO
     }
   };
   // rect.blk: marker 26 (its curve definition at line 80), the delta marker 32 of markers 30
-  // and 31 (lines 107, 108), the note 38 and the characteristic 42.
+  // and 31 (lines 107, 108), the note 38 and the characteristic 42 (its function at line 675;
+  // an eye measurement is none on a rectangular plot).
   run(support::kSavedKinds[0],
       {{80, "\"Cartesian\"", "\"Polar\"", "[CurveDefinition, Polar, Cartesian]", nullptr},
        {80, "\"Cartesian\"", "\"Eye\"", "[CurveDefinition, Eye, Cartesian]", nullptr},
+       {675, "\"Maximum\"", "\"NoSuchFunction\"", "[FunctionName, NoSuchFunction, dropped]",
+        "\"ID\" i64 42\n"},
+       {675, "\"Maximum\"", "\"EyeHeight\"", "[FunctionName, EyeHeight, dropped]",
+        "\"ID\" i64 42\n"},
        {107, "i64 30", "i64 999", "[Marker1, 999, dropped]", "\"MarkerID\" i64 32\n"},
        {108, "i64 31", "i64 38", "[Marker2, 38, dropped]", "\"MarkerID\" i64 32\n"}},
       {"\"MarkerID\" i64 26\n", "\"MarkerID\" i64 30\n", "\"MarkerID\" i64 31\n",

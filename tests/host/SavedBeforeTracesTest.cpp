@@ -71,6 +71,28 @@ TEST_P(SavedBeforeTracesTest, KeepsTheirSettingsAndSavesWhatTheyWouldHaveGiven) 
   EXPECT_EQ(dir.ReadFile("same.blk"), saved) << r.out;
 }
 
+// A plot built and saved before it was ever painted saves what it saves painted: loaded again,
+// given its traces and painted, it saves the same bytes (the cameras its views' first paint
+// makes are in the file either way).
+TEST_P(SavedBeforeTracesTest, APlotSavedBeforeItsFirstPaintSavesTheSamePainted) {
+  const support::SavedKind kind = GetParam();
+  TempDir dir;
+  const std::string type = std::to_string(kind.type);
+  std::ofstream(dir / "s.scn", std::ios::binary)
+      << "create P\ninit P " << type << " 300 200\n"
+      << kind.traces << "save P unpainted.blk report\ndestroy P\n"
+      << "load P " << type << " 300 200 unpainted.blk\n"
+      << kind.traces << "render P p.png\nsave P painted.blk report\ndestroy P\nchecks\n";
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", dir.String(), (dir / "s.scn").string()},
+                  buildpaths::FastPlothostPath());
+  ASSERT_EQ(r.exit, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("internal checks: 0 new"), std::string::npos) << r.out;
+  const std::string unpainted = dir.ReadFile("unpainted.blk");
+  ASSERT_GT(support::LineCount(unpainted), 10u) << r.out;
+  EXPECT_EQ(dir.ReadFile("painted.blk"), unpainted) << r.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SavedBeforeTracesTest, testing::ValuesIn(support::kSavedKinds),
                          [](const auto& info) { return support::KindName(info.param); });
 

@@ -103,6 +103,9 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   CView3D* GetView3D() override { return this; }
   void UpdateForCommand(IVelmarCommand* command) override;
   void UpdateLayout(bool unused) override;
+  // Gives every curve group's sub-view its controller in this view, as the view's first paint
+  // does: a plot saved before it was painted saves the cameras a painted one saves.
+  void MakeSubViewControllers();
   void SynchronizeDrawings() override;
   void DrawHighlights(const CDrawingHighlightContext& highlighted) override;
   void RefreshDrawings(const std::list<const IPlotDrawing*>& drawings, bool repaint) override;

@@ -54,9 +54,16 @@ class PLOT_API EnumDisplayScheme : public MUndoableObject {
 
   bool operator==(const EnumDisplayScheme& other) const;
 
+  // The names a saved entry's settings are read under: line style, height, bus contribution.
+  struct EntryKeys {
+    const wchar_t* lineStyle;
+    const wchar_t* height;
+    const wchar_t* busContribution;
+  };
   // A read entry made safe: a style outside the nine names is "Solid", a height is within 0 to 1
-  // (0.5 when not finite), a contribution is -1 or more.
-  static void RepairEntry(EnumValueDisplayEntry& entry);
+  // (0.5 when not finite), a contribution is -1 or more. Each setting repaired is said with
+  // message 45181 naming its key, the value read and the value taken.
+  static void RepairEntry(EnumValueDisplayEntry& entry, const EntryKeys& keys);
   // Sets every field of the value's entry at once.
   void SetEntry(int value, const EnumValueDisplayEntry& entry) { m_entries[value] = entry; }
 

@@ -510,8 +510,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
     io::CBlock_value source;
     io::CBlock_value drawing;
   };
-  // Keeps the entries that stand and sets the others aside (see AsideDrawingEntry).
-  void SetAsideDamagedDrawingEntries(const std::vector<ReadDrawingEntry>& read);
+  // Keeps the entries that stand and sets the others aside (see AsideDrawingEntry); a pair
+  // whose two values were swapped is taken the right way round, with the message.
+  void SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read);
   // Once the next id is final, the entries set aside for a damaged drawing id take the ids that
   // settings are kept under and nothing else claims, when there are as many; else new ids.
   void RepairAsideDrawingIDs();

@@ -9,6 +9,7 @@
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxpost/enum/EnumValue.h"
@@ -97,13 +98,15 @@ EnumValueDisplayEntry EnumDisplayScheme::ReadEntry(io::CBlock& valueBlock, bool 
   int bus = entry.m_busContribution;
   DoDataExchangeSaved(valueBlock, true, L"BusContrib", bus);
   entry.m_busContribution = bus;
-  RepairEntry(entry);
+  RepairEntry(
+      entry, {.lineStyle = L"LineStyle", .height = L"RelLineHt", .busContribution = L"BusContrib"});
   return entry;
 }
 
-void EnumDisplayScheme::RepairEntry(EnumValueDisplayEntry& entry) {
+void EnumDisplayScheme::RepairEntry(EnumValueDisplayEntry& entry, const EntryKeys& keys) {
   // A saved style indexes the line-style names and reaches the render context: only the nine
   // styles are taken. Heights are fractions of the row; -1 is the least contribution (none).
+  const EnumValueDisplayEntry read = entry;
   if (entry.m_lineStyle < 0 || entry.m_lineStyle >= PlotNameTables::kNumLineStyleNames)
     entry.m_lineStyle = EnumValueDisplayEntry{}.m_lineStyle;
   if (!std::isfinite(entry.m_relativeLineHeight))
@@ -113,6 +116,16 @@ void EnumDisplayScheme::RepairEntry(EnumValueDisplayEntry& entry) {
                  EnumValueDisplayEntry::kHighestLineHeight);
   entry.m_busContribution =
       std::max(entry.m_busContribution, EnumValueDisplayEntry::kNoBusContribution);
+  if (entry.m_lineStyle != read.m_lineStyle)
+    PostSavedValueRepaired(keys.lineStyle, io::CBlock_value(read.m_lineStyle),
+                           SavedValueText(io::CBlock_value(entry.m_lineStyle)));
+  // A NaN read compares unequal to the height taken, and is said too.
+  if (!(entry.m_relativeLineHeight == read.m_relativeLineHeight))
+    PostSavedValueRepaired(keys.height, io::CBlock_value(read.m_relativeLineHeight),
+                           SavedValueText(io::CBlock_value(entry.m_relativeLineHeight)));
+  if (entry.m_busContribution != read.m_busContribution)
+    PostSavedValueRepaired(keys.busContribution, io::CBlock_value(read.m_busContribution),
+                           SavedValueText(io::CBlock_value(entry.m_busContribution)));
 }
 
 bool EnumDisplayScheme::GetScriptArgInfo(ScriptArgInfo& info) const {

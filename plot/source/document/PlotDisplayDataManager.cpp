@@ -390,6 +390,11 @@ void PlotDisplayDataManager::RepairXAxisStackIDOfASource() {
   }
   if (!rows.contains(m_xAxisStackID))
     for (const auto& [name, stockID] : m_stockNameIDMap) held.insert(stockID);
+  // Likewise a curve holding the id of a row the stock sources name is the damaged one: its id
+  // is repaired with the curves' ids (RepairCurveSourceIDs), and the row stays.
+  if (rows.contains(m_xAxisStackID))
+    for (const auto& [key, id] : m_curveSourceIDMap)
+      if (id == m_xAxisStackID) return;
   if (!held.contains(m_xAxisStackID)) return;
   PostSavedValueRepaired(L"XAxisStackID", io::CBlock_value(m_xAxisStackID),
                          AString::Format(L"%ld", id::invalidID));

@@ -27,7 +27,9 @@ void PlotDisplayDataManager::StartManagingPlotDoc(IPlotDoc& doc) {
   if (std::find(m_managedDocs.begin(), m_managedDocs.end(), &doc) != m_managedDocs.end()) return;
   m_managedDocs.push_back(&doc);
   m_pCmdTarget->SetPlotDoc(dynamic_cast<PlotDoc*>(&doc));
-  // The trace characteristics go to every document (those already linked keep their drawing).
+  // The trace characteristics go to every document (those already linked keep their drawing);
+  // the plot's type, known from here, judges the functions a read file named.
+  m_traceCharsMgr->DropFunctionsOfNoCatalogue();
   m_traceCharsMgr->LinkAllSources();
   DoSourceOp(&doc, kAddSource);
   // The marker tables are the marker manager's, made when a loaded plot's markers were first

@@ -93,8 +93,7 @@ std::set<long> PlotDisplayDataManager::GetIDsOfOwnersButSubViews() const {
   return ids;
 }
 
-void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
-    const std::vector<ReadDrawingEntry>& read) {
+void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read) {
   // The saved next id may be the damaged one: an id stands below the largest a plot saves.
   auto sound = [](const io::CBlock_value& saved, long& id) {
     return saved.GetValue(id) && InIDRange(id) && id < kLastSavedNextID;
@@ -111,6 +110,25 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
   for (const auto& [name, stockID] : m_stockNameIDMap)
     if (!readDrawings.count(stockID)) sources.insert(stockID);
   if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
+  // A pair whose source id names no source read, before a drawing id that names one that has no
+  // other entry in its map, is the pair with its two values swapped: it is taken the right way
+  // round, said with the source id read and the one taken. Judged as read, the source's drawing
+  // would be lost and a pair naming nothing kept in its place.
+  for (ReadDrawingEntry& entry : read) {
+    long source = id::invalidID, drawing = id::invalidID;
+    if (!sound(entry.source, source) || sources.count(source) || !sound(entry.drawing, drawing) ||
+        !sources.count(drawing))
+      continue;
+    const bool listed = std::any_of(read.begin(), read.end(), [&](const ReadDrawingEntry& other) {
+      long id = id::invalidID;
+      return &other != &entry && other.plotType == entry.plotType &&
+             other.transformationKey == entry.transformationKey && other.source.GetValue(id) &&
+             id == drawing;
+    });
+    if (listed) continue;
+    PostSavedValueRepaired(L"TransSrcDwg", entry.source, IDText(drawing));
+    std::swap(entry.source, entry.drawing);
+  }
   struct Judged {
     long source = id::invalidID;
     long drawing = id::invalidID;
@@ -323,9 +341,12 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
   for (const IPlotDataSource* source : m_sourceList) others.insert(source->GetID());
   const long headerID = m_pHeaderDs ? m_pHeaderDs->GetID() : id::invalidID;
+  // The X axis row's id, which stands once read, is that row's alone.
+  const long xAxisRow = m_xAxisStackID;
+  if (xAxisRow != id::invalidID) others.insert(xAxisRow);
   for (auto it = m_curveSourceIDMap.begin(); it != m_curveSourceIDMap.end();) {
     const long id = it->second;
-    if (id != headerID && (!others.count(id) || keepsCurveSettings(id))) {
+    if (id != headerID && id != xAxisRow && (!others.count(id) || keepsCurveSettings(id))) {
       ++it;
       continue;
     }

@@ -323,8 +323,11 @@ void PlotDoc::SaveWrapperInfo(io::CBlock& block) const {
   KX_ASSERT(allViews.size() == 1);
   IPlotView* view = allViews.front();
   // What is saved is what the view shows: a layout that a command (an undo or a redo among
-  // them) left to the next paint is brought up to date first, so that no entry goes missing.
+  // them) left to the next paint is brought up to date first, so that no entry goes missing,
+  // and each sub-view has the controller (the camera) its first paint would make, so that a
+  // plot saves the same bytes painted or not.
   view->UpdateLayout(false);
+  if (auto* plotView = dynamic_cast<BasePlotView*>(view)) plotView->MakeSubViewControllers();
   view->WriteViewInfo(block);
 
   std::list<const IDrawing3D*> shown;

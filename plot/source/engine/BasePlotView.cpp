@@ -35,6 +35,7 @@
 #include "plot/ICurveGroup.h"
 #include "plot/ICurveManager.h"
 #include "plot/ICurveMediator.h"
+#include "plot/IDisplayTypeManager.h"
 #include "plot/IHighlightManager.h"
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDisplayDataManager.h"
@@ -49,6 +50,7 @@
 #include "plot/IProbeHitProvider.h"
 #include "plot/ISelectionManager.h"
 #include "plot/IUIFSM.h"
+#include "plot/IViewSubViewProvider.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
@@ -318,6 +320,16 @@ void BasePlotView::UpdateLayout(bool) {
   if (BaseLayoutManager* tables = layout.GetFloatingTableLayout();
       tables && layout.IsSynchronized())
     tables->SettleFloatingTables(device, VisiblePlotDrawings());
+}
+
+void BasePlotView::MakeSubViewControllers() {
+  auto* mediator = dynamic_cast<BaseCurveMediator*>(Mediator());
+  auto* provider = dynamic_cast<IViewSubViewProvider*>(m_doc.GetDisplayTypeManager());
+  if (mediator == nullptr || provider == nullptr) return;
+  std::vector<ICurveGroup*> groups;
+  mediator->GetAllCurveGroups(groups);
+  for (const ICurveGroup* group : groups)
+    provider->GetOrCreateSubViewController(*this, group->GetSubViewID());
 }
 
 void BasePlotView::InvalidateLayout(bool repaint) {

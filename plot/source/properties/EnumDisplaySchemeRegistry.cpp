@@ -105,7 +105,9 @@ void ReadSavedSchemes(RegistryAccess& access, std::list<SavedEnumDisplayScheme>&
           ParseRelativeHeight(access.GetRegistryString(kSchemeTree, path, L"rellineht", L"0.5"));
       entry.m_busContribution = access.GetRegistryInt(kSchemeTree, path, L"buscontrib",
                                                       EnumValueDisplayEntry{}.m_busContribution);
-      EnumDisplayScheme::RepairEntry(entry);
+      EnumDisplayScheme::RepairEntry(
+          entry,
+          {.lineStyle = L"linestyle", .height = L"rellineht", .busContribution = L"buscontrib"});
       record.GetSchemeForEdit().SetEntry(value, entry);
     }
     out.push_back(record);

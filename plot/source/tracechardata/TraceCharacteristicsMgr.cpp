@@ -17,6 +17,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/names/IIDServer.h"
 #include "kxcore/names/VelmarNameServer.h"
+#include "kxcore/units/Value.h"
 #include "kxface/desktop/IDesignEditorInstance.h"
 #include "kxface/prop/IPropServer.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -198,6 +199,28 @@ bool TraceCharacteristicsMgr::DeleteByIDs(const std::vector<long>& ids) {
 void TraceCharacteristicsMgr::LinkAllSources() {
   TraceCharacteristicsUtils::DoSourceOpForAll(m_sources, IPlotDisplayDataManager::kAddSource,
                                               m_pDisplayMgr);
+}
+
+void TraceCharacteristicsMgr::DropFunctionsOfNoCatalogue() {
+  const long plotType = GetPlotType();
+  if (plotType == kPTNoPlotType) return;
+  const bool eyePlot = plotType == kEyeDiagramPlot || plotType == kPTPMFEyeDiagramPlot;
+  for (auto it = m_sources.begin(); it != m_sources.end();) {
+    TraceCharacteristicsParameters params;
+    it->second->GetParameters(params);
+    const AString& function = params.GetFunctionName();
+    if (!Value::GetFunctions(function).empty() ||
+        (eyePlot && TraceCharacteristicsUtils::IsEyeMeasurementFunction(function, *this))) {
+      ++it;
+      continue;
+    }
+    PostSavedValueRepaired(L"FunctionName", io::CBlock_value(function), AString(L"dropped"));
+    if (m_pDisplayMgr)
+      m_pDisplayMgr->DoSourceOp(*it->second, IPlotDisplayDataManager::kRemoveSource);
+    m_propServers.erase(it->first);
+    delete it->second;
+    it = m_sources.erase(it);
+  }
 }
 
 void TraceCharacteristicsMgr::UpdateForCommand(IVelmarCommand* command) {

@@ -76,6 +76,11 @@ class PLOT_API TraceCharacteristicsMgr {
   bool DeleteByIDs(const std::vector<long>& ids);
   // Links every characteristic into the managed documents.
   void LinkAllSources();
+  // Once the plot's type is known (a document is managed): a characteristic measures with a
+  // function its plot's kind knows, one of the library or, on an eye plot, one of the
+  // catalogue's eye measurements. One a damaged file named otherwise has nothing to measure
+  // with, and is dropped with message 45181 naming its function.
+  void DropFunctionsOfNoCatalogue();
   // While the command is open: a deleted x-marker turns every "X Markers" range into "Full".
   void UpdateForCommand(IVelmarCommand* command);
   // After every command (done, undone, redone) or refresh (null command): drops the values the

@@ -6,8 +6,11 @@
 #include <clocale>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "PlotTestFixture.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "plot/EnumDisplaySchemeRegistry.h"
@@ -144,6 +147,15 @@ TEST_F(SavedEnumSchemesTest, HandEditedKeysReadSafely) {
   EXPECT_EQ(scheme.GetRelativeLineHeight(5), 1.0);
   EXPECT_EQ(scheme.GetBusContribution(5), -1);
   EXPECT_EQ(scheme.GetRelativeLineHeight(6), 0.0);
+  // Each setting brought into its range is said with message 45181 naming its key.
+  const MessageManager& messages = GetRecordingMessageManager();
+  std::vector<std::vector<AString>> said;
+  for (std::size_t i = 0; i < messages.GetNumMessages(); ++i)
+    if (messages.GetMessageIDs()[i] == 45181)
+      said.push_back(messages.GetPostedMessage(i).GetArgs());
+  EXPECT_EQ(said, (std::vector<std::vector<AString>>{{L"linestyle", L"12", L"0"},
+                                                     {L"rellineht", L"3", L"1"},
+                                                     {L"buscontrib", L"-5", L"-1"}}));
 }
 
 TEST_F(SavedEnumSchemesTest, NamesThatReachOtherKeysAreRefused) {

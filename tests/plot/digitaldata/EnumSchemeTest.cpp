@@ -21,6 +21,8 @@
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlockText.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "kxpost/enum/EnumValue.h"
 #include "plot/EditEnumDisplaySchemeCmd.h"
@@ -105,19 +107,28 @@ TEST_F(EnumSchemeTest, BlockRoundTripAndPartialEntries) {
   EXPECT_EQ(read.DoDataExchange(none, true), io::kReadFailed);
 }
 
-// A saved style outside the nine names would index them and reach the render context.
-TEST_F(EnumSchemeTest, SavedValuesOutOfRangeReadAsTheNearestSoundValue) {
+// A saved style outside the nine names would index them and reach the render context. Each
+// setting brought into its range is said with message 45181: its key, the value read and the
+// value taken.
+TEST_F(EnumSchemeTest, SavedValuesOutOfRangeReadAsTheNearestSoundValueWithTheMessage) {
+  using Said = std::vector<std::vector<AString>>;
   struct Case {
     int style;
     double height;
     int contribution;
     EnumValueDisplayEntry expected;
+    Said said;
   };
   const Case cases[] = {
-      {42, 3.0, -7, {255, 0, 1.0, -1}},
-      {-1, -0.5, 5, {255, 0, 0.0, 5}},
-      {8, 0.25, -1, {255, 8, 0.25, -1}},
+      {42,
+       3.0,
+       -7,
+       {255, 0, 1.0, -1},
+       {{L"LineStyle", L"42", L"0"}, {L"RelLineHt", L"3", L"1"}, {L"BusContrib", L"-7", L"-1"}}},
+      {-1, -0.5, 5, {255, 0, 0.0, 5}, {{L"LineStyle", L"-1", L"0"}, {L"RelLineHt", L"-0.5", L"0"}}},
+      {8, 0.25, -1, {255, 8, 0.25, -1}, {}},
   };
+  MessageManager& messages = GetRecordingMessageManager();
   for (const Case& c : cases) {
     io::CBlock block = SchemeBlockWith(L"1", [&](io::CBlock& b) {
       int style = c.style, bus = c.contribution;
@@ -127,8 +138,15 @@ TEST_F(EnumSchemeTest, SavedValuesOutOfRangeReadAsTheNearestSoundValue) {
       io::DoDataExchange(b, false, L"BusContrib", bus);
     });
     EnumDisplayScheme scheme;
+    messages.Clear();
     ASSERT_EQ(scheme.DoDataExchange(block, true), 0);
     EXPECT_EQ(EntryOf(scheme, 1), c.expected) << c.style;
+    Said said;
+    for (std::size_t i = 0; i < messages.GetNumMessages(); ++i) {
+      EXPECT_EQ(messages.GetMessageIDs()[i], 45181) << c.style;
+      said.push_back(messages.GetPostedMessage(i).GetArgs());
+    }
+    EXPECT_EQ(said, c.said) << c.style;
   }
 }
 
