@@ -487,6 +487,10 @@ class ScenarioRunner {
                             long traceID, long variation, long item);
   std::string RefusedParent(const std::string& name, long traceID, long variation,
                             long parent) const;
+  // Why an item added again cannot go under PARENT (-1: at the top): the plot keeps an item it
+  // holds where it is. Empty for a new item or one asked for in its place.
+  std::string RefusedMove(PlotHost::Plot& plot, const std::string& name, long traceID,
+                          long variation, long item, long parent);
   // Integer signals from a logic simulator's table: times and values from a CSV file's columns.
   void AddDigital(const Args& a);
   // The columns named of a CSV file in the scenario's folder, in the order named (no gaps);

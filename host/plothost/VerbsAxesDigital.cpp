@@ -440,6 +440,16 @@ void ScenarioRunner::AddDigital(const Args& a) {
                   "' must not decrease (row " + std::to_string(r + 1) + ")");
   const auto count = static_cast<unsigned>(csv.Rows());
   for (std::size_t k = 0; k < signals.size(); ++k) {
+    const long item = firstItem + static_cast<long>(k);
+    const long signalTrace = parent == -1 ? traceID + static_cast<long>(k) : traceID;
+    const std::string refused = RefusedMove(plot, a[0], signalTrace, variation, item, parent);
+    if (refused.empty()) continue;
+    m_out << "add-digital " << a[0] << " item " << item;
+    if (parent != -1) m_out << " under " << parent;
+    m_out << ": refused (" << refused << "), source id -1\n";
+    return;
+  }
+  for (std::size_t k = 0; k < signals.size(); ++k) {
     const FileSignal& signal = signals[k];
     std::vector<int> values(csv.Rows());
     for (std::size_t r = 0; r < values.size(); ++r) {
@@ -497,10 +507,12 @@ void ScenarioRunner::AddRecord(const Args& a) {
   const long item = ToInt(a[4], "ITEM", 0, kMaxID);
   const long parent = a.size() > 5 ? ToInt(a[5], "PARENT", 0, kMaxID) : -1;
   IPlotWrapperDigitalExtension& digital = Digital(plot, a[0]);
-  const std::string refused = parent == -1 ? "" : RefusedParent(a[0], traceID, variation, parent);
+  std::string refused = parent == -1 ? "" : RefusedParent(a[0], traceID, variation, parent);
+  if (refused.empty()) refused = RefusedMove(plot, a[0], traceID, variation, item, parent);
   if (!refused.empty()) {
-    m_out << "add-record " << a[0] << " '" << a[1] << "' item " << item << " under " << parent
-          << ": refused (" << refused << "), source id -1\n";
+    m_out << "add-record " << a[0] << " '" << a[1] << "' item " << item;
+    if (parent != -1) m_out << " under " << parent;
+    m_out << ": refused (" << refused << "), source id -1\n";
     return;
   }
   const long id = digital.AddDigitalRecordTrace(AString::FromUtf8(a[1]), L"y", L"", traceID,
@@ -525,9 +537,11 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
   const long variation = ToInt(a[3], "VAR", 0, kMaxID);
   const long item = ToInt(a[4], "ITEM", 0, kMaxID);
   const long parent = !update && a.size() == 7 ? ToInt(a[5], "PARENT", 0, kMaxID) : -1;
-  const std::string refused = update ? RefusedUpdate(plot, a[0], kind, traceID, variation, item)
-                              : parent == -1 ? ""
-                                             : RefusedParent(a[0], traceID, variation, parent);
+  std::string refused = update         ? RefusedUpdate(plot, a[0], kind, traceID, variation, item)
+                        : parent == -1 ? ""
+                                       : RefusedParent(a[0], traceID, variation, parent);
+  if (refused.empty() && !update)
+    refused = RefusedMove(plot, a[0], traceID, variation, item, parent);
   if (!refused.empty()) {
     m_out << verb << " " << a[0] << " " << kind << " item " << item;
     if (parent != -1) m_out << " under " << parent;
@@ -622,6 +636,22 @@ std::string ScenarioRunner::RefusedParent(const std::string& name, long traceID,
   if (known->second != "record")
     return "item " + std::to_string(parent) + " is a signal, not a record";
   return "";
+}
+
+std::string ScenarioRunner::RefusedMove(PlotHost::Plot& plot, const std::string& name, long traceID,
+                                        long variation, long item, long parent) {
+  if (m_digitalItems.count({name, traceID, variation, item}) == 0) return "";
+  PlotDoc& doc = DocOf(plot, name);
+  const DigitalHeirarchyMgr* mgr = doc.GetDigitalMgr();
+  if (!mgr) return "";
+  const long held = mgr->GetParentID(doc.GetCurveDataSourceID(traceID, variation, item));
+  long heldTrace = -1, heldVariation = -1, heldItem = -1;
+  if (held != id::invalidID)
+    doc.GetTraceAndCurveIDFromCurveDataSourceID(heldTrace, heldVariation, heldItem, held);
+  if (heldItem == parent) return "";
+  return "item " + std::to_string(item) + " is " +
+         (heldItem == -1 ? std::string("at the top") : "under item " + std::to_string(heldItem)) +
+         ": an item added again keeps its place";
 }
 
 void ScenarioRunner::AddSignal(const Args& a) { SignalCommon(a, false); }

@@ -354,6 +354,14 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
 
   // Digital traces. The signal request record is defined in ...DigitalEye.cpp.
   struct DigitalSignalFill;
+  // What the source of a digital item's id holds in the report: a record (kRecordParam), an
+  // int, char or enum signal (its values' kind); kUnknownParam while nothing holds it.
+  val::ParameterType HeldDigitalKind(long sourceID) const;
+  // An item that holds a record, or a signal of another kind, than the host gives now keeps
+  // what it holds: the request is refused with the held-kind message (the trace's name, the
+  // item, the kind held and the kind given). One id cannot be a record and a signal at once.
+  bool RefusesHeldDigitalKind(val::ParameterType given, long traceID, long variationIdx,
+                              long itemID) const;
   // The request of a host signal form, its parameters as the form's.
   template <class ValueIter>
   static DigitalSignalFill SignalFill(const AString& text1, const AString& yName,
