@@ -266,6 +266,9 @@ void ScenarioRunner::Axis(const Args& a) {
                             ToNumber(a[4], "MAX"));
   else if (what == "view-window")
     answer = ViewWindowTaken(a);
+  // The plot ignores a request for an axis index it does not have.
+  if (const int index = ToAxis(a[1], -32768, 32767); index < 0 || index > 4)
+    answer = "refused (the plot has no axis " + a[1] + ": its axes are X, Y1 .. Y4, or 0 .. 4)";
   m_out << ": " << answer << "\n";
 }
 
@@ -333,6 +336,7 @@ void ScenarioRunner::TraceStyle(const Args& a) {
           .GetCurveDataSourceID(ToInt(a[1], "TRACE", 0, kMaxID), ToInt(a[2], "CURVE", 0, kMaxID));
   const int style = ToSetting(a[3], "STYLE", SettingRanges::kLineStyle);
   const int width = ToSetting(a[4], "WIDTH", SettingRanges::kLineWidth);
+  if (!DocOf(plot, a[0]).GetCurveForID(id)) m_keptStyles[a[0]].insert(id);
   plot.wrapper->SetTraceLineStyle(id, style, width, true);
   m_out << "trace-style " << a[0] << " source " << id << " style " << style << " width " << width
         << ": done\n";
@@ -350,6 +354,7 @@ void ScenarioRunner::TraceColor(const Args& a) {
       std::from_chars(text.data() + (hex ? 2 : 0), text.data() + text.size(), color, 16);
   if (!hex || ec != std::errc() || end != text.data() + text.size())
     throw Error("COLOR must be 0x and eight hex digits (0x00BBGGRR), not '" + text + "'");
+  if (!DocOf(plot, a[0]).GetCurveForID(id)) m_keptStyles[a[0]].insert(id);
   plot.wrapper->SetTraceLineColor(id, color, true);
   m_out << "trace-color " << a[0] << " source " << id << " " << Hex(color) << ": done\n";
 }

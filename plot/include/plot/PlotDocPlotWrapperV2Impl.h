@@ -54,6 +54,11 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // --- Axes, grids, titles and trace styles
   bool AddXAxis(const AString& name, Units::FullUnitType unit, bool refresh) override;
   void SetAxisName(short axis, CString name, bool refresh) override;
+  // The title and unit the host set on an axis (0, X, to 4, Y4) through this wrapper, which an
+  // axis no curve uses yet keeps for its curves to come: each with whether it was set; false
+  // for an index the plot has no axis of.
+  bool GetHostAxisTitleAndUnit(short axis, AString& title, bool& hasTitle,
+                               Units::FullUnitType& unit, bool& hasUnit) const;
   void SetAxisLogScale(short axis, bool refresh) override;
   void SetAxisLinearScale(short axis, bool refresh) override;
   void SetAxisScientificNotation(short axis, bool on, bool refresh) override;
