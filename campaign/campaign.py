@@ -78,6 +78,26 @@ def run_scenario(plothost, scenario, outdir, timeout, env):
             time.monotonic() - start)
 
 
+def cannot_start(plothost, out, env):
+    """Why plothost cannot run a scenario at all (a missing binary, a module it cannot load, a
+    crash at start), or None: every case would then read as a refusal, and the run as clean."""
+    folder = os.path.join(out, "start-check")
+    os.makedirs(folder, exist_ok=True)
+    scenario = os.path.join(folder, "start.scn")
+    with open(scenario, "w", encoding="utf-8") as f:
+        f.write("echo @@started\n")
+    try:
+        code, stdout, stderr, _ = run_scenario(plothost, scenario, folder, 60, env)
+    except OSError as e:
+        return str(e)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    if code == 0 and re.search(r"^@@started$", stdout, re.M):
+        return None
+    said = (stderr.strip().splitlines() or stdout.strip().splitlines() or [""])[-1][:200]
+    return f"exit {code}" + (f": {said}" if said else "")
+
+
 # ---------------------------------------------------------------------------------------------
 # Discovery: what `props` lists on every drawing of every kind.
 
@@ -473,7 +493,7 @@ def main():
                    help="seconds spent shrinking the stateful family's faults at most")
     p.add_argument("--plant", default="",
                    help="run through campaign/plant.py, a plothost with a planted fault of this "
-                        "class (check, sanitizer, crash, hang, silent, roundtrip, direct, stopped)")
+                        "class (check, sanitizer, crash, hang, silent, roundtrip, direct, stopped, nostart)")
     p.add_argument("--resume", action="store_true",
                    help="keep the results of OUT/results.jsonl and run only the cases it lacks")
     args = p.parse_args()
@@ -494,6 +514,11 @@ def main():
     if args.plant and args.plothost:
         env["PLANT_REAL"], env["PLANT_CLASS"] = args.plothost, args.plant
         args.plothost = os.path.join(gen.HERE, "plant.py")
+    if args.plothost and (args.command == "run" or "props" in families):
+        why = cannot_start(args.plothost, out, env)
+        if why:
+            sys.exit(f"campaign: plothost {args.plothost} cannot run a scenario, no case was "
+                     f"run: {why}")
     discovery = {}
     if "props" in families:
         if not args.plothost:
