@@ -224,7 +224,14 @@ def prefix_ratio(before, after):
     return None
 
 
-def same_value(typed, shown, kind):
+def menu_choices(region):
+    """The choices of the menu row the probe typed into, as the host's `prop` line lists them
+    (a menu takes a choice's text or its place among them, from 0), or None."""
+    m = re.search(r'^prop \S+ \d+ ".*" = ".*": queued, of((?: ".*?")+)$', region, re.M)
+    return re.findall(r' "(.*?)"(?= "|$)', m.group(1)) if m else None
+
+
+def same_value(typed, shown, kind, choices=None):
     if kind == "checkbox":
         yes = {"true", "1"}
         no = {"false", "0"}
@@ -237,7 +244,12 @@ def same_value(typed, shown, kind):
         except ValueError:
             return typed.lower() == shown.lower()
     if kind == "menu":
-        return typed == shown or re.fullmatch(r"\d+", typed) is not None
+        # A whole number typed is a place among the choices: that choice is the one kept.
+        if typed == shown:
+            return True
+        if choices is None or not re.fullmatch(r"\d{1,6}", typed):
+            return False
+        return int(typed) < len(choices) and choices[int(typed)] == shown
     if kind in ("number", "value"):
         a, b = number_of(typed), number_of(shown)
         if a is None or b is None:
@@ -303,7 +315,8 @@ def typed_fault(region, messages, typed):
     if not shown:
         return None
     now = shown[0]
-    as_typed = any(same_value(value, s, kind) for s in shown)
+    choices = menu_choices(region) if kind == "menu" else None
+    as_typed = any(same_value(value, s, kind, choices) for s in shown)
     if not as_typed and kind == "number":
         units_after = re.findall(r'      "Units" menu "(.*)" flags', listing)
         typed_value = number_of(value)
@@ -493,7 +506,8 @@ def main():
                    help="seconds spent shrinking the stateful family's faults at most")
     p.add_argument("--plant", default="",
                    help="run through campaign/plant.py, a plothost with a planted fault of this "
-                        "class (check, sanitizer, crash, hang, silent, roundtrip, direct, stopped, nostart)")
+                        "class (check, sanitizer, crash, hang, silent, roundtrip, direct, stopped, "
+                        "nostart)")
     p.add_argument("--resume", action="store_true",
                    help="keep the results of OUT/results.jsonl and run only the cases it lacks")
     args = p.parse_args()
