@@ -78,6 +78,26 @@ def run_scenario(plothost, scenario, outdir, timeout, env):
             time.monotonic() - start)
 
 
+def cannot_start(plothost, out, env):
+    """Why plothost cannot run a scenario at all (a missing binary, a module it cannot load, a
+    crash at start), or None: every case would then read as a refusal, and the run as clean."""
+    folder = os.path.join(out, "start-check")
+    os.makedirs(folder, exist_ok=True)
+    scenario = os.path.join(folder, "start.scn")
+    with open(scenario, "w", encoding="utf-8") as f:
+        f.write("echo @@started\n")
+    try:
+        code, stdout, stderr, _ = run_scenario(plothost, scenario, folder, 60, env)
+    except OSError as e:
+        return str(e)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    if code == 0 and re.search(r"^@@started$", stdout, re.M):
+        return None
+    said = (stderr.strip().splitlines() or stdout.strip().splitlines() or [""])[-1][:200]
+    return f"exit {code}" + (f": {said}" if said else "")
+
+
 # ---------------------------------------------------------------------------------------------
 # Discovery: what `props` lists on every drawing of every kind.
 
@@ -204,7 +224,14 @@ def prefix_ratio(before, after):
     return None
 
 
-def same_value(typed, shown, kind):
+def menu_choices(region):
+    """The choices of the menu row the probe typed into, as the host's `prop` line lists them
+    (a menu takes a choice's text or its place among them, from 0), or None."""
+    m = re.search(r'^prop \S+ \d+ ".*" = ".*": queued, of((?: ".*?")+)$', region, re.M)
+    return re.findall(r' "(.*?)"(?= "|$)', m.group(1)) if m else None
+
+
+def same_value(typed, shown, kind, choices=None):
     if kind == "checkbox":
         yes = {"true", "1"}
         no = {"false", "0"}
@@ -217,7 +244,12 @@ def same_value(typed, shown, kind):
         except ValueError:
             return typed.lower() == shown.lower()
     if kind == "menu":
-        return typed == shown or re.fullmatch(r"\d+", typed) is not None
+        # A whole number typed is a place among the choices: that choice is the one kept.
+        if typed == shown:
+            return True
+        if choices is None or not re.fullmatch(r"\d{1,6}", typed):
+            return False
+        return int(typed) < len(choices) and choices[int(typed)] == shown
     if kind in ("number", "value"):
         a, b = number_of(typed), number_of(shown)
         if a is None or b is None:
@@ -283,7 +315,8 @@ def typed_fault(region, messages, typed):
     if not shown:
         return None
     now = shown[0]
-    as_typed = any(same_value(value, s, kind) for s in shown)
+    choices = menu_choices(region) if kind == "menu" else None
+    as_typed = any(same_value(value, s, kind, choices) for s in shown)
     if not as_typed and kind == "number":
         units_after = re.findall(r'      "Units" menu "(.*)" flags', listing)
         typed_value = number_of(value)
@@ -473,7 +506,8 @@ def main():
                    help="seconds spent shrinking the stateful family's faults at most")
     p.add_argument("--plant", default="",
                    help="run through campaign/plant.py, a plothost with a planted fault of this "
-                        "class (check, sanitizer, crash, hang, silent, roundtrip, direct, stopped)")
+                        "class (check, sanitizer, crash, hang, silent, roundtrip, direct, stopped, "
+                        "nostart)")
     p.add_argument("--resume", action="store_true",
                    help="keep the results of OUT/results.jsonl and run only the cases it lacks")
     args = p.parse_args()
@@ -494,6 +528,11 @@ def main():
     if args.plant and args.plothost:
         env["PLANT_REAL"], env["PLANT_CLASS"] = args.plothost, args.plant
         args.plothost = os.path.join(gen.HERE, "plant.py")
+    if args.plothost and (args.command == "run" or "props" in families):
+        why = cannot_start(args.plothost, out, env)
+        if why:
+            sys.exit(f"campaign: plothost {args.plothost} cannot run a scenario, no case was "
+                     f"run: {why}")
     discovery = {}
     if "props" in families:
         if not args.plothost:

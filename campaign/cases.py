@@ -366,11 +366,6 @@ def _makes_plot(prefix, name):
 # registry, the defaults of plots to come, a file written, a query, a camera of the desktop.
 NOT_PLOT_EDITS = {"env", "registry-root", "plot-defaults", "find", "readout", "eye-mask-export",
                   "same-plot", "options-edit", "camera", "xmarker-state"}
-# Edits the listings cannot show yet, so that their read-back would judge them done for nothing:
-# a curve's style and colour sent before the curve comes are kept for it (a listing shows them
-# only once it comes); an axis index a plot does not have reaches the plot and is ignored there
-# (host/README.md), though the host answers done; no listing shows the accumulate depth.
-READBACK_LATER = {"trace-style", "trace-color", "axis", "accumulate"}
 
 
 def setter_verbs():
@@ -383,7 +378,7 @@ def setter_verbs():
     for m in re.finditer(r"^\| `([\w-]+)[ `][^|]*(?:\\\|[^|]*)*\| (.*)\|\s*$", text, re.M):
         if re.search(r"`Set[A-Z]\w*`|\bsets\b|\bedits\b|undoable|undo text", m.group(2)[:400]):
             found.add(m.group(1))
-    return found - NOT_PLOT_EDITS - READBACK_LATER
+    return found - NOT_PLOT_EDITS
 
 
 # What the host reads back of a plot of each kind: its items and its kind's own listing (of an

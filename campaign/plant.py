@@ -9,7 +9,8 @@ step of each sequence (or the first read-out): `check` an internal check fires, 
 sanitizer reports, `crash` the process dies by a signal, `hang` it does not end, `silent` a step
 is refused without a message, `roundtrip` the plot does not come back whole, `direct` the plot
 built directly reads otherwise (a curve of the direct build has one point more), `stopped` a
-step's line is an error. The campaign must then list that class (README.md, "How to run the
+step's line is an error, `nostart` plothost cannot start at all (the run must then fail,
+naming it, in place of reporting no fault). The campaign must then list that class (README.md, "How to run the
 whole campaign", gives the loop over the classes).
 """
 
@@ -23,6 +24,10 @@ import time
 def main():
     real = os.environ["PLANT_REAL"]
     what = os.environ.get("PLANT_CLASS", "")
+    if what == "nostart":
+        # A plothost that cannot start: its module is not found, as after a broken build.
+        sys.stderr.write("plothost: cannot load the module: planted\n")
+        return 1
     proc = subprocess.run([real] + sys.argv[1:], capture_output=True)
     out = proc.stdout.decode("utf-8", "replace")
     err = proc.stderr.decode("utf-8", "replace")

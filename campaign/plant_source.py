@@ -48,6 +48,9 @@ PLANTS = {
                     "new, narrower range) with an internal check at the new range's end: the "
                     "rows' ranges are read from the sources, so the new end is typed",
                     "internal check", ["props"], "row 'Minor Divs.'"),
+    "menu-place": ("a menu row's place typed chooses the next choice: the property window's "
+                   "menus (a curve's Line Style)", "done not as typed", ["props"],
+                   "row 'Line Style'"),
     "stale-readback": ("a stale read-back: the circle axis's label width reads one edit late",
                        "done not as typed", ["props", "values"], "row 'Field Width'|angle-axis"),
 }

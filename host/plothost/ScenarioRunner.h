@@ -36,6 +36,7 @@ class CCmdTarget;
 class BasicUIFSM;
 class CWnd;
 class CartesianAxisDetails;
+class LineAxisRenderAttribute;
 class ICartesianCurveGroup;
 class IPlotRefreshContext;
 class IPlotDrawing;
@@ -458,7 +459,11 @@ class ScenarioRunner {
   void Axis(const Args& a);
   // The rectangular plot (VerbsCartesian.cpp); CartesianAxis answers false for a form of
   // `axis` that is not its own.
-  void PrintGroupAxes(const ICartesianCurveGroup& group, const IPlotRefreshContext* view);
+  void PrintGroupAxes(const ICartesianCurveGroup& group, const IPlotRefreshContext* view,
+                      const PlotDoc* doc);
+  // What an axis no curve uses yet keeps for the curves to come: title, unit, scale, range and
+  // label format as the host set them.
+  void PrintKeptAxis(const PlotDoc* doc, const ICartesianCurveGroup& group, int axis);
   void PrintAxisDetails(const CartesianAxisDetails& d, bool log, const std::string& format,
                         double tickSpacing);
   // The label format an axis record holds, as "decimal W.P" or "scientific W.P".
@@ -487,6 +492,10 @@ class ScenarioRunner {
                             long traceID, long variation, long item);
   std::string RefusedParent(const std::string& name, long traceID, long variation,
                             long parent) const;
+  // Why an item added again cannot go under PARENT (-1: at the top): the plot keeps an item it
+  // holds where it is. Empty for a new item or one asked for in its place.
+  std::string RefusedMove(PlotHost::Plot& plot, const std::string& name, long traceID,
+                          long variation, long item, long parent);
   // Integer signals from a logic simulator's table: times and values from a CSV file's columns.
   void AddDigital(const Args& a);
   // The columns named of a CSV file in the scenario's folder, in the order named (no gaps);
@@ -568,6 +577,9 @@ class ScenarioRunner {
   // "enum"), by (plot, trace, variation, item): a parent must be a record, and an update keeps
   // the signal's kind.
   std::map<std::tuple<std::string, long, long, long>, std::string> m_digitalItems;
+  // Per plot, the source ids the host styled (trace-style, trace-color) before their curve
+  // came: the plot keeps the style for the curve, and `curves` lists it while no curve holds it.
+  std::map<std::string, std::set<long>> m_keptStyles;
   // Per plot, the unit `x-axis` named: the unit its X samples (sweeps and times) are read in.
   std::map<std::string, Units::FullUnitType> m_xUnits;
   // The plots on which the host holds the left mouse button down.

@@ -275,6 +275,9 @@ void ScenarioRunner::Axis(const Args& a) {
   else if (what == "units" && w.GetPlotType() == kPTDigitalPlot &&
            Units::ConvertToUnitType(ParseUnitWord(a[3])) != Units::kTimeType)
     answer = "refused, a digital plot's X axis shows time (see messages)";
+  // The plot ignores a request for an axis index it does not have.
+  if (const int index = ToAxis(a[1], -32768, 32767); index < 0 || index > 4)
+    answer = "refused (the plot has no axis " + a[1] + ": its axes are X, Y1 .. Y4, or 0 .. 4)";
   m_out << ": " << answer << "\n";
 }
 
@@ -342,6 +345,7 @@ void ScenarioRunner::TraceStyle(const Args& a) {
           .GetCurveDataSourceID(ToInt(a[1], "TRACE", 0, kMaxID), ToInt(a[2], "CURVE", 0, kMaxID));
   const int style = ToSetting(a[3], "STYLE", SettingRanges::kLineStyle);
   const int width = ToSetting(a[4], "WIDTH", SettingRanges::kLineWidth);
+  if (!DocOf(plot, a[0]).GetCurveForID(id)) m_keptStyles[a[0]].insert(id);
   plot.wrapper->SetTraceLineStyle(id, style, width, true);
   m_out << "trace-style " << a[0] << " source " << id << " style " << style << " width " << width
         << ": done\n";
@@ -359,6 +363,7 @@ void ScenarioRunner::TraceColor(const Args& a) {
       std::from_chars(text.data() + (hex ? 2 : 0), text.data() + text.size(), color, 16);
   if (!hex || ec != std::errc() || end != text.data() + text.size())
     throw Error("COLOR must be 0x and eight hex digits (0x00BBGGRR), not '" + text + "'");
+  if (!DocOf(plot, a[0]).GetCurveForID(id)) m_keptStyles[a[0]].insert(id);
   plot.wrapper->SetTraceLineColor(id, color, true);
   m_out << "trace-color " << a[0] << " source " << id << " " << Hex(color) << ": done\n";
 }
@@ -449,6 +454,16 @@ void ScenarioRunner::AddDigital(const Args& a) {
                   "' must not decrease (row " + std::to_string(r + 1) + ")");
   const auto count = static_cast<unsigned>(csv.Rows());
   for (std::size_t k = 0; k < signals.size(); ++k) {
+    const long item = firstItem + static_cast<long>(k);
+    const long signalTrace = parent == -1 ? traceID + static_cast<long>(k) : traceID;
+    const std::string refused = RefusedMove(plot, a[0], signalTrace, variation, item, parent);
+    if (refused.empty()) continue;
+    m_out << "add-digital " << a[0] << " item " << item;
+    if (parent != -1) m_out << " under " << parent;
+    m_out << ": refused (" << refused << "), source id -1\n";
+    return;
+  }
+  for (std::size_t k = 0; k < signals.size(); ++k) {
     const FileSignal& signal = signals[k];
     std::vector<int> values(csv.Rows());
     for (std::size_t r = 0; r < values.size(); ++r) {
@@ -506,10 +521,12 @@ void ScenarioRunner::AddRecord(const Args& a) {
   const long item = ToInt(a[4], "ITEM", 0, kMaxID);
   const long parent = a.size() > 5 ? ToInt(a[5], "PARENT", 0, kMaxID) : -1;
   IPlotWrapperDigitalExtension& digital = Digital(plot, a[0]);
-  const std::string refused = parent == -1 ? "" : RefusedParent(a[0], traceID, variation, parent);
+  std::string refused = parent == -1 ? "" : RefusedParent(a[0], traceID, variation, parent);
+  if (refused.empty()) refused = RefusedMove(plot, a[0], traceID, variation, item, parent);
   if (!refused.empty()) {
-    m_out << "add-record " << a[0] << " '" << a[1] << "' item " << item << " under " << parent
-          << ": refused (" << refused << "), source id -1\n";
+    m_out << "add-record " << a[0] << " '" << a[1] << "' item " << item;
+    if (parent != -1) m_out << " under " << parent;
+    m_out << ": refused (" << refused << "), source id -1\n";
     return;
   }
   const long id = digital.AddDigitalRecordTrace(AString::FromUtf8(a[1]), L"y", L"", traceID,
@@ -534,9 +551,11 @@ void ScenarioRunner::SignalCommon(const Args& a, bool update) {
   const long variation = ToInt(a[3], "VAR", 0, kMaxID);
   const long item = ToInt(a[4], "ITEM", 0, kMaxID);
   const long parent = !update && a.size() == 7 ? ToInt(a[5], "PARENT", 0, kMaxID) : -1;
-  const std::string refused = update ? RefusedUpdate(plot, a[0], kind, traceID, variation, item)
-                              : parent == -1 ? ""
-                                             : RefusedParent(a[0], traceID, variation, parent);
+  std::string refused = update         ? RefusedUpdate(plot, a[0], kind, traceID, variation, item)
+                        : parent == -1 ? ""
+                                       : RefusedParent(a[0], traceID, variation, parent);
+  if (refused.empty() && !update)
+    refused = RefusedMove(plot, a[0], traceID, variation, item, parent);
   if (!refused.empty()) {
     m_out << verb << " " << a[0] << " " << kind << " item " << item;
     if (parent != -1) m_out << " under " << parent;
@@ -631,6 +650,22 @@ std::string ScenarioRunner::RefusedParent(const std::string& name, long traceID,
   if (known->second != "record")
     return "item " + std::to_string(parent) + " is a signal, not a record";
   return "";
+}
+
+std::string ScenarioRunner::RefusedMove(PlotHost::Plot& plot, const std::string& name, long traceID,
+                                        long variation, long item, long parent) {
+  if (m_digitalItems.count({name, traceID, variation, item}) == 0) return "";
+  PlotDoc& doc = DocOf(plot, name);
+  const DigitalHeirarchyMgr* mgr = doc.GetDigitalMgr();
+  if (!mgr) return "";
+  const long held = mgr->GetParentID(doc.GetCurveDataSourceID(traceID, variation, item));
+  long heldTrace = -1, heldVariation = -1, heldItem = -1;
+  if (held != id::invalidID)
+    doc.GetTraceAndCurveIDFromCurveDataSourceID(heldTrace, heldVariation, heldItem, held);
+  if (heldItem == parent) return "";
+  return "item " + std::to_string(item) + " is " +
+         (heldItem == -1 ? std::string("at the top") : "under item " + std::to_string(heldItem)) +
+         ": an item added again keeps its place";
 }
 
 void ScenarioRunner::AddSignal(const Args& a) { SignalCommon(a, false); }

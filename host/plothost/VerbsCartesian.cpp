@@ -169,6 +169,27 @@ void ScenarioRunner::PrintAxisDetails(const CartesianAxisDetails& d, bool log,
         << "; not shown:" << CurveIDs(d.m_curvesNotShown) << "\n";
 }
 
+void ScenarioRunner::PrintKeptAxis(const PlotDoc* doc, const ICartesianCurveGroup& group,
+                                   int axis) {
+  AString title;
+  bool hasTitle = false, hasUnit = false;
+  Units::FullUnitType unit = Units::knone;
+  std::string kept;
+  if (doc &&
+      doc->GetHostAxisTitleAndUnit(static_cast<short>(axis), title, hasTitle, unit, hasUnit)) {
+    if (hasTitle) kept += ", title '" + title.ToUtf8() + "'";
+    if (hasUnit) kept += ", unit " + std::to_string(static_cast<int>(unit));
+  }
+  const auto type = static_cast<CartesianAxisType>(axis);
+  const LineAxisRenderAttribute* attribute = group.GetAxisAttribute(type);
+  if (attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC) kept += ", log";
+  double min = 0, max = 0;
+  const auto* controller = dynamic_cast<const ICartesianAxisGridController*>(&group);
+  if (controller && controller->GetAxisRange(type, min, max))
+    kept += ", range " + Number(min) + " .. " + Number(max);
+  if (!kept.empty()) m_out << ", kept:" << kept.substr(1);
+}
+
 std::string ScenarioRunner::DetailsLabelFormat(const CartesianAxisDetails& d) {
   return FormatText(d.m_niceFormat, d.m_fieldWidth, d.m_fieldPrecision);
 }
@@ -186,12 +207,12 @@ void ScenarioRunner::Axes(const Args& a) {
   const auto* view = dynamic_cast<const IPlotRefreshContext*>(window);
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (groups.size() > 1) m_out << "  group " << g + 1 << " of " << groups.size() << ":\n";
-    PrintGroupAxes(*groups[g], view);
+    PrintGroupAxes(*groups[g], view, dynamic_cast<const PlotDoc*>(Need(a[0]).wrapper.get()));
   }
 }
 
 void ScenarioRunner::PrintGroupAxes(const ICartesianCurveGroup& group,
-                                    const IPlotRefreshContext* view) {
+                                    const IPlotRefreshContext* view, const PlotDoc* doc) {
   for (int i = AXIS_X; i <= AXIS_Y4; ++i) {
     const auto axis = static_cast<CartesianAxisType>(i);
     const CartesianAxisDetails* d = group.GetAxisDetails(axis);
@@ -199,6 +220,8 @@ void ScenarioRunner::PrintGroupAxes(const ICartesianCurveGroup& group,
     const bool shown = d && (axis == AXIS_X || !d->m_curvesShown.empty());
     m_out << "  " << kAxisNames[i] << ": " << (shown ? "shown" : "not shown");
     if (!d) {
+      // An axis no curve uses yet keeps what the host set on it for the curves to come.
+      PrintKeptAxis(doc, group, i);
       m_out << "\n";
       continue;
     }

@@ -74,6 +74,7 @@ void ScenarioRunner::ForgetPlot(const std::string& name) {
   std::erase_if(m_sourceIDs, [&](const auto& e) { return std::get<0>(e.first) == name; });
   std::erase_if(m_yUnits, [&](const auto& e) { return std::get<0>(e.first) == name; });
   std::erase_if(m_digitalItems, [&](const auto& e) { return std::get<0>(e.first) == name; });
+  m_keptStyles.erase(name);
   m_xUnits.erase(name);
   m_buttonsDown.erase(name);
   m_changedPlots.erase(name);

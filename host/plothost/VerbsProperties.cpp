@@ -21,6 +21,7 @@
 #include "kxface/prop/CPropEditor.h"
 #include "kxface/prop/CTabTypeMgr.h"
 #include "kxface/prop/IPropServer.h"
+#include "kxface/prop/MenuProp.h"
 #include "kxface/prop/PropKind.h"
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/PropTab.h"
@@ -370,8 +371,24 @@ void ScenarioRunner::Prop(const Args& a) {
   const AString refused =
       window.QueueEdit(tabType, AString::FromUtf8(a[2]), AString::FromUtf8(a[3]));
   if (!refused.empty()) throw Error(refused.ToUtf8());
-  m_out << "prop " << a[0] << " " << tabType << " \"" << a[2] << "\" = \"" << a[3]
-        << "\": queued\n";
+  m_out << "prop " << a[0] << " " << tabType << " \"" << a[2] << "\" = \"" << a[3] << "\": queued";
+  // A menu takes a choice's text or its place among the choices (from 0): the choices say
+  // which one a place typed chose.
+  const AString label = AString::FromUtf8(a[2]);
+  for (const CPropEditor::ServerRows& listed : window.ListTab(tabType)) {
+    const Property* row = nullptr;
+    for (std::size_t i = 0; i < listed.rows->size() && !row; ++i)
+      if ((*listed.rows)[i].GetKind() != kHeadingPropKind &&
+          (*listed.rows)[i].PropertyName() == label)
+        row = &(*listed.rows)[i];
+    if (!row) continue;
+    if (const auto* menu = dynamic_cast<const MenuProp*>(row)) {
+      m_out << ", of";
+      for (const AString& choice : menu->GetChoices()) m_out << " \"" << choice.ToUtf8() << "\"";
+    }
+    break;
+  }
+  m_out << "\n";
 }
 
 // Applies the tab's queued rows as one host command of the plot's report: each server's

@@ -425,7 +425,16 @@ void ScenarioRunner::Accumulate(const Args& a) {
   if (a[1] != "on" && a[1] != "off") throw Error("usage: accumulate NAME on|off DEPTH");
   const int depth = ToSetting(a[2], "DEPTH", SettingRanges::kAccumulateDepth);
   plot.wrapper->SetAccumulateOption(a[1] == "on", static_cast<short>(depth));
-  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth << "\n";
+  m_out << "accumulate " << a[0] << " " << a[1] << " depth " << depth;
+  // Reports of some kinds have no accumulate mode: the plot answers off, whatever it is sent.
+  bool on = false;
+  int held = 0;
+  if (auto* doc = dynamic_cast<PlotDoc*>(plot.wrapper.get()))
+    doc->GetDisplayDataManager().GetAccumulateOption(on, held);
+  if (on != (a[1] == "on") || held != depth)
+    m_out << ": refused (a report of kind " << plot.report->owner.GetReportKind()
+          << " has no accumulate mode)";
+  m_out << "\n";
 }
 
 void ScenarioRunner::DeleteTrace(const Args& a) {
@@ -526,4 +535,21 @@ void ScenarioRunner::Curves(const Args& a) {
     }
     m_out << "\n";
   }
+  // Styles sent before their curve came, which the plot keeps for it.
+  for (const long id : m_keptStyles[a[0]]) {
+    const CurveRenderAttribute* cra = nullptr;
+    if (doc->GetCurveForID(id) || !doc->GetDocAttribServer().GetExplicitAttrib(&cra, id, 1) || !cra)
+      continue;
+    long traceID = -1, curveID = -1;
+    doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, id);
+    const LineRenderAttribute& line = cra->GetLineRenderAttrib();
+    const int style = static_cast<int>(line.GetStyle());
+    m_out << "  kept for source " << id << ": trace " << traceID << " curve " << curveID
+          << " (no curve yet), line " << Hex(line.GetColor()) << " width " << line.GetWidth()
+          << " style " << style << "\n";
+  }
+  bool accumulate = false;
+  int depth = 0;
+  doc->GetDisplayDataManager().GetAccumulateOption(accumulate, depth);
+  m_out << "  accumulate " << (accumulate ? "on" : "off") << ", depth " << depth << "\n";
 }

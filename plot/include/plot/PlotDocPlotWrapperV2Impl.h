@@ -54,6 +54,11 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
   // --- Axes, grids, titles and trace styles
   bool AddXAxis(const AString& name, Units::FullUnitType unit, bool refresh) override;
   void SetAxisName(short axis, CString name, bool refresh) override;
+  // The title and unit the host set on an axis (0, X, to 4, Y4) through this wrapper, which an
+  // axis no curve uses yet keeps for its curves to come: each with whether it was set; false
+  // for an index the plot has no axis of.
+  bool GetHostAxisTitleAndUnit(short axis, AString& title, bool& hasTitle,
+                               Units::FullUnitType& unit, bool& hasUnit) const;
   void SetAxisLogScale(short axis, bool refresh) override;
   void SetAxisLinearScale(short axis, bool refresh) override;
   void SetAxisScientificNotation(short axis, bool on, bool refresh) override;
@@ -354,6 +359,14 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
 
   // Digital traces. The signal request record is defined in ...DigitalEye.cpp.
   struct DigitalSignalFill;
+  // What the source of a digital item's id holds in the report: a record (kRecordParam), an
+  // int, char or enum signal (its values' kind); kUnknownParam while nothing holds it.
+  val::ParameterType HeldDigitalKind(long sourceID) const;
+  // An item that holds a record, or a signal of another kind, than the host gives now keeps
+  // what it holds: the request is refused with the held-kind message (the trace's name, the
+  // item, the kind held and the kind given). One id cannot be a record and a signal at once.
+  bool RefusesHeldDigitalKind(val::ParameterType given, long traceID, long variationIdx,
+                              long itemID) const;
   // The request of a host signal form, its parameters as the form's.
   template <class ValueIter>
   static DigitalSignalFill SignalFill(const AString& text1, const AString& yName,

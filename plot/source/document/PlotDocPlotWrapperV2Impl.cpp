@@ -284,6 +284,53 @@ bool PlotDocPlotWrapperV2Impl::RefusesHeldKind(DataKind kind, long traceID, long
   return true;
 }
 
+namespace {
+
+// A digital item's kind as the held-kind message names it.
+AString DigitalKindName(val::ParameterType kind) {
+  switch (kind) {
+    case val::kRecordParam:
+      return L"record";
+    case val::kCharParam:
+      return L"char signal";
+    case val::kEnumParam:
+      return L"enum signal";
+    default:
+      return L"int signal";
+  }
+}
+
+}  // namespace
+
+val::ParameterType PlotDocPlotWrapperV2Impl::HeldDigitalKind(long sourceID) const {
+  // The plots of a report share its source ids: a record another plot of the report made holds
+  // the id as much as one of this plot.
+  const auto holdsRecord = [sourceID](const PlotDocPlotWrapperV2Impl& plot) {
+    return plot.m_pDigitalMgr && plot.m_pDigitalMgr->GetRecord(sourceID) != nullptr;
+  };
+  if (holdsRecord(*this)) return val::kRecordParam;
+  for (IPlotDoc* doc : m_document.GetDisplayDataManager().GetManagedPlotDocs()) {
+    if (!doc || doc == &m_document) continue;
+    const auto* other = dynamic_cast<const PlotDocPlotWrapperV2Impl*>(doc->GetPlotWrapperForEdit());
+    if (other && holdsRecord(*other)) return val::kRecordParam;
+  }
+  const ICurveDataSource* source = GetReportCurveForID(sourceID);
+  const Column* y = source ? source->GetYColumn() : nullptr;
+  return y ? y->GetParameterType() : val::kUnknownParam;
+}
+
+bool PlotDocPlotWrapperV2Impl::RefusesHeldDigitalKind(val::ParameterType given, long traceID,
+                                                      long variationIdx, long itemID) const {
+  const val::ParameterType held =
+      HeldDigitalKind(m_document.GetCurveDataSourceID(traceID, variationIdx, itemID));
+  if (held == val::kUnknownParam || held == given) return false;
+  PlotUtils::PostMessage(1, kCurveHoldsOtherKind, -1,
+                         {TraceNameForMessage(traceID), AString::Format(L"%ld", itemID),
+                          DigitalKindName(held), DigitalKindName(given)},
+                         m_document.GetPlotOwner());
+  return true;
+}
+
 bool PlotDocPlotWrapperV2Impl::RefusesDataKind(DataKind kind, long traceID, long curveID) const {
   // The type the plot was made as: a Smith contour plot's manager answers the Smith chart's.
   const int plotType = m_pDisplayMgr ? m_initedPlotType : int{kPTNoPlotType};

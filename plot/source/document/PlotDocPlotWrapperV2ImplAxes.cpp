@@ -133,6 +133,18 @@ void PlotDocPlotWrapperV2Impl::SetAxisName(short axis, CString title, bool refre
   m_hostAxes[axis].m_hasTitle = true;
 }
 
+bool PlotDocPlotWrapperV2Impl::GetHostAxisTitleAndUnit(short axis, AString& title, bool& hasTitle,
+                                                       Units::FullUnitType& unit,
+                                                       bool& hasUnit) const {
+  if (static_cast<unsigned short>(axis) >= m_hostAxes.size()) return false;
+  const HostAxisSettings& s = m_hostAxes[static_cast<unsigned short>(axis)];
+  title = s.m_title;
+  hasTitle = s.m_hasTitle;
+  unit = s.m_unit;
+  hasUnit = s.m_hasUnit;
+  return true;
+}
+
 void PlotDocPlotWrapperV2Impl::SetAxisLogScale(short axis, bool refresh) {
   if (ICartesianAxisGridController* controller = GetAxisController(axis))
     controller->SetAxisScale(static_cast<CartesianAxisType>(axis), AXIS_LOGARTHMIC, refresh);

@@ -373,7 +373,9 @@ long PlotDocPlotWrapperV2Impl::AddDigitalRecordTrace(const AString& recordName,
                                                      long traceID, long variationIdx,
                                                      IProgressMonitor*, long itemID,
                                                      long parentItemID, long tag, bool refresh) {
-  if (RefusesDataKind(DataKind::kDigital, traceID, itemID)) return id::invalidID;
+  if (RefusesDataKind(DataKind::kDigital, traceID, itemID) ||
+      RefusesHeldDigitalKind(val::kRecordParam, traceID, variationIdx, itemID))
+    return id::invalidID;
   DigitalRecordDataSource* record = GetDigitalRecordDataSourceForAddTrace(
       recordName, traceID, variationIdx, itemID, parentItemID);
   if (!record) return id::invalidID;
@@ -477,7 +479,9 @@ void PlotDocPlotWrapperV2Impl::FillDigitalSignal(CurveDataSource& curve,
 }
 
 long PlotDocPlotWrapperV2Impl::DoAddDigitalSignal(const DigitalSignalFill& fill) {
-  if (RefusesDataKind(DataKind::kDigital, fill.traceID, fill.itemID)) return id::invalidID;
+  if (RefusesDataKind(DataKind::kDigital, fill.traceID, fill.itemID) ||
+      RefusesHeldDigitalKind(fill.kind, fill.traceID, fill.variationIdx, fill.itemID))
+    return id::invalidID;
   if (fill.parentItemID != id::invalidID &&
       !m_pDigitalMgr->IsValidParent(fill.traceID, fill.variationIdx, fill.parentItemID)) {
     switch (fill.kind) {
@@ -522,7 +526,9 @@ CurveDataSource* PlotDocPlotWrapperV2Impl::GetCurveForDigitalUpdate(val::Paramet
 }
 
 long PlotDocPlotWrapperV2Impl::DoUpdateDigitalSignal(const DigitalSignalFill& fill) {
-  if (RefusesDataKind(DataKind::kDigital, fill.traceID, fill.itemID)) return id::invalidID;
+  if (RefusesDataKind(DataKind::kDigital, fill.traceID, fill.itemID) ||
+      RefusesHeldDigitalKind(fill.kind, fill.traceID, fill.variationIdx, fill.itemID))
+    return id::invalidID;
   const long traceID = fill.traceID;
   const long variationIdx = fill.variationIdx;
   KX_ASSERT(traceID != id::invalidID);

@@ -11,6 +11,8 @@
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/message/IMessageManager.h"
+#include "kxcore/message/MessageManager.h"
 #include "kxcore/records/ParameterType.h"
 #include "kxpost/column/Column.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -234,27 +236,64 @@ TEST_F(DigitalTraceTest, ChildrenListSignalsBeforeRecords) {
   EXPECT_TRUE(Mgr().HasNoChildRecords(r2));
 }
 
-TEST_F(DigitalTraceTest, EnumUpdateOfAnIntegerSignalFillsNothing) {
-  const long id = IntSignal(1);
+// An item is one source: a record, or a signal of one kind. A request of another kind on it is
+// refused with the held-kind message (trace, item, held, given); the item keeps what it holds,
+// is listed once and no internal check fires.
+TEST_F(DigitalTraceTest, AnotherKindOnAnItemIsRefusedWithAMessage) {
   const std::vector<int> other{7, 7, 7};
-  EXPECT_EQ(m_digital->UpdateEnumDigitalSignalTrace(L"t1", L"s", L"t2", 3, kX.begin(),
-                                                    other.begin(), kTrace, kVar, nullptr, 1,
-                                                    id::invalidID, 4, false, false),
-            id);
-  EXPECT_TRUE(diag::AssertSink::Has("pECol"));
-  const auto* curve = dynamic_cast<const CurveDataSource*>(Doc(*m_plot).GetCurveForID(id));
-  ASSERT_NE(curve, nullptr);
-  const auto* ints = dynamic_cast<const IntColumn*>(curve->GetYColumn());
-  ASSERT_NE(ints, nullptr);
-  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*ints);
-  EXPECT_EQ(ints->GetValues(), (std::vector<std::int32_t>{1, 2, 2}));
-
-  // An integer update refills it.
-  EXPECT_EQ(m_digital->UpdateIntDigitalSignalTrace(L"t1", L"s", L"t2", 3, kX.begin(), other.begin(),
+  const std::function<long()> record = [this] { return Record(1); };
+  const std::function<long()> ints = [this] { return IntSignal(1); };
+  const std::function<long()> chars = [this] { return CharSignal(1); };
+  const std::function<long()> enums = [this] { return EnumSignal(1); };
+  const std::function<long()> enumUpdate = [&] {
+    return m_digital->UpdateEnumDigitalSignalTrace(L"t1", L"s", L"t2", 3, kX.begin(), other.begin(),
                                                    kTrace, kVar, nullptr, 1, id::invalidID, 4,
-                                                   false, false),
-            id);
-  EXPECT_EQ(ints->GetValues(), (std::vector<std::int32_t>{7, 7, 7}));
+                                                   false, false);
+  };
+  const std::function<long()> intUpdate = [&] {
+    return m_digital->UpdateIntDigitalSignalTrace(L"t1", L"s", L"t2", 3, kX.begin(), other.begin(),
+                                                  kTrace, kVar, nullptr, 1, id::invalidID, 4, false,
+                                                  false);
+  };
+  struct Case {
+    const char* what;
+    const std::function<long()>& hold;
+    const std::function<long()>& give;
+    const wchar_t* held;
+    const wchar_t* given;
+  };
+  const Case cases[] = {
+      {"a record on a signal", ints, record, L"int signal", L"record"},
+      {"a signal on a record", record, ints, L"record", L"int signal"},
+      {"a char signal on an int signal", ints, chars, L"int signal", L"char signal"},
+      {"an enum signal on a char signal", chars, enums, L"char signal", L"enum signal"},
+      {"an enum update of an int signal", ints, enumUpdate, L"int signal", L"enum signal"},
+      {"an int update of a record", record, intUpdate, L"record", L"int signal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    const long id = c.hold();
+    ASSERT_NE(id, id::invalidID);
+    const auto* heldCurve = dynamic_cast<const CurveDataSource*>(Doc(*m_plot).GetCurveForID(id));
+    const bool heldRecord = Mgr().GetRecord(id) != nullptr;
+    diag::AssertSink::Reset();
+    GetRecordingMessageManager().Clear();
+    EXPECT_EQ(c.give(), id::invalidID);
+    EXPECT_EQ(diag::AssertSink::Count(), 0u);
+    const MessageManager& messages = GetRecordingMessageManager();
+    ASSERT_EQ(messages.GetMessageIDs(), std::vector<int>{45171});
+    EXPECT_EQ(messages.GetPostedMessage(0).GetArgs(),
+              (std::vector<AString>{L"trace 3", L"1", c.held, c.given}));
+    // The item holds what it held, once.
+    EXPECT_EQ(Mgr().GetRecord(id) != nullptr, heldRecord);
+    EXPECT_EQ(Doc(*m_plot).GetCurveForID(id), heldCurve);
+    EXPECT_EQ(Children(id::invalidID), std::vector<long>{id});
+    if (heldCurve) {
+      EXPECT_EQ(heldCurve->GetPointCount(), 3u);
+    }
+  }
 }
 
 TEST_F(DigitalTraceTest, UpdateInAccumulateModeIsReported) {
