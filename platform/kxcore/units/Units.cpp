@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "kxcore/string/NumberText.h"
@@ -192,6 +194,40 @@ bool IsDoubleFormat(const AString& format) {
 // With `withinRounding` a value that reads back within one step of `si` will do where the unit
 // has a scale, whose multiply and divide each round once: a setting typed as -2147483649 mV and
 // shown in kV is -2147.483649, not -2147.4836490000002.
+// The power of ten the unit's factor is exactly (mV: -3), or false for another factor or an
+// offset.
+bool DecimalPowerOf(const UnitDefinition& d, int& power) {
+  if (d.GetOffset() != 0.0) return false;
+  char buf[32];
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, d.GetFactor(), std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
+  if (written.ec != std::errc() || text.size() < 3 || text.substr(0, 2) != "1e") return false;
+  return std::from_chars(text.data() + 2 + (text[2] == '+' ? 1 : 0), text.data() + text.size(),
+                         power)
+             .ec == std::errc();
+}
+
+// `si` in a unit whose factor is 10^power, moved by the power on its shortest decimal digits
+// rather than divided: -5.0001e-4 V in kV is -5.0001e-7, not the -5.0001000000000006e-7 that
+// the division gives.
+double ShiftedByDecimalPower(double si, int power) {
+  char buf[64];
+  const auto written = std::to_chars(buf, buf + sizeof buf, si, std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
+  const std::size_t e = text.find('e');
+  int exponent = 0;
+  if (written.ec != std::errc() || e == std::string_view::npos ||
+      std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                      exponent)
+              .ec != std::errc())
+    return std::numeric_limits<double>::quiet_NaN();
+  const std::string moved = std::string(text.substr(0, e)) + "e" + std::to_string(exponent - power);
+  double out = 0.0;
+  const auto read = std::from_chars(moved.data(), moved.data() + moved.size(), out);
+  return read.ec == std::errc() ? out : std::numeric_limits<double>::quiet_NaN();
+}
+
 double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinRounding) {
   if (!std::isfinite(v)) return v;
   const double below = std::nextafter(si, -std::numeric_limits<double>::infinity());
@@ -205,6 +241,12 @@ double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinR
     if (std::from_chars(buf, written.ptr, rounded).ec != std::errc()) break;
     const double back = d.ConvertToSI(rounded);
     if (back == si || (scaled && (back == below || back == above))) return rounded;
+  }
+  // No shorter number reads back: a prefixed unit takes the SI value's own digits.
+  int power = 0;
+  if (DecimalPowerOf(d, power) && power != 0) {
+    const double shifted = ShiftedByDecimalPower(si, power);
+    if (std::isfinite(shifted)) return shifted;
   }
   return v;
 }
