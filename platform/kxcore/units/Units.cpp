@@ -1,5 +1,6 @@
 #include "kxcore/units/Units.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -228,12 +229,27 @@ double ShiftedByDecimalPower(double si, int power) {
   return read.ec == std::errc() ? out : std::numeric_limits<double>::quiet_NaN();
 }
 
+// The significant digits of the shortest text of `value`.
+int ShortestDigits(double value) {
+  char buf[64];
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
+  int digits = 0;
+  for (const char c : text.substr(0, text.find('e')))
+    if (c >= '0' && c <= '9') ++digits;
+  return digits;
+}
+
 double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinRounding) {
   if (!std::isfinite(v)) return v;
   const double below = std::nextafter(si, -std::numeric_limits<double>::infinity());
   const double above = std::nextafter(si, std::numeric_limits<double>::infinity());
   const bool scaled = withinRounding && (d.GetFactor() != 1.0 || d.GetOffset() != 0.0);
-  for (int digits = 1; digits < 17; ++digits) {
+  // A prefixed unit takes the SI value's own digits unless a shorter number reads back.
+  int power = 0;
+  const bool decimal = DecimalPowerOf(d, power) && power != 0;
+  const int mostDigits = decimal ? std::min(ShortestDigits(si), 17) : 17;
+  for (int digits = 1; digits < mostDigits; ++digits) {
     char buf[64];
     const auto written =
         std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
@@ -242,9 +258,7 @@ double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinR
     const double back = d.ConvertToSI(rounded);
     if (back == si || (scaled && (back == below || back == above))) return rounded;
   }
-  // No shorter number reads back: a prefixed unit takes the SI value's own digits.
-  int power = 0;
-  if (DecimalPowerOf(d, power) && power != 0) {
+  if (decimal) {
     const double shifted = ShiftedByDecimalPower(si, power);
     if (std::isfinite(shifted)) return shifted;
   }
