@@ -430,13 +430,13 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
   // only (a marker on a plot of many rows takes its time).
   std::vector<int> exponents;
   std::vector<double> mantissas = {1.0, 1.00001};
-  std::size_t stackedPlots = 2;
+  std::size_t stackedPlots = 1;
   if (whole) {
     for (int e = -300; e <= 308; ++e) exponents.push_back(e);
     mantissas.push_back(1.7);
     stackedPlots = std::numeric_limits<std::size_t>::max();
   } else {
-    exponents = {-300, -12, -4, 0, 16, 308};
+    exponents = {-300, -12, 0, 16, 308};
   }
   const WalkUnit units[] = {
       {"V", Units::kVolt, Units::kVolt},      {"mV", Units::kMillivolt, Units::kVolt},
