@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -309,30 +310,140 @@ TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
 }  // namespace
 
 // The agreement walk: a generated table of values (magnitudes from 1e-300 to 1.7e308 in the
-// trace's unit, both signs, neighbours in the sixth digit) in several units, each the only
-// value of a trace. The marker table, the legend's largest value and the listing of the
-// characteristics show that one value: each text reads back as the value to its shown digits,
-// and the three texts are one. PLOT_READOUT_WALK=whole walks every decade; by default a slice.
+// trace's unit, both signs, neighbours in the sixth digit, a gap) in several units, each the
+// only value of a trace, the units mixed on one axis, on a rectangular and a stacked plot. The
+// places that show one value: the marker table, the legend's largest value, the listing of the
+// characteristics, the data dump, the x-marker's tag and the exports of the marker table and
+// the legend (with their unit headers). Each text reads back as the value to its shown digits,
+// names the value's unit, and every place shows one text; an export writes the SI value's own
+// digits in its unit. PLOT_READOUT_WALK=whole walks every decade; by default a slice.
 struct WalkUnit {
   const char* name;
   Units::FullUnitType unit;
   Units::FullUnitType family;
 };
 
+namespace {
+
+// The digits of a number's text from the first that is not zero to the last that is not.
+int DigitSpan(const AString& text) {
+  std::string digits;
+  for (const wchar_t c : text.str()) {
+    if (c == L'e' || c == L'E') break;
+    if (c >= L'0' && c <= L'9' && (c != L'0' || !digits.empty())) digits += static_cast<char>(c);
+  }
+  const std::size_t last = digits.find_last_not_of('0');
+  return last == std::string::npos ? 0 : static_cast<int>(last + 1);
+}
+
+// An exported cell: the number, in its own unit or the header's, is the SI value to every
+// digit it has, and has no more digits than the SI value's shortest text.
+std::string JudgeExport(const std::string& cell, const std::string& headerUnit, double si,
+                        Units::FullUnitType family) {
+  const std::wstring wide(cell.begin(), cell.end());
+  double number = 0.0;
+  const std::size_t used = NumberText::Parse(wide, number);
+  if (used == 0) return "not a number";
+  const std::wstring own = wide.substr(used);
+  const std::wstring unitText =
+      own.empty() ? std::wstring(headerUnit.begin(), headerUnit.end()) : own;
+  if (unitText.empty() && family != Units::knone) return "names no unit";
+  const Units::FullUnitType unit =
+      unitText.empty()
+          ? Units::knone
+          : Units::GetFullUnitType(AString(unitText), Units::ConvertToUnitType(family));
+  if (unit == Units::kUnitNotFound) return "names an unknown unit";
+  const double back = Units::ConvertToSI(number, unit);
+  if (std::fabs(back - si) > 1e-15 * std::fabs(si)) return "reads another value";
+  if (DigitSpan(AString(wide.substr(0, used))) > DigitSpan(NumberText::ToText(si)))
+    return "more digits than the value has";
+  return "";
+}
+
+// The header's unit of a column titled "TITLE [UNIT]", or empty.
+std::string HeaderUnit(const std::string& title) {
+  const std::size_t open = title.find(" [");
+  if (open == std::string::npos || title.back() != ']') return "";
+  return title.substr(open + 2, title.size() - open - 3);
+}
+
+std::vector<std::string> Split(const std::string& line, char separator) {
+  std::vector<std::string> out(1);
+  for (const char c : line) {
+    if (c == separator)
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+// The lines of an export's listing ("export-table P KIND FILE: written" and its lines): column
+// titles and the cells of each row by its first cell.
+struct Exported {
+  std::vector<std::string> titles;
+  std::map<std::string, std::vector<std::string>> rows;
+};
+
+Exported ReadExport(const std::vector<std::string>& lines, const std::string& after) {
+  Exported out;
+  bool in = false;
+  for (const std::string& line : lines) {
+    if (line.rfind(after, 0) == 0) {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (line.rfind("  ", 0) != 0) break;
+    const std::vector<std::string> cells = Split(line.substr(2), ',');
+    if (out.titles.empty())
+      out.titles = cells;
+    else
+      out.rows[cells.front()] = cells;
+  }
+  return out;
+}
+
+// The dump's characteristic values: `"CURVE" ["TEXT"]`.
+std::map<std::string, std::string> DumpedCharacteristics(const std::vector<std::string>& lines) {
+  std::map<std::string, std::string> out;
+  bool in = false;
+  for (const std::string& line : lines) {
+    if (line.find("TraceChars [") != std::string::npos) {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (line.find("SingleMarkers") != std::string::npos) break;
+    const std::vector<std::string> quoted = Quoted(line);
+    if (quoted.size() == 2) out[quoted[0]] = quoted[1];
+  }
+  return out;
+}
+
+}  // namespace
+
 TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
   const char* walk = std::getenv("PLOT_READOUT_WALK");
   const bool whole = walk != nullptr && std::string(walk) == "whole";
+  // The slice: a few decades, without the third mantissa, the stacked plot on its first plots
+  // only (a marker on a plot of many rows takes its time).
   std::vector<int> exponents;
+  std::vector<double> mantissas = {1.0, 1.00001};
+  std::size_t stackedPlots = 1;
   if (whole) {
     for (int e = -300; e <= 308; ++e) exponents.push_back(e);
+    mantissas.push_back(1.7);
+    stackedPlots = std::numeric_limits<std::size_t>::max();
   } else {
-    exponents = {-300, -21, -12, -4, 0, 5, 16, 305, 308};
+    exponents = {-300, -12, 0, 16, 308};
   }
-  const WalkUnit units[] = {{"V", Units::kVolt, Units::kVolt},
-                            {"mV", Units::kMillivolt, Units::kVolt},
-                            {"GHz", Units::kGigahertz, Units::kHertz},
-                            {"s", Units::kSecond, Units::kSecond}};
-  // Values in the trace's unit whose SI value a double holds.
+  const WalkUnit units[] = {
+      {"V", Units::kVolt, Units::kVolt},      {"mV", Units::kMillivolt, Units::kVolt},
+      {"kV", Units::kKilovolt, Units::kVolt}, {"GHz", Units::kGigahertz, Units::kHertz},
+      {"s", Units::kSecond, Units::kSecond},  {"none", Units::knone, Units::knone}};
+  // Values in the trace's unit whose SI value a double holds; the units of one magnitude side
+  // by side, so that an axis holds unlike units.
   struct Item {
     const WalkUnit* unit;
     double given;
@@ -340,16 +451,17 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
     long neighbour = -1;
   };
   std::vector<Item> items;
-  for (const WalkUnit& u : units) {
-    const double factor = Units::ConvertToSI(1.0, u.unit);
-    for (const int e : exponents) {
-      for (const double sign : {1.0, -1.0}) {
-        for (const double m : {1.0, 1.00001, 1.7}) {
+  std::map<std::pair<const WalkUnit*, double>, long> plain;
+  for (const int e : exponents) {
+    for (const double sign : {1.0, -1.0}) {
+      for (const double m : mantissas) {
+        for (const WalkUnit& u : units) {
           const double given = sign * m * std::pow(10.0, e);
-          if (!std::isfinite(given) || !std::isfinite(given * factor) || given == 0) continue;
-          const bool pair = m == 1.00001 && !items.empty() && items.back().unit == &u &&
-                            items.back().given == sign * std::pow(10.0, e);
-          items.push_back({&u, given, pair ? static_cast<long>(items.size()) - 1 : -1});
+          const double si = Units::ConvertToSI(given, u.unit);
+          if (!std::isfinite(given) || !std::isfinite(si) || given == 0 || si == 0) continue;
+          const auto pair = plain.find({&u, sign * std::pow(10.0, e)});
+          items.push_back({&u, given, m == 1.00001 && pair != plain.end() ? pair->second : -1});
+          if (m == 1.0) plain[{&u, given}] = static_cast<long>(items.size()) - 1;
         }
       }
     }
@@ -357,68 +469,142 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
   constexpr std::size_t kPerPlot = 24;
   TempDir dir("readout-walk");
   std::ostringstream s;
+  const std::pair<int, const char*> kinds[] = {{1, "R"}, {21, "S"}};
   for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
     const std::size_t last = std::min(items.size(), first + kPerPlot);
     const std::string file = "w" + std::to_string(plot) + ".csv";
     {
+      // Two equal samples each; the gap column has none at 0.
       std::ofstream csv(dir / file, std::ios::binary);
       csv.precision(17);
-      csv << "x";
+      csv << "x,gap";
       for (std::size_t i = first; i < last; ++i) csv << ",t" << i;
       csv << "\n";
       for (int row = 0; row < 2; ++row) {
-        csv << row;
+        csv << row << "," << (row == 0 ? "nan" : "1");
         for (std::size_t i = first; i < last; ++i) csv << "," << items[i].given;
         csv << "\n";
       }
     }
-    s << "create P\ninit P 1 640 480\n";
-    for (std::size_t i = first; i < last; ++i)
-      s << "add-trace P " << i + 1 << " 1 real Continuous unit " << items[i].unit->name << " csv "
-        << file << " x t" << i << "\n";
-    s << "tc-add P Maximum full\n";
-    for (std::size_t i = first; i < last; ++i)
-      s << "add-marker P m" << i << " \"t" << i << " : Cartesian\" 0\n";
-    s << "echo case " << plot << "\ntable P markers\nlegend P\ntcs P values\ndestroy P\n";
+    for (const auto& [type, name] : kinds) {
+      if (type == 21 && plot >= stackedPlots) continue;
+      s << "create " << name << "\ninit " << name << " " << type << " 640 "
+        << (type == 21 ? 2400 : 480) << "\n";
+      for (std::size_t i = first; i < last; ++i) {
+        s << "add-trace " << name << " " << i + 1 << " 1 real Continuous ";
+        if (items[i].unit->unit != Units::knone) s << "unit " << items[i].unit->name << " ";
+        s << "csv " << file << " x t" << i << "\n";
+      }
+      s << "add-trace " << name << " " << last + 1 << " 1 real Continuous unit V csv " << file
+        << " x gap\ntc-add " << name << " Maximum full\n";
+      for (std::size_t i = first; i < last; ++i)
+        s << "add-marker " << name << " m" << i << " \"t" << i << " : Cartesian\" 0\n";
+      s << "add-marker " << name << " mgap \"gap : Cartesian\" 0\nadd-xmarker " << name
+        << " X1 0.5\necho case " << name << " " << plot << "\ntable " << name << " markers\nlegend "
+        << name << "\ntcs " << name << " values\ntags " << name << "\ndump " << name
+        << "\nexport-table " << name << " Marker m.csv\nexport-table " << name
+        << " Legend l.csv\ndestroy " << name << "\n";
+    }
   }
   std::ofstream(dir / "s.scn", std::ios::binary) << s.str();
   const PlothostResult r =
-      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()},
+                  buildpaths::FastPlothostPath());
   ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
   const auto cases = Cases(r.out);
   std::vector<std::string> shown(items.size());
   for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
-    const std::vector<std::string>& lines = cases.at(std::to_string(plot));
-    // The listing: "Maximum": "t0"=TEXT "t1"=TEXT ...
-    std::map<std::string, std::string> listed;
-    for (const std::string& line : lines) {
-      if (line.find("\"Maximum\":") == std::string::npos) continue;
-      std::istringstream words(line.substr(line.find(':') + 1));
-      std::string word;
-      while (words >> word) {
-        const std::size_t eq = word.find("\"=");
-        if (eq != std::string::npos) listed[word.substr(1, eq - 1)] = word.substr(eq + 2);
-      }
-    }
-    for (std::size_t i = first; i < std::min(items.size(), first + kPerPlot); ++i) {
-      const Item& item = items[i];
-      const double si = Units::ConvertToSI(item.given, item.unit->unit);
-      const std::string name = "t" + std::to_string(i);
-      const auto named = [&](const std::string& table, const std::string& key,
-                             const std::string& want, const std::string& column) {
-        for (int row = 0; row < static_cast<int>(kPerPlot); ++row) {
-          std::map<std::string, std::string> cells = Row(lines, row, table);
-          if (cells[key] == want) return cells[column];
+    for (const auto& [type, kind] : kinds) {
+      if (type == 21 && plot >= stackedPlots) continue;
+      const std::string plotName = kind;
+      const std::vector<std::string>& lines = cases.at(plotName + " " + std::to_string(plot));
+      // The listing: "Maximum": "t0"=TEXT "t1"=TEXT ...
+      std::map<std::string, std::string> listed;
+      for (const std::string& line : lines) {
+        if (line.find("\"Maximum\":") == std::string::npos) continue;
+        std::istringstream words(line.substr(line.find(':') + 1));
+        std::string word;
+        while (words >> word) {
+          const std::size_t eq = word.find("\"=");
+          if (eq != std::string::npos) listed[word.substr(1, eq - 1)] = word.substr(eq + 2);
         }
-        return std::string("(no row)");
+      }
+      // The tags: X1 / CURVE:...: 'TEXT'.
+      std::map<std::string, std::string> tags;
+      for (const std::string& line : lines) {
+        const std::size_t at = line.find("X1 / ");
+        if (at == std::string::npos) continue;
+        const std::vector<std::string> tag = Quoted(line, '\'');
+        if (tag.size() == 1) tags[line.substr(at + 5, line.find(':', at) - at - 5)] = tag[0];
+      }
+      const std::map<std::string, std::string> dumped = DumpedCharacteristics(lines);
+      const Exported markerExport = ReadExport(lines, "export-table " + plotName + " Marker");
+      const Exported legendExport = ReadExport(lines, "export-table " + plotName + " Legend");
+      const auto column = [](const Exported& e, const std::string& title) {
+        for (std::size_t c = 0; c < e.titles.size(); ++c)
+          if (e.titles[c] == title || e.titles[c].rfind(title + " [", 0) == 0) return c;
+        return e.titles.size();
       };
-      const std::string marker = named("table P markers", "Name", "m" + std::to_string(i), "Y");
-      const std::string legend = named("legend P", "Curve Info", name, "Maximum");
-      SCOPED_TRACE(name + " = " + std::to_string(item.given) + " " + item.unit->name);
-      ExpectReads(marker, si, item.unit->family);
-      EXPECT_EQ(legend, marker) << "the legend and the marker table differ";
-      EXPECT_EQ(listed[name], marker) << "the listing and the marker table differ";
-      shown[i] = marker;
+      const std::size_t markerY = column(markerExport, "Y");
+      const std::size_t legendMax = column(legendExport, "Maximum");
+      const auto cell = [](const Exported& e, const std::string& row, std::size_t c) {
+        const auto it = e.rows.find(row);
+        return it == e.rows.end() || c >= it->second.size() ? std::string("(no cell)")
+                                                            : it->second[c];
+      };
+      const auto title = [](const Exported& e, std::size_t c) {
+        return c < e.titles.size() ? e.titles[c] : std::string();
+      };
+      SCOPED_TRACE(plotName);
+      // The gap reads as no value in the table and the export.
+      EXPECT_EQ(Row(lines, static_cast<int>(std::min(items.size(), first + kPerPlot) - first),
+                    "table " + plotName + " markers")["Y"],
+                "-");
+      EXPECT_EQ(cell(markerExport, "mgap", markerY), "-");
+      for (std::size_t i = first; i < std::min(items.size(), first + kPerPlot); ++i) {
+        const Item& item = items[i];
+        const double si = Units::ConvertToSI(item.given, item.unit->unit);
+        const std::string name = "t" + std::to_string(i);
+        const auto named = [&](const std::string& table, const std::string& key,
+                               const std::string& want, const std::string& col) {
+          for (int row = 0; row <= static_cast<int>(kPerPlot); ++row) {
+            std::map<std::string, std::string> cells = Row(lines, row, table);
+            if (cells[key] == want) return cells[col];
+          }
+          return std::string("(no row)");
+        };
+        const std::string marker =
+            named("table " + plotName + " markers", "Name", "m" + std::to_string(i), "Y");
+        const std::string legend = named("legend " + plotName, "Curve Info", name, "Maximum");
+        SCOPED_TRACE(name + " = " + std::to_string(item.given) + " " + item.unit->name);
+        ExpectReads(marker, si, item.unit->family);
+        const bool namesUnit = marker.find_last_of("0123456789") + 1 < marker.size();
+        if (item.unit->family != Units::knone) {
+          EXPECT_TRUE(namesUnit) << "'" << marker << "' names no unit";
+        }
+        EXPECT_EQ(legend, marker) << "the legend and the marker table differ";
+        EXPECT_EQ(listed[name], marker) << "the listing and the marker table differ";
+        EXPECT_EQ(dumped.count(name) ? dumped.at(name) : "(none)", marker)
+            << "the dump and the marker table differ";
+        // A tag in the axis's unit, unnamed where the axis names it; named where the axis holds
+        // unlike units, and then the marker's text.
+        const std::string tag = tags.count(name) ? tags.at(name) : "(no tag)";
+        ExpectReads(tag, si, item.unit->family, true);
+        if (tag.find_last_of("0123456789") + 1 < tag.size()) {
+          EXPECT_EQ(tag, marker) << "the tag and the marker table differ";
+        }
+        const auto expectExport = [&](const Exported& e, const std::string& row, std::size_t c) {
+          const std::string text = cell(e, row, c);
+          const std::string fault =
+              JudgeExport(text, HeaderUnit(title(e, c)), si, item.unit->family);
+          if (!fault.empty())
+            ADD_FAILURE() << fault << ": exported '" << text << "' under '" << title(e, c)
+                          << "' for " << si;
+        };
+        expectExport(markerExport, "m" + std::to_string(i), markerY);
+        expectExport(legendExport, name, legendMax);
+        if (type == 1) shown[i] = marker;
+      }
     }
   }
   // Neighbours read in one form: the same unit after the number, fixed or scientific alike,

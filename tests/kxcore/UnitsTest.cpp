@@ -331,12 +331,12 @@ TEST_F(UnitsTest, FloatToText) {
   EXPECT_EQ(Units::FloatToText(0.1 + 0.2, Units::knone, AString(), false),
             AString(L"0.30000000000000004"));
   // A setting typed in one prefix and shown in another rounds twice on the way; its cell shows
-  // the number typed, not the rounding (-2147483649 mV in kV), while a value read off data
-  // keeps every digit.
+  // the number typed, not the rounding (-2147483649 mV in kV), and so does a value read off
+  // data: the SI value's digits, moved by the prefix's power of ten.
   const double typed = Units::ConvertToSI(-2147483649.0, Units::kMillivolt);
   EXPECT_EQ(Units::ConvertFromSIAsShown(typed, Units::kKilovolt), -2147.483649);
   EXPECT_EQ(Units::FloatToText(typed, Units::kKilovolt, AString(), false),
-            AString(L"-2147.4836490000002"));
+            AString(L"-2147.483649"));
   const double degrees = Units::ConvertToSI(1.0 / 3, Units::kDegree);
   const AString third = Units::FloatToText(degrees, Units::kDegree, AString(), false);
   double back = 0;

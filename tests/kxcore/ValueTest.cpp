@@ -64,6 +64,12 @@ TEST_F(ValueTest, TextsInTheDefaultFormat) {
       // (29.999999999999996).
       {L"", Value(3e-8, Units::kNanosecond), L"30ns", L"30"},
       {L"", Value(0.0029, Units::kMillivolt), L"2.9mV", L"2.9"},
+      // Where no short number in the unit reads back, a prefixed unit moves the SI value's own
+      // digits by its power of ten; a complex value's parts alike.
+      {L"", Value(1.23e-7, Units::kKilovolt), L"1.23e-10kV", L"1.23e-10"},
+      {L"", Value(1.7e305, Units::kMillivolt), L"1.7e+308mV", L"1.7e+308"},
+      {L"", Value(std::complex<double>(1.23e-7, -1.23e-7), Units::kKilovolt),
+       L"(1.23e-10-1.23e-10j)kV", L"1.23e-10-1.23e-10j"},
   };
   for (const auto& c : cases) {
     Units::SetDefaultDoubleFormat(c.format);

@@ -1,8 +1,11 @@
 #include "kxcore/units/Units.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "kxcore/string/NumberText.h"
@@ -192,12 +195,61 @@ bool IsDoubleFormat(const AString& format) {
 // With `withinRounding` a value that reads back within one step of `si` will do where the unit
 // has a scale, whose multiply and divide each round once: a setting typed as -2147483649 mV and
 // shown in kV is -2147.483649, not -2147.4836490000002.
+// The power of ten the unit's factor is exactly (mV: -3), or false for another factor or an
+// offset.
+bool DecimalPowerOf(const UnitDefinition& d, int& power) {
+  if (d.GetOffset() != 0.0) return false;
+  char buf[32];
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, d.GetFactor(), std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
+  if (written.ec != std::errc() || text.size() < 3 || text.substr(0, 2) != "1e") return false;
+  return std::from_chars(text.data() + 2 + (text[2] == '+' ? 1 : 0), text.data() + text.size(),
+                         power)
+             .ec == std::errc();
+}
+
+// `si` in a unit whose factor is 10^power, moved by the power on its shortest decimal digits
+// rather than divided: -5.0001e-4 V in kV is -5.0001e-7, not the -5.0001000000000006e-7 that
+// the division gives.
+double ShiftedByDecimalPower(double si, int power) {
+  char buf[64];
+  const auto written = std::to_chars(buf, buf + sizeof buf, si, std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
+  const std::size_t e = text.find('e');
+  int exponent = 0;
+  if (written.ec != std::errc() || e == std::string_view::npos ||
+      std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                      exponent)
+              .ec != std::errc())
+    return std::numeric_limits<double>::quiet_NaN();
+  const std::string moved = std::string(text.substr(0, e)) + "e" + std::to_string(exponent - power);
+  double out = 0.0;
+  const auto read = std::from_chars(moved.data(), moved.data() + moved.size(), out);
+  return read.ec == std::errc() ? out : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The significant digits of the shortest text of `value`.
+int ShortestDigits(double value) {
+  char buf[64];
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
+  int digits = 0;
+  for (const char c : text.substr(0, text.find('e')))
+    if (c >= '0' && c <= '9') ++digits;
+  return digits;
+}
+
 double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinRounding) {
   if (!std::isfinite(v)) return v;
   const double below = std::nextafter(si, -std::numeric_limits<double>::infinity());
   const double above = std::nextafter(si, std::numeric_limits<double>::infinity());
   const bool scaled = withinRounding && (d.GetFactor() != 1.0 || d.GetOffset() != 0.0);
-  for (int digits = 1; digits < 17; ++digits) {
+  // A prefixed unit takes the SI value's own digits unless a shorter number reads back.
+  int power = 0;
+  const bool decimal = DecimalPowerOf(d, power) && power != 0;
+  const int mostDigits = decimal ? std::min(ShortestDigits(si), 17) : 17;
+  for (int digits = 1; digits < mostDigits; ++digits) {
     char buf[64];
     const auto written =
         std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
@@ -205,6 +257,10 @@ double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinR
     if (std::from_chars(buf, written.ptr, rounded).ec != std::errc()) break;
     const double back = d.ConvertToSI(rounded);
     if (back == si || (scaled && (back == below || back == above))) return rounded;
+  }
+  if (decimal) {
+    const double shifted = ShiftedByDecimalPower(si, power);
+    if (std::isfinite(shifted)) return shifted;
   }
   return v;
 }

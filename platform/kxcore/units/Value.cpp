@@ -23,7 +23,11 @@ AString PlainNumberText(double si, Units::FullUnitType unit) {
 AString ComplexText(std::complex<double> si, Units::FullUnitType unit) {
   AString re = PlainNumberText(si.real(), unit);
   const double im = ImagFromSI(si.imag(), unit);
-  AString imText = PlainNumberText(std::fabs(im), Units::knone);
+  // Without an offset the imaginary part converts as a value does, and is printed so.
+  const UnitDefinition* d = Units::GetUnitDef(unit);
+  AString imText = d && d->HasSimpleFactorConversion()
+                       ? PlainNumberText(std::fabs(si.imag()), unit)
+                       : PlainNumberText(std::fabs(im), Units::knone);
   imText.Trim();
   bool neg = std::signbit(im) && !std::isnan(im);
   return re + (neg ? L"-" : L"+") + imText + L"j";

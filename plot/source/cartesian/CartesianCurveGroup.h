@@ -240,6 +240,10 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
                        const CurveSampleReader::Place& place) const;
   // Where a sweep value lies among the samples of the source's curve.
   bool FindSamplePlace(CurveSampleReader::Place& out, const Value& sweep, long sourceID) const;
+  // The unit a curve's value on the axis reads in: the axis's nice unit, or, on an axis that
+  // holds unlike units and so has none, the curve's own.
+  static Units::FullUnitType CurveValueUnit(const CartesianAxisDetails& details,
+                                            const ICurveDrawing& curve, bool yAxis);
   // The SI values of a built point with the axes' nice units.
   bool GetBuiltPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
                            unsigned segmentIndex, unsigned pointIndex) const;

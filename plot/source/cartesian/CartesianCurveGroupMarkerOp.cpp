@@ -207,7 +207,10 @@ void CartesianCurveGroupMarkerOp::FindTags(XMarkerIntersection& record, IDraw3DD
     tag.m_format = format;
     tag.m_valueFormat = format;
     tag.m_xUnit = xDetails != nullptr ? xDetails->m_niceFut : Units::knone;
-    tag.m_yUnit = yDetails != nullptr ? yDetails->m_niceFut : Units::knone;
+    tag.m_yUnit = yDetails != nullptr ? CartesianCurveGroup::CurveValueUnit(*yDetails, *curve, true)
+                                      : Units::knone;
+    tag.m_writeYUnit =
+        yDetails != nullptr && yDetails->m_niceFut == Units::knone && tag.m_yUnit != Units::knone;
     tag.m_markerX = record.m_markerX;
     // The value is read from the samples at the marker; the crossing found on the drawn curve
     // only places the tag.
@@ -256,7 +259,7 @@ void CartesianCurveGroupMarkerOp::MakeTagTexts(XMarkerIntersection& record,
         if (value > 0) prefix = L"+";
       }
     }
-    tag.m_text = prefix + ReadoutText::Text(value, tag.m_yUnit, style, false);
+    tag.m_text = prefix + ReadoutText::Text(value, tag.m_yUnit, style, tag.m_writeYUnit);
     const auto width = static_cast<LONG>(font.GetLength(tag.m_text, scale));
     tag.m_box = RECT{0, charHeight + 1, width + charHeight, 0};
   }

@@ -90,7 +90,8 @@ int CartesianCurveGroup::GetCurveDataValues(std::vector<std::pair<Value, Value>>
     return KX_FAIL("!\"DeNormalization failed\""), 0;
   KX_ASSERT(theX.size() == theY.size() && "theX.size() == theY.size()");
   for (std::size_t i = 0; i < theX.size() && i < theY.size(); ++i)
-    out.emplace_back(Value(theX[i], xDet->m_niceFut), Value(theY[i], yDet->m_niceFut));
+    out.emplace_back(Value(theX[i], CurveValueUnit(*xDet, *curve, false)),
+                     Value(theY[i], CurveValueUnit(*yDet, *curve, true)));
   return static_cast<int>(out.size());
 }
 
@@ -103,6 +104,14 @@ bool CartesianCurveGroup::GetCurveDataPoints(std::vector<std::vector<Value>>& po
   for (const auto& [x, y] : pairs) points.push_back({x, y});
   component = 1;
   return true;
+}
+
+Units::FullUnitType CartesianCurveGroup::CurveValueUnit(const CartesianAxisDetails& details,
+                                                        const ICurveDrawing& curve, bool yAxis) {
+  if (details.m_niceFut != Units::knone) return details.m_niceFut;
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  if (source == nullptr) return Units::knone;
+  return yAxis ? source->GetYUnits() : source->GetXUnits();
 }
 
 bool CartesianCurveGroup::GetBuiltPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
@@ -127,8 +136,8 @@ bool CartesianCurveGroup::GetBuiltPointValues(std::vector<Value>& out, const ICu
   const CartesianAxisDetails* yDet = m_data.GetAxisDetails(yAxis);
   if (err != CartesianDataTransform::NO_TRANSFORM_ERROR || xDet == nullptr || yDet == nullptr)
     return KX_FAIL("!\"DeNormalization failed\"");
-  out.emplace_back(x, xDet->m_niceFut);
-  out.emplace_back(y, yDet->m_niceFut);
+  out.emplace_back(x, CurveValueUnit(*xDet, curve, false));
+  out.emplace_back(y, CurveValueUnit(*yDet, curve, true));
   return true;
 }
 
@@ -144,8 +153,8 @@ bool CartesianCurveGroup::GetSampleValues(std::vector<Value>& out, const ICurveD
   if (!reader.ComponentAt(x, m_pCurveBuilder->GetXSource(), place) ||
       !reader.ComponentAt(y, m_pCurveBuilder->GetYSource(), place))
     return false;
-  out.emplace_back(x, xDet->m_niceFut);
-  out.emplace_back(y, yDet->m_niceFut);
+  out.emplace_back(x, CurveValueUnit(*xDet, curve, false));
+  out.emplace_back(y, CurveValueUnit(*yDet, curve, true));
   return true;
 }
 

@@ -26,6 +26,8 @@ class PLOT_API XMarkerIntersectionTag {
   AString m_valueFormat;
   Units::FullUnitType m_xUnit = Units::knone;
   Units::FullUnitType m_yUnit = Units::knone;
+  // The axis names no unit (it holds unlike ones): the text names the curve's.
+  bool m_writeYUnit = false;
   // SI.
   double m_markerX = 0.0;
   // SI, without the curve's visual Y scaling factor.

@@ -1,6 +1,7 @@
 #include "document/PlotDataDumpBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "datatable/CDataTableCurveMediator.h"
@@ -8,8 +9,10 @@
 #include "datatable/CDataTableDrawing.h"
 #include "datatable/CDataTableScrollCoordinator.h"
 #include "document/CMarkerDataSource.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Value.h"
 #include "kxpost/datadump/CDataTableForDataDump.h"
@@ -265,10 +268,13 @@ TraceCharsForDataDump PlotDataDumpBuilder::MakeTraceCharsRecord() const {
       const AString curveName =
           doc && doc->GetCurveManager() ? doc->GetCurveManager()->GetCurveName(curveID) : AString();
       double shown = 0.0;
-      // Every curve computed for keeps one entry per characteristic.
-      valuesByCurve[curveName].push_back(values.GetCharacteristicValue(shown, id, curveID)
-                                             ? Value(shown, Units::knone).GetValueText()
-                                             : AString(L"-"));
+      Units::FullUnitType unit = Units::knone;
+      // Every curve computed for keeps one entry per characteristic, the text the legend shows.
+      const bool has =
+          values.GetCharacteristicValue(shown, unit, id, curveID) && std::isfinite(shown);
+      valuesByCurve[curveName].push_back(
+          has ? PlotUtils::ReadoutValueText(Value(Units::ConvertToSI(shown, unit), unit), doc, true)
+              : AString(ReadoutText::kNoValue));
     }
   }
   record.SetTraceCharNames(names);

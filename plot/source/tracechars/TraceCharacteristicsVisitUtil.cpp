@@ -136,6 +136,13 @@ void GetCartesianUnits(const IPlotDoc& doc, const ICartesianCurveGroup* group, l
   if (!group) return;
   GetAxisUnit(*group, static_cast<CartesianAxisType>(GetCurveYAxisIndex(doc, curveID)), y);
   GetAxisUnit(*group, AXIS_X, x);
+  // An axis that holds unlike units has none: the curve's values read in its own, as its
+  // markers read them.
+  const ICurveManager* curves = doc.GetCurveManager();
+  const ICurveDataSource* source = curves ? curves->GetCurveSource(curveID) : nullptr;
+  if (!source) return;
+  if (y == Units::knone) y = source->GetYUnits();
+  if (x == Units::knone) x = source->GetXUnits();
 }
 
 void GetRangeOverTraceXColumns(const IPlotDoc& doc, double& min, double& max) {
