@@ -21,6 +21,7 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotView.h"
 #include "plot/IPlotViewRenderController.h"
+#include "plot/IUIFSM.h"
 #include "plot/PlotApi.h"
 
 class CCmdTarget;
@@ -59,7 +60,8 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   static void InsertMarkerMenu(CMenu* submenu, unsigned funcs);
 
   // --- Own operations the plot kinds supply or change
-  virtual IUIFSM& GetUIFSM() = 0;
+  // The view's interaction state machine (MakeStateMachine), which is its UI controller too.
+  virtual IUIFSM& GetUIFSM();
   virtual int GetSnapMode(CPoint) { return GetSnapMode(); }
   virtual int GetSnapMode() { return kSnapToCurveData | kSnapToMarkers; }
   virtual unsigned GetSupportedMarkerFuncs(CPoint) { return GetSupportedMarkerFuncs(); }
@@ -78,7 +80,7 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   virtual bool SupportsLegendExport() const { return true; }
   virtual const IPlotDrawingLayoutManager& DoGetLayoutManager() const;
   virtual IPlotDrawingLayoutManager& DoGetLayoutManager() = 0;
-  virtual IUIInteractor& GetUIController() = 0;
+  virtual IUIInteractor& GetUIController();
 
   // Draws the highlights over what the device shows, as the screen shows them after a hover.
   void DrawHighlightsTo(IDraw3DDevice* device, const CDrawingHighlightContext& highlighted,
@@ -228,6 +230,9 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   static void SetTableDrawingTest(TableDrawingTest test);
 
  protected:
+  // Makes the view's state machine through the maker the interaction subsystem installs; the
+  // kind's view calls it once, where its machine may start.
+  void MakeStateMachine(IPlotDoc& doc);
   // Derived views may switch the coordinate read-out.
   void SetCoordinateReadOut(bool on) { m_bCoordinateReadOut = on; }
 
@@ -239,6 +244,9 @@ class PLOT_API BasePlotView : public BasicDocBased3DView,
   IView3DContext* GetView3DContext() override;
   unsigned GetSupportedDragModes() const override { return 0x0C00; }
   bool AllowsRotation() const override { return false; }
+
+  // Released first when the view goes (each kind's view releases it before its own parts).
+  std::unique_ptr<IUIFSM> m_pUIFSM;
 
   DECLARE_MESSAGE_MAP()
 

@@ -6,12 +6,11 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
-#include "plot/StateMachinePlotView.h"
 
 class BaseLayoutManager;
 class BodeLayoutManager;
 
-class PLOT_API BodePlotView : public StateMachinePlotView<BaseCartesianPlotView> {
+class PLOT_API BodePlotView : public BaseCartesianPlotView {
   DECLARE_DYNAMIC(BodePlotView)
 
  public:

@@ -3,10 +3,14 @@
 // Cartesian layout manager over the contour plot's graph sub-view. Contour traces take no trace
 // characteristics ("&Add..." is greyed), marker functions are reduced to point markers, and the
 // view shows colour keys.
-#include "plot/CartesianPlotView.h"
+#include <memory>
+
+#include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API CCartesianContourPlotView : public CartesianPlotView {
+class CartesianLayoutManager;
+
+class PLOT_API CCartesianContourPlotView : public BaseCartesianPlotView {
   DECLARE_DYNAMIC(CCartesianContourPlotView)
 
  public:
@@ -16,8 +20,11 @@ class PLOT_API CCartesianContourPlotView : public CartesianPlotView {
   explicit CCartesianContourPlotView(IPlotDoc& doc);
   ~CCartesianContourPlotView() override;
 
+  // The layout manager, or null when the plot's manager is not the Cartesian contour one.
+  CartesianLayoutManager* GetCartesianLayoutManager() const { return m_pLayoutManager.get(); }
+  using BasePlotView::DoGetLayoutManager;
   int GetSnapMode() override { return 5; }
-  using CartesianPlotView::GetSnapMode;
+  using BaseCartesianPlotView::GetSnapMode;
   bool SupportsColorKeys() override { return true; }
 
  protected:
@@ -26,5 +33,8 @@ class PLOT_API CCartesianContourPlotView : public CartesianPlotView {
   DECLARE_MESSAGE_MAP()
 
  private:
+  IPlotDrawingLayoutManager& DoGetLayoutManager() override;
   unsigned GetSupportedMarkerFuncs() override { return kMarkerFuncPoint; }
+
+  std::unique_ptr<CartesianLayoutManager> m_pLayoutManager;
 };

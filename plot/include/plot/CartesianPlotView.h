@@ -6,34 +6,27 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
-#include "plot/StateMachinePlotView.h"
 
 class CartesianLayoutManager;
-class IPlotRefreshContext;
 
-class PLOT_API CartesianPlotView : public StateMachinePlotView<BaseCartesianPlotView> {
+class PLOT_API CartesianPlotView : public BaseCartesianPlotView {
   DECLARE_DYNAMIC(CartesianPlotView)
 
  public:
   explicit CartesianPlotView(IPlotDoc& doc);
   ~CartesianPlotView() override;
 
-  // The layout manager, or null when the plot's manager is not the Cartesian one and no
-  // derived view made one.
+  // The layout manager, or null when the plot's manager is not the Cartesian one.
   CartesianLayoutManager* GetCartesianLayoutManager() const { return m_pLayoutManager.get(); }
   using BasePlotView::DoGetLayoutManager;
   using BasePlotView::GetSupportedMarkerFuncs;
 
  protected:
-  // Makes the layout manager unless the view has one.
-  void CreateLayoutManager(IPlotDoc& doc, IPlotRefreshContext& context, long groupID,
-                           long thumbAreaID);
-  // True unless the plot type is 6.
-  virtual bool SupportXMarker();
-
   DECLARE_MESSAGE_MAP()
 
  private:
+  // True unless the plot type is 6.
+  bool SupportXMarker();
   IPlotDrawingLayoutManager& DoGetLayoutManager() override;
   unsigned GetSupportedMarkerFuncs() override;
 

@@ -9,14 +9,13 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
-#include "plot/StateMachinePlotView.h"
 
 class BaseLayoutManager;
 class CCmdUI;
 class IPlotDrawingLayoutManager;
 class DigitalLayoutManager;
 
-class PLOT_API DigitalView : public StateMachinePlotView<BaseCartesianPlotView> {
+class PLOT_API DigitalView : public BaseCartesianPlotView {
   DECLARE_DYNAMIC(DigitalView)
 
  public:

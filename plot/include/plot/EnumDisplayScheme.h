@@ -41,8 +41,8 @@ class PLOT_API EnumDisplayScheme : public MUndoableObject {
   double GetRelativeLineHeight(int value) const;
   int GetBusContribution(int value) const;
   // Each creates the value's entry from the defaults when it has none. A setting outside its
-  // range (SettingRanges: kLineStyle, kEnumLineHeight, kBusContribution) is refused: nothing is
-  // stored or created, and the answer is false.
+  // range (plot/EnumValueRanges.h: kLineStyle, kEnumLineHeight, kBusContribution) is refused:
+  // nothing is stored or created, and the answer is false.
   void SetColor(int value, COLORREF color);
   bool SetLineStyle(int value, int lineStyle);
   bool SetRelativeLineHeight(int value, double height);

@@ -6,13 +6,12 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
-#include "plot/StateMachinePlotView.h"
 
 class BaseLayoutManager;
 class EyeDiagramLayoutManager;
 class IPlotDrawingLayoutManager;
 
-class PLOT_API EyeDiagramPlotView : public StateMachinePlotView<BaseCartesianPlotView> {
+class PLOT_API EyeDiagramPlotView : public BaseCartesianPlotView {
   DECLARE_DYNAMIC(EyeDiagramPlotView)
 
  public:

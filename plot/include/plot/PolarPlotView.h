@@ -7,12 +7,11 @@
 
 #include "plot/BasePlotView.h"
 #include "plot/PlotApi.h"
-#include "plot/StateMachinePlotView.h"
 
 class BaseLayoutManager;
 class PolarLayoutManager;
 
-class PLOT_API PolarPlotView : public StateMachinePlotView<BasePlotView> {
+class PLOT_API PolarPlotView : public BasePlotView {
   DECLARE_DYNAMIC(PolarPlotView)
 
  public:

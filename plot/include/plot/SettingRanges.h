@@ -13,7 +13,7 @@
 #include "plot/CAxisScalingSettings.h"
 #include "plot/CColorMapSettings.h"
 #include "plot/CDataTableDisplayTypeAttribute.h"
-#include "plot/EnumValueDisplayEntry.h"
+#include "plot/EnumValueRanges.h"
 #include "plot/EyeCloudRenderAttribute.h"
 #include "plot/PlotNameTables.h"
 #include "plot/SettingRange.h"
@@ -70,11 +70,9 @@ inline constexpr SettingRange kLegendDockMode{0, PlotNameTables::kNumLegendDockM
                                               Msg::kNumberOutOfRange};
 inline constexpr SettingRange kViewWindowMode{0, PlotNameTables::kNumViewWindowModeNames - 1,
                                               Msg::kNumberOutOfRange};
-inline constexpr SettingRange kLineStyle{0, PlotNameTables::kNumLineStyleNames - 1,
-                                         Msg::kNumberOutOfRange};
-// What an enum value adds to a bus value: none (-1) or a whole number.
-inline constexpr SettingRange kBusContribution{EnumValueDisplayEntry::kNoBusContribution, INT_MAX,
-                                               Msg::kNumberOutOfRange};
+// The line style (kLineStyle), an enum value's bus contribution (kBusContribution) and its line
+// height (kEnumLineHeight) are in plot/EnumValueRanges.h, where the enum display schemes below
+// the attributes check them too.
 
 // Decimal settings.
 // The spacing of an axis's labelled ticks, in SI units of its quantity: above 0, and not so
@@ -85,8 +83,5 @@ inline constexpr DecimalSettingRange kTickSpacing{DBL_MIN, DBL_MAX};
 inline constexpr DecimalSettingRange kViewWindowWidth{FLT_MIN, DBL_MAX};
 // A transparency, from 0 (opaque) to 1: of a mask, a cloud, a histogram or de-emphasised curves.
 inline constexpr DecimalSettingRange kTransparency{0.0, 1.0};
-// The height of an enum value's line, a fraction of its row.
-inline constexpr DecimalSettingRange kEnumLineHeight{EnumValueDisplayEntry::kLowestLineHeight,
-                                                     EnumValueDisplayEntry::kHighestLineHeight};
 
 }  // namespace SettingRanges

@@ -6,12 +6,11 @@
 
 #include "plot/BaseCartesianPlotView.h"
 #include "plot/PlotApi.h"
-#include "plot/StateMachinePlotView.h"
 
 class BaseLayoutManager;
 class StackedLayoutManager;
 
-class PLOT_API StackedView : public StateMachinePlotView<BaseCartesianPlotView> {
+class PLOT_API StackedView : public BaseCartesianPlotView {
   DECLARE_DYNAMIC(StackedView)
 
  public:

@@ -4,11 +4,13 @@
 
 CBodeDeltaMarkerRenderAttribute::CBodeDeltaMarkerRenderAttribute() {
   SetShowDeltaPrimarySweep(false);
-  SetDeltaColumnShown(false, L"X");
-  SetDeltaColumnShown(true, L"Gain");
-  SetDeltaColumnShown(true, L"Phase");
-  for (const wchar_t* column : {L"Gain", L"Phase"}) SetSlopeColumnShown(false, column);
-  for (const wchar_t* column : {L"Gain", L"Phase"}) SetInvertSlopeColumnShown(false, column);
+  SetDeltaColumnShown(false, MarkerColumn::kX);
+  SetDeltaColumnShown(true, MarkerColumn::kGain);
+  SetDeltaColumnShown(true, MarkerColumn::kPhase);
+  for (MarkerColumn column : {MarkerColumn::kGain, MarkerColumn::kPhase})
+    SetSlopeColumnShown(false, column);
+  for (MarkerColumn column : {MarkerColumn::kGain, MarkerColumn::kPhase})
+    SetInvertSlopeColumnShown(false, column);
 }
 
 CBodeDeltaMarkerRenderAttribute::~CBodeDeltaMarkerRenderAttribute() = default;

@@ -2,9 +2,9 @@
 
 CCartesianDeltaMarkerRenderAttribute::CCartesianDeltaMarkerRenderAttribute() {
   SetShowDeltaPrimarySweep(false);
-  SetDeltaColumnShown(true, L"X");
-  SetSlopeColumnShown(false, L"X");
-  SetInvertSlopeColumnShown(false, L"X");
+  SetDeltaColumnShown(true, MarkerColumn::kX);
+  SetSlopeColumnShown(false, MarkerColumn::kX);
+  SetInvertSlopeColumnShown(false, MarkerColumn::kX);
 }
 
 CCartesianDeltaMarkerRenderAttribute::~CCartesianDeltaMarkerRenderAttribute() = default;

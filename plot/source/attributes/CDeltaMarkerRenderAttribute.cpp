@@ -31,28 +31,28 @@ CDeltaMarkerRenderAttribute& CDeltaMarkerRenderAttribute::operator=(
 
 CDeltaMarkerRenderAttribute::~CDeltaMarkerRenderAttribute() = default;
 
-bool CDeltaMarkerRenderAttribute::IsDeltaColumnShown(const AString& column) const {
-  return IsColumnShownIn(m_deltaColumns, column);
+bool CDeltaMarkerRenderAttribute::IsDeltaColumnShown(MarkerColumn column) const {
+  return IsColumnShownIn(m_deltaColumns, MarkerColumnName(column));
 }
 
-bool CDeltaMarkerRenderAttribute::IsSlopeColumnShown(const AString& column) const {
-  return IsColumnShownIn(m_slopeColumns, column);
+bool CDeltaMarkerRenderAttribute::IsSlopeColumnShown(MarkerColumn column) const {
+  return IsColumnShownIn(m_slopeColumns, MarkerColumnName(column));
 }
 
-bool CDeltaMarkerRenderAttribute::IsInvertSlopeColumnShown(const AString& column) const {
-  return IsColumnShownIn(m_invertSlopeColumns, column);
+bool CDeltaMarkerRenderAttribute::IsInvertSlopeColumnShown(MarkerColumn column) const {
+  return IsColumnShownIn(m_invertSlopeColumns, MarkerColumnName(column));
 }
 
-bool& CDeltaMarkerRenderAttribute::SetDeltaColumnShown(bool shown, const AString& column) {
-  return SetColumnShownIn(m_deltaColumns, shown, column);
+bool& CDeltaMarkerRenderAttribute::SetDeltaColumnShown(bool shown, MarkerColumn column) {
+  return SetColumnShownIn(m_deltaColumns, shown, MarkerColumnName(column));
 }
 
-bool& CDeltaMarkerRenderAttribute::SetSlopeColumnShown(bool shown, const AString& column) {
-  return SetColumnShownIn(m_slopeColumns, shown, column);
+bool& CDeltaMarkerRenderAttribute::SetSlopeColumnShown(bool shown, MarkerColumn column) {
+  return SetColumnShownIn(m_slopeColumns, shown, MarkerColumnName(column));
 }
 
-bool& CDeltaMarkerRenderAttribute::SetInvertSlopeColumnShown(bool shown, const AString& column) {
-  return SetColumnShownIn(m_invertSlopeColumns, shown, column);
+bool& CDeltaMarkerRenderAttribute::SetInvertSlopeColumnShown(bool shown, MarkerColumn column) {
+  return SetColumnShownIn(m_invertSlopeColumns, shown, MarkerColumnName(column));
 }
 
 void CDeltaMarkerRenderAttribute::Assign(const MUndoableObject* source) {

@@ -4,7 +4,7 @@
 
 CNyquistDeltaMarkerRenderAttribute::CNyquistDeltaMarkerRenderAttribute() {
   SetShowDeltaPrimarySweep(true);
-  for (const wchar_t* column : {L"Mag", L"Ang"}) {
+  for (MarkerColumn column : {MarkerColumn::kMag, MarkerColumn::kAng}) {
     SetDeltaColumnShown(false, column);
     SetSlopeColumnShown(false, column);
     SetInvertSlopeColumnShown(false, column);

@@ -4,7 +4,7 @@
 
 CSmithDeltaMarkerRenderAttribute::CSmithDeltaMarkerRenderAttribute() {
   SetShowDeltaPrimarySweep(true);
-  for (const wchar_t* column : {L"Q", L"VSWR"}) {
+  for (MarkerColumn column : {MarkerColumn::kQ, MarkerColumn::kVSWR}) {
     SetDeltaColumnShown(false, column);
     SetSlopeColumnShown(false, column);
     SetInvertSlopeColumnShown(false, column);

@@ -6,7 +6,10 @@
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ConstellationAxisPositioner.h"
+#include "cartesian/ICartesianDrawingVisitor.h"
+#include "engine/IPlotPropServerFactory.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -24,7 +27,26 @@
 
 namespace util = CartesianAxisDrawUtil;
 
-template class CartesianAxisDrawingOf<CartesianXAxisKind>;
+CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
+                                             float depth, IPlotDoc* doc,
+                                             ICartesianCurveGroup* group,
+                                             IPlotPropServerFactory& factory)
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
+  if (doc != nullptr)
+    SetPropertyServer(factory.CreateXAxisPropertyServer(*doc, GetAxisType(), *this));
+}
+
+CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
+                                             float depth, IPlotDoc* doc,
+                                             ICartesianCurveGroup* group)
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
+  if (auto make = CartesianPropertyServers::Installed().makeXAxis)
+    SetPropertyServer(make(doc, source, this));
+}
+
+void CartesianXAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
+  visitor.VisitXAxisDrawing(*this);
+}
 
 float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {

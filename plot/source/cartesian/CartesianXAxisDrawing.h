@@ -6,13 +6,31 @@
 // in a constellation plot follows the data origin of Y1.
 #include <vector>
 
-#include "cartesian/CartesianAxisDrawingOf.h"
+#include "cartesian/CartesianAxisDrawing.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawingOf<CartesianXAxisKind> {
+class IPlotPropServerFactory;
+
+class PLOT_API CartesianXAxisDrawing : public CartesianAxisDrawing {
  public:
   using BasePlotDrawing::Draw;
-  using CartesianAxisDrawingOf::CartesianAxisDrawingOf;
+  // The property server comes from the factory's X-axis operation. The server is made once the
+  // drawing is an axis drawing: makers find the axis source through the CartesianAxisDrawing base.
+  CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
+                        IPlotDoc* doc, ICartesianCurveGroup* group,
+                        IPlotPropServerFactory& factory);
+  // The property server (a CCartesianAxisProperty with the X-axis flag set) comes from the
+  // installed maker.
+  CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
+                        IPlotDoc* doc, ICartesianCurveGroup* group);
+
+  AString GetTypeName() const override { return L"X Axis"; }
+  // --- ICartesianDrawing: visited as the X axis.
+  void Accept(ICartesianDrawingVisitor& visitor) const override;
+  using BaseCartesianGraphDrawing::Accept;
+  // --- ICartesianAxisLayoutDrawing: the source's axis, AXIS_X without a source.
+  CartesianAxisType GetAxisType() const override { return GetSourceAxisType(AXIS_X); }
+
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
 
   // --- ICartesianAxisLayoutDrawing

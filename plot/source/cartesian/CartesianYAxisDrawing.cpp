@@ -6,7 +6,10 @@
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ConstellationAxisPositioner.h"
+#include "cartesian/ICartesianDrawingVisitor.h"
+#include "engine/IPlotPropServerFactory.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -26,7 +29,26 @@
 
 namespace util = CartesianAxisDrawUtil;
 
-template class CartesianAxisDrawingOf<CartesianYAxisKind>;
+CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
+                                             float depth, IPlotDoc* doc,
+                                             ICartesianCurveGroup* group,
+                                             IPlotPropServerFactory& factory)
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
+  if (doc != nullptr)
+    SetPropertyServer(factory.CreateYAxisPropertyServer(*doc, GetAxisType(), *this));
+}
+
+CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
+                                             float depth, IPlotDoc* doc,
+                                             ICartesianCurveGroup* group)
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
+  if (auto make = CartesianPropertyServers::Installed().makeYAxis)
+    SetPropertyServer(make(doc, source, this));
+}
+
+void CartesianYAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
+  visitor.VisitYAxisDrawing(*this);
+}
 
 bool CartesianYAxisDrawing::IsRightAxis() const {
   switch (GetAxisType()) {

@@ -6,13 +6,31 @@
 #include <memory>
 #include <vector>
 
-#include "cartesian/CartesianAxisDrawingOf.h"
+#include "cartesian/CartesianAxisDrawing.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawingOf<CartesianYAxisKind> {
+class IPlotPropServerFactory;
+
+class PLOT_API CartesianYAxisDrawing : public CartesianAxisDrawing {
  public:
   using BasePlotDrawing::Draw;
-  using CartesianAxisDrawingOf::CartesianAxisDrawingOf;
+  // The property server comes from the factory's Y-axis operation. The server is made once the
+  // drawing is an axis drawing: makers find the axis source through the CartesianAxisDrawing base.
+  CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
+                        IPlotDoc* doc, ICartesianCurveGroup* group,
+                        IPlotPropServerFactory& factory);
+  // The property server (a CCartesianAxisProperty with the X-axis flag cleared) comes from the
+  // installed maker.
+  CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
+                        IPlotDoc* doc, ICartesianCurveGroup* group);
+
+  AString GetTypeName() const override { return L"Y Axis"; }
+  // --- ICartesianDrawing: visited as the Y axis.
+  void Accept(ICartesianDrawingVisitor& visitor) const override;
+  using BaseCartesianGraphDrawing::Accept;
+  // --- ICartesianAxisLayoutDrawing: the source's axis, AXIS_Y1 without a source.
+  CartesianAxisType GetAxisType() const override { return GetSourceAxisType(AXIS_Y1); }
+
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
 
   // --- IProbeHitProvider: as the X axis, within the clip of the group's sub-view.

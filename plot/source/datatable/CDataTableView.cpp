@@ -10,7 +10,6 @@
 #include "datatable/CDataTableFindDlg.h"
 #include "datatable/CDataTableLayoutManager.h"
 #include "engine/PlotMenuCommandIds.h"
-#include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/menu/MenuFunctions.h"
 #include "mfc/app/ModuleState.h"
@@ -57,10 +56,8 @@ ON_COMMAND(CDataTableView::kCmdResetColumnSequence, OnResetColumnSequence)
 ON_COMMAND(CDataTableView::kCmdCopyPage, OnCopyPage)
 END_MESSAGE_MAP()
 
-CDataTableView::CDataTableView(IPlotDoc& doc) : StateMachinePlotView(doc) {
-  auto make = ViewStateMachines::Installed().makeMachine;
-  KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
-  if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
+CDataTableView::CDataTableView(IPlotDoc& doc) : BasePlotView(doc) {
+  MakeStateMachine(doc);
   m_pLayoutManager = std::make_unique<CDataTableLayoutManager>(doc, *this);
 }
 

@@ -7,12 +7,11 @@
 
 #include "plot/BasePlotView.h"
 #include "plot/PlotApi.h"
-#include "plot/StateMachinePlotView.h"
 
 class CDataTableDrawing;
 class CDataTableLayoutManager;
 
-class PLOT_API CDataTableView : public StateMachinePlotView<BasePlotView> {
+class PLOT_API CDataTableView : public BasePlotView {
   DECLARE_DYNAMIC(CDataTableView)
 
  public:

@@ -8,7 +8,6 @@
 #include "digital/DigitalCurveMediator.h"
 #include "digital/DigitalDisplayTypeManager.h"
 #include "digital/DigitalLayoutManager.h"
-#include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
 #include "mfc/cmd/CCmdUI.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -39,11 +38,9 @@ const CartesianXMarkerDataSource* CurrentXMarker(const IPlotDoc& doc) {
 }  // namespace
 
 DigitalView::DigitalView(IPlotDoc& doc)
-    : StateMachinePlotView(doc),
+    : BaseCartesianPlotView(doc),
       m_pLayoutManager(std::make_unique<DigitalLayoutManager>(doc, *this)) {
-  auto make = ViewStateMachines::Installed().makeMachine;
-  KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
-  if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
+  MakeStateMachine(doc);
 }
 
 DigitalView::~DigitalView() {

@@ -13,6 +13,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxpost/enum/EnumValue.h"
+#include "plot/EnumValueRanges.h"
 #include "plot/PlotNameTables.h"
 
 EnumDisplayScheme::EnumDisplayScheme(const EnumDisplayScheme& other)
@@ -54,22 +55,18 @@ int EnumDisplayScheme::GetBusContribution(int value) const {
 }
 
 void EnumDisplayScheme::SetColor(int value, COLORREF color) { m_entries[value].m_color = color; }
-// The ranges are those SettingRanges (kLineStyle, kEnumLineHeight, kBusContribution) builds from
-// the same names and ends.
 bool EnumDisplayScheme::SetLineStyle(int value, int lineStyle) {
-  if (lineStyle < 0 || lineStyle >= PlotNameTables::kNumLineStyleNames) return false;
+  if (!SettingRanges::kLineStyle.Admits(lineStyle)) return false;
   m_entries[value].m_lineStyle = lineStyle;
   return true;
 }
 bool EnumDisplayScheme::SetRelativeLineHeight(int value, double height) {
-  if (!(height >= EnumValueDisplayEntry::kLowestLineHeight &&
-        height <= EnumValueDisplayEntry::kHighestLineHeight))
-    return false;
+  if (!SettingRanges::kEnumLineHeight.Admits(height)) return false;
   m_entries[value].m_relativeLineHeight = height;
   return true;
 }
 bool EnumDisplayScheme::SetBusContribution(int value, int contribution) {
-  if (contribution < EnumValueDisplayEntry::kNoBusContribution) return false;
+  if (!SettingRanges::kBusContribution.Admits(contribution)) return false;
   m_entries[value].m_busContribution = contribution;
   return true;
 }
@@ -107,15 +104,15 @@ void EnumDisplayScheme::RepairEntry(EnumValueDisplayEntry& entry, const EntryKey
   // A saved style indexes the line-style names and reaches the render context: only the nine
   // styles are taken. Heights are fractions of the row; -1 is the least contribution (none).
   const EnumValueDisplayEntry read = entry;
-  if (entry.m_lineStyle < 0 || entry.m_lineStyle >= PlotNameTables::kNumLineStyleNames)
+  if (!SettingRanges::kLineStyle.Admits(entry.m_lineStyle))
     entry.m_lineStyle = EnumValueDisplayEntry{}.m_lineStyle;
   if (!std::isfinite(entry.m_relativeLineHeight))
     entry.m_relativeLineHeight = EnumValueDisplayEntry{}.m_relativeLineHeight;
   entry.m_relativeLineHeight =
-      std::clamp(entry.m_relativeLineHeight, EnumValueDisplayEntry::kLowestLineHeight,
-                 EnumValueDisplayEntry::kHighestLineHeight);
+      std::clamp(entry.m_relativeLineHeight, SettingRanges::kEnumLineHeight.Lowest(),
+                 SettingRanges::kEnumLineHeight.Highest());
   entry.m_busContribution =
-      std::max(entry.m_busContribution, EnumValueDisplayEntry::kNoBusContribution);
+      std::max(entry.m_busContribution, std::int32_t{SettingRanges::kBusContribution.Lowest()});
   if (entry.m_lineStyle != read.m_lineStyle)
     PostSavedValueRepaired(keys.lineStyle, io::CBlock_value(read.m_lineStyle),
                            SavedValueText(io::CBlock_value(entry.m_lineStyle)));

@@ -11,6 +11,7 @@
 #include "datamodel/SavedNumberExchange.h"
 #include "engine/BasicDrawingStats.h"
 #include "engine/CurveVisibilityHelper.h"
+#include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock.h"
@@ -131,12 +132,23 @@ BasePlotView::BasePlotView(IPlotDoc& doc)
     : CView3DContext(this), m_doc(doc), m_viewID(id::invalidID) {}
 
 BasePlotView::~BasePlotView() {
+  m_pUIFSM.reset();
   // The view's per-view attributes live exactly as long as the view.
   ReleaseViewAttributes();
   m_probeProviders.clear();
   m_snapEngines.clear();
   m_visibleDrawings.clear();
   m_relayout.clear();
+}
+
+IUIFSM& BasePlotView::GetUIFSM() { return *m_pUIFSM; }
+
+IUIInteractor& BasePlotView::GetUIController() { return *m_pUIFSM; }
+
+void BasePlotView::MakeStateMachine(IPlotDoc& doc) {
+  auto make = ViewStateMachines::Installed().makeMachine;
+  KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
+  if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
 }
 
 void BasePlotView::ReleaseViewAttributes() {

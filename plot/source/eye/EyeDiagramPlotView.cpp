@@ -5,7 +5,6 @@
 #include "attributes/EyeDiagramLayoutAttribute.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "engine/BasicLayoutManager.h"
-#include "engine/ViewStateMachines.h"
 #include "eye/EyeDiagramCurveMediator.h"
 #include "eye/EyeDiagramDisplayTypeManager.h"
 #include "eye/EyeDiagramLayoutManager.h"
@@ -34,7 +33,7 @@ BEGIN_MESSAGE_MAP(EyeDiagramPlotView, BaseCartesianPlotView)
 END_MESSAGE_MAP()
 
 EyeDiagramPlotView::EyeDiagramPlotView(IPlotDoc& doc)
-    : StateMachinePlotView(doc),
+    : BaseCartesianPlotView(doc),
       m_pLayoutManager(std::make_unique<EyeDiagramLayoutManager>(doc, *this)) {}
 
 EyeDiagramPlotView::~EyeDiagramPlotView() {
@@ -59,10 +58,7 @@ void EyeDiagramPlotView::ReadViewInfo(const io::CBlock* block) {
   }
   // The state machine input goes through is made once, whatever calls follow.
   if (!m_pUIFSM) {
-    auto make = ViewStateMachines::Installed().makeMachine;
-    KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
-    IPlotDoc& doc = GetPlotDoc();
-    if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
+    MakeStateMachine(GetPlotDoc());
   }
 }
 

@@ -1,5 +1,21 @@
 #include "nyquist/NyquistXAxisDrawing.h"
 
-template class NyquistAxisDrawing<CartesianXAxisDrawing, true>;
+#include "nyquist/NyquistAxisParts.h"
 
 NyquistXAxisDrawing::~NyquistXAxisDrawing() = default;
+
+AString NyquistXAxisDrawing::GetName() const { return NyquistAxisParts::Name(*this); }
+
+float NyquistXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                             const RECT&) const {
+  return NyquistAxisParts::Position(*this, context, grid, true);
+}
+
+bool NyquistXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
+                               bool opaquePass) {
+  const bool result = CartesianXAxisDrawing::Draw(device, context, opaquePass);
+  if (opaquePass && context != nullptr)
+    NyquistAxisParts::DrawExtents(*this, device, *context, GetRenderAttribute(*context),
+                                  GetLayoutAttribute(context), true);
+  return result;
+}

@@ -1,16 +1,21 @@
 #pragma once
 // The real axis of a Nyquist plot: a Cartesian X axis whose line runs through Im = 0 (kept at
-// the grid's nearest edge when the origin is out of view) and whose name carries no unit.
+// the grid's nearest edge when the origin is out of view), whose name carries no unit, and which
+// labels the data's extents after it is drawn (nyquist/NyquistAxisParts.h).
 #include "cartesian/CartesianXAxisDrawing.h"
-#include "nyquist/NyquistAxisDrawing.h"
 #include "plot/PlotApi.h"
 
-// Instantiated in the source; the Cartesian axis is complete here, so the instantiation takes
-// its (exported) visibility from it.
-extern template class NyquistAxisDrawing<CartesianXAxisDrawing, true>;
-
-class PLOT_API NyquistXAxisDrawing : public NyquistAxisDrawing<CartesianXAxisDrawing, true> {
+class PLOT_API NyquistXAxisDrawing : public CartesianXAxisDrawing {
  public:
-  using NyquistAxisDrawing::NyquistAxisDrawing;
+  using CartesianXAxisDrawing::CartesianXAxisDrawing;
   ~NyquistXAxisDrawing() override;
+
+  // The manual title, else "Re".
+  AString GetName() const override;
+  // The y of Y1's zero, the grid's bottom edge when the group cannot place it.
+  float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                          const RECT& strip) const override;
+  // The Cartesian axis, then the labels of the data's extents on it.
+  using BasePlotDrawing::Draw;
+  bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
 };

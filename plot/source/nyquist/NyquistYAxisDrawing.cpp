@@ -1,5 +1,21 @@
 #include "nyquist/NyquistYAxisDrawing.h"
 
-template class NyquistAxisDrawing<CartesianYAxisDrawing, false>;
+#include "nyquist/NyquistAxisParts.h"
 
 NyquistYAxisDrawing::~NyquistYAxisDrawing() = default;
+
+AString NyquistYAxisDrawing::GetName() const { return NyquistAxisParts::Name(*this); }
+
+float NyquistYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                                             const RECT&) const {
+  return NyquistAxisParts::Position(*this, context, grid, false);
+}
+
+bool NyquistYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
+                               bool opaquePass) {
+  const bool result = CartesianYAxisDrawing::Draw(device, context, opaquePass);
+  if (opaquePass && context != nullptr)
+    NyquistAxisParts::DrawExtents(*this, device, *context, GetRenderAttribute(*context),
+                                  GetLayoutAttribute(context), false);
+  return result;
+}

@@ -1,19 +1,23 @@
 #pragma once
 // An imaginary axis of a Nyquist plot: a Cartesian Y axis whose line runs through Re = 0 (kept
-// at the grid's nearest edge when the origin is out of view) and whose name carries no unit.
+// at the grid's nearest edge when the origin is out of view), whose name carries no unit, and
+// which labels the data's extents after it is drawn (nyquist/NyquistAxisParts.h).
 #include "cartesian/CartesianYAxisDrawing.h"
-#include "nyquist/NyquistAxisDrawing.h"
 #include "plot/PlotApi.h"
 
-// Instantiated in the source; the Cartesian axis is complete here, so the instantiation takes
-// its (exported) visibility from it.
-extern template class NyquistAxisDrawing<CartesianYAxisDrawing, false>;
-
-class PLOT_API NyquistYAxisDrawing : public NyquistAxisDrawing<CartesianYAxisDrawing, false> {
+class PLOT_API NyquistYAxisDrawing : public CartesianYAxisDrawing {
  public:
-  using NyquistAxisDrawing::NyquistAxisDrawing;
+  using CartesianYAxisDrawing::CartesianYAxisDrawing;
   ~NyquistYAxisDrawing() override;
 
+  // The manual title, else "Im".
+  AString GetName() const override;
+  // The x of the X axis's zero, the grid's left edge when the group cannot place it.
+  float GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
+                          const RECT& strip) const override;
+  // The Cartesian axis, then the labels of the data's extents on it.
+  using BasePlotDrawing::Draw;
+  bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
   // Always: the real axis runs through Im = 0.
   bool CrossesXAxisAtOrigin() const override { return true; }
 };

@@ -1,7 +1,6 @@
 #include "plot/PolarPlotView.h"
 
 #include "engine/BasicLayoutManager.h"
-#include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
@@ -16,15 +15,13 @@ IMPLEMENT_DYNAMIC(PolarPlotView, BasePlotView)
 BEGIN_MESSAGE_MAP(PolarPlotView, BasePlotView)
 END_MESSAGE_MAP()
 
-PolarPlotView::PolarPlotView(IPlotDoc& doc) : StateMachinePlotView(doc) {
+PolarPlotView::PolarPlotView(IPlotDoc& doc) : BasePlotView(doc) {
   if (auto* manager = dynamic_cast<PolarDisplayTypeManager*>(doc.GetDisplayTypeManager())) {
     if (const PolarCurveMediator* mediator = manager->GetPolarMediator())
       m_pLayoutManager =
           std::make_unique<PolarLayoutManager>(doc, *this, mediator->GetGraphSubViewID());
   }
-  auto make = ViewStateMachines::Installed().makeMachine;
-  KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
-  if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
+  MakeStateMachine(doc);
 }
 
 PolarPlotView::~PolarPlotView() {

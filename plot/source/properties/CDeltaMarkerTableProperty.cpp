@@ -1,5 +1,6 @@
 #include "properties/CDeltaMarkerTableProperty.h"
 
+#include <optional>
 #include <utility>
 
 #include "attributes/CBodeDeltaMarkerRenderAttribute.h"
@@ -7,6 +8,7 @@
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
 #include "attributes/CPolarDeltaMarkerRenderAttribute.h"
 #include "attributes/CSmithDeltaMarkerRenderAttribute.h"
+#include "attributes/MarkerColumn.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/CheckboxProp.h"
 #include "kxface/prop/PropList.h"
@@ -20,19 +22,57 @@ namespace {
 // The three per-quantity columns of a delta-marker table, in this order.
 enum DeltaColumn { kDeltaColumn, kSlopeColumn, kInvertSlopeColumn };
 
-struct DeltaColumnRows {
-  const wchar_t* prefix;
-  bool (CDeltaMarkerRenderAttribute::*isShown)(const AString&) const;
-  bool& (CDeltaMarkerRenderAttribute::*setShown)(bool, const AString&);
-};
-const DeltaColumnRows kDeltaColumnRows[] = {
-    {L"Delta ", &CDeltaMarkerRenderAttribute::IsDeltaColumnShown,
-     &CDeltaMarkerRenderAttribute::SetDeltaColumnShown},
-    {L"Slope ", &CDeltaMarkerRenderAttribute::IsSlopeColumnShown,
-     &CDeltaMarkerRenderAttribute::SetSlopeColumnShown},
-    {L"Invert Slope ", &CDeltaMarkerRenderAttribute::IsInvertSlopeColumnShown,
-     &CDeltaMarkerRenderAttribute::SetInvertSlopeColumnShown},
-};
+// The start of the label of a column's rows, before the quantity.
+const wchar_t* PrefixOf(DeltaColumn column) {
+  switch (column) {
+    case kDeltaColumn:
+      return L"Delta ";
+    case kSlopeColumn:
+      return L"Slope ";
+    case kInvertSlopeColumn:
+      return L"Invert Slope ";
+  }
+  KX_FAIL("a delta table has three columns a quantity");
+  return L"";
+}
+
+// Whether the attribute shows the quantity's column; a quantity's name is a marker column's
+// (the coordinate services name them), else it is a fault of the service and the row unchecked.
+bool IsShown(const CDeltaMarkerRenderAttribute& attribute, DeltaColumn column,
+             const AString& quantity) {
+  const std::optional<MarkerColumn> id = MarkerColumnOf(quantity);
+  if (!KX_ASSERT(id && "the coordinate services name marker columns")) return false;
+  switch (column) {
+    case kDeltaColumn:
+      return attribute.IsDeltaColumnShown(*id);
+    case kSlopeColumn:
+      return attribute.IsSlopeColumnShown(*id);
+    case kInvertSlopeColumn:
+      return attribute.IsInvertSlopeColumnShown(*id);
+  }
+  KX_FAIL("a delta table has three columns a quantity");
+  return false;
+}
+
+// Shows or hides the quantity's column; false for a quantity no marker column is named by.
+bool SetShown(CDeltaMarkerRenderAttribute& attribute, DeltaColumn column, const AString& quantity,
+              bool shown) {
+  const std::optional<MarkerColumn> id = MarkerColumnOf(quantity);
+  if (!KX_ASSERT(id && "the coordinate services name marker columns")) return false;
+  switch (column) {
+    case kDeltaColumn:
+      attribute.SetDeltaColumnShown(shown, *id);
+      return true;
+    case kSlopeColumn:
+      attribute.SetSlopeColumnShown(shown, *id);
+      return true;
+    case kInvertSlopeColumn:
+      attribute.SetInvertSlopeColumnShown(shown, *id);
+      return true;
+  }
+  KX_FAIL("a delta table has three columns a quantity");
+  return false;
+}
 
 // One per-quantity row: its column and the name its flag is kept under.
 using DeltaRow = std::pair<DeltaColumn, AString>;
@@ -41,7 +81,7 @@ using DeltaRow = std::pair<DeltaColumn, AString>;
 const wchar_t* const kDeltaTableFont = L"Table Font";
 
 // The name that stands for every Y quantity of a Cartesian plot.
-const wchar_t* const kAllY = L"Y";
+const AString kAllY = MarkerColumnName(MarkerColumn::kY);
 
 // The per-quantity rows the plot's coordinate kind lists, in row order.
 std::vector<DeltaRow> ListedDeltaRows(int kind, const std::vector<AString>& q) {
@@ -92,7 +132,7 @@ bool FindDeltaRow(DeltaRow& found, const AString& name, const std::vector<AStrin
     for (DeltaColumn column : {kDeltaColumn, kSlopeColumn, kInvertSlopeColumn})
       candidates.emplace_back(column, quantity);
   for (const DeltaRow& candidate : candidates) {
-    if (name != kDeltaColumnRows[candidate.first].prefix + candidate.second) continue;
+    if (name != PrefixOf(candidate.first) + candidate.second) continue;
     found = candidate;
     return true;
   }
@@ -125,8 +165,8 @@ void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*
   std::vector<AString> quantities;
   const int kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
   for (const auto& [column, quantity] : ListedDeltaRows(kind, quantities)) {
-    const DeltaColumnRows& rows = kDeltaColumnRows[column];
-    list.AddCheckboxProp(rows.prefix + quantity, (attribute->*rows.isShown)(quantity), kEditable);
+    list.AddCheckboxProp(PrefixOf(column) + quantity, IsShown(*attribute, column, quantity),
+                         kEditable);
   }
   AddTableLookProps(list, attribute->GetTableAttribute(), kDeltaTableFont);
 }
@@ -148,9 +188,8 @@ bool CDeltaMarkerTableProperty::ApplyToAttribute(IPlotAttribute& clone, const Pr
                           }
                           if (FindDeltaRow(deltaRow, row.PropertyName(), quantities)) {
                             if (!KX_ASSERT(cp)) return false;
-                            const auto setShown = kDeltaColumnRows[deltaRow.first].setShown;
-                            (attribute->*setShown)(cp->IsChecked(), deltaRow.second);
-                            return true;
+                            return SetShown(*attribute, deltaRow.first, deltaRow.second,
+                                            cp->IsChecked());
                           }
                           return false;
                         });

@@ -1,6 +1,5 @@
 #include "plot/BodePlotView.h"
 
-#include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
@@ -13,10 +12,9 @@ BEGIN_MESSAGE_MAP(BodePlotView, BaseCartesianPlotView)
 END_MESSAGE_MAP()
 
 BodePlotView::BodePlotView(IPlotDoc& doc)
-    : StateMachinePlotView(doc), m_pLayoutManager(std::make_unique<BodeLayoutManager>(doc, *this)) {
-  auto make = ViewStateMachines::Installed().makeMachine;
-  KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
-  if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
+    : BaseCartesianPlotView(doc),
+      m_pLayoutManager(std::make_unique<BodeLayoutManager>(doc, *this)) {
+  MakeStateMachine(doc);
 }
 
 BodePlotView::~BodePlotView() {

@@ -39,7 +39,7 @@ void StackedDataSourceLinkVisitor::AssignOwnStackID(const ICurveDataSource& sour
   const long xAxisStackID =
       m_pStackedMediator != nullptr ? m_pStackedMediator->GetXAxisGroupStackID() : id::invalidID;
   const long stackID =
-      StackedUtil::GetOrAssignSavedStackID(doc, source.GetID(), xAxisStackID, doc.GetDocIDServer());
+      StackedUtil::GetOrAssignStackID(doc, source.GetID(), xAxisStackID, doc.GetDocIDServer());
   // A pasted curve keeps the row id of the plot it came from, which may name a taken row here
   // (or the X-axis stack): it gets a row of its own.
   CartesianCurveGroup* taken = nullptr;

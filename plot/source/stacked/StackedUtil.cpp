@@ -29,6 +29,24 @@
 
 namespace {
 const wchar_t* const kStackRowItem = L"stacked.row";
+
+// The stored id, or else a new one from the id server, stored.
+long StoredOrNewStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids) {
+  long stackID = id::invalidID;
+  if (StackedUtil::GetStackID(server, sourceID, stackID)) {
+    if (stackID >= 0) return stackID;
+    // A damaged file's row id names no row: the curve gets a row of its own, saved so.
+    const long taken = StackedUtil::ReassignStackID(server, sourceID, ids);
+    PlotUtils::PostMessage(
+        1, kSavedValueRepaired, -1,
+        {kStackRowItem, AString::Format(L"%ld", stackID), AString::Format(L"%ld", taken)}, nullptr);
+    return taken;
+  }
+  stackID = ids.GetNewID();
+  StackedUtil::SetStackID(server, sourceID, stackID);
+  return stackID;
+}
+
 }  // namespace
 
 bool StackedUtil::GetStackID(const PlotAttributeServer& server, long sourceID, long& stackID) {
@@ -101,8 +119,8 @@ void StackedUtil::GetSavedRows(const IPlotDoc& doc, long sourceID, std::set<long
   }
 }
 
-long StackedUtil::GetOrAssignSavedStackID(const IPlotDoc& doc, long sourceID, long xAxisStackID,
-                                          IIDServer& ids) {
+long StackedUtil::GetOrAssignStackID(const IPlotDoc& doc, long sourceID, long xAxisStackID,
+                                     IIDServer& ids) {
   PlotAttributeServer& server = doc.GetDocAttribServer();
   long stackID = id::invalidID;
   const bool stored = GetStackID(server, sourceID, stackID);
@@ -132,23 +150,7 @@ long StackedUtil::GetOrAssignSavedStackID(const IPlotDoc& doc, long sourceID, lo
     }
     return free.front();
   }
-  return GetOrAssignStackID(server, sourceID, ids);
-}
-
-long StackedUtil::GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids) {
-  long stackID = id::invalidID;
-  if (GetStackID(server, sourceID, stackID)) {
-    if (stackID >= 0) return stackID;
-    // A damaged file's row id names no row: the curve gets a row of its own, saved so.
-    const long taken = ReassignStackID(server, sourceID, ids);
-    PlotUtils::PostMessage(
-        1, kSavedValueRepaired, -1,
-        {kStackRowItem, AString::Format(L"%ld", stackID), AString::Format(L"%ld", taken)}, nullptr);
-    return taken;
-  }
-  stackID = ids.GetNewID();
-  SetStackID(server, sourceID, stackID);
-  return stackID;
+  return StoredOrNewStackID(server, sourceID, ids);
 }
 
 long StackedUtil::ReassignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids) {

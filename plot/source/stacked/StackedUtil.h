@@ -31,14 +31,13 @@ class PLOT_API StackedUtil {
   // those the saved curves other than the source lie in, whether or not their traces are back.
   static void GetSavedRows(const IPlotDoc& doc, long sourceID, std::set<long>& rows,
                            std::set<long>& curveRows);
-  // The stored id, or else a new one from the id server, stored; a negative stored id takes a
-  // new one, said with message 45181.
-  static long GetOrAssignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids);
-  // The same for a curve of a read plot: one whose saved row id is damaged (none where its tag
-  // was saved, negative, or no row of the plot's) takes the one saved row no curve holds, where
-  // its axes' settings wait, said with the message where an id was read.
-  static long GetOrAssignSavedStackID(const IPlotDoc& doc, long sourceID, long xAxisStackID,
-                                      IIDServer& ids);
+  // The source's stack id: the stored one, or else a new one from the id server, stored. A
+  // negative stored id takes a new one, said with message 45181. For a curve of a read plot,
+  // one whose saved row id is damaged (none where its tag was saved, negative, or no row of the
+  // plot's) takes the one saved row no curve holds (other than the X axis's), where its axes'
+  // settings wait, said with the message where an id was read.
+  static long GetOrAssignStackID(const IPlotDoc& doc, long sourceID, long xAxisStackID,
+                                 IIDServer& ids);
   // A new id from the id server replaces the source's stack id (the source's other named ids
   // stay); for a source that came with the id of a row that is taken.
   static long ReassignStackID(PlotAttributeServer& server, long sourceID, IIDServer& ids);

@@ -1,6 +1,5 @@
 #include "plot/StackedView.h"
 
-#include "engine/ViewStateMachines.h"
 #include "kxcore/diag/Assert.h"
 #include "kxface/menu/MenuFunctions.h"
 #include "mfc/menu/CMenu.h"
@@ -18,11 +17,9 @@ BEGIN_MESSAGE_MAP(StackedView, BaseCartesianPlotView)
 END_MESSAGE_MAP()
 
 StackedView::StackedView(IPlotDoc& doc)
-    : StateMachinePlotView(doc),
+    : BaseCartesianPlotView(doc),
       m_pLayoutManager(std::make_unique<StackedLayoutManager>(doc, *this)) {
-  auto make = ViewStateMachines::Installed().makeMachine;
-  KX_ASSERT(make && "The interaction subsystem installs the views' state machine");
-  if (make) m_pUIFSM = make(*this, doc.GetSelectionManager(), doc.GetDisplayTypeManager(), this);
+  MakeStateMachine(doc);
 }
 
 StackedView::~StackedView() {

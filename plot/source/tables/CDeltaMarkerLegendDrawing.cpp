@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "attributes/CBodeDeltaMarkerRenderAttribute.h"
@@ -12,6 +13,7 @@
 #include "attributes/CNyquistDeltaMarkerRenderAttribute.h"
 #include "attributes/CPolarDeltaMarkerRenderAttribute.h"
 #include "attributes/CSmithDeltaMarkerRenderAttribute.h"
+#include "attributes/MarkerColumn.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -38,6 +40,20 @@
 #include "tables/TablePropertyServers.h"
 
 namespace {
+
+// Whether one of the attribute's maps (IsDeltaColumnShown, IsSlopeColumnShown,
+// IsInvertSlopeColumnShown) shows the quantity's column. Every quantity the coordinate services
+// name is a marker column: another text is a fault of the service, and no column is shown for it.
+// The name that stands for every Y quantity of a Cartesian plot.
+AString AllY() { return MarkerColumnName(MarkerColumn::kY); }
+
+using ColumnQuery = bool (CDeltaMarkerRenderAttribute::*)(MarkerColumn) const;
+bool Shows(const CDeltaMarkerRenderAttribute& attribute, ColumnQuery query,
+           const AString& quantity) {
+  const std::optional<MarkerColumn> column = MarkerColumnOf(quantity);
+  if (!KX_ASSERT(column && "the coordinate services name marker columns")) return false;
+  return (attribute.*query)(*column);
+}
 
 template <class T>
 const CDeltaMarkerRenderAttribute* Lookup(const PlotAttributeServer& server, long id) {
@@ -305,21 +321,24 @@ void CDeltaMarkerLegendDrawing::RebuildContents() {
   }
   if (kind != 0) {
     for (const CartesianCoordinateName& name : names) {
-      if (attribute->IsDeltaColumnShown(name.m_name)) numeric(FormatDeltaTitle(name.m_name));
+      if (Shows(*attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, name.m_name))
+        numeric(FormatDeltaTitle(name.m_name));
     }
   } else {
-    if (attribute->IsDeltaColumnShown(names.front().m_name))
+    if (Shows(*attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, names.front().m_name))
       numeric(FormatDeltaTitle(names.front().m_name));
-    if (attribute->IsDeltaColumnShown(L"Y")) numeric(FormatDeltaTitle(L"Y"));
+    if (attribute->IsDeltaColumnShown(MarkerColumn::kY)) numeric(FormatDeltaTitle(AllY()));
   }
   const auto slopeColumns = [&](const AString& name) {
-    if (attribute->IsSlopeColumnShown(name)) numeric(FormatSlopeTitle(name));
-    if (attribute->IsInvertSlopeColumnShown(name)) numeric(FormatInvSlopeTitle(name));
+    if (Shows(*attribute, &CDeltaMarkerRenderAttribute::IsSlopeColumnShown, name))
+      numeric(FormatSlopeTitle(name));
+    if (Shows(*attribute, &CDeltaMarkerRenderAttribute::IsInvertSlopeColumnShown, name))
+      numeric(FormatInvSlopeTitle(name));
   };
   if (kind == 4) {
     for (std::size_t i = 1; i < names.size(); ++i) slopeColumns(names[i].m_name);
   } else if (kind == 0) {
-    slopeColumns(L"Y");
+    slopeColumns(AllY());
   } else if (kind == 3 && names.size() > 1) {
     slopeColumns(names[1].m_name);
   }
@@ -357,11 +376,11 @@ void CDeltaMarkerLegendDrawing::PutSlopes(const AString& name, int row, const Va
                                           long id) {
   // A slope is the Y unit per X unit of the values' display units (mV/us), its inverse the X
   // unit per Y unit.
-  if (attribute.IsSlopeColumnShown(name)) {
+  if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsSlopeColumnShown, name)) {
     PutValue(FormatSlopeTitle(name), row, usable ? Slope(x1, x2, y1, y2) : std::optional<Value>(),
              id, QuotientUnit(y1, x1));
   }
-  if (attribute.IsInvertSlopeColumnShown(name)) {
+  if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsInvertSlopeColumnShown, name)) {
     PutValue(FormatInvSlopeTitle(name), row,
              usable ? InvSlope(x1, x2, y1, y2) : std::optional<Value>(), id, QuotientUnit(x1, y1));
   }
@@ -400,13 +419,12 @@ void CDeltaMarkerLegendDrawing::FillAttachedRow(const Pair& pair, int row,
   for (std::size_t k = 0; k < indices.size(); ++k) {
     const int p = indices[k];
     if (p < 0 || static_cast<std::size_t>(p) >= names.size()) continue;
-    const AString name =
-        kind == 0 && k > 0 ? AString(L"Y") : names[static_cast<std::size_t>(p)].m_name;
-    const bool isY = name.EqualsNoCase(L"Y");
+    const AString name = kind == 0 && k > 0 ? AllY() : names[static_cast<std::size_t>(p)].m_name;
+    const bool isY = name.EqualsNoCase(AllY());
     const auto scaled = [&](const std::vector<Value>& values, const ICurveDrawing& curve) {
       return isY ? ScaleByCurve(values[k], curve) : values[k];
     };
-    if (attribute.IsDeltaColumnShown(name)) {
+    if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, name)) {
       PutValue(FormatDeltaTitle(name), row,
                comparable && k < v1.size() ? Delta(scaled(v1, *c1), scaled(v2, *c2))
                                            : std::optional<Value>(),
@@ -436,11 +454,12 @@ void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
   const Value x2 = pair.second->GetPrimarySweepValue();
   const Value y1 = pair.first->GetSecondarySweepValue();
   const Value y2 = pair.second->GetSecondarySweepValue();
-  if (attribute.IsDeltaColumnShown(names.front().m_name))
+  if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, names.front().m_name))
     PutValue(FormatDeltaTitle(names.front().m_name), row, Delta(x1, x2), id);
-  if (kind == 0) PutSlopes(L"Y", row, x1, x2, y1, y2, true, attribute, id);
-  const AString second = kind == 0 ? AString(L"Y") : names.size() > 1 ? names[1].m_name : AString();
-  if (!second.IsEmpty() && attribute.IsDeltaColumnShown(second))
+  if (kind == 0) PutSlopes(AllY(), row, x1, x2, y1, y2, true, attribute, id);
+  const AString second = kind == 0 ? AllY() : names.size() > 1 ? names[1].m_name : AString();
+  if (!second.IsEmpty() &&
+      Shows(attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, second))
     PutValue(FormatDeltaTitle(second), row, Delta(y1, y2), id);
   if (kind != 2) return;
   std::vector<Value> v1, v2;
@@ -448,7 +467,7 @@ void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
       !CMarkerLegendDrawing::MapThroughActiveView(v2, *GetPlotDoc(), x2, y2))
     return;
   for (std::size_t k = 2; k < names.size() && k < v1.size() && k < v2.size(); ++k) {
-    if (attribute.IsDeltaColumnShown(names[k].m_name))
+    if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, names[k].m_name))
       PutValue(FormatDeltaTitle(names[k].m_name), row, Delta(v1[k], v2[k]), id);
   }
 }

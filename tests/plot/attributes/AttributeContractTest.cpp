@@ -361,9 +361,9 @@ void EditMarker(CMarkerRenderAttribute& a) {
 
 void EditDeltaMarker(CDeltaMarkerRenderAttribute& a) {
   EditTable(a.GetTableAttributeForEdit());
-  a.SetDeltaColumnShown(false, L"X");
-  a.SetSlopeColumnShown(true, L"Y");
-  a.SetInvertSlopeColumnShown(false, L"Re");
+  a.SetDeltaColumnShown(false, MarkerColumn::kX);
+  a.SetSlopeColumnShown(true, MarkerColumn::kY);
+  a.SetInvertSlopeColumnShown(false, MarkerColumn::kRe);
   a.SetShowDeltaPrimarySweep(!a.GetShowDeltaPrimarySweep());
 }
 

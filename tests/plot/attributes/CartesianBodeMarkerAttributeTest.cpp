@@ -25,21 +25,21 @@ TEST_F(CartesianBodeMarkerAttributeTest, NewAttributesShowTheirFamilysColumns) {
     EXPECT_TRUE(bode.IsColumnShown(column)) << MarkerColumnName(column).ToUtf8();
 
   const CCartesianDeltaMarkerRenderAttribute cartesianDelta;
-  EXPECT_TRUE(cartesianDelta.IsDeltaColumnShown(L"X"));
-  EXPECT_FALSE(cartesianDelta.IsSlopeColumnShown(L"X"));
-  EXPECT_FALSE(cartesianDelta.IsInvertSlopeColumnShown(L"X"));
-  EXPECT_TRUE(cartesianDelta.IsSlopeColumnShown(L"Y"));
+  EXPECT_TRUE(cartesianDelta.IsDeltaColumnShown(MarkerColumn::kX));
+  EXPECT_FALSE(cartesianDelta.IsSlopeColumnShown(MarkerColumn::kX));
+  EXPECT_FALSE(cartesianDelta.IsInvertSlopeColumnShown(MarkerColumn::kX));
+  EXPECT_TRUE(cartesianDelta.IsSlopeColumnShown(MarkerColumn::kY));
   EXPECT_FALSE(cartesianDelta.GetShowDeltaPrimarySweep());
 
   const CBodeDeltaMarkerRenderAttribute bodeDelta;
   EXPECT_FALSE(bodeDelta.GetShowDeltaPrimarySweep());
-  EXPECT_FALSE(bodeDelta.IsDeltaColumnShown(L"X"));
-  for (const wchar_t* column : {L"Gain", L"Phase"}) {
+  EXPECT_FALSE(bodeDelta.IsDeltaColumnShown(MarkerColumn::kX));
+  for (MarkerColumn column : {MarkerColumn::kGain, MarkerColumn::kPhase}) {
     EXPECT_TRUE(bodeDelta.IsDeltaColumnShown(column));
     EXPECT_FALSE(bodeDelta.IsSlopeColumnShown(column));
     EXPECT_FALSE(bodeDelta.IsInvertSlopeColumnShown(column));
   }
-  EXPECT_TRUE(bodeDelta.IsSlopeColumnShown(L"X"));
+  EXPECT_TRUE(bodeDelta.IsSlopeColumnShown(MarkerColumn::kX));
 }
 
 TEST_F(CartesianBodeMarkerAttributeTest, CloneKeepsAHiddenColumnAndTheSavedName) {

@@ -93,12 +93,12 @@ TEST_F(MarkerAttributeTest, FamilyDefaultsHideTheirOwnColumnsAndShowUnnamedOnes)
 
   CPolarDeltaMarkerRenderAttribute polarDelta;
   EXPECT_TRUE(polarDelta.GetShowDeltaPrimarySweep());
-  EXPECT_TRUE(polarDelta.IsDeltaColumnShown(L"Mag"));
-  EXPECT_FALSE(polarDelta.IsSlopeColumnShown(L"Mag"));
-  EXPECT_FALSE(polarDelta.IsInvertSlopeColumnShown(L"Ang"));
+  EXPECT_TRUE(polarDelta.IsDeltaColumnShown(MarkerColumn::kMag));
+  EXPECT_FALSE(polarDelta.IsSlopeColumnShown(MarkerColumn::kMag));
+  EXPECT_FALSE(polarDelta.IsInvertSlopeColumnShown(MarkerColumn::kAng));
   CNyquistDeltaMarkerRenderAttribute nyquistDelta;
-  EXPECT_FALSE(nyquistDelta.IsDeltaColumnShown(L"Ang"));
-  EXPECT_TRUE(nyquistDelta.IsDeltaColumnShown(L"Re"));
+  EXPECT_FALSE(nyquistDelta.IsDeltaColumnShown(MarkerColumn::kAng));
+  EXPECT_TRUE(nyquistDelta.IsDeltaColumnShown(MarkerColumn::kRe));
 
   CFloatingMarkerAttribute floating;
   EXPECT_TRUE(floating.GetShowQ());
@@ -256,10 +256,10 @@ TEST_F(MarkerAttributeTest, SetColumnShownOverwritesTheOneEntry) {
   EXPECT_FALSE(polar.IsColumnShown(MarkerColumn::kMag));
 
   CSmithDeltaMarkerRenderAttribute delta;
-  delta.SetSlopeColumnShown(true, L"Q");
-  EXPECT_TRUE(delta.IsSlopeColumnShown(L"Q"));
-  EXPECT_FALSE(delta.IsDeltaColumnShown(L"Q"));
-  EXPECT_FALSE(delta.IsInvertSlopeColumnShown(L"Q"));
+  delta.SetSlopeColumnShown(true, MarkerColumn::kQ);
+  EXPECT_TRUE(delta.IsSlopeColumnShown(MarkerColumn::kQ));
+  EXPECT_FALSE(delta.IsDeltaColumnShown(MarkerColumn::kQ));
+  EXPECT_FALSE(delta.IsInvertSlopeColumnShown(MarkerColumn::kQ));
 }
 
 TEST_F(MarkerAttributeTest, AssignmentKeepsMapsOnSelfAndCrossesFamilies) {
@@ -282,7 +282,7 @@ TEST_F(MarkerAttributeTest, AssignmentKeepsMapsOnSelfAndCrossesFamilies) {
   CPolarDeltaMarkerRenderAttribute polarDelta;
   CNyquistDeltaMarkerRenderAttribute nyquistDelta;
   nyquistDelta.Assign(&polarDelta);
-  EXPECT_TRUE(nyquistDelta.IsDeltaColumnShown(L"Mag"));
+  EXPECT_TRUE(nyquistDelta.IsDeltaColumnShown(MarkerColumn::kMag));
   EXPECT_EQ(0u, diag::AssertSink::Count());
 
   const std::string smithBefore = Text(smith);

@@ -422,14 +422,14 @@ TEST_F(TablePropertyTest, DeltaRowsSetTheirColumnUnderTheQuantityOrTheSharedY) {
   EXPECT_FALSE(look().GetDeltaColumns().at(L"X"));
   EXPECT_FALSE(look().GetInvertSlopeColumns().at(L"Y"));
   EXPECT_TRUE(look().GetShowDeltaPrimarySweep());
-  EXPECT_TRUE(look().IsDeltaColumnShown(L"Y"));
+  EXPECT_TRUE(look().IsDeltaColumnShown(MarkerColumn::kY));
 
   // Rows of quantities the plot has but does not list are taken too; others are not.
   EXPECT_TRUE(Apply(*m_deltaServer, kDeltaTableTab, {{L"Delta Y", L"false"}}));
-  EXPECT_FALSE(look().IsSlopeColumnShown(L"X"));
+  EXPECT_FALSE(look().IsSlopeColumnShown(MarkerColumn::kX));
   CheckboxProp slopeX(L"Slope X", true, kEditable);
   EXPECT_TRUE(ApplyRow(*m_deltaServer, kDeltaTableTab, slopeX));
-  EXPECT_TRUE(look().IsSlopeColumnShown(L"X"));
+  EXPECT_TRUE(look().IsSlopeColumnShown(MarkerColumn::kX));
   CheckboxProp unknown(L"Slope Gain", false, kEditable);
   EXPECT_FALSE(ApplyRow(*m_deltaServer, kDeltaTableTab, unknown));
 }

@@ -60,11 +60,12 @@ TEST_F(StackedUtilTest, AStackIdOnceSetIsKeptAndAnotherRowReplacesItWithAMessage
 }
 
 TEST_F(StackedUtilTest, AMissingStackIdIsAssignedOnceFromTheIdServer) {
-  IIDServer& ids = Doc(*m_plot).GetDocIDServer();
-  const long first = StackedUtil::GetOrAssignStackID(Server(), 74, ids);
+  const IPlotDoc& doc = Doc(*m_plot);
+  IIDServer& ids = doc.GetDocIDServer();
+  const long first = StackedUtil::GetOrAssignStackID(doc, 74, id::invalidID, ids);
   EXPECT_GE(first, 0);
-  EXPECT_EQ(StackedUtil::GetOrAssignStackID(Server(), 74, ids), first);
-  EXPECT_NE(StackedUtil::GetOrAssignStackID(Server(), 75, ids), first);
+  EXPECT_EQ(StackedUtil::GetOrAssignStackID(doc, 74, id::invalidID, ids), first);
+  EXPECT_NE(StackedUtil::GetOrAssignStackID(doc, 75, id::invalidID, ids), first);
 }
 
 }  // namespace

@@ -261,9 +261,10 @@ class MarkerTableTest : public MarkerPlotTest {
     T* attribute = nullptr;
     TheDoc().GetDocAttribServer().GetAttribForEdit(created, &attribute, legend);
     for (const wchar_t* name : names) {
-      attribute->SetDeltaColumnShown(true, name);
-      attribute->SetSlopeColumnShown(true, name);
-      attribute->SetInvertSlopeColumnShown(true, name);
+      const MarkerColumn column = MarkerColumnOf(name).value();
+      attribute->SetDeltaColumnShown(true, column);
+      attribute->SetSlopeColumnShown(true, column);
+      attribute->SetInvertSlopeColumnShown(true, column);
     }
     attribute->SetShowDeltaPrimarySweep(false);
   }

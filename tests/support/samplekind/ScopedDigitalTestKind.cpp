@@ -44,7 +44,9 @@ void DigitalTestLinkVisitor::VisitCurve(ICurveDataSource& source) {
   }
   if (GetManipulator().HasDrawingForSource(source)) return;
   IPlotDoc& doc = GetPlotDoc();
-  StackedUtil::GetOrAssignStackID(doc.GetDocAttribServer(), source.GetID(), doc.GetDocIDServer());
+  const long xAxisStackID =
+      m_pDigitalMediator != nullptr ? m_pDigitalMediator->GetXAxisGroupStackID() : id::invalidID;
+  StackedUtil::GetOrAssignStackID(doc, source.GetID(), xAxisStackID, doc.GetDocIDServer());
   ICurveGroup* group = m_pDigitalMediator->GetGroupForDataSource(source, true);
   if (group == nullptr) return;
   const long id = doc.GetDrawingIDForSource(source, id::invalidID);
