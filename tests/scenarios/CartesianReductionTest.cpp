@@ -17,6 +17,7 @@
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
 #include "engine/DataReductionConfig.h"
+#include "kxcore/diag/MemoryTimeProfiler.h"
 #include "kxface/registry/RegistryStore.h"
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_DrawCall.h"
@@ -113,6 +114,36 @@ TEST_F(CartesianReductionTest, AReducibleCurveReachesTheScreenWithAtMostFourPoin
     EXPECT_GE(std::count_if(perColumn.begin(), perColumn.end(), [](int n) { return n > 0; }),
               columns * 9 / 10)
         << columns;
+    ASSERT_TRUE(Run("destroy Rect\n")) << m_log.str();
+  }
+}
+
+// A new plot's long curve is reduced once, on the pixel columns of the view's first layout, not
+// also before it on none; a short curve, which no reduction touches, is built at once. A plot
+// narrower than its margins gives its graph no columns: its long curve is still built, once.
+TEST_F(CartesianReductionTest, ANewPlotBuildsItsLongCurveOnceOnItsLayoutsColumns) {
+  struct Case {
+    const char* size;
+    int points;
+  };
+  for (const Case& c : {Case{"640 480", 1000000}, Case{"640 480", 100}, Case{"40 30", 1000000}}) {
+    SCOPED_TRACE(std::string(c.size) + ", " + std::to_string(c.points) + " points");
+    diag::MemoryTimeProfiler& profiler = diag::MemoryTimeProfiler::Recorder();
+    profiler.Reset();
+    ASSERT_TRUE(Run(std::string("create Rect\ninit Rect 1 ") + c.size +
+                    "\nadd-trace Rect 1 1 real Continuous gen " + std::to_string(c.points) +
+                    "\nrefresh Rect\n"))
+        << m_log.str();
+    EXPECT_EQ(profiler.GetTotals(L"CurveBuilder::Build").begun, 1u);
+    ASSERT_TRUE(Run("render Rect a.png\n")) << m_log.str();
+    std::vector<double> x, y;
+    Curve().GetAllPoints(x, y);
+    EXPECT_GT(x.size(), 1u) << "the curve is built";
+    if (c.points > 1000 && GraphColumns() > 0) {
+      int onEdges = 0;
+      const std::vector<int> perColumn = PointsPerColumn(GraphColumns(), onEdges);
+      EXPECT_LE(*std::max_element(perColumn.begin(), perColumn.end()), 4);
+    }
     ASSERT_TRUE(Run("destroy Rect\n")) << m_log.str();
   }
 }

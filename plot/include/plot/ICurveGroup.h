@@ -100,6 +100,8 @@ class PLOT_API ICurveGroup : public IPlotCoordinate,
   // The view laid its sub-views out: curves reduced on pixel columns are reduced again when the
   // columns the view now draws differ from those they were reduced on.
   virtual void OnViewLayoutChanged(const IPlotRefreshContext& /*view*/) {}
+  // Builds the curves the group left for a layout that did not come, on the columns known.
+  virtual void BuildCurvesLeftForLayout() {}
   // Drops the visual Y scaling of every curve and rebuilds the curves it affected.
   virtual void ResetVisualScaling() {}
 };

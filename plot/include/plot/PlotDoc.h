@@ -282,6 +282,10 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   // The restored hidden-drawing ids and whether a list was restored.
   const std::set<long>& GetHiddenDrawingIDs() const { return m_hiddenDrawingIDs; }
   bool AreHiddenDrawingsRestored() const { return m_bHiddenDrawingsRestored; }
+  // Whether the curve data is being synchronised with the views' layout to follow, which
+  // reduces a long curve on the pixel columns it is drawn on: a curve group may leave such a
+  // curve to the layout rather than build it twice.
+  bool LayoutFollowsCurveSync() const { return m_layoutFollowsCurveSync; }
   bool OwnsDataManager() const { return m_ownedDataMgr != nullptr; }
 
   // The coordinate bar shared by all documents and how many documents use it.
@@ -356,6 +360,7 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   std::unique_ptr<CMiscPlotProperty> m_pMiscPlotProperty;
   HACCEL m_hAccel = nullptr;
   bool m_bHiddenDrawingsRestored = false;
+  bool m_layoutFollowsCurveSync = false;
   std::set<long> m_hiddenDrawingIDs;
   // The colour keys of traces the document accepted, at most one per trace.
   std::vector<std::unique_ptr<CReportColorKey>> m_traceColorKeys;

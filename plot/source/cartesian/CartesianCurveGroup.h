@@ -97,6 +97,7 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
   void InitializeSubViewController(IPlotSubViewRenderController& controller) override;
   void RefreshCurvesForView(const IPlotRefreshContext& view) override;
   void OnViewLayoutChanged(const IPlotRefreshContext& view) override;
+  void BuildCurvesLeftForLayout() override;
   void RefreshCurvesForView(const IPlotRefreshContext& view, const bool* changed) override;
   void ResetVisualScaling() override;
 
@@ -329,6 +330,9 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
   std::array<std::unique_ptr<CartesianLineAxisDataSource>, kNumAxes> m_axisDs;
   std::unique_ptr<CartesianRangeMaskDataSource> m_pRangeMaskDS;
   Validity m_validity;
+  // Whether a build left view-dependent curves unbuilt for the view's first layout, which
+  // reduces them on its pixel columns.
+  bool m_curvesLeftForLayout = false;
   int m_groupTag;
   CartesianCurveGroupData m_data;
 };

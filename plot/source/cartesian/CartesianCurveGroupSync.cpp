@@ -33,6 +33,7 @@
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeStore.h"
 #include "plot/PlotCommandInfoLookup.h"
+#include "plot/PlotDoc.h"
 
 namespace Util = CartesianCurveGroupUtil;
 
@@ -276,8 +277,16 @@ void CartesianCurveGroup::ApplyFitAllWindowToSubView() {
 void CartesianCurveGroup::BuildCurves(const CurvesByAxis& curves, int /*rebuildOption*/) {
   KX_ASSERT(m_validity.AreAxisAggregatesValid());
   BaseCurveBuilder& builder = *m_pCurveBuilder;
-  if (m_pManager != nullptr && m_pManager->SupportsDataReduction() && m_pSubViewOwner != nullptr)
+  // Before the view's first layout a curve reduced on pixel columns would be reduced on none,
+  // and again on the layout's: when the layout is to follow, such a curve waits for it.
+  bool leaveForLayout = false;
+  if (m_pManager != nullptr && m_pManager->SupportsDataReduction() && m_pSubViewOwner != nullptr) {
     builder.SetupDataReduction(*m_pSubViewOwner, m_subViewID);
+    const auto* doc = dynamic_cast<const PlotDoc*>(m_pDoc);
+    leaveForLayout = builder.GetDataReductionConfig().m_awaitsLayout && doc != nullptr &&
+                     doc->LayoutFollowsCurveSync();
+  }
+  const int screenWidth = leaveForLayout ? GetScreenWidth() : 0;
   const CartesianAxisDetails* pAxisDet = m_data.GetAxisDetails(AXIS_X);
   KX_ASSERT(pAxisDet);
   const LineAxisRenderAttribute* xAttr = GetAxisAttribute(AXIS_X);
@@ -296,6 +305,14 @@ void CartesianCurveGroup::BuildCurves(const CurvesByAxis& curves, int /*rebuildO
     Util::PrepareCurveBuilderForRange(type, builder, *yDet, *yAttr);
     for (ICurveDrawing* drawing : drawings) {
       if (drawing == nullptr) continue;
+      const ICurveDataSource* source = drawing->GetCurveDataSource();
+      if (leaveForLayout && source != nullptr && IsCurveValid(*drawing) &&
+          NeedsRebuildOnViewChange(*source, screenWidth)) {
+        drawing->ClearRenderData();
+        if (m_pProbe) m_pProbe->RemoveProbeDataForPart(drawing->GetDrawingID());
+        m_curvesLeftForLayout = true;
+        continue;
+      }
       if (IsCurveValid(*drawing))
         builder.Build(*drawing, m_pProbe.get(), nullptr);
       else
@@ -310,6 +327,7 @@ void CartesianCurveGroup::BuildCurves(const CurvesByAxis& curves, int /*rebuildO
 }
 
 void CartesianCurveGroup::RebuildAllCurves(int rebuildOption) {
+  m_curvesLeftForLayout = false;
   CurvesByAxis curves;
   for (int axis = AXIS_Y1; axis <= AXIS_Y4; ++axis) {
     std::vector<const ICurveDrawing*> shown;
@@ -368,8 +386,18 @@ void CartesianCurveGroup::OnViewLayoutChanged(const IPlotRefreshContext& view) {
     return;
   DataReductionConfig now;
   now.Compute(*m_pSubViewOwner, m_subViewID);
-  if (now.m_pixelColumns == m_pCurveBuilder->GetDataReductionConfig().m_pixelColumns) return;
+  if (!m_curvesLeftForLayout &&
+      now.m_pixelColumns == m_pCurveBuilder->GetDataReductionConfig().m_pixelColumns)
+    return;
   RefreshCurvesForView(view);
+}
+
+void CartesianCurveGroup::BuildCurvesLeftForLayout() {
+  if (!m_curvesLeftForLayout) return;
+  m_curvesLeftForLayout = false;
+  CurvesByAxis curves;
+  CollectViewDependentCurves(curves);
+  BuildCurves(curves, 0);
 }
 
 void CartesianCurveGroup::RefreshCurvesForView(const IPlotRefreshContext& view,
@@ -378,6 +406,7 @@ void CartesianCurveGroup::RefreshCurvesForView(const IPlotRefreshContext& view,
   if (GetSubViewRenderController(view) == nullptr) return;
   // Before the first synchronisation there is nothing built to refresh: it builds everything.
   if (!m_validity.AreAxisAggregatesValid()) return;
+  m_curvesLeftForLayout = false;
   CurvesByAxis curves;
   CollectViewDependentCurves(curves);
   bool any = false;

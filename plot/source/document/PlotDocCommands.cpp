@@ -24,10 +24,12 @@
 #include "kxscene/view/CView3D.h"
 #include "mfc/app/ModuleState.h"
 #include "mfc/modal/ModalDriver.h"
+#include "plot/BaseCurveMediator.h"
 #include "plot/CartesianXMarkerDataSource.h"
 #include "plot/DigitalView.h"
 #include "plot/ICartesianCurveGroup.h"
 #include "plot/ICurveDrawing.h"
+#include "plot/ICurveGroup.h"
 #include "plot/ICurveManager.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerDataSource.h"
@@ -44,14 +46,29 @@
 void PlotDoc::SynchronizeCurveData(bool invalidate, IProgressMonitor* monitor) {
   MemoryTimeProfilerScope scope(L"PlotDoc::SynchronizeCurveData");
   if (IDisplayTypeManager* mgr = GetDisplayMgr()) {
-    mgr->SynchronizeCurveData(monitor);
     std::list<IPlotView*> views;
+    GetPlotViews(views);
+    // The views lay themselves out below: a long curve is reduced once, on the pixel columns
+    // of that layout, instead of once before it on none.
+    const bool outer = m_layoutFollowsCurveSync;
+    m_layoutFollowsCurveSync = !views.empty();
+    mgr->SynchronizeCurveData(monitor);
+    m_layoutFollowsCurveSync = outer;
+    views.clear();
     GetPlotViews(views);
     for (IPlotView* view : views) {
       view->SynchronizeDrawings();
       if (!invalidate) continue;
       if (CView3D* view3D = view->GetView3D()) view3D->Invalidate(TRUE);
     }
+    // A curve left for a layout that did not come (no screen, a failed layout) is built now.
+    if (!outer)
+      if (auto* mediator = dynamic_cast<BaseCurveMediator*>(mgr->GetCurveContainerForEdit())) {
+        std::vector<ICurveGroup*> groups;
+        mediator->GetAllCurveGroups(groups);
+        for (ICurveGroup* group : groups)
+          if (group != nullptr) group->BuildCurvesLeftForLayout();
+      }
   }
   GetDisplayDataManager().SynchronizeMarkersAndMarkerTables();
 }

@@ -20,6 +20,7 @@
 #include "engine/DataReductionResult.h"
 #include "engine/DataUtil.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxpost/column/ArcColumn.h"
 #include "kxpost/column/CircleColumn.h"
@@ -487,6 +488,7 @@ bool CurveBuilder::LoadAndVisit() {
 }
 
 bool CurveBuilder::Build(ICurveDrawing& drawing, CurveProbe* probe, IProgressMonitor* monitor) {
+  MemoryTimeProfilerScope scope(L"CurveBuilder::Build");
   drawing.ClearRenderData();
   if (probe != nullptr) probe->RemoveProbeDataForPart(drawing.GetDrawingID());
   const ICurveDataSource* source = drawing.GetCurveDataSource();

@@ -24,10 +24,12 @@ double DataReductionConfig::ViewportWidth(const IPlotSubViewRenderController& co
 void DataReductionConfig::Compute(IViewSubViewProvider& provider, long subViewID) {
   Clear();
   m_pixelColumns = 0.0;
+  m_awaitsLayout = false;
   std::map<long, IPlotSubViewRenderController*> controllers;
   provider.GetSubViewControllersBySubView(controllers, subViewID);
   if (controllers.empty()) {
     m_enabled = true;
+    m_awaitsLayout = true;
     m_visibleXMin = m_visibleYMin = 0.0;
     m_visibleXMax = m_visibleYMax = 1.0;
     m_ratio = 1.0;
@@ -72,4 +74,5 @@ void DataReductionConfig::Compute(IViewSubViewProvider& provider, long subViewID
   const float ratioX = bbWidth / minDelX, ratioY = bbHeight / minDelY;
   m_ratio = std::max(ratioX, ratioY);
   if (viewportsKnown) m_pixelColumns = pixelsPerX * (double{bbXMax} - double{bbXMin});
+  m_awaitsLayout = !viewportsKnown;
 }

@@ -28,4 +28,7 @@ class PLOT_API DataReductionConfig {
   // Device pixel columns across the visible X range in the view that magnifies it most; 0 when
   // some view cannot tell.
   double m_pixelColumns = 0.0;
+  // Whether the pixel columns are not known yet: no view shows the sub-view yet, or one cannot
+  // tell them (not laid out, or to no width). A layout may still bring them.
+  bool m_awaitsLayout = false;
 };
