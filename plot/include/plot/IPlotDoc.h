@@ -57,6 +57,10 @@ class PLOT_API IPlotDoc : public IPlotDataLink {
   virtual const IPlotRenderCustomizer* GetPlotRenderCustomizer() const = 0;
   virtual const PlotDisplayDataManager& GetDisplayDataManager() const = 0;
   virtual PlotDisplayDataManager& GetDisplayDataManager() = 0;
+  // True while the document brings its curves up to date with a view layout still to follow:
+  // a curve reduced on the view's pixel columns then waits for that layout instead of being
+  // built twice.
+  virtual bool LayoutFollowsCurveSync() const = 0;
   // The same data manager through its interface, for the engine and the plot kinds, which sit
   // below the document.
   virtual const IPlotDisplayDataManager& GetDataModel() const = 0;

@@ -285,7 +285,7 @@ class PLOT_API PlotDoc : public Basic3DDoc,
   // Whether the curve data is being synchronised with the views' layout to follow, which
   // reduces a long curve on the pixel columns it is drawn on: a curve group may leave such a
   // curve to the layout rather than build it twice.
-  bool LayoutFollowsCurveSync() const { return m_layoutFollowsCurveSync; }
+  bool LayoutFollowsCurveSync() const override { return m_layoutFollowsCurveSync; }
   bool OwnsDataManager() const { return m_ownedDataMgr != nullptr; }
 
   // The coordinate bar shared by all documents and how many documents use it.

@@ -33,7 +33,6 @@
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeStore.h"
 #include "plot/PlotCommandInfoLookup.h"
-#include "plot/PlotDoc.h"
 
 namespace Util = CartesianCurveGroupUtil;
 
@@ -282,9 +281,8 @@ void CartesianCurveGroup::BuildCurves(const CurvesByAxis& curves, int /*rebuildO
   bool leaveForLayout = false;
   if (m_pManager != nullptr && m_pManager->SupportsDataReduction() && m_pSubViewOwner != nullptr) {
     builder.SetupDataReduction(*m_pSubViewOwner, m_subViewID);
-    const auto* doc = dynamic_cast<const PlotDoc*>(m_pDoc);
-    leaveForLayout = builder.GetDataReductionConfig().m_awaitsLayout && doc != nullptr &&
-                     doc->LayoutFollowsCurveSync();
+    leaveForLayout = builder.GetDataReductionConfig().m_awaitsLayout && m_pDoc != nullptr &&
+                     m_pDoc->LayoutFollowsCurveSync();
   }
   const int screenWidth = leaveForLayout ? GetScreenWidth() : 0;
   const CartesianAxisDetails* pAxisDet = m_data.GetAxisDetails(AXIS_X);

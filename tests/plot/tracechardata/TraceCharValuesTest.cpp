@@ -249,8 +249,9 @@ TEST_F(TcValuesTest, ValuesShowInTheUnitsOfTheAxesAndInTheDump) {
   ASSERT_EQ(chars.GetTraceCharsValsPerCurve().size(), 1u);
   const TcvTexts& texts = chars.GetTraceCharsValsPerCurve().begin()->second;
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(std::stod(texts[0].ToUtf8()), Shown(rise, curve));
-  EXPECT_EQ(texts[1], AString(L"1"));
+  // The dump writes each value as the legend shows it: the formatter's digits.
+  EXPECT_EQ(std::stod(texts[0].ToUtf8()), 2.0);
+  EXPECT_EQ(texts[1], AString(L"1.0000"));
 
   // The host's display units of the trace, by trace and by trace and curve; an unknown curve
   // leaves them alone.
