@@ -68,9 +68,11 @@ void DockableOverlayLayoutAttribute::SyncDockModeWidths(int srcMode, bool adopt)
     } else if (mode == DM_LEFT) {
       r.right = r.left + width;
     } else {
-      const LONG grow = (width - (r.right - r.left)) / 2;  // truncated: the centre is kept
-      r.left -= grow;
-      r.right += grow;
+      // The centre is derived the same way from every width, so that it stays where it is
+      // however many widths the layout goes through, and the width is the source's exactly.
+      const LONG centre = r.left + (r.right - r.left) / 2;
+      r.left = centre - width / 2;
+      r.right = r.left + width;
     }
     entry->second.SetLayout(r, src.m_modifySize, src.m_modifyPosition);
   }

@@ -221,11 +221,28 @@ TEST_F(LayoutAttributeTest, SettingOneModeKeepsTheOtherModesEdges) {
 }
 
 TEST_F(LayoutAttributeTest, FloatingLayoutSyncedToAnotherWidthKeepsItsCentre) {
-  DockableOverlayLayoutAttribute dockable;
-  dockable.GetLayoutForDockMode(DM_NONE).m_boundingRect = RECT{4500, 0, 5500, 100};
-  dockable.SetLayoutForDockMode(RECT{7999, 0, 10000, 100}, DM_RIGHT);  // 2001 wide
-  // (2001 - 1000) / 2 truncates to 500: 2000 wide, not 2001.
-  ExpectRect(dockable.GetLayoutForDockMode(DM_NONE).m_boundingRect, 4000, 0, 6000, 100);
+  // Odd and even widths, wider and narrower, there and back: after each sync the floating
+  // layout is exactly as wide as the docked one, and it sits where a layout synced once from
+  // the start would sit, whatever widths it went through before.
+  const RECT start{4500, 0, 5501, 100};  // 1001 wide, its centre at 5000
+  const LONG widths[] = {2001, 1000, 3, 2000, 1001, 7777, 1001, 4, 2001};
+  DockableOverlayLayoutAttribute travelled;
+  travelled.GetLayoutForDockMode(DM_NONE).m_boundingRect = start;
+  for (LONG width : widths) {
+    SCOPED_TRACE(width);
+    travelled.SetLayoutForDockMode(RECT{10000 - width, 0, 10000, 100}, DM_RIGHT);
+    DockableOverlayLayoutAttribute once;
+    once.GetLayoutForDockMode(DM_NONE).m_boundingRect = start;
+    once.SetLayoutForDockMode(RECT{10000 - width, 0, 10000, 100}, DM_RIGHT);
+    const RECT& r = travelled.GetLayoutForDockMode(DM_NONE).m_boundingRect;
+    EXPECT_EQ(width, r.right - r.left);
+    EXPECT_EQ(5000, r.left + (r.right - r.left) / 2);
+    const RECT& expected = once.GetLayoutForDockMode(DM_NONE).m_boundingRect;
+    ExpectRect(r, expected.left, 0, expected.right, 100);
+  }
+  // Back at its own width, the layout is the one it started as.
+  travelled.SetLayoutForDockMode(RECT{8999, 0, 10000, 100}, DM_RIGHT);
+  ExpectRect(travelled.GetLayoutForDockMode(DM_NONE).m_boundingRect, 4500, 0, 5501, 100);
 }
 
 TEST_F(LayoutAttributeTest, DockModeOutsideTheThreeIsReportedAndNothingElseIsTouched) {
