@@ -405,6 +405,13 @@ def readback(prefix, name, tag):
     for trace in sorted({split_words(line)[2] for line in prefix
                          if split_words(line)[:2] == ["add-contour", name]}):
         lines.append(f"contour {name} {trace}")
+    # The display scheme of each enum trace, and the schemes saved by name (a scheme dialog
+    # edits and saves them, and no other listing shows them).
+    enums = sorted({split_words(line)[3] for line in prefix
+                    if split_words(line)[:3] == ["add-signal", name, "enum"]})
+    lines += [f"enum-scheme {name} {trace}" for trace in enums]
+    if enums:
+        lines.append("saved-schemes")
     return [f"echo @@{tag}"] + lines + [f"echo @@{tag}-end"]
 
 

@@ -183,6 +183,11 @@ void ScenarioRunner::PrintKeptAxis(const PlotDoc* doc, const ICartesianCurveGrou
   const auto type = static_cast<CartesianAxisType>(axis);
   const LineAxisRenderAttribute* attribute = group.GetAxisAttribute(type);
   if (attribute && attribute->GetAxisScale() == AXIS_LOGARTHMIC) kept += ", log";
+  ENumberFormat format = FORMAT_AUTO;
+  int width = 0, precision = 0;
+  if (attribute && attribute->GetManualNumberFormat(format) &&
+      attribute->GetManualNumberFormatFields(width, precision))
+    kept += ", format " + FormatText(format, width, precision);
   double min = 0, max = 0;
   const auto* controller = dynamic_cast<const ICartesianAxisGridController*>(&group);
   if (controller && controller->GetAxisRange(type, min, max))

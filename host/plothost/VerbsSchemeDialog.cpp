@@ -1,6 +1,7 @@
 // The enum display scheme dialog of a trace, opened as the trace's scheme button opens it, with
 // every dialog, menu and message box it leads to answered from the scenario line; a confirmed
 // scheme is applied under the module's undoable command, as the property server applies it.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "plot/CEnumDisplaySchemeButtonClient.h"
 #include "plot/EnumDisplayScheme.h"
 #include "plot/EnumDisplaySchemeManager.h"
+#include "plot/EnumValueRanges.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 
@@ -35,6 +37,15 @@ constexpr int kDeleteSchemesID = 45557;
 const char* const kSchemeDialogUsage =
     "scheme-dialog PLOT TRACE [set ROW COL TEXT|copy-from N|none|save-as NAME|cancel|list "
     "[select N...] [delete yes|no]]... ok|cancel";
+
+// The grid's height column: a fraction of the value's row.
+constexpr long kSchemeHeightColumn = 3;
+
+std::string SchemeNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
 
 bool IsWholeNumber(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
@@ -131,6 +142,10 @@ void ScenarioRunner::AnswerSchemeDialog(CDialog& dialog, const Args& actions) {
         m_out << "refused: the grid has no such cell";
       else if (!grid.IsCellEditable(row, column))
         m_out << "refused: the cell is read-only";
+      else if (column == kSchemeHeightColumn)
+        m_out << "refused: not a value the cell takes (a height from "
+              << SchemeNumber(SettingRanges::kEnumLineHeight.Lowest()) << " to "
+              << SchemeNumber(SettingRanges::kEnumLineHeight.Highest()) << ")";
       else
         m_out << "refused: not a value the cell takes";
       m_out << "\n";

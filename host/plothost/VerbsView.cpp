@@ -157,7 +157,13 @@ void ScenarioRunner::HotkeyMenu(const Args& a) {
   const int type = ToInt(a[0], "TYPE", 0, 100);
   CMenu menu;
   const bool built = PlotHotkeyUtil::GetMenuForHotKey(static_cast<MenuType>(type), menu);
-  m_out << "hotkey-menu " << type << ": " << (built ? "true" : "false") << "\n";
+  m_out << "hotkey-menu " << type << ": " << (built ? "true" : "false");
+  // The hotkey editor asks every module for each type; a false answer says only that the
+  // module has none of that type, so the line says so rather than leaving a bare refusal.
+  if (!built)
+    m_out << " (refused: the module has no hotkey menu of type " << type
+          << "; it has 1, the edit commands, and 5, the plot commands)";
+  m_out << "\n";
   if (CMenu* popup = built ? menu.GetSubMenu(0) : nullptr) PrintMenu(m_out, *popup, "  ");
 }
 
