@@ -15,6 +15,11 @@ namespace {
 
 constexpr RegKeyTree kSchemeTree = 0;
 constexpr const wchar_t* kEnumDisplaySection = L"Report2D\\EnumDisplay";
+// The names an entry's settings are kept under in a saved scheme, read, written and named in a
+// repair message alike.
+constexpr const wchar_t* kLineStyleKey = L"linestyle";
+constexpr const wchar_t* kHeightKey = L"rellineht";
+constexpr const wchar_t* kBusContributionKey = L"buscontrib";
 constexpr DWORD kSubkeyNameBuffer = 260;
 constexpr std::size_t kLongestSchemeName = 259;
 
@@ -99,15 +104,15 @@ void ReadSavedSchemes(RegistryAccess& access, std::list<SavedEnumDisplayScheme>&
       EnumValueDisplayEntry entry;
       entry.m_color =
           static_cast<COLORREF>(access.GetRegistryInt(kSchemeTree, path, L"linecolor", 0));
-      entry.m_lineStyle = access.GetRegistryInt(kSchemeTree, path, L"linestyle",
+      entry.m_lineStyle = access.GetRegistryInt(kSchemeTree, path, kLineStyleKey,
                                                 EnumValueDisplayEntry{}.m_lineStyle);
       entry.m_relativeLineHeight =
-          ParseRelativeHeight(access.GetRegistryString(kSchemeTree, path, L"rellineht", L"0.5"));
-      entry.m_busContribution = access.GetRegistryInt(kSchemeTree, path, L"buscontrib",
+          ParseRelativeHeight(access.GetRegistryString(kSchemeTree, path, kHeightKey, L"0.5"));
+      entry.m_busContribution = access.GetRegistryInt(kSchemeTree, path, kBusContributionKey,
                                                       EnumValueDisplayEntry{}.m_busContribution);
-      EnumDisplayScheme::RepairEntry(
-          entry,
-          {.lineStyle = L"linestyle", .height = L"rellineht", .busContribution = L"buscontrib"});
+      EnumDisplayScheme::RepairEntry(entry, {.lineStyle = kLineStyleKey,
+                                             .height = kHeightKey,
+                                             .busContribution = kBusContributionKey});
       record.GetSchemeForEdit().SetEntry(value, entry);
     }
     out.push_back(record);
@@ -130,10 +135,11 @@ bool WriteSavedScheme(RegistryAccess& access, const SavedEnumDisplayScheme& reco
                                record.GetStringRepresentation(value));
     access.WriteRegistryInt(kSchemeTree, path, L"linecolor",
                             static_cast<int>(scheme.GetColor(value)));
-    access.WriteRegistryInt(kSchemeTree, path, L"linestyle", scheme.GetLineStyle(value));
-    access.WriteRegistryString(kSchemeTree, path, L"rellineht",
+    access.WriteRegistryInt(kSchemeTree, path, kLineStyleKey, scheme.GetLineStyle(value));
+    access.WriteRegistryString(kSchemeTree, path, kHeightKey,
                                AString::Format(L"%lf", scheme.GetRelativeLineHeight(value)));
-    access.WriteRegistryInt(kSchemeTree, path, L"buscontrib", scheme.GetBusContribution(value));
+    access.WriteRegistryInt(kSchemeTree, path, kBusContributionKey,
+                            scheme.GetBusContribution(value));
   }
   return true;
 }
