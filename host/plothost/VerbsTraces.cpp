@@ -540,8 +540,9 @@ void ScenarioRunner::Curves(const Args& a) {
     const CurveRenderAttribute* cra = nullptr;
     if (doc->GetCurveForID(id) || !doc->GetDocAttribServer().GetExplicitAttrib(&cra, id, 1) || !cra)
       continue;
-    long traceID = -1, curveID = -1;
-    doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, id);
+    // (the form with the item, as above: a style sent to a digital plot is kept there too)
+    long traceID = -1, curveID = -1, itemID = -1;
+    doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, itemID, id);
     const LineRenderAttribute& line = cra->GetLineRenderAttrib();
     const int style = static_cast<int>(line.GetStyle());
     m_out << "  kept for source " << id << ": trace " << traceID << " curve " << curveID
