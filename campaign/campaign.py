@@ -600,6 +600,9 @@ def main():
         for n, (case, faults, secs, text) in enumerate(pool.map(one, todo), start=1):
             result = {"case": case.name, "family": case.family, "what": case.what,
                       "lines": len(case.lines), "seconds": round(secs, 2), "faults": faults}
+            if case.family == seqs.FAMILY:
+                result.update(seam=case.seam, steps=case.steps_done,
+                              oracle=case.direct is not None)
             results.append(result)
             log.write(json.dumps(result) + "\n")
             log.flush()
@@ -738,6 +741,23 @@ def report(results, folder):
         families[r["family"]][1] += 1 if r["faults"] else 0
     for family, (n, bad) in families.items():
         print(f"  {family:10} {n:6} case(s), {bad} with faults")
+    # The stateful family by seam: how many of its sequences the direct build followed to the
+    # end (the oracle judged them) and the steps they did (a step not valid where it stood is
+    # skipped). The shrunk cases are not counted here.
+    seams = {}
+    for r in results:
+        if "seam" in r:
+            got = seams.setdefault(r["seam"], [0, 0, 0, 0])
+            got[0] += 1
+            got[1] += 1 if r["oracle"] else 0
+            got[2] += r["steps"]
+            got[3] += 1 if r["faults"] else 0
+    if seams:
+        print(f"  {seqs.FAMILY} by seam (cases, judged by the direct build, steps done, with "
+              "faults):")
+        for seam in [s for s in seqs.SEAMS if s in seams]:
+            n, judged, steps, bad = seams[seam]
+            print(f"    {seam:10} {n:4} {judged:4} {steps:6} {bad:4}")
     distinct = {}
     for r in results:
         for cls, site in r["faults"]:

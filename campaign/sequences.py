@@ -1183,6 +1183,7 @@ def case_of(seq):
     c.direct = direct if oracle else None
     c.sequence = seq
     c.seam = seq.seam
+    c.steps_done = len(marks)
     return c
 
 
