@@ -21,7 +21,9 @@
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host --gtest_filter='*.EveryItem*'
 // A stride N runs every Nth case of each kind (a different share per kind);
 // PLOT_DAMAGED_TABLE_KEYS=PtID,view walks only the cases of the keys or lists named, and
-// PLOT_DAMAGED_TABLE_BLOCKS=1 only the blocks repeated.
+// PLOT_DAMAGED_TABLE_BLOCKS=1 only the blocks repeated. PLOT_DAMAGED_TABLE_PART=K/N walks the
+// Kth of N parts of a kind's cases (every Nth from the Kth, K from 0), so that one kind's walk
+// runs in several processes (scripts/walk-damaged-table).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +144,17 @@ std::optional<std::string> JudgeLoadedCase(const TempDir& dir, std::size_t i,
   return saved;
 }
 
+// Whether a walk's case (counted from 0, the undamaged plot not counted) lies in the part of the
+// walk PLOT_DAMAGED_TABLE_PART=K/N asks for: every Nth case from the Kth. Every case without it.
+bool InWalkedPart(std::size_t index) {
+  const char* part = std::getenv("PLOT_DAMAGED_TABLE_PART");
+  if (part == nullptr || *part == '\0') return true;
+  char* slash = nullptr;
+  const unsigned long k = std::strtoul(part, &slash, 10);
+  const unsigned long n = *slash == '/' ? std::strtoul(slash + 1, nullptr, 10) : 0;
+  return n == 0 || index % n == k;
+}
+
 class DamagedFileTableTest : public testing::TestWithParam<support::SavedKind> {};
 
 TEST_P(DamagedFileTableTest, EveryNumberIsKeptOrRepairedAndThePlotPaintsAndSavesWhole) {
@@ -238,6 +251,9 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
     std::erase_if(cases, [&](const support::DamageCase& c) {
       return &c != &cases.front() && !c.name.empty();
     });
+  std::erase_if(cases, [&](const support::DamageCase& c) {
+    return &c != &cases.front() && !InWalkedPart(static_cast<std::size_t>(&c - &cases[1]));
+  });
 
   TempDir dir("damaged-table");
   const std::vector<std::string> logs = RunCases(dir, cases, kind);
@@ -1019,6 +1035,9 @@ TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrK
       given ? std::max(1L, std::strtol(given, nullptr, 10)) : KindStride(kind);
   std::vector<KindOfDamage> damage =
       TypeAndNameCases(seed, support::KindIndex(kind) % stride, stride);
+  std::erase_if(damage, [&](const KindOfDamage& d) {
+    return !InWalkedPart(static_cast<std::size_t>(&d - damage.data()));
+  });
   std::vector<support::DamageCase> cases = {
       {.what = "undamaged", .name = "", .list = "", .text = seed}};
   for (const KindOfDamage& d : damage)

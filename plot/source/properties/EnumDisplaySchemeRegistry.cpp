@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/io/CBlock_value.h"
 #include "kxface/registry/WinRegistry.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "properties/PlotRegistryRoot.h"
@@ -35,12 +37,56 @@ bool ParseSchemeValueName(const AString& text, int& value) {
   return !utf8.empty() && ec == std::errc() && ptr == end;
 }
 
-// Read in the C locale whatever the process's; 0.0 when the text is no number.
-double ParseRelativeHeight(const AString& text) {
+// The whole text as a real, read in the C locale whatever the process's; false when the text is
+// no number, or a number with more after it.
+bool ParseRelativeHeight(const AString& text, double& value) {
   const std::string utf8 = text.ToUtf8();
-  double value = 0.0;
-  const auto [ptr, ec] = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
-  return ec == std::errc() ? value : 0.0;
+  const char* end = utf8.data() + utf8.size();
+  const auto [ptr, ec] = std::from_chars(utf8.data(), end, value);
+  return !utf8.empty() && ec == std::errc() && ptr == end;
+}
+
+// Whether the key holds a value of that name as text, or as an integer. The registry reads a
+// value of the other kind than asked as missing; told apart by two defaults.
+bool HoldsText(RegistryAccess& access, const AString& path, const AString& name) {
+  return access.GetRegistryString(kSchemeTree, path, name, L"a") != AString(L"a") ||
+         access.GetRegistryString(kSchemeTree, path, name, L"b") != AString(L"b");
+}
+bool HoldsInt(RegistryAccess& access, const AString& path, const AString& name) {
+  return access.GetRegistryInt(kSchemeTree, path, name, 0) ==
+         access.GetRegistryInt(kSchemeTree, path, name, 1);
+}
+
+// An integer setting of an entry; one saved as text (edited by hand) is no setting the scheme
+// can take: the entry's own default stands in, said with message 45181 naming the key.
+int ReadEntryInt(RegistryAccess& access, const AString& path, const AString& name, int fallback) {
+  if (!HoldsInt(access, path, name) && HoldsText(access, path, name)) {
+    PostSavedValueRepaired(
+        name, io::CBlock_value(access.GetRegistryString(kSchemeTree, path, name, AString())),
+        AString::Format(L"%d", fallback));
+    return fallback;
+  }
+  return access.GetRegistryInt(kSchemeTree, path, name, fallback);
+}
+
+// The height, saved as text: text that is no number, or a height saved as an integer, is
+// repaired to the entry's default with message 45181 naming the key, never read as 0. A missing
+// height is the default.
+double ReadEntryHeight(RegistryAccess& access, const AString& path) {
+  const double fallback = EnumValueDisplayEntry{}.m_relativeLineHeight;
+  const AString taken = SavedValueText(io::CBlock_value(fallback));
+  if (HoldsInt(access, path, kHeightKey)) {
+    PostSavedValueRepaired(
+        kHeightKey, io::CBlock_value(access.GetRegistryInt(kSchemeTree, path, kHeightKey, 0)),
+        taken);
+    return fallback;
+  }
+  if (!HoldsText(access, path, kHeightKey)) return fallback;
+  const AString text = access.GetRegistryString(kSchemeTree, path, kHeightKey, AString());
+  double height = fallback;
+  if (ParseRelativeHeight(text, height)) return height;
+  PostSavedValueRepaired(kHeightKey, io::CBlock_value(text), taken);
+  return fallback;
 }
 
 }  // namespace
@@ -102,14 +148,12 @@ void ReadSavedSchemes(RegistryAccess& access, std::list<SavedEnumDisplayScheme>&
           value, access.GetRegistryString(kSchemeTree, path, L"stringrep", AString()));
       // A value edited by hand may lack a setting: the entry's own default stands in.
       EnumValueDisplayEntry entry;
-      entry.m_color =
-          static_cast<COLORREF>(access.GetRegistryInt(kSchemeTree, path, L"linecolor", 0));
-      entry.m_lineStyle = access.GetRegistryInt(kSchemeTree, path, kLineStyleKey,
-                                                EnumValueDisplayEntry{}.m_lineStyle);
-      entry.m_relativeLineHeight =
-          ParseRelativeHeight(access.GetRegistryString(kSchemeTree, path, kHeightKey, L"0.5"));
-      entry.m_busContribution = access.GetRegistryInt(kSchemeTree, path, kBusContributionKey,
-                                                      EnumValueDisplayEntry{}.m_busContribution);
+      entry.m_color = static_cast<COLORREF>(ReadEntryInt(access, path, L"linecolor", 0));
+      entry.m_lineStyle =
+          ReadEntryInt(access, path, kLineStyleKey, EnumValueDisplayEntry{}.m_lineStyle);
+      entry.m_relativeLineHeight = ReadEntryHeight(access, path);
+      entry.m_busContribution = ReadEntryInt(access, path, kBusContributionKey,
+                                             EnumValueDisplayEntry{}.m_busContribution);
       EnumDisplayScheme::RepairEntry(entry, {.lineStyle = kLineStyleKey,
                                              .height = kHeightKey,
                                              .busContribution = kBusContributionKey});

@@ -124,8 +124,9 @@ TEST_F(SavedEnumSchemesTest, SchemesAreOfferedForTypesWithTheSameValues) {
 }
 
 TEST_F(SavedEnumSchemesTest, HandEditedKeysReadSafely) {
-  // A scheme without values, a value key that is no number, a value without its settings and
-  // settings out of range.
+  // A scheme without values, a value key that is no number, a value without its settings,
+  // settings out of range, and settings of the other kind: a height that is no number (or a
+  // number with more after it) or an integer, a line style, bus contribution or colour as text.
   Access().GetRegistryKey(0, kSchemes + L"\\Empty", false);
   const AString bad = kSchemes + L"\\Edited";
   Access().WriteRegistryString(0, bad + L"\\x", L"stringrep", L"skipped");
@@ -134,10 +135,15 @@ TEST_F(SavedEnumSchemesTest, HandEditedKeysReadSafely) {
   Access().WriteRegistryString(0, bad + L"\\5", L"rellineht", L"3");
   Access().WriteRegistryInt(0, bad + L"\\5", L"buscontrib", -5);
   Access().WriteRegistryString(0, bad + L"\\6", L"rellineht", L"tall");
+  Access().WriteRegistryString(0, bad + L"\\7", L"rellineht", L"0.75mm");
+  Access().WriteRegistryInt(0, bad + L"\\8", L"rellineht", 1);
+  Access().WriteRegistryString(0, bad + L"\\9", L"linestyle", L"Dot");
+  Access().WriteRegistryString(0, bad + L"\\9", L"buscontrib", L"2");
+  Access().WriteRegistryString(0, bad + L"\\9", L"linecolor", L"red");
   const std::list<SavedEnumDisplayScheme> read = ReadAll();
   ASSERT_EQ(read.size(), 1u);
   const SavedEnumDisplayScheme& edited = read.front();
-  EXPECT_EQ(edited.GetEnumValues(), (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(edited.GetEnumValues(), (std::vector<int>{4, 5, 6, 7, 8, 9}));
   const EnumDisplayScheme& scheme = edited.GetScheme();
   EXPECT_EQ(scheme.GetLineStyle(4), 0);
   EXPECT_EQ(scheme.GetRelativeLineHeight(4), 0.5);
@@ -146,7 +152,10 @@ TEST_F(SavedEnumSchemesTest, HandEditedKeysReadSafely) {
   EXPECT_EQ(scheme.GetLineStyle(5), 0);
   EXPECT_EQ(scheme.GetRelativeLineHeight(5), 1.0);
   EXPECT_EQ(scheme.GetBusContribution(5), -1);
-  EXPECT_EQ(scheme.GetRelativeLineHeight(6), 0.0);
+  for (int value : {6, 7, 8}) EXPECT_EQ(scheme.GetRelativeLineHeight(value), 0.5) << value;
+  EXPECT_EQ(scheme.GetLineStyle(9), 0);
+  EXPECT_EQ(scheme.GetBusContribution(9), -1);
+  EXPECT_EQ(scheme.GetColor(9), 0u);
   // Each setting brought into its range is said with message 45181 naming its key.
   const MessageManager& messages = GetRecordingMessageManager();
   std::vector<std::vector<AString>> said;
@@ -155,7 +164,13 @@ TEST_F(SavedEnumSchemesTest, HandEditedKeysReadSafely) {
       said.push_back(messages.GetPostedMessage(i).GetArgs());
   EXPECT_EQ(said, (std::vector<std::vector<AString>>{{L"linestyle", L"12", L"0"},
                                                      {L"rellineht", L"3", L"1"},
-                                                     {L"buscontrib", L"-5", L"-1"}}));
+                                                     {L"buscontrib", L"-5", L"-1"},
+                                                     {L"rellineht", L"tall", L"0.5"},
+                                                     {L"rellineht", L"0.75mm", L"0.5"},
+                                                     {L"rellineht", L"1", L"0.5"},
+                                                     {L"linecolor", L"red", L"0"},
+                                                     {L"linestyle", L"Dot", L"0"},
+                                                     {L"buscontrib", L"2", L"-1"}}));
 }
 
 TEST_F(SavedEnumSchemesTest, NamesThatReachOtherKeysAreRefused) {
