@@ -1,5 +1,6 @@
 // Verbs of the stored plot defaults: the registry root, and values written as the desktop's
 // options would write them; and the remembered positions of the module's dialogs.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -51,6 +52,17 @@ void ScenarioRunner::DialogPosition(const Args& a) {
 }
 
 void ScenarioRunner::RegistryRoot(const Args& a) {
+  // Every key the module writes lies below the root: a root with a key name the registry
+  // cannot hold would leave each of them unwritten.
+  std::size_t start = 0;
+  while (start <= a[0].size()) {
+    const std::size_t end = std::min(a[0].find('\\', start), a[0].size());
+    if (end - start > RegistryStore::kMaxPartBytes)
+      throw Error(
+          "TEXT must be key names of at most " + std::to_string(RegistryStore::kMaxPartBytes) +
+          " bytes each, separated by backslashes; one here has " + std::to_string(end - start));
+    start = end + 1;
+  }
   m_host.Factory().SetRegistryRoot(AString::FromUtf8(a[0]));
   m_registryRoot = a[0];
   m_out << "registry-root: " << a[0] << "\n";

@@ -171,7 +171,8 @@ void ScenarioRunner::AnswerSchemeDialog(CDialog& dialog, const Args& actions) {
       i += 2;
     } else if (verb == "save-as") {
       const std::string name = actions[i + 1];
-      std::string proposed, outcome;
+      std::string proposed, outcome, reported;
+      bool boxQueued = false;
       ModalDriver::QueueDialog(kNameDialogID, [&](CDialog& names) {
         CString text;
         names.GetDlgItemText(kNameComboID, text);
@@ -188,9 +189,21 @@ void ScenarioRunner::AnswerSchemeDialog(CDialog& dialog, const Args& actions) {
                   (offered ? "saved"
                            : "refused: no saved scheme takes that name (empty, '.', '..', 260 "
                              "characters or more, or holding \\, / or a control character)");
+        if (offered) {
+          // A scheme the registry cannot keep is reported in a box once the name is taken.
+          ModalDriver::QueueMessageBox([&](const MessageBoxRequest& request) {
+            reported = request.text;
+            return IDOK;
+          });
+          boxQueued = true;
+        }
         offered ? names.PressOK() : names.PressCancel();
       });
       dialog.ClickButton(kSaveAsID);
+      if (boxQueued && reported.empty())
+        ModalDriver::TakeBackMessageBox();
+      else if (!reported.empty())
+        outcome = "'" + name + "' not saved: \"" + reported + "\"";
       m_out << "  save-as: proposed '" << proposed << "', " << outcome << "\n";
       i += 2;
     } else {  // list

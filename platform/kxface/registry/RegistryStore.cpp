@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kHeader = "report2d-registry\t1";
 constexpr const char* kFileName = "registry.txt";
 constexpr const char* kLockName = "registry.txt.lock";
-constexpr std::size_t kMaxPartBytes = 255;
 
 // A file descriptor that closes itself.
 class Fd {

@@ -54,6 +54,9 @@ class RegistryStore {
   static constexpr int kMessageGroup = 1;
   static constexpr int kDamagedFileMessage = 1001;
   static constexpr int kMessageCode = 0;
+  // The longest key name (one part of a key path) the store holds, in UTF-8 bytes: a key with a
+  // longer part is never made, and nothing is written below it.
+  static constexpr std::size_t kMaxPartBytes = 255;
 
   static RegistryStore& Instance();
 

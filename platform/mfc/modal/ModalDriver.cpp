@@ -142,6 +142,13 @@ void ModalDriver::QueueMessageBoxAnswer(int answer) {
   QueueMessageBox([answer](const MessageBoxRequest&) { return answer; });
 }
 
+bool ModalDriver::TakeBackMessageBox() {
+  auto& q = D().queue;
+  if (q.empty() || q.back().kind != ModalKind::MessageBox) return false;
+  q.pop_back();
+  return true;
+}
+
 std::size_t ModalDriver::PendingCount() { return D().queue.size(); }
 
 std::vector<std::string> ModalDriver::DescribePending() {

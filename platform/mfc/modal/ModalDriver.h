@@ -66,6 +66,10 @@ class ModalDriver {
   static void QueueMessageBox(MessageBoxHandler handler);
   static void QueueMessageBoxAnswer(int answer);
 
+  // Takes back the message-box handler queued last, for a box that may not come (a failure's
+  // report): false, and nothing taken, when the last entry is not one or there is none.
+  static bool TakeBackMessageBox();
+
   static std::size_t PendingCount();
   static std::vector<std::string> DescribePending();  // e.g. "Dialog 45200"
   static const std::vector<ModalRecord>& History();

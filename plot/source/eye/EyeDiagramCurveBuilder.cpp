@@ -53,11 +53,26 @@ void WidenForFrontPanel(EyeMeasurementData& data, const EyeDisplayTypeAttribute*
   data.GetInnerEyeForEdit().ConvertToTwiceUI();
 }
 
-std::vector<double> ValuesOf(const Column* column) {
-  std::vector<double> values;
-  if (column != nullptr) column->GetDoubleValues(values);
-  return values;
-}
+// A column's values as the measurement reads them: a real column's own storage, read in place
+// (a waveform of millions of samples is not copied for the fold), any other column's values
+// converted into a copy. The column must stay loaded and unchanged while they are read.
+class ColumnValues {
+ public:
+  explicit ColumnValues(const Column* column) {
+    if (const auto* reals = dynamic_cast<const DoubleColumn*>(column)) {
+      m_inPlace = &reals->GetValues();
+      return;
+    }
+    if (column != nullptr) column->GetDoubleValues(m_copy);
+  }
+  ColumnValues(const ColumnValues&) = delete;
+  ColumnValues& operator=(const ColumnValues&) = delete;
+  const std::vector<double>& Get() const { return m_inPlace ? *m_inPlace : m_copy; }
+
+ private:
+  const std::vector<double>* m_inPlace = nullptr;
+  std::vector<double> m_copy;
+};
 
 }  // namespace
 
@@ -76,8 +91,9 @@ bool EyeDiagramCurveBuilder::BuildEyeDiagramMeasurementData(EyeMeasurementData& 
     return false;
   }
   FileColumnManager::LoadAndOptionallyUnloadCtxt load(*xColumn, *pYCol);
-  const std::vector<double> xVals = ValuesOf(xColumn);
-  const std::vector<double> yVals = ValuesOf(pYCol);
+  const ColumnValues xColumnValues(xColumn), yColumnValues(pYCol);
+  const std::vector<double>& xVals = xColumnValues.Get();
+  const std::vector<double>& yVals = yColumnValues.Get();
   if (HasNoUsableSamples(xVals, yVals)) {
     data.InitializeDefault();
     return false;
@@ -110,9 +126,10 @@ bool EyeDiagramCurveBuilder::BuildEyeDiagramMeasurementData(EyeMeasurementData& 
   const Column* yColumn = source.GetYColumn();
   const DoubleColumn* zColumn = source.GetProbabilityColumn();
   FileColumnManager::LoadAndOptionallyUnloadCtxt load(*xColumn, *yColumn, *zColumn);
-  const std::vector<double> xVals = ValuesOf(xColumn);
-  const std::vector<double> yVals = ValuesOf(yColumn);
-  const std::vector<double> zVals = ValuesOf(zColumn);
+  const ColumnValues xColumnValues(xColumn), yColumnValues(yColumn), zColumnValues(zColumn);
+  const std::vector<double>& xVals = xColumnValues.Get();
+  const std::vector<double>& yVals = yColumnValues.Get();
+  const std::vector<double>& zVals = zColumnValues.Get();
   if (HasNoUsableSamples(xVals, yVals)) {
     data.InitializeDefault();
     return false;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "datamodel/SavedNumberExchange.h"
-#include "kxcore/diag/Assert.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxface/registry/WinRegistry.h"
 #include "kxpost/enum/EnumTypeInfo.h"
@@ -167,25 +166,29 @@ bool WriteSavedScheme(RegistryAccess& access, const SavedEnumDisplayScheme& reco
   const AString& name = record.GetName();
   if (!IsValidSavedSchemeName(name)) return false;
   DeleteSavedScheme(access, name);
+  // The registry may not hold the keys (a name or a registry root longer than a key name may
+  // be, a store that cannot be written): then nothing of the scheme is kept, and the caller
+  // says it was not saved.
   const AString schemePath = JoinKeyPath(GetSavedSchemesKeyPath(), name);
-  const RegistryKey schemeKey = access.GetRegistryKey(kSchemeTree, schemePath, false);
-  KX_ASSERT_TEXT(schemeKey, "schemeKey");
+  bool written = static_cast<bool>(access.GetRegistryKey(kSchemeTree, schemePath, false));
   const EnumDisplayScheme& scheme = record.GetScheme();
   for (const int value : record.GetEnumValues()) {
+    if (!written) break;
     const AString path = JoinKeyPath(schemePath, AString::Format(L"%d", value));
-    const RegistryKey enumValKey = access.GetRegistryKey(kSchemeTree, path, false);
-    KX_ASSERT_TEXT(enumValKey, "enumValKey");
-    access.WriteRegistryString(kSchemeTree, path, L"stringrep",
-                               record.GetStringRepresentation(value));
-    access.WriteRegistryInt(kSchemeTree, path, L"linecolor",
-                            static_cast<int>(scheme.GetColor(value)));
-    access.WriteRegistryInt(kSchemeTree, path, kLineStyleKey, scheme.GetLineStyle(value));
-    access.WriteRegistryString(kSchemeTree, path, kHeightKey,
-                               AString::Format(L"%lf", scheme.GetRelativeLineHeight(value)));
-    access.WriteRegistryInt(kSchemeTree, path, kBusContributionKey,
-                            scheme.GetBusContribution(value));
+    written =
+        static_cast<bool>(access.GetRegistryKey(kSchemeTree, path, false)) &&
+        access.WriteRegistryString(kSchemeTree, path, L"stringrep",
+                                   record.GetStringRepresentation(value)) &&
+        access.WriteRegistryInt(kSchemeTree, path, L"linecolor",
+                                static_cast<int>(scheme.GetColor(value))) &&
+        access.WriteRegistryInt(kSchemeTree, path, kLineStyleKey, scheme.GetLineStyle(value)) &&
+        access.WriteRegistryString(kSchemeTree, path, kHeightKey,
+                                   AString::Format(L"%lf", scheme.GetRelativeLineHeight(value))) &&
+        access.WriteRegistryInt(kSchemeTree, path, kBusContributionKey,
+                                scheme.GetBusContribution(value));
   }
-  return true;
+  if (!written) DeleteSavedScheme(access, name);
+  return written;
 }
 
 bool DeleteSavedScheme(RegistryAccess& access, const AString& name) {
