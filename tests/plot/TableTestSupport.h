@@ -138,7 +138,7 @@ class TableTest : public PlotModuleTest {
   // Lays the table out for the view and answers the kept layout.
   const CTableLayout& LayOut(TestTable& table) {
     EXPECT_TRUE(table.LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
-    return *table.BasePlotDrawing2<CTableLayout>::GetScreenLayout(m_view->GetViewID());
+    return *table.GetScreenLayout(m_view->GetViewID());
   }
   // The colour of the last Color call, as a COLORREF.
   COLORREF LastColor() const {

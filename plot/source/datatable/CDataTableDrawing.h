@@ -163,7 +163,8 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   // --- Commands and selection.
   void RefreshHeadersForSources(const std::vector<long>& ids);
   void DeselectColumns();
-  // The find dialog follows page changes and rebuilt columns.
+  // The find dialog follows page changes and rebuilt columns; a printout's page moves are its
+  // own: the dialog is not told of them.
   virtual void NotifyFindDialogOfPageChange();
   virtual void RefreshFindDialogColumns();
 
@@ -279,12 +280,19 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   AString GetCurveExtraRowText(ICurveDataSource& source, int item) const;
   AString TraceHeaderText(ICurveDataSource& source) const;
 
-  // --- Printing: a private drawing of the page shown, split into printer pages.
+  // --- Printing: a private table of the page shown, split into printer pages.
   void BeginPrinting(IDraw3DDevice& printer, IPlotRefreshContext& context);
   void EndPrinting();
   CDataTableDrawingForPrinting* GetPrintingDrawing() const { return m_pPrinting.get(); }
-  // What a change of page that the cells cannot follow asks for: the plot's output rebuilt.
-  virtual void RefreshTableOutput();
+  // What a change of page that the cells cannot follow asks for: the plot's output rebuilt; a
+  // printout rebuilds its own cells instead.
+  void RefreshTableOutput();
+  // A printout draws no scroll bars on paper.
+  bool ShowsScrollBars(IDraw3DDevice* device) const override;
+  // A printout measures every column.
+  int EstimateColumnBudget(CTableLayout& layout, IDraw3DDevice* device,
+                           IPlotRefreshContext* context,
+                           const OverlayLayoutAttribute* overlay) override;
 
   // No floating size limit: the place in the view decides.
   bool GetMaxFloatingSize(SIZE&) const override { return false; }
@@ -294,6 +302,9 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
                           IDraw3DDevice* device, IPlotRefreshContext* context) override;
 
  private:
+  // The printout owns its table and makes it a printout once it is built.
+  friend class CDataTableDrawingForPrinting;
+
   struct PageTextSource;
   bool CollectPageText(PageTextSource& page) const;
   AString PageNumberText(const PageTextSource& page, int item) const;
@@ -332,6 +343,8 @@ class PLOT_API CDataTableDrawing : public CTableDrawing {
   CDataTableDataSource* m_pSource;
   std::unique_ptr<CDataTableScrollCoordinator> m_pScrollCoordinator;
   std::unique_ptr<CDataTableDrawingForPrinting> m_pPrinting;
+  // This table is a printout's (CDataTableDrawingForPrinting), not the plot's.
+  bool m_bPrintout = false;
   bool m_probeRefresh = true;
   int m_extraItemCount = 0;
   int m_dataValueCount = 0;

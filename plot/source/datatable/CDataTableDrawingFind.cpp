@@ -48,6 +48,7 @@ CDataTableDrawing* CDataTableDrawing::GetViewDataTableDrawing(const CDataTableFi
 }
 
 void CDataTableDrawing::NotifyFindDialogOfPageChange() {
+  if (m_bPrintout) return;
   CDataTableFindDlg::NotifyFindDialogOfPageChange();
 }
 

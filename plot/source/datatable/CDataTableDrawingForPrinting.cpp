@@ -34,25 +34,13 @@ int CountScrolledPages(int first, int last, Get position, Set setPosition, Scrol
 
 CDataTableDrawingForPrinting::CDataTableDrawingForPrinting(long id, CDataTableDataSource& source,
                                                            IPlotDoc& doc, int dataPage)
-    : CDataTableDrawing(id, source, doc) {
-  Invalidate(false);
-  GetScrollCoordinator().SetCurrentPage(dataPage, true);
+    : m_table(id, source, doc) {
+  m_table.m_bPrintout = true;
+  m_table.Invalidate(false);
+  m_table.GetScrollCoordinator().SetCurrentPage(dataPage, true);
 }
 
 CDataTableDrawingForPrinting::~CDataTableDrawingForPrinting() = default;
-
-bool CDataTableDrawingForPrinting::ShowsScrollBars(IDraw3DDevice* device) const {
-  return !(device && device->GetDeviceType() == IDraw3DDevice::kPrinterDevice);
-}
-
-int CDataTableDrawingForPrinting::EstimateColumnBudget(CTableLayout&, IDraw3DDevice*,
-                                                       IPlotRefreshContext*,
-                                                       const OverlayLayoutAttribute*) {
-  SetColumnBudget(static_cast<int>(GetNumColumns()));
-  return GetColumnBudget();
-}
-
-void CDataTableDrawingForPrinting::RefreshTableOutput() { CTableDrawing::Invalidate(false); }
 
 void CDataTableDrawingForPrinting::CountPrinterPages(IDraw3DDevice* device,
                                                      IPlotRefreshContext* context) {
@@ -63,33 +51,35 @@ void CDataTableDrawingForPrinting::CountPrinterPages(IDraw3DDevice* device,
 int CDataTableDrawingForPrinting::CountRowPages(IDraw3DDevice* device,
                                                 IPlotRefreshContext* context) {
   CTableLayout layout;
-  if (!GetScreenLayout(layout, device, context) || !layout.NeedsVerticalScrollBar()) return 1;
+  if (!m_table.GetScreenLayout(layout, device, context) || !layout.NeedsVerticalScrollBar())
+    return 1;
   CDataTableScrollCoordinator& scroll = GetScrollCoordinator();
   return CountScrolledPages(
-      static_cast<int>(GetNumFixedRows()), static_cast<int>(GetNumRows()) - 1,
+      static_cast<int>(m_table.GetNumFixedRows()), static_cast<int>(m_table.GetNumRows()) - 1,
       [&] { return scroll.GetTopRow(); }, [&](int row) { scroll.SetTopRowDirect(row); },
-      [&] { return ScrollPageDown(ScrollDevice(device, context), context); });
+      [&] { return m_table.ScrollPageDown(ScrollDevice(device, context), context); });
 }
 
 int CDataTableDrawingForPrinting::CountColumnPages(IDraw3DDevice* device,
                                                    IPlotRefreshContext* context) {
   CTableLayout layout;
-  if (!GetScreenLayout(layout, device, context) || !layout.NeedsHorizontalScrollBar()) return 1;
+  if (!m_table.GetScreenLayout(layout, device, context) || !layout.NeedsHorizontalScrollBar())
+    return 1;
   CDataTableScrollCoordinator& scroll = GetScrollCoordinator();
   return CountScrolledPages(
-      static_cast<int>(GetNumFixedColumns()), static_cast<int>(GetNumColumns()) - 1,
+      static_cast<int>(m_table.GetNumFixedColumns()), static_cast<int>(m_table.GetNumColumns()) - 1,
       [&] { return scroll.GetFirstColumn(); },
       [&](int column) { scroll.SetFirstColumnDirect(column); },
-      [&] { return ScrollPageRight(ScrollDevice(device, context), context, -1); });
+      [&] { return m_table.ScrollPageRight(ScrollDevice(device, context), context, -1); });
 }
 
 void CDataTableDrawingForPrinting::RecomputeLines(CTableLayout& layout, IDraw3DDevice* device,
                                                   IPlotRefreshContext* context) {
   const CDataTableScrollCoordinator& scroll = GetScrollCoordinator();
-  ComputeColumnLines(layout, scroll.GetFirstColumn(), scroll.GetTopRow(), device, context,
-                     IsClipLastColumn(), false, true);
-  ComputeRowLines(layout, scroll.GetFirstColumn(), scroll.GetTopRow(), device, context,
-                  IsClipLastColumn(), false, true);
+  m_table.ComputeColumnLines(layout, scroll.GetFirstColumn(), scroll.GetTopRow(), device, context,
+                             m_table.IsClipLastColumn(), false, true);
+  m_table.ComputeRowLines(layout, scroll.GetFirstColumn(), scroll.GetTopRow(), device, context,
+                          m_table.IsClipLastColumn(), false, true);
 }
 
 void CDataTableDrawingForPrinting::DrawPrinterPage(IDraw3DDevice* device, const CTableLayout&,
@@ -98,31 +88,33 @@ void CDataTableDrawingForPrinting::DrawPrinterPage(IDraw3DDevice* device, const 
   if (!KX_ASSERT(device->GetDeviceType() == IDraw3DDevice::kPrinterDevice)) return;
   CTableLayout screen;
   IDraw3DDevice* scrollDevice = ScrollDevice(device, context);
-  if (!GetScreenLayout(screen, scrollDevice, context)) return;
+  if (!m_table.GetScreenLayout(screen, scrollDevice, context)) return;
   CDataTableScrollCoordinator& scroll = GetScrollCoordinator();
-  const int fixedRows = static_cast<int>(GetNumFixedRows());
-  const int fixedColumns = static_cast<int>(GetNumFixedColumns());
+  const int fixedRows = static_cast<int>(m_table.GetNumFixedRows());
+  const int fixedColumns = static_cast<int>(m_table.GetNumFixedColumns());
   const int k = m_printerPage;
   if (m_lastPrintedPage != kNoPagePrinted && k - 1 == m_lastPrintedPage) {
     if ((k - 1) % m_columnPages != 0) {
-      ScrollPageRight(scrollDevice, context, -1);
+      m_table.ScrollPageRight(scrollDevice, context, -1);
     } else {
       scroll.SetFirstColumnDirect(fixedColumns);
-      ScrollPageDown(scrollDevice, context);
+      m_table.ScrollPageDown(scrollDevice, context);
     }
   } else {
     const int rowPage = (k - 1) / m_columnPages;
     const int columnPage = (k - 1) % m_columnPages;
     scroll.SetFirstColumnDirect(fixedColumns);
     scroll.SetTopRowDirect(fixedRows);
-    for (int i = 0; i < rowPage; ++i) ScrollPageDown(scrollDevice, context);
-    for (int i = 0; i < columnPage; ++i) ScrollPageRight(scrollDevice, context, -1);
+    for (int i = 0; i < rowPage; ++i) m_table.ScrollPageDown(scrollDevice, context);
+    for (int i = 0; i < columnPage; ++i) m_table.ScrollPageRight(scrollDevice, context, -1);
   }
-  if (GetScreenLayout(screen, scrollDevice, context)) {
+  if (m_table.GetScreenLayout(screen, scrollDevice, context)) {
     RecomputeLines(screen, scrollDevice, context);
-    StoreScreenLayout(context->GetViewID(), screen);
+    m_table.StoreScreenLayout(context->GetViewID(), screen);
   }
+  // The table's own drawing, without the navigator the data table adds on the screen.
   CTableLayout printed;
-  if (GetScreenLayout(printed, device, context)) CTableDrawing::DrawTable(device, printed, context);
+  if (m_table.GetScreenLayout(printed, device, context))
+    m_table.CTableDrawing::DrawTable(device, printed, context);
   m_lastPrintedPage = k;
 }

@@ -1,28 +1,29 @@
 #pragma once
-// The data table as it prints: a private drawing of the page shown on the screen, laid out for
+// The data table as it prints: a private table of the page shown on the screen, laid out for
 // the printer and split into row pages down the table and column pages across it. Printer page
 // k (from 1) shows row page (k - 1) / column pages and column page (k - 1) % column pages; it
-// draws neither the navigator nor scroll bars.
+// draws neither the navigator nor scroll bars, measures every column, and its page moves
+// rebuild its own cells and are not told to the find dialog.
 #include "datatable/CDataTableDrawing.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API CDataTableDrawingForPrinting : public CDataTableDrawing {
+class CDataTableScrollCoordinator;
+
+class PLOT_API CDataTableDrawingForPrinting {
  public:
   static constexpr int kNoPagePrinted = 2147483647;
 
   CDataTableDrawingForPrinting(long id, CDataTableDataSource& source, IPlotDoc& doc, int dataPage);
-  ~CDataTableDrawingForPrinting() override;
+  ~CDataTableDrawingForPrinting();
+  CDataTableDrawingForPrinting(const CDataTableDrawingForPrinting&) = delete;
+  CDataTableDrawingForPrinting& operator=(const CDataTableDrawingForPrinting&) = delete;
 
-  // No scroll bars on paper.
-  bool ShowsScrollBars(IDraw3DDevice* device) const override;
-  // Every column is measured.
-  int EstimateColumnBudget(CTableLayout& layout, IDraw3DDevice* device,
-                           IPlotRefreshContext* context,
-                           const OverlayLayoutAttribute* overlay) override;
-  // A short page rebuilds this drawing's cells, not the plot's output.
-  void RefreshTableOutput() override;
-  // The printout's page moves are its own: the find dialog is not told.
-  void NotifyFindDialogOfPageChange() override {}
+  // The printout's own table.
+  CDataTableDrawing& GetTable() { return m_table; }
+  CDataTableScrollCoordinator& GetScrollCoordinator() const {
+    return m_table.GetScrollCoordinator();
+  }
+  int GetCurrentPage() const { return m_table.GetCurrentPage(); }
 
   void CountPrinterPages(IDraw3DDevice* device, IPlotRefreshContext* context);
   // The pages a scroll down (across) the printed table takes; a scroll that reports moving
@@ -44,6 +45,7 @@ class PLOT_API CDataTableDrawingForPrinting : public CDataTableDrawing {
   // The layout's row and column lines follow the scroll position.
   void RecomputeLines(CTableLayout& layout, IDraw3DDevice* device, IPlotRefreshContext* context);
 
+  CDataTableDrawing m_table;
   int m_printerPage = 0;
   int m_lastPrintedPage = kNoPagePrinted;
   int m_rowPages = 1;

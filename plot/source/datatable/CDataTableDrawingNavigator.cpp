@@ -207,7 +207,24 @@ void CDataTableDrawing::BeginPrinting(IDraw3DDevice& printer, IPlotRefreshContex
 
 void CDataTableDrawing::EndPrinting() { m_pPrinting.reset(); }
 
+bool CDataTableDrawing::ShowsScrollBars(IDraw3DDevice* device) const {
+  if (!m_bPrintout) return CTableDrawing::ShowsScrollBars(device);
+  return !(device && device->GetDeviceType() == IDraw3DDevice::kPrinterDevice);
+}
+
+int CDataTableDrawing::EstimateColumnBudget(CTableLayout& layout, IDraw3DDevice* device,
+                                            IPlotRefreshContext* context,
+                                            const OverlayLayoutAttribute* overlay) {
+  if (!m_bPrintout) return CTableDrawing::EstimateColumnBudget(layout, device, context, overlay);
+  SetColumnBudget(static_cast<int>(GetNumColumns()));
+  return GetColumnBudget();
+}
+
 void CDataTableDrawing::RefreshTableOutput() {
+  if (m_bPrintout) {
+    CTableDrawing::Invalidate(false);
+    return;
+  }
   IPlotDoc* doc = GetPlotDoc();
   if (doc && m_pSource) doc->RefreshOutput(*m_pSource, false);
 }

@@ -1,15 +1,13 @@
 #pragma once
-// The base of drawings that must measure text before they can draw or answer probes (tables and
-// legends, notes, the plot header). The measured layout depends on the view, so it is computed
-// once per screen view and kept; printing and other devices reuse the screen layout of the
-// view, scaled by the device's factor, and probes search the geometry of the last layout.
+// The base of drawings that must measure text before they can draw or answer probes (notes, the
+// plot header): the drawing keeps one layout per screen view (ViewLayoutCache) and draws and
+// answers probes with it.
 //
 // TLayout: default construction, copying, Reset(global plot scale factor) and Scale(factor).
 #include <list>
-#include <map>
 #include <memory>
 
-#include "engine/PlotSubViewContext.h"
+#include "engine/ViewLayoutCache.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/CScreen3DDevice.h"
 #include "kxscene/device/IDraw3DDevice.h"
@@ -25,10 +23,10 @@ template <class TLayout>
 class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
  public:
   // Pixels around a probe point within which geometry counts as hit.
-  static constexpr int kProbeTolerance = 3;
+  static constexpr int kProbeTolerance = kLaidOutProbeTolerance;
 
   BasePlotDrawing2(long drawingID, IPlotDoc* doc, std::unique_ptr<IPlotPropertyServer> server)
-      : BasePlotDrawing(drawingID, doc, std::move(server)) {}
+      : BasePlotDrawing(drawingID, doc, std::move(server)), m_screenLayouts(*this) {}
   ~BasePlotDrawing2() override = default;
 
   // --- What the drawing supplies.
@@ -36,11 +34,7 @@ class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
   // device; none (reported) without a device.
   virtual std::unique_ptr<IVelContext> CreateDrawContext(IDraw3DDevice* device,
                                                          IPlotRefreshContext*) {
-    if (!device) {
-      KX_ASSERT(!ACHAR("3DDevice is not available"));
-      return nullptr;
-    }
-    return std::make_unique<PlotSubViewContext>(device, nullptr);
+    return MakeLaidOutDrawContext(device);
   }
   // Measures and fills the layout; it starts as the view's previous layout, when there is one.
   virtual bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
@@ -66,34 +60,21 @@ class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
 
   // --- IPlotDrawing
   bool LayoutForScreen(IDraw3DDevice* device, IPlotRefreshContext* context) override {
-    CheckScreenDevice(device);
-    if (!context) return false;
-    const long viewID = context->GetViewID();
-    TLayout layout;
-    if (auto it = m_screenDrLayout.find(viewID); it != m_screenDrLayout.end()) layout = it->second;
-    if (!ComputeLayout(device, context, layout)) return false;
-    m_screenDrLayout.erase(viewID);
-    m_screenDrLayout.emplace(viewID, layout);
-    Plot2DProbe* probe = GetViewProbeData(context);
-    probe->Clear();
-    ApplyLayout(m_screenDrLayout.at(viewID), probe);
-    return true;
+    return m_screenLayouts.LayoutForScreen(device, context);
   }
   using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override {
-    if (!context) return true;
-    TLayout layout;
-    if (!GetLayoutForDevice(device, context, layout)) return true;
-    return DrawWithLayout(device, layout, context, opaquePass);
+    return m_screenLayouts.DrawWithLayout(device, context, [&](const TLayout& layout) {
+      return DrawWithLayout(device, layout, context, opaquePass);
+    });
   }
   bool DrawOverlay(IDraw3DDevice* device, IPlotRefreshContext* context) override {
-    if (!context) return true;
-    TLayout layout;
-    if (!GetLayoutForDevice(device, context, layout)) return true;
-    return DrawOverlayWithLayout(device, layout, context);
+    return m_screenLayouts.DrawWithLayout(device, context, [&](const TLayout& layout) {
+      return DrawOverlayWithLayout(device, layout, context);
+    });
   }
   IProbeHitProvider* GetProbeHitProvider() override { return this; }
-  void SetNeedsRebuild() override { m_screenDrLayout.clear(); }
+  void SetNeedsRebuild() override { m_screenLayouts.Clear(); }
   using BasePlotDrawing::GetSubViewController;
   ISubViewRenderController* GetSubViewController(IPlotRefreshContext*) const override {
     return nullptr;
@@ -102,63 +83,23 @@ class BasePlotDrawing2 : public BasePlotDrawing, public IProbeHitProvider {
   // --- IProbeHitProvider
   std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
                                                 IPlotRefreshContext& context) override {
-    CheckScreenDevice(device);
-    const std::unique_ptr<IVelContext> drawContext = CreateDrawContext(device, &context);
-    // Layouts, and so the geometry registered from them, are in bottom-up device pixels.
-    int deviceX = x;
-    int deviceY = y;
-    context.ScreenToDevice(device, deviceX, deviceY);
-    std::list<ProbeInfo> hits;
-    if (GetViewProbeData(&context)->ProbeScreenCoordinates(device, deviceX, deviceY,
-                                                           kProbeTolerance, hits)) {
-      if (!KX_ASSERT(hits.size() > 0)) return nullptr;
-      return MakeProbeHit(x, y, device, hits, &context);
-    }
-    KX_ASSERT(hits.size() == 0);
-    return nullptr;
+    return m_screenLayouts.ProbeForScreen(x, y, device, context);
   }
 
   // The layout of the view kept for the screen, or null before the view was laid out.
-  const TLayout* GetScreenLayout(long viewID) const {
-    auto it = m_screenDrLayout.find(viewID);
-    return it == m_screenDrLayout.end() ? nullptr : &it->second;
-  }
+  const TLayout* GetScreenLayout(long viewID) const { return m_screenLayouts.Find(viewID); }
   // Replaces the view's kept screen layout (a scroll or a column change made outside a layout).
   void StoreScreenLayout(long viewID, const TLayout& layout) {
-    m_screenDrLayout.erase(viewID);
-    m_screenDrLayout.emplace(viewID, layout);
+    m_screenLayouts.Store(viewID, layout);
   }
 
  protected:
   // The view's screen layout for a device: laid out first when the view has none, scaled by the
   // device's factor off the screen.
   bool GetLayoutForDevice(IDraw3DDevice* device, IPlotRefreshContext* context, TLayout& out) {
-    if (!device) return KX_FAIL("A drawing's layout is asked for a device");
-    if (!HasPlaceInView(context)) return false;
-    out.Reset(GetGlobalPlotScaleFactor());
-    const long viewID = context->GetViewID();
-    auto it = m_screenDrLayout.find(viewID);
-    if (it == m_screenDrLayout.end()) {
-      const bool bOk = LayoutForScreen(context->GetScreenDevice(), context);
-      KX_ASSERT(bOk);
-      it = m_screenDrLayout.find(viewID);
-      if (it == m_screenDrLayout.end()) {
-        KX_FAIL("ltIter != m_screenDrLayout.end()");
-        KX_FAIL("A drawing without a screen layout draws with an empty one");
-        return true;
-      }
-    }
-    out = it->second;
-    if (device->GetDeviceType() != IDraw3DDevice::kScreenDevice)
-      out.Scale(device->GetScaleFactor());
-    return true;
+    return m_screenLayouts.GetLayoutForDevice(device, context, out);
   }
 
  private:
-  static void CheckScreenDevice(const IDraw3DDevice* device) {
-    if (!device || device->GetDeviceType() != IDraw3DDevice::kScreenDevice)
-      KX_FAIL("dev.GetDeviceType() == IDraw3DDevice::kScreenDevice");
-  }
-
-  std::map<long, TLayout> m_screenDrLayout;
+  ViewLayoutCache<TLayout, BasePlotDrawing2> m_screenLayouts;
 };

@@ -110,7 +110,7 @@ void SelectionModeMovingState::Visit(ProbeLegendCurveHit& hit) {
 void SelectionModeMovingState::Visit(CProbeLegendMarkerHit& hit) {
   if (!hit.GetMarker()) return;
   const auto drawings = DrawingsOf(*m_pMode, hit.GetMarker()->GetID());
-  if (hit.GetLegend()) m_pMode->GetView().SortDrawings(hit.GetLegend(), false);
+  if (hit.GetLegend()) m_pMode->GetView().SortDrawings(&hit.GetLegend()->GetTable(), false);
   SelectDrawings(*m_pMode, drawings, PlotUtils::IsControlKeyDown(), false);
 }
 

@@ -48,11 +48,9 @@ constexpr int kMinSize = 1000;
 
 }  // namespace
 
-CBaseLegendDrawing::CBaseLegendDrawing(long drawingID, IMarkerLegendDataSource* markerLegendSource,
-                                       IPlotDoc* doc, std::unique_ptr<IPlotPropertyServer> server,
-                                       int anchor)
-    : CTableDrawing(drawingID, doc, std::move(server), anchor, false, false, true, true, nullptr),
-      m_pMarkerLegendSource(markerLegendSource) {}
+CBaseLegendDrawing::CBaseLegendDrawing(CTableDrawing& table,
+                                       IMarkerLegendDataSource* markerLegendSource)
+    : m_table(table), m_pMarkerLegendSource(markerLegendSource) {}
 
 CBaseLegendDrawing::~CBaseLegendDrawing() = default;
 
@@ -62,7 +60,7 @@ const IPlotDataSource* CBaseLegendDrawing::GetDataSource() const { return m_pMar
 
 void CBaseLegendDrawing::GetListedItems(std::vector<const IBaseMarkerDataSource*>& items) const {
   items.clear();
-  IPlotDoc* doc = GetPlotDoc();
+  IPlotDoc* doc = m_table.GetPlotDoc();
   if (!doc || !m_pMarkerLegendSource) return;
   std::vector<long> ids;
   m_pMarkerLegendSource->GetMarkerIDs(ids);
@@ -84,7 +82,7 @@ const IBaseMarkerDataSource* CBaseLegendDrawing::GetMarker(int index) const {
 }
 
 const IPlotDataSource* CBaseLegendDrawing::GetCellObject(int column, int row) const {
-  const CTableCell* cell = GetCell(column, row);
+  const CTableCell* cell = m_table.GetCell(column, row);
   if (!cell) return nullptr;
   std::vector<const IBaseMarkerDataSource*> items;
   GetListedItems(items);
@@ -98,14 +96,14 @@ std::unique_ptr<IPlotProbeHit> CBaseLegendDrawing::CreateCellHit(long id) {
   std::vector<const IBaseMarkerDataSource*> items;
   GetListedItems(items);
   for (const IBaseMarkerDataSource* item : items) {
-    if (item->GetID() == id) return std::make_unique<CProbeLegendMarkerHit>(this, this, item);
+    if (item->GetID() == id) return std::make_unique<CProbeLegendMarkerHit>(&m_table, this, item);
   }
   return nullptr;
 }
 
 bool CBaseLegendDrawing::IsCellDimmed(int row, int column) const {
-  IPlotDoc* doc = GetPlotDoc();
-  if (!doc || !HasSelectedContent()) return false;
+  IPlotDoc* doc = m_table.GetPlotDoc();
+  if (!doc || !m_table.HasSelectedContent()) return false;
   const IPlotDataSource* item = GetCellObject(column, row);
   const ISelectionManager& selection = doc->GetSelectionManager();
   if (item && selection.IsAnyDrawingSelected(*item)) return false;
@@ -137,7 +135,7 @@ bool CBaseLegendDrawing::IsCellDimmed(int row, int column) const {
 // --- Shared pieces of the two tables
 
 int CBaseLegendDrawing::GetSweepColumn(long curveSourceID) const {
-  IPlotDoc* doc = GetPlotDoc();
+  IPlotDoc* doc = m_table.GetPlotDoc();
   if (!doc) return 0;
   const AString sweep = doc->GetPrimarySweepName(curveSourceID);
   std::vector<AString> names;
@@ -159,22 +157,23 @@ AString CBaseLegendDrawing::ValueCellText(const Value* value) const {
     MakeCenteredNotAvailable(text);
     return text;
   }
-  return PlotUtils::ReadoutValueText(*value, GetPlotDoc(), true);
+  return PlotUtils::ReadoutValueText(*value, m_table.GetPlotDoc(), true);
 }
 
 void CBaseLegendDrawing::AddValueTextCell(int column, int row, const Value* value, long id,
                                           const AString& unit) {
   AString text = ValueCellText(value);
   if (value != nullptr && text != ReadoutText::kNoValue) text += unit;
-  const AddCellResult added = AddTextCell(column, row, text, id);
+  const CTableDrawing::AddCellResult added = m_table.AddTextCell(column, row, text, id);
   if (!added.filed || value == nullptr) return;
-  if (auto* cell = dynamic_cast<CTableTextCell*>(GetCell(added.column, added.row)))
+  if (auto* cell = dynamic_cast<CTableTextCell*>(m_table.GetCell(added.column, added.row)))
     cell->SetExportValue(*value, unit);
 }
 
 AString CBaseLegendDrawing::GetNumberFormat() const {
   const PlotRenderAttribute* render = nullptr;
-  if (GetPlotDoc()) GetPlotDoc()->GetDocAttribServer().GetAttrib(&render, id::invalidID);
+  if (m_table.GetPlotDoc())
+    m_table.GetPlotDoc()->GetDocAttribServer().GetAttrib(&render, id::invalidID);
   const unsigned width = render ? static_cast<unsigned>(render->GetFieldWidth()) : 0;
   const unsigned precision = render ? static_cast<unsigned>(render->GetPrecision()) : 0;
   AString format = AString::Format(L"%%%u.%u", width, precision);
@@ -185,7 +184,7 @@ AString CBaseLegendDrawing::GetNumberFormat() const {
 // --- Host commands and highlight
 
 bool CBaseLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
-  IPlotDoc* doc = GetPlotDoc();
+  IPlotDoc* doc = m_table.GetPlotDoc();
   IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
   if (!record || !owner) return false;
@@ -210,12 +209,12 @@ bool CBaseLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
     return record->IsSourceEdited(own, ownerID) || record->IsSourceDeleted(own, ownerID);
   };
   if (!rebuild()) return false;
-  Synchronize();
+  m_table.Synchronize();
   return true;
 }
 
-bool CBaseLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
-  const CTableCell* cell = GetCell(0, row);
+bool CBaseLegendDrawing::IsRowShown(int row, const CTableDrawing::VisibilityMap& shown) const {
+  const CTableCell* cell = m_table.GetCell(0, row);
   if (!cell || cell->GetID() == id::invalidID) return false;
   const std::vector<long> markers = GetRowMarkerIDs(cell->GetID());
   return !markers.empty() && std::all_of(markers.begin(), markers.end(), [&shown](long id) {
@@ -224,8 +223,7 @@ bool CBaseLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
   });
 }
 
-void CBaseLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout&,
-                                            IDraw3DDevice*, IPlotRefreshContext*) {
+void CBaseLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints) {
   constraints.ClearAll();
   constraints.SetMaxX(kMaxSize, true);
   constraints.SetMaxY(kMaxSize, true);
@@ -235,7 +233,7 @@ void CBaseLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, co
 
 int CBaseLegendDrawing::GetSweepNames(std::vector<AString>& names) const {
   names.clear();
-  const IPlotDoc* doc = GetPlotDoc();
+  const IPlotDoc* doc = m_table.GetPlotDoc();
   if (!doc) return 0;
   for (long curve : GetSweepCurveIDs()) {
     const AString name = doc->GetPrimarySweepName(curve);
@@ -249,12 +247,12 @@ bool CBaseLegendDrawing::DrawMarkerHighlight(IDraw3DDevice*, IPlotRefreshContext
   return true;
 }
 
-bool CBaseLegendDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int) {
-  IPlotDoc* doc = GetPlotDoc();
+bool CBaseLegendDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  IPlotDoc* doc = m_table.GetPlotDoc();
   if (!doc) return true;
   const CDrawingHighlightContext::Items& items =
       doc->GetHighlightManager().GetHighlightDrawingContext().GetItems();
-  const auto it = items.find(this);
+  const auto it = items.find(&m_table);
   return DrawMarkerHighlight(device, context, it == items.end() ? nullptr : it->second.get());
 }
 
@@ -265,7 +263,7 @@ void CBaseLegendDrawing::FillInPlotNumberFormat(const std::function<void()>& fil
 }
 
 const ICurveDrawing* CBaseLegendDrawing::FindCurveDrawingOf(const IMarkerDataSource& marker) const {
-  IPlotDoc* doc = GetPlotDoc();
+  IPlotDoc* doc = m_table.GetPlotDoc();
   const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
   if (!curves || !marker.IsAttachedToDrawing()) return nullptr;
   const long drawingID =
@@ -284,7 +282,8 @@ const ICurveDrawing* CBaseLegendDrawing::FindCurveDrawingOf(const IMarkerDataSou
 }
 
 Value CBaseLegendDrawing::ScaleByCurve(const Value& value, const ICurveDrawing& curve) const {
-  const ICurveManager* curves = GetPlotDoc() ? GetPlotDoc()->GetCurveManager() : nullptr;
+  const ICurveManager* curves =
+      m_table.GetPlotDoc() ? m_table.GetPlotDoc()->GetCurveManager() : nullptr;
   const auto* mediator = dynamic_cast<const BaseCartesianCurveMediator*>(
       curves ? curves->GetCurveContainer() : nullptr);
   double factor = 1.0;
@@ -297,7 +296,7 @@ Value CBaseLegendDrawing::ScaleByCurve(const Value& value, const ICurveDrawing& 
 bool CBaseLegendDrawing::GetAttributeKey(IPlotRefreshContext* context,
                                          const PlotAttributeServer*& server, int& coordinateKind,
                                          long& sourceID) const {
-  const IPlotDoc* doc = GetPlotDoc();
+  const IPlotDoc* doc = m_table.GetPlotDoc();
   const IPlotCoordinate* coordinate = doc ? doc->GetPlotCoordinate() : nullptr;
   server = context ? context->GetViewAttrServer() : nullptr;
   if (!server && doc) server = &doc->GetDocAttribServer();

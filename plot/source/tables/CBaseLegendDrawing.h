@@ -4,6 +4,9 @@
 // shows, makes the probe hit of a marker row, dims rows while something else is selected,
 // gives the centred "N/A" of empty value cells, maps a curve to its sweep column and decides
 // which host commands rebuild the table. The curve legend is a separate branch of the table.
+//
+// Each of the two tables is a table (CTableDrawing) and has this part as its second base: the
+// part reaches its table through GetTable(), and the table passes the hooks below to it.
 #include <functional>
 #include <memory>
 #include <set>
@@ -21,27 +24,36 @@ class IPlotPropertyServer;
 class IPlotRefreshContext;
 class PlotAttributeServer;
 
-class PLOT_API CBaseLegendDrawing : public CTableDrawing {
+class PLOT_API CBaseLegendDrawing {
  public:
-  // Anchor corner 0 for the marker table, 2 for the delta-marker table. Neither column nor row
-  // lines are drag handles, the first column is fixed, every row gets its line.
-  CBaseLegendDrawing(long drawingID, IMarkerLegendDataSource* markerLegendSource, IPlotDoc* doc,
-                     std::unique_ptr<IPlotPropertyServer> server, int anchor);
-  ~CBaseLegendDrawing() override;
+  // The table's own construction: anchor corner 0 for the marker table, 2 for the delta-marker
+  // table; neither column nor row lines are drag handles, the first column is fixed, every row
+  // gets its line.
+  static constexpr bool kColumnLinesAreHandles = false;
+  static constexpr bool kRowLinesAreHandles = false;
+  static constexpr bool kFirstColumnFixed = true;
+  static constexpr bool kAllRowLines = true;
 
-  // --- Table hooks.
+  CBaseLegendDrawing(CTableDrawing& table, IMarkerLegendDataSource* markerLegendSource);
+  virtual ~CBaseLegendDrawing();
+  CBaseLegendDrawing(const CBaseLegendDrawing&) = delete;
+  CBaseLegendDrawing& operator=(const CBaseLegendDrawing&) = delete;
+
+  // The table this part belongs to.
+  CTableDrawing& GetTable() const { return m_table; }
+
+  // --- Table hooks, which each table passes here.
   // The listed item whose id is the cell's; null without a cell or such an item.
-  const IPlotDataSource* GetCellObject(int column, int row) const override;
+  const IPlotDataSource* GetCellObject(int column, int row) const;
   // Dimmed while the table has selected content and the row's item is neither selected nor
   // on a selected curve (a delta marker: either of its markers' curves).
-  bool IsCellDimmed(int row, int column) const override;
+  bool IsCellDimmed(int row, int column) const;
   // A marker row's hit for the listed item with the id; none for any other id.
-  std::unique_ptr<IPlotProbeHit> CreateCellHit(long id) override;
+  std::unique_ptr<IPlotProbeHit> CreateCellHit(long id);
   // Shown when the view lists a drawing of every marker the row's item stands for.
-  bool IsRowShown(int row, const VisibilityMap& shown) const override;
+  bool IsRowShown(int row, const CTableDrawing::VisibilityMap& shown) const;
   // Both tables keep to the same size limits.
-  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
-                          IDraw3DDevice* device, IPlotRefreshContext* context) override;
+  static void GetSizeConstraints(RectSizeConstraints& constraints);
 
   // --- The legend's own operations.
   // The index-th listed item (marker or delta marker); null, with a failed check, past the end.
@@ -68,22 +80,18 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   void AddValueTextCell(int column, int row, const Value* value, long id,
                         const AString& unit = AString());
 
-  // --- The named drawing.
-  AString GetName() const override { return L"MarkerLegend"; }
-  AString GetTypeName() const override { return L"MarkerLegend"; }
-  bool GetBoundingBox(double[3], double[3]) const override { return false; }
-  bool HasLegendFlag() const override { return true; }
-  const IPlotDataSource* GetDataSource() const override;
-  int GetDrawingCategory() const override { return kLegendsCategory; }
+  // --- The named drawing: both tables are named "MarkerLegend", have no bounding box, carry
+  // the legend flag and stand in the legends' category.
+  static constexpr const wchar_t* kName = L"MarkerLegend";
+  const IPlotDataSource* GetDataSource() const;
   // Rebuilds the table when the command's plot change record lists a marker, flags an edited
   // source with 0x80, 0x10 or 2, flags the owner with 8, 4 or 0x4000, or lists this table's
-  // own source.
-  bool OnUpdateCommand(IVelmarCommand* command) override;
-  // The same test at every synchronisation with a command, undo and redo included, which do
-  // not update the drawings first: the table follows the command whichever way it went.
-  bool NeedsUpdateForCommand(IVelmarCommand* command) override { return OnUpdateCommand(command); }
+  // own source. The same test serves every synchronisation with a command, undo and redo
+  // included, which do not update the drawings first: the table follows the command whichever
+  // way it went.
+  bool OnUpdateCommand(IVelmarCommand* command);
   // The marker highlight of the data the document's highlight keeps for this table.
-  bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int unused) override;
+  bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context);
 
   void SetHighlightOnHover(bool on) { m_bHighlightOnHover = on; }
   bool GetHighlightOnHover() const { return m_bHighlightOnHover; }
@@ -114,6 +122,7 @@ class PLOT_API CBaseLegendDrawing : public CTableDrawing {
   Value ScaleByCurve(const Value& value, const ICurveDrawing& curve) const;
 
  private:
+  CTableDrawing& m_table;
   IMarkerLegendDataSource* m_pMarkerLegendSource;
   bool m_bHighlightOnHover = true;
 };

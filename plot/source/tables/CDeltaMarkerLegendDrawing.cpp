@@ -146,7 +146,9 @@ class DumpDeltaMarkerTable : private DumpSource, public CDeltaMarkerLegendDrawin
 CDeltaMarkerLegendDrawing::CDeltaMarkerLegendDrawing(long drawingID,
                                                      IMarkerLegendDataSource* markerLegendSource,
                                                      IPlotDoc* doc)
-    : CBaseLegendDrawing(drawingID, markerLegendSource, doc, nullptr, 2) {
+    : CTableDrawing(drawingID, doc, nullptr, 2, kColumnLinesAreHandles, kRowLinesAreHandles,
+                    kFirstColumnFixed, kAllRowLines, nullptr),
+      CBaseLegendDrawing(*this, markerLegendSource) {
   if (auto make = TablePropertyServers::Installed().makeDeltaMarkerTable)
     SetPropertyServer(make(doc, markerLegendSource, this));
   RebuildContents();
@@ -506,6 +508,39 @@ bool CDeltaMarkerLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
     }
   }
   return CBaseLegendDrawing::OnUpdateCommand(command);
+}
+
+// --- The hooks both marker tables share
+
+const IPlotDataSource* CDeltaMarkerLegendDrawing::GetCellObject(int column, int row) const {
+  return CBaseLegendDrawing::GetCellObject(column, row);
+}
+
+bool CDeltaMarkerLegendDrawing::IsCellDimmed(int row, int column) const {
+  return CBaseLegendDrawing::IsCellDimmed(row, column);
+}
+
+std::unique_ptr<IPlotProbeHit> CDeltaMarkerLegendDrawing::CreateCellHit(long id) {
+  return CBaseLegendDrawing::CreateCellHit(id);
+}
+
+bool CDeltaMarkerLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
+  return CBaseLegendDrawing::IsRowShown(row, shown);
+}
+
+void CDeltaMarkerLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints,
+                                                   const CTableLayout&, IDraw3DDevice*,
+                                                   IPlotRefreshContext*) {
+  CBaseLegendDrawing::GetSizeConstraints(constraints);
+}
+
+const IPlotDataSource* CDeltaMarkerLegendDrawing::GetDataSource() const {
+  return CBaseLegendDrawing::GetDataSource();
+}
+
+bool CDeltaMarkerLegendDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                                int) {
+  return CBaseLegendDrawing::DrawHighlighted(device, context);
 }
 
 bool CDeltaMarkerLegendDrawing::DrawMarkerHighlight(IDraw3DDevice* device,

@@ -87,7 +87,9 @@ const bool kMakerInstalled = [] {
 CMarkerLegendDrawing::CMarkerLegendDrawing(long drawingID,
                                            IMarkerLegendDataSource* markerLegendSource,
                                            IPlotDoc* doc)
-    : CBaseLegendDrawing(drawingID, markerLegendSource, doc, nullptr, 0) {
+    : CTableDrawing(drawingID, doc, nullptr, 0, kColumnLinesAreHandles, kRowLinesAreHandles,
+                    kFirstColumnFixed, kAllRowLines, nullptr),
+      CBaseLegendDrawing(*this, markerLegendSource) {
   if (auto make = TablePropertyServers::Installed().makeMarkerTable)
     SetPropertyServer(make(doc, markerLegendSource, this));
   RebuildContents();
@@ -97,6 +99,42 @@ CMarkerLegendDrawing::~CMarkerLegendDrawing() = default;
 
 void CMarkerLegendDrawing::Accept(IPlotDrawingVisitor& visitor) const {
   visitor.VisitMarkerLegendDrawing(*this);
+}
+
+bool CMarkerLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
+  return CBaseLegendDrawing::OnUpdateCommand(command);
+}
+
+// --- The hooks both marker tables share
+
+const IPlotDataSource* CMarkerLegendDrawing::GetCellObject(int column, int row) const {
+  return CBaseLegendDrawing::GetCellObject(column, row);
+}
+
+bool CMarkerLegendDrawing::IsCellDimmed(int row, int column) const {
+  return CBaseLegendDrawing::IsCellDimmed(row, column);
+}
+
+std::unique_ptr<IPlotProbeHit> CMarkerLegendDrawing::CreateCellHit(long id) {
+  return CBaseLegendDrawing::CreateCellHit(id);
+}
+
+bool CMarkerLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
+  return CBaseLegendDrawing::IsRowShown(row, shown);
+}
+
+void CMarkerLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout&,
+                                              IDraw3DDevice*, IPlotRefreshContext*) {
+  CBaseLegendDrawing::GetSizeConstraints(constraints);
+}
+
+const IPlotDataSource* CMarkerLegendDrawing::GetDataSource() const {
+  return CBaseLegendDrawing::GetDataSource();
+}
+
+bool CMarkerLegendDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                           int) {
+  return CBaseLegendDrawing::DrawHighlighted(device, context);
 }
 
 const CMarkerRenderAttribute* CMarkerLegendDrawing::FindMarkerAttribute(

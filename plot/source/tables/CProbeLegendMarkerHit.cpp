@@ -6,7 +6,7 @@
 CProbeLegendMarkerHit::CProbeLegendMarkerHit(IRectDrawingManipulator* manipulator,
                                              CBaseLegendDrawing* legend,
                                              const IPlotDataSource* marker)
-    : ProbeRepositionHit(manipulator, legend, false, true, false),
+    : ProbeRepositionHit(manipulator, legend ? &legend->GetTable() : nullptr, false, true, false),
       m_pLegend(legend),
       m_pMarker(marker) {}
 

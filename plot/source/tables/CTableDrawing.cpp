@@ -32,7 +32,7 @@ CTableDrawing::CTableDrawing(long drawingID, IPlotDoc* doc,
                              bool columnLinesAreHandles, bool rowLinesAreHandles,
                              bool firstColumnFixed, bool allRowLines,
                              IVerticalRowScrollCoordinator* rowScroll)
-    : BasePlotDrawing2<CTableLayout>(drawingID, doc, std::move(server)),
+    : BasePlotDrawing(drawingID, doc, std::move(server)),
       RectManipulatorMixin(this, this),
       m_anchor(anchor),
       m_bColumnLinesAreHandles(columnLinesAreHandles),
@@ -58,9 +58,29 @@ bool CTableDrawing::DrawOverlayWithLayout(IDraw3DDevice* device, const CTableLay
   return DrawTable(device, layout, context);
 }
 
+bool CTableDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool) {
+  return m_screenLayouts.DrawWithLayout(device, context, [](const CTableLayout&) { return true; });
+}
+
+bool CTableDrawing::DrawOverlay(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  return m_screenLayouts.DrawWithLayout(device, context, [&](const CTableLayout& layout) {
+    return DrawOverlayWithLayout(device, layout, context);
+  });
+}
+
+std::unique_ptr<IVelContext> CTableDrawing::CreateDrawContext(IDraw3DDevice* device,
+                                                              IPlotRefreshContext*) {
+  return MakeLaidOutDrawContext(device);
+}
+
+std::unique_ptr<IPlotProbeHit> CTableDrawing::ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                             IPlotRefreshContext& context) {
+  return m_screenLayouts.ProbeForScreen(x, y, device, context);
+}
+
 void CTableDrawing::SetNeedsRebuild() {
   Synchronize();
-  BasePlotDrawing2<CTableLayout>::SetNeedsRebuild();
+  m_screenLayouts.Clear();
 }
 
 int CTableDrawing::GetDockMode() const { return DM_NONE; }
@@ -545,7 +565,7 @@ void CTableDrawing::Synchronize() {
   FillRowNumbers();
   if (ApplySort()) RekeyRowsAfterSort();
   if (!m_bUserResizedColumns && !HasStoredColumnPositions()) {
-    BasePlotDrawing2<CTableLayout>::SetNeedsRebuild();
+    m_screenLayouts.Clear();
   }
 }
 

@@ -4,18 +4,24 @@
 // the user's column order, the row and column scroll state, and the layout of the table in
 // each view (measured cells, fixed and scrolled rows and columns, floating at an anchor corner
 // or docked at a side, grid lines). Subclasses fill the table in RebuildContents.
+//
+// The layout is measured once per screen view and kept (ViewLayoutCache); printing and other
+// devices reuse the view's screen layout, scaled, and probes search the geometry of the last
+// layout. The table draws in the overlay pass only.
 #include <list>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/BasePlotDrawing2.h"
 #include "engine/IDockable.h"
 #include "engine/IDockedTableLayoutProvider.h"
 #include "engine/RectManipulatorMixin.h"
+#include "engine/ViewLayoutCache.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Value.h"
+#include "plot/BasePlotDrawing.h"
+#include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 #include "tables/CTableLayout.h"
 #include "tables/TableColumnDescription.h"
@@ -30,7 +36,8 @@ class IVerticalRowScrollCoordinator;
 class OverlayLayoutAttribute;
 class RectSizeConstraints;
 
-class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
+class PLOT_API CTableDrawing : public BasePlotDrawing,
+                               public IProbeHitProvider,
                                public IDockable,
                                public IDockedTableLayoutProvider,
                                public RectManipulatorMixin,
@@ -53,19 +60,51 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
                 bool firstColumnFixed, bool allRowLines, IVerticalRowScrollCoordinator* rowScroll);
   ~CTableDrawing() override;
 
+  // Pixels around a probe point within which the table's geometry counts as hit.
+  static constexpr int kProbeTolerance = kLaidOutProbeTolerance;
+
   // --- The per-view layout cache.
-  bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
-                     CTableLayout& layout) override;
-  // The base's layout, then the column resizes asked for before the table had one.
+  // Measures and fills the layout; it starts as the view's previous layout, when there is one.
+  virtual bool ComputeLayout(IDraw3DDevice* device, IPlotRefreshContext* context,
+                             CTableLayout& layout);
+  // The cache's layout, then the column resizes asked for before the table had one.
   bool LayoutForScreen(IDraw3DDevice* device, IPlotRefreshContext* context) override;
-  void ApplyLayout(const CTableLayout& layout, Plot2DProbe* probe) override;
+  // Registers the layout's geometry in the view's (cleared) probe record.
+  virtual void ApplyLayout(const CTableLayout& layout, Plot2DProbe* probe);
   // The view's overlay place for the table (FindOverlayLayout).
-  bool HasPlaceInView(IPlotRefreshContext* context) const override;
-  std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
-                                              const std::list<ProbeInfo>& hits,
-                                              IPlotRefreshContext* context) override;
-  bool DrawOverlayWithLayout(IDraw3DDevice* device, const CTableLayout& layout,
-                             IPlotRefreshContext* context) override;
+  virtual bool HasPlaceInView(IPlotRefreshContext* context) const;
+  // A drawing context that stays alive while a probe is answered: a sub-view context of the
+  // device; none (reported) without a device.
+  std::unique_ptr<IVelContext> CreateDrawContext(IDraw3DDevice* device,
+                                                 IPlotRefreshContext* context);
+  // The table's hit for the geometry hits at a screen point.
+  virtual std::unique_ptr<IPlotProbeHit> MakeProbeHit(int x, int y, IDraw3DDevice* device,
+                                                      const std::list<ProbeInfo>& hits,
+                                                      IPlotRefreshContext* context);
+  // The overlay pass, where the table draws.
+  virtual bool DrawOverlayWithLayout(IDraw3DDevice* device, const CTableLayout& layout,
+                                     IPlotRefreshContext* context);
+  // The view's layout kept for the screen, or null before the view was laid out.
+  const CTableLayout* GetScreenLayout(long viewID) const { return m_screenLayouts.Find(viewID); }
+  // Replaces the view's kept screen layout (a scroll or a column change made outside a layout).
+  void StoreScreenLayout(long viewID, const CTableLayout& layout) {
+    m_screenLayouts.Store(viewID, layout);
+  }
+
+  // --- IPlotDrawing: the opaque and transparent passes lay out a view that has no layout and
+  // draw nothing; the overlay pass draws the table.
+  using BasePlotDrawing::Draw;
+  bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
+  bool DrawOverlay(IDraw3DDevice* device, IPlotRefreshContext* context) override;
+  IProbeHitProvider* GetProbeHitProvider() override { return this; }
+  using BasePlotDrawing::GetSubViewController;
+  ISubViewRenderController* GetSubViewController(IPlotRefreshContext*) const override {
+    return nullptr;
+  }
+
+  // --- IProbeHitProvider
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& context) override;
   virtual bool DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
                          IPlotRefreshContext* context);
 
@@ -337,7 +376,6 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   bool HasStoredColumnPositions() const;
   // The view's screen layout, laid out first when the view has none, scaled for a device other
   // than the screen; false without a device.
-  using BasePlotDrawing2<CTableLayout>::GetScreenLayout;
   bool GetScreenLayout(CTableLayout& layout, IDraw3DDevice* device, IPlotRefreshContext* context);
   // Refills the table: the subclass's contents, row numbers, the sort.
   void Synchronize();
@@ -364,6 +402,11 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
                          bool drawWhenEmpty, bool spanTable) const;
 
  protected:
+  // The view's screen layout for a device: laid out first when the view has none, scaled by the
+  // device's factor off the screen.
+  bool GetLayoutForDevice(IDraw3DDevice* device, IPlotRefreshContext* context, CTableLayout& out) {
+    return m_screenLayouts.GetLayoutForDevice(device, context, out);
+  }
   // The overlay layout in effect for the view: the dockable one's for the dock mode, else the
   // drawing's own; null without either.
   std::unique_ptr<OverlayLayoutAttribute> FindOverlayLayout(IPlotRefreshContext* context) const;
@@ -431,4 +474,5 @@ class PLOT_API CTableDrawing : public BasePlotDrawing2<CTableLayout>,
   int m_columnBudget = 0;
   // The overlay layout last handed to the manipulator.
   std::unique_ptr<OverlayLayoutAttribute> m_pManipulatedOverlay;
+  ViewLayoutCache<CTableLayout, CTableDrawing> m_screenLayouts{*this};
 };

@@ -444,8 +444,7 @@ bool CTableDrawing::ComputeDockedLayout(CTableLayout& layout, bool& hasMinWidth,
   hasMinWidth = false;
   minWidth = 0;
   if (!context) return false;
-  if (const CTableLayout* cached =
-          BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID())) {
+  if (const CTableLayout* cached = GetScreenLayout(context->GetViewID())) {
     layout = *cached;
   }
   std::unique_ptr<OverlayLayoutAttribute> overlay = FindOverlayLayout(context);
@@ -498,8 +497,7 @@ bool CTableDrawing::MeasureFloating(FloatingMeasure& out, IDraw3DDevice* device,
   if (!overlay || overlay->m_modifySize || overlay->m_modifyPosition) return false;
   // Laid out in the whole view, on a copy: the table keeps its own layout and marks.
   CTableLayout layout;
-  if (const CTableLayout* cached =
-          BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID())) {
+  if (const CTableLayout* cached = GetScreenLayout(context->GetViewID())) {
     layout = *cached;
   }
   OverlayLayoutAttribute whole;

@@ -253,8 +253,7 @@ std::unique_ptr<IPlotProbeHit> CTableDrawing::ProbeTable(int x, int y, IDraw3DDe
     }
   }
   const int firstColumn = m_pColumnScroll->GetFirstVisibleColumn();
-  const CTableLayout* layout =
-      context ? BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID()) : nullptr;
+  const CTableLayout* layout = context ? GetScreenLayout(context->GetViewID()) : nullptr;
   for (const ProbeInfo& region : regions) {
     if (region.ids.size() < 2) continue;
     const int kind = static_cast<int>(region.ids[0]);
@@ -465,8 +464,7 @@ bool CTableDrawing::DragHorizontalThumb(int dx, IDraw3DDevice* device, IPlotRefr
 }
 
 bool CTableDrawing::CanRefreshHorizontalScroll(IDraw3DDevice*, IPlotRefreshContext* context) const {
-  const CTableLayout* layout =
-      context ? BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID()) : nullptr;
+  const CTableLayout* layout = context ? GetScreenLayout(context->GetViewID()) : nullptr;
   return !layout || !layout->m_bUniformColumns;
 }
 
@@ -475,8 +473,7 @@ bool CTableDrawing::CanRefreshHorizontalScroll(IDraw3DDevice*, IPlotRefreshConte
 bool CTableDrawing::SetColumnWidth(int column, int width, IDraw3DDevice* device,
                                    IPlotRefreshContext* context) {
   if (!context) return false;
-  const CTableLayout* cached =
-      BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
+  const CTableLayout* cached = GetScreenLayout(context->GetViewID());
   int current = 0;
   if (cached) cached->GetColumnWidth(current, column, true);
   return ResizeColumn(column, width - current, device, context);
@@ -491,8 +488,7 @@ bool CTableDrawing::ResizeColumn(int column, int delta, IDraw3DDevice* device,
     bool created = false;
     GetPlotDoc()->GetDocAttribServer().GetAttribForEdit(created, &attribute, id);
   }
-  const CTableLayout* cached =
-      BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
+  const CTableLayout* cached = GetScreenLayout(context->GetViewID());
   if (!cached) {
     // Without a layout the column has no width to change yet: an empty layout stored here
     // would replace the first real one.
@@ -512,7 +508,7 @@ bool CTableDrawing::ResizeColumn(int column, int delta, IDraw3DDevice* device,
 }
 
 bool CTableDrawing::LayoutForScreen(IDraw3DDevice* device, IPlotRefreshContext* context) {
-  if (!BasePlotDrawing2<CTableLayout>::LayoutForScreen(device, context)) return false;
+  if (!m_screenLayouts.LayoutForScreen(device, context)) return false;
   const std::vector<std::pair<int, int>> pending = std::move(m_pendingColumnResizes);
   m_pendingColumnResizes.clear();
   bool ok = true;
@@ -552,8 +548,7 @@ void CTableDrawing::MoveColumn(int column, int position, IPlotRefreshContext* co
     }
   }
   if (!context) return;
-  const CTableLayout* cached =
-      BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
+  const CTableLayout* cached = GetScreenLayout(context->GetViewID());
   if (!cached) return;
   CTableLayout layout = *cached;
   layout.m_columnOrder = order;
@@ -613,8 +608,7 @@ void CTableDrawing::SetRect(IPlotRefreshContext* context, IDraw3DDevice* device,
                             bool positionChanged, bool sizeChanged) {
   // The table's own rectangle lies inside its scroll bars, which keep their thickness.
   CRect table(rect);
-  const CTableLayout* layout =
-      context ? BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID()) : nullptr;
+  const CTableLayout* layout = context ? GetScreenLayout(context->GetViewID()) : nullptr;
   if (layout) {
     CRect frame(layout->FrameWithScrollBars());
     CRect inner(layout->m_rect);
@@ -643,8 +637,7 @@ void CTableDrawing::GetTableRect(RECT& out, IDraw3DDevice* device, IPlotRefreshC
 RECT CTableDrawing::LogicalRectOf(bool withScrollBars, IDraw3DDevice* device,
                                   IPlotRefreshContext* context) const {
   if (!context) return RECT{};
-  const CTableLayout* layout =
-      BasePlotDrawing2<CTableLayout>::GetScreenLayout(context->GetViewID());
+  const CTableLayout* layout = GetScreenLayout(context->GetViewID());
   if (!layout) return RECT{};
   CRect r(withScrollBars ? layout->FrameWithScrollBars() : layout->m_rect);
   context->DeviceToScreenRect(device, r);

@@ -113,7 +113,7 @@ void CTableDrawing::DrawShadow(IDraw3DDevice* device, const CTableLayout& layout
 }
 
 RECT CTableDrawing::GetDrawnRect(const IPlotRefreshContext& context) const {
-  const CTableLayout* layout = BasePlotDrawing2<CTableLayout>::GetScreenLayout(context.GetViewID());
+  const CTableLayout* layout = GetScreenLayout(context.GetViewID());
   if (!layout || (GetNumColumns() == 0 && GetNumRows() == 0) ||
       (m_cells.empty() && !m_bDrawWhenEmpty))
     return RECT{0, 0, 0, 0};
@@ -126,7 +126,7 @@ RECT CTableDrawing::GetDrawnRect(const IPlotRefreshContext& context) const {
 
 CTableDrawing::DrawnPart CTableDrawing::GetDrawnPartAt(int x, int y, const IDraw3DDevice* device,
                                                        const IPlotRefreshContext& context) const {
-  const CTableLayout* layout = BasePlotDrawing2<CTableLayout>::GetScreenLayout(context.GetViewID());
+  const CTableLayout* layout = GetScreenLayout(context.GetViewID());
   if (!layout || (GetNumColumns() == 0 && GetNumRows() == 0) ||
       (m_cells.empty() && !m_bDrawWhenEmpty))
     return DrawnPart::kNone;

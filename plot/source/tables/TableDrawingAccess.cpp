@@ -96,8 +96,7 @@ bool List(IPlotDrawing& drawing, IPlotRefreshContext& context, Listing& out) {
   }
   out.firstRow = table->GetVerticalRowScrollCoordinator().GetTopRowIdx();
   out.firstColumn = table->GetHorizColumnScrollCoordinator().GetFirstVisibleColumn();
-  const CTableLayout* layout =
-      table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(context.GetViewID());
+  const CTableLayout* layout = table->GetScreenLayout(context.GetViewID());
   for (int c = 0; layout && c < static_cast<int>(table->GetNumColumns()); ++c) {
     int width = 0;
     layout->GetColumnWidth(width, c, true);

@@ -192,7 +192,7 @@ class DigitalLegendTest : public TableTest {
   }
   const CTableLayout& LayOutLegend() {
     EXPECT_TRUE(m_legend->LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
-    return *m_legend->BasePlotDrawing2<CTableLayout>::GetScreenLayout(m_view->GetViewID());
+    return *m_legend->GetScreenLayout(m_view->GetViewID());
   }
   void Draw() {
     m_recorder.ClearCalls();

@@ -282,8 +282,7 @@ TEST_F(LegendDrawingTest, ATruncatedCurveRowAppendsItsLinesToTheTooltip) {
   overlay->SetLayout(RECT{0, 0, 5000, 5000}, false, false);
   m_view->GetViewAttrServer()->SetAttrib(overlay, kDrawingID);
   ASSERT_TRUE(legend.LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
-  legend.DrawTable(m_device.get(), *legend.BasePlotDrawing2<CTableLayout>::GetScreenLayout(1),
-                   m_view.get());
+  legend.DrawTable(m_device.get(), *legend.GetScreenLayout(1), m_view.get());
   auto hit = legend.CreateCellHit(a);
   ASSERT_NE(hit, nullptr);
   // The hit alone among the hits leaves the caller's lines in place.
@@ -386,7 +385,7 @@ TEST_F(LegendDrawingTest, CurveRowsDrawTheirLines) {
   overlay->SetLayout(RECT{0, 0, 5000, 5000}, false, false);
   m_view->GetViewAttrServer()->SetAttrib(overlay, kDrawingID);
   ASSERT_TRUE(legend.LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
-  const CTableLayout layout = *legend.BasePlotDrawing2<CTableLayout>::GetScreenLayout(1);
+  const CTableLayout layout = *legend.GetScreenLayout(1);
   m_recorder.ClearCalls();
   legend.DrawTable(m_device.get(), layout, m_view.get());
   std::vector<std::string> texts;

@@ -305,8 +305,7 @@ class MarkerTableTest : public MarkerPlotTest {
     overlay->SetLayout(RECT{0, 0, 10000, 10000}, false, false);
     m_view->GetViewAttrServer()->SetAttrib(overlay, table.GetDrawingID());
     ASSERT_TRUE(table.LayoutForScreen(m_view->GetScreenDevice(), m_view.get()));
-    const CTableLayout layout =
-        *table.BasePlotDrawing2<CTableLayout>::GetScreenLayout(m_view->GetViewID());
+    const CTableLayout layout = *table.GetScreenLayout(m_view->GetViewID());
     m_recorder.ClearCalls();
     table.DrawTable(m_device.get(), layout, m_view.get());
   }

@@ -149,7 +149,7 @@ TEST_F(TableDrawingTest, AThumbThatWouldEndInTheLowerButtonSitsOnIt) {
   auto table = TableOf(40);
   const CTableLayout layout = LayOut(*table);
   ASSERT_TRUE(table->ScrollByThumbDrag(10000, Screen(), m_view.get()));
-  const CTableLayout& scrolled = *table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(1);
+  const CTableLayout& scrolled = *table->GetScreenLayout(1);
   const RECT thumb = table->GetVerticalThumbRect(scrolled, m_view.get());
   EXPECT_GE(thumb.bottom, layout.m_rect.bottom + layout.m_scrollBarThickness - 1);
 }
@@ -250,12 +250,12 @@ TEST_F(TableDrawingTest, AResizedColumnKeepsAtLeastOnePixel) {
   ASSERT_TRUE(TheDoc()->GetDocAttribServer().GetAttrib(&attribute, 101));
   EXPECT_EQ(attribute->m_columnWidth, 1);
   int width = 0;
-  table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(1)->GetColumnWidth(width, 1, true);
+  table->GetScreenLayout(1)->GetColumnWidth(width, 1, true);
   EXPECT_EQ(width, 1);
   EXPECT_TRUE(table->HaveColumnWidthsChanged());
 
   ASSERT_TRUE(table->ResetColumnLayout(m_view.get(), Screen()));
-  table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(1)->GetColumnWidth(width, 1, true);
+  table->GetScreenLayout(1)->GetColumnWidth(width, 1, true);
   EXPECT_EQ(width, measured);
 }
 
@@ -293,7 +293,7 @@ TEST_F(TableDrawingTest, AColumnTakesTheWidthOfADraggedBorder) {
   int width = 0;
   for (const auto& [given, kept] : {std::pair{37, 37}, std::pair{0, 1}}) {
     ASSERT_TRUE(table->SetColumnWidth(1, given, Screen(), m_view.get()));
-    table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(1)->GetColumnWidth(width, 1, true);
+    table->GetScreenLayout(1)->GetColumnWidth(width, 1, true);
     EXPECT_EQ(width, kept) << given;
   }
 }

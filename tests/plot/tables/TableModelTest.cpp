@@ -182,7 +182,7 @@ TEST_F(TableModelTest, SortedRowsKeepTheirMeasuredHeights) {
   before.GetRowHeight(flat, 1);
   ASSERT_GT(tall, flat);
   table->OnColumnHeaderClick(0, m_view->GetScreenDevice(), m_view.get(), false);
-  const CTableLayout& after = *table->BasePlotDrawing2<CTableLayout>::GetScreenLayout(1);
+  const CTableLayout& after = *table->GetScreenLayout(1);
   int first = 0;
   int second = 0;
   after.GetRowHeight(first, 0);
