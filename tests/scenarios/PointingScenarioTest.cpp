@@ -1204,14 +1204,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HorizontalBarFrameScenarioTest,
                            return name;
                          });
 
-// The X axis answers on its tick labels as drawn: each label's pixels answer as the axis, and
-// the columns three pixels beside a label do not (the axis kept a band a few pixels wider).
-// The labels are found in the picture: the first run of rows below the ticks under the graph's
-// border that holds drawn pixels, parted where four or more white columns lie between them.
+// The X axis answers on its tick labels and its title as drawn: on the box of each text's drawn
+// pixels (its ink, not the box its advance and line height make), and not on the ring one pixel
+// around that box (but within two pixels of another drawn pixel, a tick's). The texts are
+// found in the picture: runs of rows below the ticks under the graph's border that hold drawn
+// pixels (the labels', then the title's), parted where four or more white columns lie between
+// them.
 class AxisLabelScenarioTest : public PointingTest,
                               public ::testing::WithParamInterface<std::pair<int, int>> {};
 
-TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsLabelsAndNotBesideThem) {
+TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsTextsInkAndNotAroundIt) {
   const auto [width, height] = GetParam();
   ASSERT_TRUE(Run("create P\ninit P 1 " + std::to_string(width) + " " + std::to_string(height) +
                   "\nadd-trace P 1 1 real Continuous gen 41\nrender P axis.png\n"))
@@ -1237,47 +1239,77 @@ TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsLabelsAndNotBesideThem) {
       if (!white(x, y)) return false;
     return true;
   };
-  int top = border + 1;
-  while (top < height && !blank(top)) ++top;  // the ticks
-  while (top < height && blank(top)) ++top;
-  int bottom = top;
-  while (bottom + 1 < height && !blank(bottom + 1)) ++bottom;
-  ASSERT_LT(top, height) << "no labels drawn";
-  const auto column = [&](int x) {
-    for (int y = top; y <= bottom; ++y)
-      if (!white(x, y)) return true;
-    return false;
-  };
   std::string wrong;
-  int count = 0, labels = 0;
+  int count = 0, texts = 0;
   const auto expect = [&](int x, int y, bool answer) {
-    if (x < 0 || x >= width || answers(x, y) == answer) return;
+    if (x < 0 || y < 0 || x >= width || y >= height || answers(x, y) == answer) return;
     if (count++ < 6)
       wrong +=
           " " + std::to_string(x) + "," + std::to_string(y) + (answer ? " (silent)" : " (answers)");
   };
-  for (int x = 0; x < width;) {
-    if (!column(x)) {
-      ++x;
-      continue;
+  // The texts of the rows top to bottom: each text's ink box answers whole, its ring does not.
+  const auto checkRun = [&](int top, int bottom) {
+    const auto column = [&](int x) {
+      for (int y = top; y <= bottom; ++y)
+        if (!white(x, y)) return true;
+      return false;
+    };
+    for (int x = 0; x < width;) {
+      if (!column(x)) {
+        ++x;
+        continue;
+      }
+      int end = x, gap = 0;
+      for (int k = x + 1; k < width && gap < 4; ++k) {
+        gap = column(k) ? 0 : gap + 1;
+        if (gap == 0) end = k;
+      }
+      ++texts;
+      int inkTop = bottom, inkBottom = top;
+      for (int y = top; y <= bottom; ++y)
+        for (int k = x; k <= end; ++k)
+          if (!white(k, y)) inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
+      const auto inBox = [&](int px, int py) {
+        return px >= x && px <= end && py >= inkTop && py <= inkBottom;
+      };
+      // A ring pixel within two of another drawing's pixel (a tick's end) lies within that
+      // drawing's reach.
+      const auto besideOther = [&](int px, int py) {
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx) {
+            const int qx = px + dx, qy = py + dy;
+            if (qx >= 0 && qy >= 0 && qx < width && qy < height && !inBox(qx, qy) && !white(qx, qy))
+              return true;
+          }
+        return false;
+      };
+      for (int y = inkTop - 1; y <= inkBottom + 1; ++y)
+        for (int k = x - 1; k <= end + 1; ++k) {
+          if (inBox(k, y))
+            expect(k, y, true);
+          else if (!besideOther(k, y))
+            expect(k, y, false);
+        }
+      x = end + 4;
     }
-    int end = x, gap = 0;
-    for (int k = x + 1; k < width && gap < 4; ++k) {
-      gap = column(k) ? 0 : gap + 1;
-      if (gap == 0) end = k;
+  };
+  int top = border + 1;
+  while (top < height && !blank(top)) ++top;  // the ticks
+  int runs = 0;
+  for (; runs < 2 && top < height; ++runs) {
+    while (top < height && blank(top)) ++top;
+    if (top >= height) break;
+    int bottom = top;
+    while (bottom + 1 < height && !blank(bottom + 1)) ++bottom;
+    const int before = texts;
+    checkRun(top, bottom);
+    if (runs == 0) {
+      EXPECT_GT(texts - before, 1) << "rows " << top << " to " << bottom;
     }
-    ++labels;
-    for (int y = top; y <= bottom; ++y) {
-      for (int k = x; k <= end; ++k)
-        if (!white(k, y)) expect(k, y, true);
-      expect(x - 3, y, false);
-      expect(end + 3, y, false);
-    }
-    x = end + 4;
+    top = bottom + 1;
   }
-  EXPECT_GT(labels, 1) << "rows " << top << " to " << bottom;
-  EXPECT_EQ(count, 0) << count << " wrong, at" << wrong << " (labels in rows " << top << " to "
-                      << bottom << ")";
+  EXPECT_GE(runs, 1) << "no labels drawn";
+  EXPECT_EQ(count, 0) << count << " wrong, at" << wrong << " (" << texts << " texts)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AxisLabelScenarioTest,

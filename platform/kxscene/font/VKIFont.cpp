@@ -124,29 +124,65 @@ RECT VKIFont::Draw(const AString& text, long x, long y, float depth, int directi
                    float scale) const {
   const RECT r = Measure(text, x, y, scale, direction);
   if (df && !text.empty()) {
-    const double d = m_descent * Scale(scale);
-    const double px = static_cast<double>(x), py = static_cast<double>(y);
-    double ax = px, ay = py + d;  // the baseline's start: the lower-left corner lifted by d
-    switch (direction & 3) {
-      case kDirUp:
-        ax = px - d;
-        ay = py;
-        break;
-      case kDirLeft:
-        ax = px;
-        ay = py - d;
-        break;
-      case kDirDown:
-        ax = px + d;
-        ay = py;
-        break;
-      default:
-        break;
-    }
+    double ax = 0.0, ay = 0.0;
+    PointOrigin(x, y, scale, direction, ax, ay);
     vgl_TextStyle s = GetStyle(scale);
     s.angle = 90.0f * static_cast<float>(direction & 3);
     const float at[3] = {static_cast<float>(ax), static_cast<float>(ay), depth};
     df->Text(at, text.ToUtf8().c_str(), s);
   }
   return r;
+}
+
+void VKIFont::PointOrigin(long x, long y, float scale, int direction, double& ax,
+                          double& ay) const {
+  const double d = m_descent * Scale(scale);
+  const double px = static_cast<double>(x), py = static_cast<double>(y);
+  ax = px, ay = py + d;  // the baseline's start: the lower-left corner lifted by d
+  switch (direction & 3) {
+    case kDirUp:
+      ax = px - d;
+      ay = py;
+      break;
+    case kDirLeft:
+      ax = px;
+      ay = py - d;
+      break;
+    case kDirDown:
+      ax = px + d;
+      ay = py;
+      break;
+    default:
+      break;
+  }
+}
+
+RECT VKIFont::InkAt(const AString& text, double ax, double ay, const vgl_TextStyle& style,
+                    const RECT& box) const {
+  if (text.empty()) return RECT{0, 0, 0, 0};
+  // The rasteriser's rows run down from the top: y negated keeps each pixel's place, as the
+  // picture's height is whole pixels.
+  long left = 0, top = 0, right = 0, bottom = 0;
+  if (!m_metrics->GetInk(style, text.ToUtf8(), ax, -ay, left, top, right, bottom)) return box;
+  if (right <= left || bottom <= top) return RECT{0, 0, 0, 0};
+  return RECT{left, -top, right, -bottom};  // y up: the top is the larger
+}
+
+RECT VKIFont::Ink(const AString& text, const RECT& rect, int vertAlign, int horizAlign,
+                  float scale) const {
+  const Box b = Place(GetLength(text, scale), GetCharHeight(scale), rect, vertAlign, horizAlign);
+  const RECT box = ToRect(b.left, b.bottom, b.left + b.width, b.bottom + b.height);
+  // Drawn from where Draw draws it, as float coordinates.
+  const double ax = static_cast<float>(b.left);
+  const double ay = static_cast<float>(b.bottom + m_descent * Scale(scale));
+  return InkAt(text, ax, ay, GetStyle(scale), box);
+}
+
+RECT VKIFont::Ink(const AString& text, long x, long y, float scale, int direction) const {
+  double ax = 0.0, ay = 0.0;
+  PointOrigin(x, y, scale, direction, ax, ay);
+  vgl_TextStyle s = GetStyle(scale);
+  s.angle = 90.0f * static_cast<float>(direction & 3);
+  return InkAt(text, static_cast<float>(ax), static_cast<float>(ay), s,
+               Measure(text, x, y, scale, direction));
 }

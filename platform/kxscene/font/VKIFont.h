@@ -42,6 +42,12 @@ class VKIFont {
   RECT Draw(const AString& text, long x, long y, float depth, int direction, vgl_DrawFun* df,
             float scale) const;
 
+  // The pixels the text placed as by Measure (or by the point form) touches when drawn: the
+  // box of its glyphs' ink, not of its advance and line height; empty (all 0) where it draws
+  // none. A metric source that does not know the ink gives the text's box.
+  RECT Ink(const AString& text, const RECT& rect, int vertAlign, int horizAlign, float scale) const;
+  RECT Ink(const AString& text, long x, long y, float scale, int direction) const;
+
   // The text style at a scale, as the draw function gets it.
   vgl_TextStyle GetStyle(float scale) const;
   bool IsPixelUnits() const { return m_pixelUnits; }
@@ -52,6 +58,12 @@ class VKIFont {
   };
   Box Place(double width, double height, const RECT& rect, int vertAlign, int horizAlign) const;
   static RECT ToRect(double left, double bottom, double right, double top);
+  // The ink of the text drawn from the baseline's start (ax, ay), y up, in the style; `box`
+  // where the metric source does not know it.
+  RECT InkAt(const AString& text, double ax, double ay, const vgl_TextStyle& style,
+             const RECT& box) const;
+  // The baseline's start of the point form.
+  void PointOrigin(long x, long y, float scale, int direction, double& ax, double& ay) const;
 
   const VKIFontMetrics* m_metrics;
   vgl_TextStyle m_style;  // at scale 1

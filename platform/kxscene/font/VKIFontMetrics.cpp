@@ -23,6 +23,11 @@ const VKIFontMetrics& VKIFontMetrics::Current() { return g_current ? *g_current 
 void VKIFontMetrics::SetCurrent(const VKIFontMetrics& metrics) { g_current = &metrics; }
 void VKIFontMetrics::Reset() { g_current = nullptr; }
 
+bool VKIFontMetrics::GetInk(const vgl_TextStyle&, const std::string&, double, double, long&, long&,
+                            long&, long&) const {
+  return false;
+}
+
 void VKITestFontMetrics::GetExtents(const vgl_TextStyle& style, double& ascent,
                                     double& descent) const {
   ascent = style.size * kAscent;
@@ -48,4 +53,10 @@ double VKIRealFontMetrics::GetAdvance(const vgl_TextStyle& style, const std::str
   vgl_TextMetrics m;
   vgl_MeasureText(style, utf8.c_str(), m);
   return m.advance;
+}
+
+bool VKIRealFontMetrics::GetInk(const vgl_TextStyle& style, const std::string& utf8, double x,
+                                double y, long& left, long& top, long& right, long& bottom) const {
+  vgl_TextInk(style, utf8.c_str(), x, y, left, top, right, bottom);
+  return true;
 }

@@ -17,6 +17,11 @@ class VKIFontMetrics {
   virtual void GetExtents(const vgl_TextStyle& style, double& ascent, double& descent) const = 0;
   // Pen advance of a UTF-8 text, pixels.
   virtual double GetAdvance(const vgl_TextStyle& style, const std::string& utf8) const = 0;
+  // The pixels a UTF-8 text drawn in the style (turned by its angle) with its baseline's start
+  // at (x, y) touches, x right and y down: columns [left, right), rows [top, bottom); all 0 when
+  // it touches none. False when the source does not know (the caller keeps the text's box).
+  virtual bool GetInk(const vgl_TextStyle& style, const std::string& utf8, double x, double y,
+                      long& left, long& top, long& right, long& bottom) const;
 
   static const VKIFontMetrics& Real();
   static const VKIFontMetrics& Test();
@@ -39,4 +44,6 @@ class VKIRealFontMetrics : public VKIFontMetrics {
  public:
   void GetExtents(const vgl_TextStyle& style, double& ascent, double& descent) const override;
   double GetAdvance(const vgl_TextStyle& style, const std::string& utf8) const override;
+  bool GetInk(const vgl_TextStyle& style, const std::string& utf8, double x, double y, long& left,
+              long& top, long& right, long& bottom) const override;
 };

@@ -17,6 +17,13 @@ struct vgl_TextMetrics {
 // False when no font could be made.
 bool vgl_MeasureText(const vgl_TextStyle& style, const char* utf8, vgl_TextMetrics& out);
 
+// The pixels a text drawn in a style (turned by its angle) with its baseline's start at (x, y)
+// covers, in the rasteriser's pixels (y down): columns [left, right) and rows [top, bottom). It
+// is found by drawing the text as the rasteriser does, so a pixel it touches however faintly
+// counts. False when nothing would be drawn.
+bool vgl_TextInk(const vgl_TextStyle& style, const char* utf8, double x, double y, long& left,
+                 long& top, long& right, long& bottom);
+
 // Selects the style's font on a cairo context (size, face, weight, slant, options).
 void vgl_SelectCairoFont(_cairo* cr, const vgl_TextStyle& style);
 

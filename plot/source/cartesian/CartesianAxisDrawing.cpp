@@ -184,11 +184,13 @@ std::vector<CartesianAxisDrawing::DrawnText> CartesianAxisDrawing::GetDrawnTexts
 }
 
 void CartesianAxisDrawing::AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe,
-                                        const AString& text, const RECT& box, bool title) {
-  // The text's box covers the pixel columns from its left to the one before its right, and the
+                                        const AString& text, const RECT& box, const RECT& ink,
+                                        bool title) {
+  // The ink's box covers the pixel columns from its left to the one before its right, and the
   // pixel rows whose lower edges run from its bottom to the one below its top, which presses
   // there name one higher.
-  probe.AddRectReturnID(kTextPart, CRect(box.left, box.bottom + 1, box.right - 1, box.top));
+  if (ink.right > ink.left && ink.top > ink.bottom)
+    probe.AddRectReturnID(kTextPart, CRect(ink.left, ink.bottom + 1, ink.right - 1, ink.top));
   m_drawnTexts[context.GetViewID()].push_back({text, box, title});
 }
 

@@ -139,9 +139,10 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   // group.
   float FollowConstellationOrigin(IPlotRefreshContext& context, const RECT& grid, float position,
                                   bool (ConstellationAxisPositioner::*place)(float&) const) const;
-  // A text drawn in the view: its box joins the probe's texts and the view's drawn texts.
+  // A text drawn in the view: its box joins the view's drawn texts, and the pixels its glyphs
+  // drew (`ink`) the probe's texts, as a press answers on what is drawn only.
   void AddDrawnText(const IPlotRefreshContext& context, Plot2DProbe& probe, const AString& text,
-                    const RECT& box, bool title = false);
+                    const RECT& box, const RECT& ink, bool title = false);
 
  private:
   CartesianLineAxisDataSource* m_pAxisDataSource;

@@ -191,7 +191,8 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       RECT drawn{};
       labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, depth, VKIFont::kAlignTop,
                                                       align, df, scale, &drawn));
-      AddDrawnText(*context, *probe, *texts[i], drawn);
+      AddDrawnText(*context, *probe, *texts[i], drawn,
+                   font.Ink(*texts[i], rect, VKIFont::kAlignTop, align, scale));
     }
   }
 
@@ -204,7 +205,9 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     RECT drawn{};
     font.Draw(title, titleRect, depth, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, df, scale,
               &drawn);
-    AddDrawnText(*context, *probe, title, drawn, true);
+    AddDrawnText(*context, *probe, title, drawn,
+                 font.Ink(title, titleRect, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, scale),
+                 true);
   }
   return true;
 }

@@ -196,9 +196,10 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
         onRight = !right;
       }
       RECT drawn{};
-      font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter,
-                onRight ? VKIFont::kAlignLeft : VKIFont::kAlignRight, df, scale, &drawn);
-      AddDrawnText(*context, *probe, ticks.labels[i], drawn);
+      const int align = onRight ? VKIFont::kAlignLeft : VKIFont::kAlignRight;
+      font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter, align, df, scale, &drawn);
+      AddDrawnText(*context, *probe, ticks.labels[i], drawn,
+                   font.Ink(ticks.labels[i], rect, VKIFont::kAlignVCenter, align, scale));
     }
   }
 
@@ -219,7 +220,8 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       const long length = static_cast<long>(font.GetLength(title, 1.0f) * scale + 0.5f);
       const long ty = (titleBand.bottom + titleBand.top - length) / 2;
       const RECT drawn = font.Draw(title, tx, ty, depth, VKIFont::kDirUp, df, scale);
-      AddDrawnText(*context, *probe, title, drawn, true);
+      AddDrawnText(*context, *probe, title, drawn, font.Ink(title, tx, ty, scale, VKIFont::kDirUp),
+                   true);
     }
   }
   return true;
