@@ -1,15 +1,15 @@
 #pragma once
-// The base of the drawings that belong to one curve group: curves, Cartesian axes and grids.
-#include <memory>
-
-#include "plot/BasePlotDrawing.h"
+// The curve-group part of the drawings that belong to one curve group (curves, the polar
+// charts' own drawings, the eye drawings): it answers the group the drawing was made for. A
+// drawing holds it beside BasePlotDrawing, so that belonging to a group adds no level to the
+// drawing's chain of bases.
 #include "plot/ICurveGroupMember.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API BaseCurveGroupDrawing : public BasePlotDrawing, public virtual ICurveGroupMember {
+class PLOT_API BaseCurveGroupDrawing : public virtual ICurveGroupMember {
  public:
-  BaseCurveGroupDrawing(long drawingID, IPlotDoc* doc, ICurveGroup* group,
-                        std::unique_ptr<IPlotPropertyServer> server);
+  explicit BaseCurveGroupDrawing(ICurveGroup* group);
+  ~BaseCurveGroupDrawing() override;
 
   const ICurveGroup* GetCurveGroup() const override { return m_pCurveGroup; }
   ICurveGroup* GetCurveGroupForEdit() override { return m_pCurveGroup; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plot/BaseCurveGroupDrawing.h"
+#include "plot/BasePlotDrawing.h"
 #include "plot/CurveSegmentRenderData.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/PlotApi.h"
@@ -22,7 +23,9 @@ class vgl_DrawFun;
 
 // The curve face is a virtual base: the digital row drawings also offer it through their own
 // interface.
-class PLOT_API CurveDrawing : public BaseCurveGroupDrawing, public virtual ICurveDrawing {
+class PLOT_API CurveDrawing : public BasePlotDrawing,
+                              public BaseCurveGroupDrawing,
+                              public virtual ICurveDrawing {
  public:
   // The mediator is the plot's curve mediator (the probe-hit provider of its curves); the
   // curve unregisters from it when it goes.

@@ -2,10 +2,8 @@
 
 #include "plot/ICartesianCurveGroup.h"
 
-BaseCartesianCurveGroupDrawing::BaseCartesianCurveGroupDrawing(
-    long drawingID, IPlotDoc* doc, ICartesianCurveGroup* group,
-    std::unique_ptr<IPlotPropertyServer> server)
-    : BasePlotDrawing(drawingID, doc, std::move(server)), m_pCurveGroup(group) {}
+BaseCartesianCurveGroupDrawing::BaseCartesianCurveGroupDrawing(ICartesianCurveGroup* group)
+    : m_pCurveGroup(group) {}
 
 BaseCartesianCurveGroupDrawing::~BaseCartesianCurveGroupDrawing() = default;
 

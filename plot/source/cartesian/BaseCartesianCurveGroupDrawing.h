@@ -1,19 +1,15 @@
 #pragma once
-// The base of the drawings of one Cartesian curve group that are not curves (its axes and its
-// grid): a plot drawing that knows its group.
-#include <memory>
-
-#include "plot/BasePlotDrawing.h"
+// The curve-group part of the drawings of one Cartesian curve group that are not curves (its
+// axes and its grid): it answers the group the drawing was made for. A drawing holds it beside
+// BasePlotDrawing, so that belonging to a group adds no level to the drawing's chain of bases.
 #include "plot/ICurveGroupMember.h"
 #include "plot/PlotApi.h"
 
 class ICartesianCurveGroup;
 
-class PLOT_API BaseCartesianCurveGroupDrawing : public BasePlotDrawing,
-                                                public virtual ICurveGroupMember {
+class PLOT_API BaseCartesianCurveGroupDrawing : public virtual ICurveGroupMember {
  public:
-  BaseCartesianCurveGroupDrawing(long drawingID, IPlotDoc* doc, ICartesianCurveGroup* group,
-                                 std::unique_ptr<IPlotPropertyServer> server);
+  explicit BaseCartesianCurveGroupDrawing(ICartesianCurveGroup* group);
   ~BaseCartesianCurveGroupDrawing() override;
 
   // --- ICurveGroupMember

@@ -76,8 +76,8 @@ std::unique_ptr<IPlotDrawing> BaseCartesianDataSourceLinkVisitor::CreateAxisDraw
   if (axis == nullptr) return nullptr;
   const long id = doc.GetDrawingIDForSource(source, 0);
   if (axis->GetAxisType() == AXIS_X)
-    return std::make_unique<CartesianXAxisDrawing>(id, axis, kLinkAxisDepth, &doc, group, *this);
-  return std::make_unique<CartesianYAxisDrawing>(id, axis, kLinkAxisDepth, &doc, group, *this);
+    return std::make_unique<CartesianXAxisDrawing>(id, axis, kLinkAxisDepth, &doc, group, this);
+  return std::make_unique<CartesianYAxisDrawing>(id, axis, kLinkAxisDepth, &doc, group, this);
 }
 
 // Every x-marker gets its drawing when the plot has an x-marker context. Its id is kept with

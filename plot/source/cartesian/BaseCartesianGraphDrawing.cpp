@@ -7,10 +7,8 @@
 #include "plot/IPlotRefreshContext.h"
 #include "plot/IPlotSubViewRenderController.h"
 
-BaseCartesianGraphDrawing::BaseCartesianGraphDrawing(long drawingID, float depth, IPlotDoc* doc,
-                                                     ICartesianCurveGroup* group,
-                                                     std::unique_ptr<IPlotPropertyServer> server)
-    : BaseCartesianCurveGroupDrawing(drawingID, doc, group, std::move(server)), m_depth(depth) {}
+BaseCartesianGraphDrawing::BaseCartesianGraphDrawing(float depth, ICartesianCurveGroup* group)
+    : BaseCartesianCurveGroupDrawing(group), m_depth(depth) {}
 
 BaseCartesianGraphDrawing::~BaseCartesianGraphDrawing() = default;
 

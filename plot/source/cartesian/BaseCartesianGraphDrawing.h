@@ -1,21 +1,22 @@
 #pragma once
-// The base of the drawings that make up a Cartesian curve group's graph around its curves (its
-// axes and its grid): drawn at a fixed depth in the opaque pass only, listed as graph drawings,
+// What the drawings that make up a Cartesian curve group's graph around its curves (its axes and
+// its grid) share: drawn at a fixed depth in the opaque pass only, listed as graph drawings,
 // never in the legend, nothing to rebuild, and answering probes on what they recorded while
-// drawing, within the clip of the group's sub-view where there is one.
-#include <memory>
-
+// drawing, within the clip of the group's sub-view where there is one. A drawing holds it beside
+// BasePlotDrawing (both stand on the drawing interface, which is a virtual base of each), so
+// that these answers add no level to the drawing's chain of bases.
 #include "cartesian/BaseCartesianCurveGroupDrawing.h"
 #include "cartesian/ICartesianDrawing.h"
+#include "plot/IPlotDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API BaseCartesianGraphDrawing : public BaseCartesianCurveGroupDrawing,
+class PLOT_API BaseCartesianGraphDrawing : public virtual IPlotDrawing,
+                                           public BaseCartesianCurveGroupDrawing,
                                            public ICartesianDrawing,
                                            public IProbeHitProvider {
  public:
-  BaseCartesianGraphDrawing(long drawingID, float depth, IPlotDoc* doc, ICartesianCurveGroup* group,
-                            std::unique_ptr<IPlotPropertyServer> server);
+  BaseCartesianGraphDrawing(float depth, ICartesianCurveGroup* group);
   ~BaseCartesianGraphDrawing() override;
 
   // --- INamedDrawing3D

@@ -6,8 +6,12 @@
 
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
+#include "cartesian/CartesianAxisParts.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
+#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ConstellationAxisPositioner.h"
+#include "cartesian/ICartesianDrawingVisitor.h"
+#include "engine/IPlotPropServerFactory.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/PlotUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -25,8 +29,22 @@
 #include "probes/ProbeDrawingHit.h"
 
 CartesianAxisDrawing::CartesianAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
-                                           float depth, IPlotDoc* doc, ICartesianCurveGroup* group)
-    : BaseCartesianGraphDrawing(drawingID, depth, doc, group, nullptr), m_pAxisDataSource(source) {}
+                                           float depth, IPlotDoc* doc, ICartesianCurveGroup* group,
+                                           bool horizontal, IPlotPropServerFactory* factory)
+    : BasePlotDrawing(drawingID, doc, nullptr),
+      BaseCartesianGraphDrawing(depth, group),
+      m_pAxisDataSource(source),
+      m_horizontal(horizontal) {
+  if (factory != nullptr) {
+    if (doc != nullptr)
+      SetPropertyServer(horizontal
+                            ? factory->CreateXAxisPropertyServer(*doc, GetAxisType(), *this)
+                            : factory->CreateYAxisPropertyServer(*doc, GetAxisType(), *this));
+  } else if (auto make = horizontal ? CartesianPropertyServers::Installed().makeXAxis
+                                    : CartesianPropertyServers::Installed().makeYAxis) {
+    SetPropertyServer(make(doc, source, this));
+  }
+}
 
 CartesianAxisDrawing::~CartesianAxisDrawing() = default;
 
@@ -49,6 +67,8 @@ AString CartesianAxisDrawing::GetName() const {
   return title;
 }
 
+AString CartesianAxisDrawing::GetTypeName() const { return m_horizontal ? L"X Axis" : L"Y Axis"; }
+
 const IPlotDataSource* CartesianAxisDrawing::GetDataSource() const { return m_pAxisDataSource; }
 
 ISubViewRenderController* CartesianAxisDrawing::GetSubViewController(IPlotRefreshContext*) const {
@@ -60,6 +80,42 @@ bool CartesianAxisDrawing::IsAttributeValid(const IPlotAttribute* attribute) con
   const IPlotDoc* doc = GetPlotDoc();
   if (lara == nullptr || doc == nullptr || GetCartesianCurveGroup() == nullptr) return false;
   return PlotUtils::CheckAxisSettings(*GetCartesianCurveGroup(), GetAxisType(), *lara, *doc);
+}
+
+bool CartesianAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                bool opaquePass) {
+  return m_horizontal ? CartesianXAxisPart::Draw(*this, device, context, opaquePass)
+                      : CartesianYAxisPart::Draw(*this, device, context, opaquePass);
+}
+
+void CartesianAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
+  if (m_horizontal)
+    visitor.VisitXAxisDrawing(*this);
+  else
+    visitor.VisitYAxisDrawing(*this);
+}
+
+CartesianAxisType CartesianAxisDrawing::GetAxisType() const {
+  return GetSourceAxisType(m_horizontal ? AXIS_X : AXIS_Y1);
+}
+
+bool CartesianAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
+                                                 const IPlotRefreshContext& view, int& size,
+                                                 int& labelWidth, int& overhang) {
+  return m_horizontal ? CartesianXAxisPart::GetRequiredLayoutSize(*this, device, view, size,
+                                                                  labelWidth, overhang)
+                      : CartesianYAxisPart::GetRequiredLayoutSize(*this, device, view, size,
+                                                                  labelWidth, overhang);
+}
+
+bool CartesianAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
+                                           const RECT& strip, RECT& labels) const {
+  return m_horizontal ? CartesianXAxisPart::GetLabelsInGrid(*this, view, grid, strip, labels)
+                      : CartesianYAxisPart::GetLabelsInGrid(*this, view, grid, strip, labels);
+}
+
+bool CartesianAxisDrawing::CrossesXAxisAtOrigin() const {
+  return CartesianAxisDrawUtil::IsConstellationPlot(GetPlotDoc());
 }
 
 const ICartesianAxisValueService* CartesianAxisDrawing::GetAxisValueService() const {
@@ -104,6 +160,7 @@ const CartesianAxisLayoutAttribute* CartesianAxisDrawing::GetLayoutAttribute(
 std::unique_ptr<IPlotProbeHit> CartesianAxisDrawing::ProbeForScreen(int x, int y,
                                                                     CScreen3DDevice* device,
                                                                     IPlotRefreshContext& context) {
+  if (!m_horizontal && IsOutsideGroupClip(x, y, device, context)) return nullptr;
   Plot2DProbe* probe = GetViewProbeData(&context);
   // The texts answer on their boxes only; the thin line and ticks keep a pixel's reach either
   // side.

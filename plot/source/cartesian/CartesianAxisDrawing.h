@@ -2,7 +2,9 @@
 // The base of the X and Y axis drawings of a Cartesian curve group: the axis data source it
 // shows, the group's default view window as its extent, the axis title as its name, the plot's
 // checks on edited axis settings, the two attributes it draws from, and a probe on its line,
-// ticks and texts that selects the whole axis.
+// ticks and texts that selects the whole axis. An axis runs one way, across (the X axis) or up
+// (a Y axis): what it draws and measures on its side is that way's part
+// (cartesian/CartesianAxisParts.h), whichever plot's axis the drawing is.
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,16 +15,19 @@
 #include "cartesian/ICartesianAxisLayoutDrawing.h"
 #include "kxscene/font/VKIFont.h"
 #include "mfc/core/CRect.h"
+#include "plot/BasePlotDrawing.h"
 #include "plot/PlotApi.h"
 
 class CartesianAxisLayoutAttribute;
 class ConstellationAxisPositioner;
 class CartesianLineAxisDataSource;
+class IPlotPropServerFactory;
 class LineAxisRenderAttribute;
 class Plot2DProbe;
 class vgl_DrawFun;
 
-class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
+class PLOT_API CartesianAxisDrawing : public BasePlotDrawing,
+                                      public BaseCartesianGraphDrawing,
                                       public ICartesianAxisLayoutDrawing {
  public:
   // Probe-record part ids: tick marks and the line, labels and the title.
@@ -35,13 +40,13 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   static constexpr long kLabelClearance = 2;
   static constexpr float kMinorTickLength = 75.0f;
 
-  CartesianAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
-                       IPlotDoc* doc, ICartesianCurveGroup* group);
   ~CartesianAxisDrawing() override;
 
   // --- IDrawing3D / INamedDrawing3D
   bool GetBoundingBox(double min[3], double max[3]) const override;
   AString GetName() const override;
+  // "X Axis" or "Y Axis".
+  AString GetTypeName() const override;
 
   // --- IPlotDrawing
   const IPlotDataSource* GetDataSource() const override;
@@ -51,13 +56,35 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   // Axis settings go through the plot's axis checks; any other attribute is refused.
   bool IsAttributeValid(const IPlotAttribute* attribute) const override;
   IPlotDoc* GetPlotDoc() const override { return BasePlotDrawing::GetPlotDoc(); }
+  using BasePlotDrawing::Draw;
+  // The line with its ticks, then the labels and the title on the axis's side.
+  bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
 
-  // --- IProbeHitProvider: a line, tick, label or title hit selects the whole axis.
+  // --- ICartesianDrawing: visited as the X axis or as a Y axis.
+  void Accept(ICartesianDrawingVisitor& visitor) const override;
+  using BaseCartesianGraphDrawing::Accept;
+
+  // --- IProbeHitProvider: a line, tick, label or title hit selects the whole axis; a Y axis
+  // answers within the clip of the group's sub-view only.
   std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
                                                 IPlotRefreshContext& context) override;
 
   // --- ICartesianAxisLayoutDrawing
+  // The source's axis; AXIS_X (the X axis) or AXIS_Y1 (a Y axis) without a source.
+  CartesianAxisType GetAxisType() const override;
+  // As the axis's part measures its strip (cartesian/CartesianAxisParts.h).
+  bool GetRequiredLayoutSize(IDraw3DDevice* device, const IPlotRefreshContext& view, int& size,
+                             int& labelWidth, int& overhang) override;
+  bool GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid, const RECT& strip,
+                       RECT& labels) const override;
   const ICartesianAxisValueService* GetAxisValueService() const override;
+
+  // Whether the axis runs across (the X axis) rather than up (a Y axis).
+  bool IsHorizontal() const { return m_horizontal; }
+  // Whether a Y axis's line runs through the X axis's origin with the X axis through Y's zero
+  // (a constellation plot, and always a Nyquist plot's imaginary axis): where both stand inside
+  // the grid the X axis labels the origin alone.
+  virtual bool CrossesXAxisAtOrigin() const;
 
   CartesianLineAxisDataSource* GetAxisDataSource() const { return m_pAxisDataSource; }
   // Where the axis line lies across the axis in drawing units, for the drawing's layout
@@ -77,6 +104,14 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
   std::vector<DrawnText> GetDrawnTexts(long viewID) const;
 
  protected:
+  // The X axis when `horizontal`, else a Y axis. The property server (a CCartesianAxisProperty,
+  // with the X-axis flag set for the X axis) comes from the factory's X- or Y-axis operation
+  // when a factory is given and there is a document, else from the installed maker. It is made
+  // here, once the drawing is an axis drawing: makers find the axis source through this class.
+  CartesianAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
+                       IPlotDoc* doc, ICartesianCurveGroup* group, bool horizontal,
+                       IPlotPropServerFactory* factory);
+
   // Adds the labels of the visible range's ends v0..v1 to the major values (in order) when the
   // grid has room for them: extent is the grid's pixel length along the axis; an end needs more
   // than `needed` pixels to its nearest major, and without majors the start needs an extent of
@@ -145,6 +180,10 @@ class PLOT_API CartesianAxisDrawing : public BaseCartesianGraphDrawing,
                     const RECT& box, const RECT& ink, bool title = false);
 
  private:
+  friend class CartesianXAxisPart;
+  friend class CartesianYAxisPart;
+
   CartesianLineAxisDataSource* m_pAxisDataSource;
+  bool m_horizontal;
   std::map<long, std::vector<DrawnText>> m_drawnTexts;
 };

@@ -48,12 +48,15 @@ bool VisibleFraction(double value, double start, double end, double& t) {
 CartesianGridDrawing::CartesianGridDrawing(long drawingID, CartesianGridDataSource* source,
                                            float depth, IPlotDoc* doc, ICartesianCurveGroup* group,
                                            std::unique_ptr<IPlotPropertyServer> server)
-    : BaseCartesianGraphDrawing(drawingID, depth, doc, group, std::move(server)),
+    : BasePlotDrawing(drawingID, doc, std::move(server)),
+      BaseCartesianGraphDrawing(depth, group),
       m_pGridDataSource(source) {}
 
 CartesianGridDrawing::CartesianGridDrawing(long drawingID, CartesianGridDataSource* source,
                                            float depth, IPlotDoc* doc, ICartesianCurveGroup* group)
-    : BaseCartesianGraphDrawing(drawingID, depth, doc, group, nullptr), m_pGridDataSource(source) {
+    : BasePlotDrawing(drawingID, doc, nullptr),
+      BaseCartesianGraphDrawing(depth, group),
+      m_pGridDataSource(source) {
   if (auto make = CartesianPropertyServers::Installed().makeGrid)
     SetPropertyServer(make(doc, source, this));
 }

@@ -8,13 +8,16 @@
 #include <memory>
 
 #include "cartesian/BaseCartesianGraphDrawing.h"
+#include "plot/BasePlotDrawing.h"
 #include "plot/CartesianAxisType.h"
 #include "plot/IPlotSnapEngine.h"
 #include "plot/PlotApi.h"
 
 class CartesianGridDataSource;
 
-class PLOT_API CartesianGridDrawing : public BaseCartesianGraphDrawing, public IPlotSnapEngine {
+class PLOT_API CartesianGridDrawing : public BasePlotDrawing,
+                                      public BaseCartesianGraphDrawing,
+                                      public IPlotSnapEngine {
  public:
   static constexpr long kLinePart = 0;
   static constexpr int kProbeTolerance = 4;

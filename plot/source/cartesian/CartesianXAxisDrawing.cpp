@@ -5,11 +5,9 @@
 
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
+#include "cartesian/CartesianAxisParts.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
-#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ConstellationAxisPositioner.h"
-#include "cartesian/ICartesianDrawingVisitor.h"
-#include "engine/IPlotPropServerFactory.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -30,23 +28,8 @@ namespace util = CartesianAxisDrawUtil;
 CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
                                              float depth, IPlotDoc* doc,
                                              ICartesianCurveGroup* group,
-                                             IPlotPropServerFactory& factory)
-    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  if (doc != nullptr)
-    SetPropertyServer(factory.CreateXAxisPropertyServer(*doc, GetAxisType(), *this));
-}
-
-CartesianXAxisDrawing::CartesianXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
-                                             float depth, IPlotDoc* doc,
-                                             ICartesianCurveGroup* group)
-    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  if (auto make = CartesianPropertyServers::Installed().makeXAxis)
-    SetPropertyServer(make(doc, source, this));
-}
-
-void CartesianXAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
-  visitor.VisitXAxisDrawing(*this);
-}
+                                             IPlotPropServerFactory* factory)
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group, true, factory) {}
 
 float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {
@@ -54,11 +37,11 @@ float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, con
                                    &ConstellationAxisPositioner::GetXAxisY);
 }
 
-bool CartesianXAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
-                                            const RECT& strip, RECT& labels) const {
-  // The labels hang below the line as deep as the strip laid out for them.
+bool CartesianXAxisPart::GetLabelsInGrid(const CartesianAxisDrawing& axis,
+                                         IPlotRefreshContext& view, const RECT& grid,
+                                         const RECT& strip, RECT& labels) {
   const auto top = static_cast<long>(std::lround(static_cast<float>(viewport_math::kLogicalExtent) -
-                                                 GetAxisPositionIn(view, grid, strip)));
+                                                 axis.GetAxisPositionIn(view, grid, strip)));
   labels = RECT{grid.left, std::max(top, grid.top), grid.right,
                 std::min(top + (strip.bottom - strip.top), grid.bottom)};
   return labels.bottom > labels.top;
@@ -71,22 +54,23 @@ void CartesianXAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vecto
   AddRangeEndLabels(majors, labels, x0, x1, endLabels, W, 1.5 * H, startLabelLength);
 }
 
-bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
-                                 bool opaquePass) {
-  DrawSetup setup;
-  if (!BeginDraw(device, context, opaquePass, /*horizontal=*/true, setup)) return true;
+bool CartesianXAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
+                              IPlotRefreshContext* context, bool opaquePass) {
+  constexpr long kLabelClearance = CartesianAxisDrawing::kLabelClearance;
+  CartesianAxisDrawing::DrawSetup setup;
+  if (!axis.BeginDraw(device, context, opaquePass, /*horizontal=*/true, setup)) return true;
   auto& [group, source, df, lara, cala, axisPixels, probe, x0, x1, y0, y1] = setup;
-  const float depth = GetDepth();
+  const float depth = axis.GetDepth();
   const RECT axisRect = cala->GetAxisRect();
   const RECT gridRect = cala->GetGridRect();
 
-  const float y = GetAxisPosition(context);
+  const float y = axis.GetAxisPosition(context);
   const float labelOffset = y - (viewport_math::UpFromBottom(axisRect.top));
 
   util::AxisTicks ticks;
   util::ReadTicks(*source, *group, *context, ticks);
 
-  const auto scale = static_cast<float>(GetGlobalPlotScaleFactor());
+  const auto scale = static_cast<float>(axis.GetGlobalPlotScaleFactor());
   const VKIFont plainFont(lara->GetFontAttribute().GetLogFont(), device, true);
   {
     std::vector<AString> endLabels;
@@ -99,19 +83,19 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       H = std::max(H, static_cast<double>(plainFont.GetLength(label, scale)));
     const double startLength =
         endLabels.empty() ? 0.0 : static_cast<double>(plainFont.GetLength(endLabels[0], scale));
-    AddEndLabels(ticks.majors, ticks.labels, x0, x1, endLabels,
-                 static_cast<double>(gridPixels.Width()), H, startLength);
+    CartesianXAxisDrawing::AddEndLabels(ticks.majors, ticks.labels, x0, x1, endLabels,
+                                        static_cast<double>(gridPixels.Width()), H, startLength);
   }
 
-  DrawLineAndTicks(device, context, setup, ticks.minors, ticks.majors,
-                   {static_cast<float>(gridRect.left), y, static_cast<float>(gridRect.right), y,
-                    0.0f, -1.0f, x0, x1},
-                   nullptr);
+  axis.DrawLineAndTicks(device, context, setup, ticks.minors, ticks.majors,
+                        {static_cast<float>(gridRect.left), y, static_cast<float>(gridRect.right),
+                         y, 0.0f, -1.0f, x0, x1},
+                        nullptr);
 
   // Labels and title, in the device's pixels.
   PlotSubViewContext pixelSpace(device, nullptr);
   RECT labelAxisRect = axisRect;
-  labelAxisRect.top += static_cast<long>(kMajorTickLength);
+  labelAxisRect.top += static_cast<long>(CartesianAxisDrawing::kMajorTickLength);
   int offsetPixels = static_cast<int>(labelOffset);
   context->LogicalToScreenY(device, offsetPixels);
   const CRect axisDevice = util::LogicalToDeviceRect(*context, device, labelAxisRect);
@@ -123,7 +107,7 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   movedBand.top += offsetPixels;
   movedBand.bottom += offsetPixels;
 
-  const VKIFont font = MakeLabelFont(device, setup);
+  const VKIFont font = axis.MakeLabelFont(device, setup);
 
   int labelsHeight = 0;
   if (x1 <= x0) {
@@ -191,8 +175,8 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       RECT drawn{};
       labelsHeight = std::max(labelsHeight, font.Draw(*texts[i], rect, depth, VKIFont::kAlignTop,
                                                       align, df, scale, &drawn));
-      AddDrawnText(*context, *probe, *texts[i], drawn,
-                   font.Ink(*texts[i], rect, VKIFont::kAlignTop, align, scale));
+      axis.AddDrawnText(*context, *probe, *texts[i], drawn,
+                        font.Ink(*texts[i], rect, VKIFont::kAlignTop, align, scale));
     }
   }
 
@@ -205,20 +189,20 @@ bool CartesianXAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
     RECT drawn{};
     font.Draw(title, titleRect, depth, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, df, scale,
               &drawn);
-    AddDrawnText(*context, *probe, title, drawn,
-                 font.Ink(title, titleRect, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, scale),
-                 true);
+    axis.AddDrawnText(
+        *context, *probe, title, drawn,
+        font.Ink(title, titleRect, VKIFont::kAlignVCenter, VKIFont::kAlignHCenter, scale), true);
   }
   return true;
 }
 
-bool CartesianXAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
-                                                  const IPlotRefreshContext& view, int& size,
-                                                  int& labelWidth, int& overhang) {
-  const LineAxisRenderAttribute* pLARA = GetRenderAttribute(view);
+bool CartesianXAxisPart::GetRequiredLayoutSize(CartesianAxisDrawing& axis, IDraw3DDevice* device,
+                                               const IPlotRefreshContext& view, int& size,
+                                               int& labelWidth, int& overhang) {
+  const LineAxisRenderAttribute* pLARA = axis.GetRenderAttribute(view);
   KX_ASSERT(pLARA);
   const bool showTitle = pLARA != nullptr && pLARA->GetShowAxisTitle();
-  if (const auto layout = BeginLayoutSize(device, view, pLARA, size, labelWidth, overhang)) {
+  if (const auto layout = axis.BeginLayoutSize(device, view, pLARA, size, labelWidth, overhang)) {
     const auto& [font, scale, ticks] = *layout;
     for (const AString& label : ticks.labels) {
       int w = 0, h = 0;
@@ -236,6 +220,6 @@ bool CartesianXAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
   CPoint extent(overhang, size);
   view.ScreenToLogicalPoint(device, extent);
   overhang = static_cast<int>(extent.x);
-  size = static_cast<int>(extent.y) + static_cast<int>(kMajorTickLength);
+  size = static_cast<int>(extent.y) + static_cast<int>(CartesianAxisDrawing::kMajorTickLength);
   return showTitle;
 }

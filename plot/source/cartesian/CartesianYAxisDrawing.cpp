@@ -5,11 +5,9 @@
 
 #include "attributes/CartesianAxisLayoutAttribute.h"
 #include "cartesian/CartesianAxisDrawUtil.h"
+#include "cartesian/CartesianAxisParts.h"
 #include "cartesian/CartesianLineAxisDataSource.h"
-#include "cartesian/CartesianPropertyServers.h"
 #include "cartesian/ConstellationAxisPositioner.h"
-#include "cartesian/ICartesianDrawingVisitor.h"
-#include "engine/IPlotPropServerFactory.h"
 #include "engine/PlotSubViewContext.h"
 #include "engine/TextUtils.h"
 #include "engine/VKIDrawUtil.h"
@@ -32,26 +30,15 @@ namespace util = CartesianAxisDrawUtil;
 CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
                                              float depth, IPlotDoc* doc,
                                              ICartesianCurveGroup* group,
-                                             IPlotPropServerFactory& factory)
-    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  if (doc != nullptr)
-    SetPropertyServer(factory.CreateYAxisPropertyServer(*doc, GetAxisType(), *this));
-}
-
-CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
-                                             float depth, IPlotDoc* doc,
-                                             ICartesianCurveGroup* group)
-    : CartesianAxisDrawing(drawingID, source, depth, doc, group) {
-  if (auto make = CartesianPropertyServers::Installed().makeYAxis)
-    SetPropertyServer(make(doc, source, this));
-}
-
-void CartesianYAxisDrawing::Accept(ICartesianDrawingVisitor& visitor) const {
-  visitor.VisitYAxisDrawing(*this);
-}
+                                             IPlotPropServerFactory* factory)
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group, false, factory) {}
 
 bool CartesianYAxisDrawing::IsRightAxis() const {
-  switch (GetAxisType()) {
+  return CartesianYAxisPart::IsRightAxis(GetAxisType());
+}
+
+bool CartesianYAxisPart::IsRightAxis(CartesianAxisType type) {
+  switch (type) {
     case AXIS_Y1:
     case AXIS_Y3:
       return false;
@@ -71,16 +58,12 @@ float CartesianYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, con
                                    &ConstellationAxisPositioner::GetYAxisX);
 }
 
-bool CartesianYAxisDrawing::CrossesXAxisAtOrigin() const {
-  return util::IsConstellationPlot(GetPlotDoc());
-}
-
-bool CartesianYAxisDrawing::GetLabelsInGrid(IPlotRefreshContext& view, const RECT& grid,
-                                            const RECT& strip, RECT& labels) const {
-  // The labels stand beside the line, on the strip's side, as wide as the strip.
-  const auto x = static_cast<long>(std::lround(GetAxisPositionIn(view, grid, strip)));
+bool CartesianYAxisPart::GetLabelsInGrid(const CartesianAxisDrawing& axis,
+                                         IPlotRefreshContext& view, const RECT& grid,
+                                         const RECT& strip, RECT& labels) {
+  const auto x = static_cast<long>(std::lround(axis.GetAxisPositionIn(view, grid, strip)));
   const long width = strip.right - strip.left;
-  const long left = IsRightAxis() ? x : x - width;
+  const long left = IsRightAxis(axis.GetAxisType()) ? x : x - width;
   labels =
       RECT{std::max(left, grid.left), grid.top, std::min(left + width, grid.right), grid.bottom};
   return labels.right > labels.left;
@@ -93,41 +76,42 @@ void CartesianYAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vecto
   AddRangeEndLabels(majors, labels, y0, y1, endLabels, extent, 3.0 * charHeight, charHeight);
 }
 
-bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
-                                 bool opaquePass) {
-  DrawSetup setup;
-  if (!BeginDraw(device, context, opaquePass, /*horizontal=*/false, setup)) return true;
+bool CartesianYAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
+                              IPlotRefreshContext* context, bool opaquePass) {
+  constexpr long kLabelClearance = CartesianAxisDrawing::kLabelClearance;
+  CartesianAxisDrawing::DrawSetup setup;
+  if (!axis.BeginDraw(device, context, opaquePass, /*horizontal=*/false, setup)) return true;
   auto& [group, source, df, lara, cala, axisPixels, probe, x0, x1, y0, y1] = setup;
-  const float depth = GetDepth();
+  const float depth = axis.GetDepth();
   RECT clip{};
-  const bool clipped = GetGroupClip(*context, clip);
-  const bool right = IsRightAxis();
+  const bool clipped = axis.GetGroupClip(*context, clip);
+  const bool right = IsRightAxis(axis.GetAxisType());
   const RECT axisRect = cala->GetAxisRect();
   const RECT gridRect = cala->GetGridRect();
 
   const float d = right ? 1.0f : -1.0f;
   const auto edge = static_cast<float>(right ? axisRect.left : axisRect.right);
-  const float x = GetAxisPosition(context);
+  const float x = axis.GetAxisPosition(context);
   const float labelOffset = x - edge;
   const float bottom = viewport_math::UpFromBottom(gridRect.bottom);
   const float top = viewport_math::UpFromBottom(gridRect.top);
 
   util::AxisTicks ticks;
   util::ReadTicks(*source, *group, *context, ticks);
-  const auto scale = static_cast<float>(GetGlobalPlotScaleFactor());
+  const auto scale = static_cast<float>(axis.GetGlobalPlotScaleFactor());
   {
     std::vector<AString> endLabels;
     source->GetTickLabels({y0, y1}, endLabels, ticks.format, ticks.width, ticks.precision);
     CRect gridPixels(gridRect);
     context->LogicalToScreenRect(device, gridPixels);
     const VKIFont plainFont(lara->GetFontAttribute().GetLogFont(), device, true);
-    AddEndLabels(ticks.majors, ticks.labels, y0, y1, endLabels,
-                 static_cast<double>(gridPixels.bottom - gridPixels.top),
-                 static_cast<double>(plainFont.GetCharHeight(scale)));
+    CartesianYAxisDrawing::AddEndLabels(ticks.majors, ticks.labels, y0, y1, endLabels,
+                                        static_cast<double>(gridPixels.bottom - gridPixels.top),
+                                        static_cast<double>(plainFont.GetCharHeight(scale)));
   }
 
-  DrawLineAndTicks(device, context, setup, ticks.minors, ticks.majors,
-                   {x, bottom, x, top, d, 0.0f, y0, y1}, clipped ? &clip : nullptr);
+  axis.DrawLineAndTicks(device, context, setup, ticks.minors, ticks.majors,
+                        {x, bottom, x, top, d, 0.0f, y0, y1}, clipped ? &clip : nullptr);
 
   // Labels and title, in the device's pixels, without the clip.
   PlotSubViewContext pixelSpace(device, nullptr);
@@ -145,7 +129,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
   const CRect stripDevice = util::LogicalToDeviceRect(*context, device, axisRect);
   const long lineX = (right ? stripDevice.left : stripDevice.right) + offsetPixels;
 
-  const VKIFont font = MakeLabelFont(device, setup);
+  const VKIFont font = axis.MakeLabelFont(device, setup);
 
   int widest = 0;
   if (y1 <= y0) {
@@ -159,7 +143,7 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
         x > static_cast<float>(gridRect.left) && x < static_cast<float>(gridRect.right);
     float originY = 0.0f;
     const bool sharedOrigin =
-        source->GetAxisType() == AXIS_Y1 && CrossesXAxisAtOrigin() && inGrid &&
+        source->GetAxisType() == AXIS_Y1 && axis.CrossesXAxisAtOrigin() && inGrid &&
         ConstellationAxisPositioner(group, group->GetSubViewRenderController(*context), gridRect)
             .GetXAxisY(originY) &&
         originY > bottom && originY < top;
@@ -198,8 +182,8 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       RECT drawn{};
       const int align = onRight ? VKIFont::kAlignLeft : VKIFont::kAlignRight;
       font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter, align, df, scale, &drawn);
-      AddDrawnText(*context, *probe, ticks.labels[i], drawn,
-                   font.Ink(ticks.labels[i], rect, VKIFont::kAlignVCenter, align, scale));
+      axis.AddDrawnText(*context, *probe, ticks.labels[i], drawn,
+                        font.Ink(ticks.labels[i], rect, VKIFont::kAlignVCenter, align, scale));
     }
   }
 
@@ -220,23 +204,23 @@ bool CartesianYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* con
       const long length = static_cast<long>(font.GetLength(title, 1.0f) * scale + 0.5f);
       const long ty = (titleBand.bottom + titleBand.top - length) / 2;
       const RECT drawn = font.Draw(title, tx, ty, depth, VKIFont::kDirUp, df, scale);
-      AddDrawnText(*context, *probe, title, drawn, font.Ink(title, tx, ty, scale, VKIFont::kDirUp),
-                   true);
+      axis.AddDrawnText(*context, *probe, title, drawn,
+                        font.Ink(title, tx, ty, scale, VKIFont::kDirUp), true);
     }
   }
   return true;
 }
 
-bool CartesianYAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
-                                                  const IPlotRefreshContext& view, int& size,
-                                                  int& labelWidth, int& overhang) {
-  const LineAxisRenderAttribute* pLARA = GetRenderAttribute(view);
+bool CartesianYAxisPart::GetRequiredLayoutSize(CartesianAxisDrawing& axis, IDraw3DDevice* device,
+                                               const IPlotRefreshContext& view, int& size,
+                                               int& labelWidth, int& overhang) {
+  const LineAxisRenderAttribute* pLARA = axis.GetRenderAttribute(view);
   KX_ASSERT(pLARA);
   AString shownTitle;
-  const bool showTitle =
-      pLARA == nullptr || pLARA->GetShowAxisTitle() ||
-      (GetAxisDataSource() != nullptr && GetAxisDataSource()->GetShownTitle(shownTitle, false));
-  if (const auto layout = BeginLayoutSize(device, view, pLARA, size, labelWidth, overhang)) {
+  const bool showTitle = pLARA == nullptr || pLARA->GetShowAxisTitle() ||
+                         (axis.GetAxisDataSource() != nullptr &&
+                          axis.GetAxisDataSource()->GetShownTitle(shownTitle, false));
+  if (const auto layout = axis.BeginLayoutSize(device, view, pLARA, size, labelWidth, overhang)) {
     const auto& [font, scale, ticks] = *layout;
     double hf = 0.0, hl = 0.0;
     for (std::size_t i = 0; i < ticks.labels.size(); ++i) {
@@ -258,11 +242,4 @@ bool CartesianYAxisDrawing::GetRequiredLayoutSize(IDraw3DDevice* device,
   size += 200;
   if (showTitle) size += 50;
   return showTitle;
-}
-
-std::unique_ptr<IPlotProbeHit> CartesianYAxisDrawing::ProbeForScreen(int x, int y,
-                                                                     CScreen3DDevice* device,
-                                                                     IPlotRefreshContext& context) {
-  if (IsOutsideGroupClip(x, y, device, context)) return nullptr;
-  return CartesianAxisDrawing::ProbeForScreen(x, y, device, context);
 }

@@ -1,7 +1,5 @@
 #include "plot/BaseCurveGroupDrawing.h"
 
-#include "plot/IPlotPropertyServer.h"
+BaseCurveGroupDrawing::BaseCurveGroupDrawing(ICurveGroup* group) : m_pCurveGroup(group) {}
 
-BaseCurveGroupDrawing::BaseCurveGroupDrawing(long drawingID, IPlotDoc* doc, ICurveGroup* group,
-                                             std::unique_ptr<IPlotPropertyServer> server)
-    : BasePlotDrawing(drawingID, doc, std::move(server)), m_pCurveGroup(group) {}
+BaseCurveGroupDrawing::~BaseCurveGroupDrawing() = default;

@@ -59,7 +59,8 @@ CurveDrawing::CurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup
 CurveDrawing::CurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
                            ICurveDataSource* source, float depth, IPlotDoc* doc,
                            std::unique_ptr<IPlotPropertyServer> server)
-    : BaseCurveGroupDrawing(drawingID, doc, group, std::move(server)),
+    : BasePlotDrawing(drawingID, doc, std::move(server)),
+      BaseCurveGroupDrawing(group),
       m_pMediator(mediator),
       m_pDataSource(source),
       m_depth(depth) {}

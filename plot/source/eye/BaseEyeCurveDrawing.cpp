@@ -13,7 +13,8 @@ BaseEyeCurveDrawing::BaseEyeCurveDrawing(long drawingID, ICurveMediator* mediato
                                          float cloudDepth, float lineDepth, IPlotDoc* doc,
                                          long cloudChangeID, CurveProbe* cloudProbe,
                                          long cloudProbePartID)
-    : BaseCurveGroupDrawing(drawingID, doc, group, nullptr),
+    : BasePlotDrawing(drawingID, doc, nullptr),
+      BaseCurveGroupDrawing(group),
       m_cloud(doc, cloudDepth, source != nullptr ? source->GetID() : 0, cloudProbePartID,
               cloudChangeID, cloudProbe),
       m_pMediator(mediator),

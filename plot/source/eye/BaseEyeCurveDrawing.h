@@ -6,6 +6,7 @@
 #include "eye/EyeDiagramCloudDrawingPart.h"
 #include "eye/IEyeCurveDrawing.h"
 #include "plot/BaseCurveGroupDrawing.h"
+#include "plot/BasePlotDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
@@ -14,7 +15,8 @@ class EyeDiagramEyeCurveGroup;
 class EyeMeasurementData;
 class ICurveMediator;
 
-class PLOT_API BaseEyeCurveDrawing : public BaseCurveGroupDrawing,
+class PLOT_API BaseEyeCurveDrawing : public BasePlotDrawing,
+                                     public BaseCurveGroupDrawing,
                                      public IEyeCurveDrawing,
                                      public IProbeHitProvider {
  public:

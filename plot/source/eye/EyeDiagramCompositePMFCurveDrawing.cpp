@@ -16,7 +16,8 @@
 EyeDiagramCompositePMFCurveDrawing::EyeDiagramCompositePMFCurveDrawing(
     long drawingID, ICurveMediator* mediator, EyeDiagramEyeCurveGroup* group,
     EyeDiagramCompositePMFDataSource* source, float depth, IPlotDoc* doc)
-    : BaseCurveGroupDrawing(drawingID, doc, group, nullptr),
+    : BasePlotDrawing(drawingID, doc, nullptr),
+      BaseCurveGroupDrawing(group),
       m_pMediator(mediator),
       m_pGroup(group),
       m_pSource(source),

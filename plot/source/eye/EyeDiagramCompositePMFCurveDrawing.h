@@ -6,6 +6,7 @@
 #include "eye/EyeDiagramCloudDrawingPart.h"
 #include "eye/IEyeDrawing.h"
 #include "plot/BaseCurveGroupDrawing.h"
+#include "plot/BasePlotDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
@@ -13,7 +14,8 @@ class EyeDiagramCompositePMFDataSource;
 class EyeDiagramEyeCurveGroup;
 class ICurveMediator;
 
-class PLOT_API EyeDiagramCompositePMFCurveDrawing : public BaseCurveGroupDrawing,
+class PLOT_API EyeDiagramCompositePMFCurveDrawing : public BasePlotDrawing,
+                                                    public BaseCurveGroupDrawing,
                                                     public IEyeDrawing,
                                                     public IProbeHitProvider {
  public:

@@ -34,8 +34,8 @@ std::unique_ptr<IPlotDrawing> NyquistDataSourceLinkVisitor::CreateAxisDrawing(
   if (axis == nullptr) return nullptr;
   const long id = doc.GetDrawingIDForSource(source, id::invalidID);
   if (axis->GetAxisType() == AXIS_X)
-    return std::make_unique<NyquistXAxisDrawing>(id, axis, kNyquistAxisDepth, &doc, group, *this);
-  return std::make_unique<NyquistYAxisDrawing>(id, axis, kNyquistAxisDepth, &doc, group, *this);
+    return std::make_unique<NyquistXAxisDrawing>(id, axis, kNyquistAxisDepth, &doc, group, this);
+  return std::make_unique<NyquistYAxisDrawing>(id, axis, kNyquistAxisDepth, &doc, group, this);
 }
 
 std::unique_ptr<IPlotDrawing> NyquistDataSourceLinkVisitor::CreateGridDrawing(

@@ -1,13 +1,18 @@
 #pragma once
-// The real axis of a Nyquist plot: a Cartesian X axis whose line runs through Im = 0 (kept at
-// the grid's nearest edge when the origin is out of view), whose name carries no unit, and which
-// labels the data's extents after it is drawn (nyquist/NyquistAxisParts.h).
-#include "cartesian/CartesianXAxisDrawing.h"
+// The real axis of a Nyquist plot: a Cartesian X axis (an axis drawing with the X axis's part)
+// whose line runs through Im = 0 (kept at the grid's nearest edge when the origin is out of view),
+// whose name carries no unit, and which labels the data's extents after it is drawn
+// (nyquist/NyquistAxisParts.h).
+#include "cartesian/CartesianAxisDrawing.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API NyquistXAxisDrawing : public CartesianXAxisDrawing {
+class PLOT_API NyquistXAxisDrawing : public CartesianAxisDrawing {
  public:
-  using CartesianXAxisDrawing::CartesianXAxisDrawing;
+  // As a Cartesian X axis: the property server from the factory's X-axis operation, without
+  // a factory from the installed maker.
+  NyquistXAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
+                      IPlotDoc* doc, ICartesianCurveGroup* group,
+                      IPlotPropServerFactory* factory = nullptr);
   ~NyquistXAxisDrawing() override;
 
   // The manual title, else "Re".

@@ -2,6 +2,11 @@
 
 #include "nyquist/NyquistAxisParts.h"
 
+NyquistYAxisDrawing::NyquistYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source,
+                                         float depth, IPlotDoc* doc, ICartesianCurveGroup* group,
+                                         IPlotPropServerFactory* factory)
+    : CartesianAxisDrawing(drawingID, source, depth, doc, group, false, factory) {}
+
 NyquistYAxisDrawing::~NyquistYAxisDrawing() = default;
 
 AString NyquistYAxisDrawing::GetName() const { return NyquistAxisParts::Name(*this); }
@@ -13,7 +18,7 @@ float NyquistYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const
 
 bool NyquistYAxisDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
                                bool opaquePass) {
-  const bool result = CartesianYAxisDrawing::Draw(device, context, opaquePass);
+  const bool result = CartesianAxisDrawing::Draw(device, context, opaquePass);
   if (opaquePass && context != nullptr)
     NyquistAxisParts::DrawExtents(*this, device, *context, GetRenderAttribute(*context),
                                   GetLayoutAttribute(context), false);

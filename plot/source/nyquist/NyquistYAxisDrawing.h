@@ -1,13 +1,18 @@
 #pragma once
-// An imaginary axis of a Nyquist plot: a Cartesian Y axis whose line runs through Re = 0 (kept
-// at the grid's nearest edge when the origin is out of view), whose name carries no unit, and
-// which labels the data's extents after it is drawn (nyquist/NyquistAxisParts.h).
-#include "cartesian/CartesianYAxisDrawing.h"
+// An imaginary axis of a Nyquist plot: a Cartesian Y axis (an axis drawing with a Y axis's part)
+// whose line runs through Re = 0 (kept at the grid's nearest edge when the origin is out of view),
+// whose name carries no unit, and which labels the data's extents after it is drawn
+// (nyquist/NyquistAxisParts.h).
+#include "cartesian/CartesianAxisDrawing.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API NyquistYAxisDrawing : public CartesianYAxisDrawing {
+class PLOT_API NyquistYAxisDrawing : public CartesianAxisDrawing {
  public:
-  using CartesianYAxisDrawing::CartesianYAxisDrawing;
+  // As a Cartesian Y axis: the property server from the factory's Y-axis operation, without
+  // a factory from the installed maker.
+  NyquistYAxisDrawing(long drawingID, CartesianLineAxisDataSource* source, float depth,
+                      IPlotDoc* doc, ICartesianCurveGroup* group,
+                      IPlotPropServerFactory* factory = nullptr);
   ~NyquistYAxisDrawing() override;
 
   // The manual title, else "Im".

@@ -41,7 +41,9 @@ bool ProbeHitsPart(Plot2DProbe& probe, IDraw3DDevice* device, const IPlotRefresh
 PolarBaseDrawing::PolarBaseDrawing(long drawingID, float depth, IPlotDoc* doc,
                                    PolarCurveGroup* group,
                                    std::unique_ptr<IPlotPropertyServer> server)
-    : BaseCurveGroupDrawing(drawingID, doc, group, std::move(server)), m_depth(depth) {}
+    : BasePlotDrawing(drawingID, doc, std::move(server)),
+      BaseCurveGroupDrawing(group),
+      m_depth(depth) {}
 
 PolarBaseDrawing::~PolarBaseDrawing() = default;
 

@@ -8,6 +8,7 @@
 
 #include "engine/VKIDrawUtil.h"
 #include "plot/BaseCurveGroupDrawing.h"
+#include "plot/BasePlotDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 #include "polar/IPolarDrawing.h"
@@ -20,7 +21,8 @@ class Plot2DProbe;
 class VKIFont;
 class PolarCurveGroup;
 
-class PLOT_API PolarBaseDrawing : public BaseCurveGroupDrawing,
+class PLOT_API PolarBaseDrawing : public BasePlotDrawing,
+                                  public BaseCurveGroupDrawing,
                                   public IPolarDrawing,
                                   public IProbeHitProvider {
  public:

@@ -32,8 +32,10 @@ RECT GrownBy(const RECT& r, long d) {
 
 PolarCircleAxisDrawing::PolarCircleAxisDrawing(long drawingID, PolarCircleAxisDataSource& source,
                                                float depth, IPlotDoc* doc, PolarCurveGroup* group)
-    : PolarSourceDrawing(drawingID, source, depth, doc, group,
-                         PolarPropertyServers::Installed().makeCircleAxis) {}
+    : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), PolarSourceDrawing(source) {
+  if (auto make = PolarPropertyServers::Installed().makeCircleAxis)
+    SetPropertyServer(make(doc, &source, this));
+}
 
 PolarCircleAxisDrawing::~PolarCircleAxisDrawing() = default;
 

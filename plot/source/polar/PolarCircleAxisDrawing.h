@@ -6,13 +6,16 @@
 #include <map>
 #include <vector>
 
+#include "plot/IPlotDataSource.h"
 #include "plot/PlotApi.h"
+#include "polar/PolarBaseDrawing.h"
 #include "polar/PolarCircleAxisDataSource.h"
 #include "polar/PolarSourceDrawing.h"
 
 class PolarCircleAxisAttribute;
 
-class PLOT_API PolarCircleAxisDrawing : public PolarSourceDrawing<PolarCircleAxisDataSource> {
+class PLOT_API PolarCircleAxisDrawing : public PolarBaseDrawing,
+                                        public PolarSourceDrawing<PolarCircleAxisDataSource> {
  public:
   static constexpr int kCircleSegments = 160;
   static constexpr double kMajorTickStart = 0.95;
@@ -23,8 +26,11 @@ class PLOT_API PolarCircleAxisDrawing : public PolarSourceDrawing<PolarCircleAxi
   ~PolarCircleAxisDrawing() override;
 
   AString GetName() const override { return L"PolarCicAxis"; }
+  const IPlotDataSource* GetDataSource() const override { return &m_source; }
+  using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
   void Accept(IPolarDrawingVisitor& visitor) const override;
+  using PolarBaseDrawing::Accept;
 
   // The boxes in which a label outside the plot area is drawn instead: where the line from the
   // chart's centre to the label's anchor crosses the area's border (grown by 3 pixels), tried

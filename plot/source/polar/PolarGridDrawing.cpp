@@ -31,8 +31,10 @@
 
 PolarGridDrawing::PolarGridDrawing(long drawingID, PolarGridDataSource& source, float depth,
                                    IPlotDoc* doc, PolarCurveGroup* group)
-    : PolarSourceDrawing(drawingID, source, depth, doc, group,
-                         PolarPropertyServers::Installed().makeGrid) {}
+    : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), PolarSourceDrawing(source) {
+  if (auto make = PolarPropertyServers::Installed().makeGrid)
+    SetPropertyServer(make(doc, &source, this));
+}
 
 PolarGridDrawing::~PolarGridDrawing() = default;
 

@@ -3,14 +3,17 @@
 // circles, the angle lines and the labels of the radial circles, each family switched by the
 // plot-wide polar render flags. Drawn in the transparent pass only; it also tells the layout
 // how much room its labels need.
+#include "plot/IPlotDataSource.h"
 #include "plot/PlotApi.h"
+#include "polar/PolarBaseDrawing.h"
 #include "polar/PolarGridDataSource.h"
 #include "polar/PolarSourceDrawing.h"
 
 class PolarGridAttribute;
 class PolarPlotRenderAttribute;
 
-class PLOT_API PolarGridDrawing : public PolarSourceDrawing<PolarGridDataSource> {
+class PLOT_API PolarGridDrawing : public PolarBaseDrawing,
+                                  public PolarSourceDrawing<PolarGridDataSource> {
  public:
   static constexpr int kDiscSegments = 100;
   static constexpr int kCircleSegments = 100;
@@ -20,8 +23,11 @@ class PLOT_API PolarGridDrawing : public PolarSourceDrawing<PolarGridDataSource>
   ~PolarGridDrawing() override;
 
   AString GetName() const override { return L"Polar Grid"; }
+  const IPlotDataSource* GetDataSource() const override { return &m_source; }
+  using BasePlotDrawing::Draw;
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
   void Accept(IPolarDrawingVisitor& visitor) const override;
+  using PolarBaseDrawing::Accept;
 
   // The height of one character and four character widths of the circle grid font (without
   // highlight, at the plot's scale), in the view's layout units; 0 without the grid attribute.

@@ -1,29 +1,16 @@
 #pragma once
-// A chart drawing that shows one of the chart's own sources (the grid, the circle axis): it
-// keeps the source, which outlives it, answers it as its data source, and takes its property
-// server from the kind's installed maker (none before one is installed).
-#include <memory>
-
-#include "plot/IPlotDataSource.h"
-#include "plot/IPlotPropertyServer.h"
-#include "polar/PolarBaseDrawing.h"
-
+// The source part of a chart drawing that shows one of the chart's own sources (the grid, the
+// circle axis): it keeps the source, which outlives the drawing, and finds the source's
+// attributes. The drawing holds it beside PolarBaseDrawing, answers the source as its data
+// source and takes its property server from the kind's installed maker (none before one is
+// installed).
 template <class Source>
-class PolarSourceDrawing : public PolarBaseDrawing {
- public:
-  const IPlotDataSource* GetDataSource() const override { return &m_source; }
-  using BasePlotDrawing::Draw;
-  using PolarBaseDrawing::Accept;
-
+class PolarSourceDrawing {
  protected:
-  using ServerMaker = std::unique_ptr<IPlotPropertyServer> (*)(IPlotDoc* doc, Source* source,
-                                                               const IPlotDrawing* drawing);
-
-  PolarSourceDrawing(long drawingID, Source& source, float depth, IPlotDoc* doc,
-                     PolarCurveGroup* group, ServerMaker make)
-      : PolarBaseDrawing(drawingID, depth, doc, group, nullptr), m_source(source) {
-    if (make != nullptr) SetPropertyServer(make(doc, &source, this));
-  }
+  explicit PolarSourceDrawing(Source& source) : m_source(source) {}
+  ~PolarSourceDrawing() = default;
+  PolarSourceDrawing(const PolarSourceDrawing&) = delete;
+  PolarSourceDrawing& operator=(const PolarSourceDrawing&) = delete;
 
   // The source's attribute of the class; null without one.
   template <class Attribute>
