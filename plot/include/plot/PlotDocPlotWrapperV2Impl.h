@@ -315,6 +315,18 @@ class PLOT_API PlotDocPlotWrapperV2Impl : public IPlotWrapperV2,
                                     XIter x, YIter y, Units::FullUnitType yUnit, rep::YAxis yAxis,
                                     TraceType type, long tag, long traceID, long curveID,
                                     bool refresh, IProgressMonitor* monitor);
+  // The request of a host form of circle-family Y columns over real X.
+  static TraceFill CircleTraceFill(const AString& text1, const AString& yName, const AString& text2,
+                                   unsigned count, RealIter x, CircleIter circles,
+                                   RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
+                                   rep::YAxis yAxis, TraceType type, long tag, long traceID,
+                                   long curveID, bool refresh, IProgressMonitor* monitor);
+  // The request of a host form of shared real columns, which the caller checked are usable.
+  static TraceFill SharedTraceFill(const AString& text1, const AString& yName, const AString& text2,
+                                   const SharedReals& x, const SharedReals& y,
+                                   Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
+                                   long tag, long traceID, long curveID, bool refresh,
+                                   IProgressMonitor* monitor);
   ICurveDataSource* GetCurveForAddTrace(bool& isNew, long traceID, long curveID);
   ICurveDataSource* GetCurveForUpdate(bool& isNew, long traceID, long curveID, bool inPlace);
   void PrepareForCurveUpdate(bool& isNew, long& sourceID, long traceID, long curveID, bool inPlace);

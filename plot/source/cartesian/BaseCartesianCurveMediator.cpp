@@ -35,10 +35,12 @@ IHorizontalScrollTarget::~IHorizontalScrollTarget() = default;
 
 // The scroller's thumb area keeps its layout under an id the plot's file names, so that a
 // reloaded plot finds its entry again instead of adding one beside it at every save.
-BaseCartesianCurveMediator::BaseCartesianCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc)
-    : BaseCurveMediator(manager, doc),
-      m_scrollerLayoutID(doc != nullptr ? doc->GetIDForStockSource(kScrollerLayoutItemName)
-                                        : id::invalidID) {}
+BaseCartesianCurveMediator::BaseCartesianCurveMediator(BaseCurveMediator& mediator)
+    : m_mediator(mediator),
+      m_scrollerLayoutID(
+          mediator.GetPlotDoc() != nullptr
+              ? mediator.GetPlotDocForEdit()->GetIDForStockSource(kScrollerLayoutItemName)
+              : id::invalidID) {}
 
 BaseCartesianCurveMediator::~BaseCartesianCurveMediator() {
   DetachScroller();
@@ -48,19 +50,19 @@ BaseCartesianCurveMediator::~BaseCartesianCurveMediator() {
 // --- Scroller
 
 void BaseCartesianCurveMediator::AttachScroller() {
-  if (m_pHScrollerDs && GetDisplayTypeManager() != nullptr)
-    GetDisplayTypeManager()->LinkDataSource(*m_pHScrollerDs);
+  if (m_pHScrollerDs && m_mediator.GetDisplayTypeManager() != nullptr)
+    m_mediator.GetDisplayTypeManager()->LinkDataSource(*m_pHScrollerDs);
 }
 
 void BaseCartesianCurveMediator::DetachScroller() {
-  if (m_pHScrollerDs && GetDisplayTypeManager() != nullptr)
-    GetDisplayTypeManager()->UnlinkDataSource(*m_pHScrollerDs);
+  if (m_pHScrollerDs && m_mediator.GetDisplayTypeManager() != nullptr)
+    m_mediator.GetDisplayTypeManager()->UnlinkDataSource(*m_pHScrollerDs);
 }
 
 void BaseCartesianCurveMediator::CreateStockSources() {
-  CreateLegendDataSource();
-  if (m_pHScrollerDs || GetPlotDoc() == nullptr) return;
-  IPlotDoc* doc = GetPlotDocForEdit();
+  m_mediator.CreateLegendDataSource();
+  if (m_pHScrollerDs || m_mediator.GetPlotDoc() == nullptr) return;
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
   m_pHScrollerDs = std::make_unique<CartesianHorizScrollerDataSource>(
       doc->GetIDForStockSource(GetCartesianItemName(kScrollerItemKind)));
   const CartesianHorizScrollerRenderAttribute* pCHSRA = nullptr;
@@ -71,18 +73,12 @@ void BaseCartesianCurveMediator::CreateStockSources() {
 
 // --- Synchronisation
 
-void BaseCartesianCurveMediator::SynchronizeCurveData(IProgressMonitor* /*monitor*/) {
-  SynchronizeCartesianGroups(CartesianSyncOptions{}, 0);
-}
-
-void BaseCartesianCurveMediator::DoSynchronizeCurveData(IProgressMonitor* /*monitor*/) {
+void BaseCartesianCurveMediator::RefuseOnePhaseSynchronization() {
   KX_ASSERT(!"DoSynchronizeCurveGroupData should not be called for cartesian based display types");
 }
 
-bool BaseCartesianCurveMediator::SynchronizeForCommand(IVelmarCommand* /*command*/) { return true; }
-
 BasePlotView* BaseCartesianCurveMediator::GetAffectedView() {
-  IPlotDoc* doc = GetPlotDocForEdit();
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
   if (doc == nullptr) return nullptr;
   if (BasePlotView* active = doc->GetActiveViewForEdit(false)) return active;
   std::list<BasePlotView*> views;
@@ -90,9 +86,8 @@ BasePlotView* BaseCartesianCurveMediator::GetAffectedView() {
   return views.empty() ? nullptr : views.front();
 }
 
-bool BaseCartesianCurveMediator::Synchronize(IVelmarCommand* command) {
-  BaseCurveMediator::Synchronize(command);
-  IPlotDoc* doc = GetPlotDocForEdit();
+bool BaseCartesianCurveMediator::SynchronizeScrollerAndViewWindow(IVelmarCommand* command) {
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
   IPlotOwner* owner = doc != nullptr ? doc->GetDataModel().GetIPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
   if (record == nullptr || owner == nullptr) return true;
@@ -142,7 +137,7 @@ void BaseCartesianCurveMediator::ReapplyViewWindow(BasePlotView& view) {
 
 void BaseCartesianCurveMediator::SynchronizeCartesianGroups(const CartesianSyncOptions& options,
                                                             int /*unused*/) {
-  IPlotDoc* doc = GetPlotDocForEdit();
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
   std::list<BasePlotView*> allViews;
   if (doc != nullptr) doc->GetAllViewsForEdit(allViews);
   KX_ASSERT(allViews.size() <= 1);
@@ -163,7 +158,7 @@ void BaseCartesianCurveMediator::SynchronizeCartesianGroups(const CartesianSyncO
       FollowViewWindow(camSetting, *group, *view, grpIter->second);
   }
   TwoPhaseSyncApplySyncData(syncData, options, 0);
-  RefreshLegend();
+  m_mediator.RefreshLegend();
   if (view != nullptr) view->RelayoutDrawings(true);
 }
 
@@ -187,7 +182,7 @@ void BaseCartesianCurveMediator::FollowViewWindow(const CartesianCamSetting& cam
 bool BaseCartesianCurveMediator::GetVisualYScaleForSource(double& scale,
                                                           const IPlotDataSource& source) const {
   std::vector<ICurveGroup*> groups;
-  GetAllCurveGroups(groups);
+  m_mediator.GetAllCurveGroups(groups);
   for (ICurveGroup* g : groups) {
     const ICurveDrawing* curve = g->GetCurveDrawingForSource(source.GetID());
     auto* cartesian = dynamic_cast<ICartesianCurveGroup*>(g);
@@ -202,7 +197,7 @@ bool BaseCartesianCurveMediator::GetVisualYScaleForSource(double& scale,
 
 bool BaseCartesianCurveMediator::GetVisualYScale(double& scale, const ICurveDrawing& curve) const {
   std::vector<ICurveGroup*> groups;
-  GetAllCurveGroups(groups);
+  m_mediator.GetAllCurveGroups(groups);
   for (ICurveGroup* g : groups) {
     auto* cartesian = dynamic_cast<ICartesianCurveGroup*>(g);
     const ICurveVisualYScalingContext* ctx =
@@ -216,7 +211,7 @@ bool BaseCartesianCurveMediator::GetVisualYScale(double& scale, const ICurveDraw
 
 void BaseCartesianCurveMediator::ApplyBestVerticalFit(long viewID) {
   std::vector<ICurveGroup*> groups;
-  GetAllCurveGroups(groups);
+  m_mediator.GetAllCurveGroups(groups);
   for (ICurveGroup* g : groups)
     if (auto* cartesian = dynamic_cast<ICartesianCurveGroup*>(g))
       cartesian->BestVerticalFit(static_cast<int>(viewID));
@@ -224,7 +219,7 @@ void BaseCartesianCurveMediator::ApplyBestVerticalFit(long viewID) {
 
 void BaseCartesianCurveMediator::ClearVisualYScales() {
   std::vector<ICurveGroup*> groups;
-  GetAllCurveGroups(groups);
+  m_mediator.GetAllCurveGroups(groups);
   for (ICurveGroup* g : groups)
     if (auto* cartesian = dynamic_cast<ICartesianCurveGroup*>(g)) cartesian->ClearVisualYScaling();
 }
@@ -280,7 +275,7 @@ void BaseCartesianCurveMediator::ClampScrollWindow(float& x0, float& x1,
 
 void BaseCartesianCurveMediator::SetScrollWindow(const IPlotRefreshContext& view, float x0,
                                                  float x1, bool clamp) {
-  IPlotDoc* doc = GetPlotDocForEdit();
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
   BasePlotView* pView = doc != nullptr ? doc->GetViewForEdit(view.GetViewID()) : nullptr;
   if (!KX_ASSERT(pView)) return;
   if (clamp) ClampScrollWindow(x0, x1, *pView);
@@ -289,14 +284,14 @@ void BaseCartesianCurveMediator::SetScrollWindow(const IPlotRefreshContext& view
 }
 
 void BaseCartesianCurveMediator::BeginScrollDrag(const IPlotRefreshContext& view) {
-  IPlotDoc* doc = GetPlotDocForEdit();
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
   BasePlotView* pView = doc != nullptr ? doc->GetViewForEdit(view.GetViewID()) : nullptr;
   if (!KX_ASSERT(pView)) return;
   pView->BeginInteractiveDrag(GetScrollController(*pView));
 }
 
 void BaseCartesianCurveMediator::EndScrollDrag(const IPlotRefreshContext& view) {
-  IPlotDoc* doc = GetPlotDocForEdit();
+  IPlotDoc* doc = m_mediator.GetPlotDocForEdit();
   BasePlotView* pView = doc != nullptr ? doc->GetViewForEdit(view.GetViewID()) : nullptr;
   if (!KX_ASSERT(pView)) return;
   pView->EndInteractiveDrag(GetScrollController(*pView));

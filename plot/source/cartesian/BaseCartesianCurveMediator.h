@@ -1,6 +1,7 @@
 #pragma once
-// The base of every mediator whose curves live in Cartesian curve groups. To BaseCurveMediator
-// it adds the horizontal scroller (its stock source, linked while its render attribute's
+// The Cartesian part of every mediator whose curves live in Cartesian curve groups. Beside the
+// mediator's BaseCurveMediator, which the kind derives from as well and hands to this part, it
+// adds the horizontal scroller (its stock source, linked while its render attribute's
 // "Visibility" is set, and the IHorizontalScrollTarget face through which the scroller moves
 // the X view window), the two-phase synchronisation of curve data across its groups (around
 // which a view that showed the X view-window policy's window keeps following it), the reaction
@@ -39,9 +40,11 @@ struct CartesianSyncOptions {
 };
 
 // Probing and snapping (the mediator's faces) go through its curve groups its own way; the
-// coordinate services of a curve go to the group that holds it.
-class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
-                                            public IHorizontalScrollTarget,
+// coordinate services of a curve go to the group that holds it. The kind synchronises its curve
+// data with SynchronizeCartesianGroups and follows a host command with
+// SynchronizeScrollerAndViewWindow after the BaseCurveMediator step; its own one-phase step is
+// refused with RefuseOnePhaseSynchronization.
+class PLOT_API BaseCartesianCurveMediator : public IHorizontalScrollTarget,
                                             public PlotCoordinateForwarder {
  public:
   // The document's owner flag raised when the scroller's render attribute changed.
@@ -49,17 +52,22 @@ class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
   // Data-source flags raised when an axis's view-window settings changed.
   static constexpr unsigned kViewWindowFlags = 0x400 | 0x800;
 
-  BaseCartesianCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc);
+  // The mediator is the kind itself, already made: its BaseCurveMediator is built before this
+  // part and outlives it.
+  explicit BaseCartesianCurveMediator(BaseCurveMediator& mediator);
   ~BaseCartesianCurveMediator() override;
+  BaseCartesianCurveMediator(const BaseCartesianCurveMediator&) = delete;
+  BaseCartesianCurveMediator& operator=(const BaseCartesianCurveMediator&) = delete;
 
-  // --- ICurveMediator / BaseCurveMediator
-  // Runs SynchronizeCartesianGroups with default options.
-  void SynchronizeCurveData(IProgressMonitor* monitor) override;
-  // The base step, then the scroller and X view-window reaction.
-  bool Synchronize(IVelmarCommand* command) override;
-  bool SynchronizeForCommand(IVelmarCommand* command) override;
-  // Refused: Cartesian-family mediators synchronise in two phases.
-  void DoSynchronizeCurveData(IProgressMonitor* monitor) override;
+  // The mediator this part belongs to.
+  BaseCurveMediator& GetMediatorBase() const { return m_mediator; }
+
+  // After the BaseCurveMediator step of a host command: the scroller linked or unlinked when
+  // its render attribute changed, the X view window applied again when the scroll group's X
+  // axis settings changed. True.
+  bool SynchronizeScrollerAndViewWindow(IVelmarCommand* command);
+  // Cartesian-family mediators synchronise in two phases: their one-phase step is a fault.
+  static void RefuseOnePhaseSynchronization();
 
   // The legend source, then the scroller source (linked when its "Visibility" is set).
   virtual void CreateStockSources();
@@ -122,6 +130,7 @@ class PLOT_API BaseCartesianCurveMediator : public BaseCurveMediator,
                                   std::vector<CartesianCoordinateName>& names);
 
  private:
+  BaseCurveMediator& m_mediator;
   long m_scrollerLayoutID;
   std::unique_ptr<CartesianHorizScrollerDataSource> m_pHScrollerDs;
 };

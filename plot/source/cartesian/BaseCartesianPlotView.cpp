@@ -87,7 +87,7 @@ bool BaseCartesianPlotView::CanBestVerticalFit() {
   BaseCartesianCurveMediator* mediator = CartesianMediatorOf(GetPlotDoc());
   if (!mediator) return false;
   std::vector<ICurveGroup*> groups;
-  mediator->GetAllCurveGroups(groups);
+  mediator->GetMediatorBase().GetAllCurveGroups(groups);
   for (ICurveGroup* candidate : groups) {
     const auto* group = dynamic_cast<const CartesianCurveGroup*>(candidate);
     if (!group) continue;

@@ -27,6 +27,7 @@ CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager,
                                                IViewSubViewProvider* subViews, IPlotDoc* doc,
                                                PlotType plotType)
     : SingleGroupCurveMediator(manager, doc),
+      CartesianXMarkerCurveMediator(static_cast<BaseCurveMediator&>(*this)),
       m_graphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(plotType, id::invalidID)
                                       : id::invalidID) {
   m_pCurveGrp =
@@ -36,6 +37,7 @@ CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager,
 CartesianCurveMediator::CartesianCurveMediator(BaseDisplayTypeManager* manager, IPlotDoc* doc,
                                                std::unique_ptr<CartesianCurveGroup> group)
     : SingleGroupCurveMediator(manager, doc),
+      CartesianXMarkerCurveMediator(static_cast<BaseCurveMediator&>(*this)),
       m_graphSubViewID(group != nullptr ? group->GetSubViewID() : id::invalidID),
       m_pCurveGrp(std::move(group)) {}
 
@@ -62,8 +64,16 @@ const IPlotCoordinate* CartesianCurveMediator::GetCoordinateSource() const {
 
 // --- ICurveMediator
 
+void CartesianCurveMediator::SynchronizeCurveData(IProgressMonitor* /*monitor*/) {
+  SynchronizeCartesianGroups(CartesianSyncOptions{}, 0);
+}
+
+bool CartesianCurveMediator::Synchronize(IVelmarCommand* command) {
+  BaseCurveMediator::Synchronize(command);
+  return SynchronizeScrollerAndViewWindow(command);
+}
+
 bool CartesianCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {
-  BaseCartesianCurveMediator::SynchronizeForCommand(command);
   return m_pCurveGrp ? m_pCurveGrp->UpdateForDisplayType(command) : false;
 }
 
@@ -93,6 +103,10 @@ void CartesianCurveMediator::RemoveCurveDrawing(ICurveDrawing& curve) {
 // --- BaseCurveMediator
 
 ICurveGroup* CartesianCurveMediator::GetMediatedGroup() const { return m_pCurveGrp.get(); }
+
+void CartesianCurveMediator::DoSynchronizeCurveData(IProgressMonitor* /*monitor*/) {
+  RefuseOnePhaseSynchronization();
+}
 
 void CartesianCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX,
                                              bool& linkY, ICurveGroup& group,

@@ -8,6 +8,7 @@
 
 #include "cartesian/CartesianXMarkerCurveMediator.h"
 #include "cartesian/SingleGroupCurveMediator.h"
+#include "plot/BaseCurveMediator.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
 
@@ -16,8 +17,8 @@ class CartesianCurveGroup;
 class ICartesianAxisGridController;
 class IViewSubViewProvider;
 
-class PLOT_API CartesianCurveMediator
-    : public SingleGroupCurveMediator<CartesianXMarkerCurveMediator> {
+class PLOT_API CartesianCurveMediator : public SingleGroupCurveMediator<BaseCurveMediator>,
+                                        public CartesianXMarkerCurveMediator {
  public:
   // With a group of its own for the graph sub-view of the plot type.
   CartesianCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
@@ -34,6 +35,10 @@ class PLOT_API CartesianCurveMediator
   int GetCoordinateNames(std::vector<CartesianCoordinateName>& names) const override;
 
   // --- ICurveMediator
+  // In two phases (SynchronizeCartesianGroups).
+  void SynchronizeCurveData(IProgressMonitor* monitor) override;
+  // The base's, then the Cartesian part's.
+  bool Synchronize(IVelmarCommand* command) override;
   bool SynchronizeForCommand(IVelmarCommand* command) override;
   bool IsItemValid(const IPlotDataSource& item) const override;
   Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
@@ -41,11 +46,13 @@ class PLOT_API CartesianCurveMediator
   void RemoveCurveDrawing(ICurveDrawing& curve) override;
 
   // --- BaseCurveMediator
+  // Refused: the curve data are synchronised in two phases.
+  void DoSynchronizeCurveData(IProgressMonitor* monitor) override;
   // No other groups: the list is emptied and neither range follows.
   void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
                        const IPlotRefreshContext& viewCtxt) override;
 
-  // --- BaseCartesianCurveMediator
+  // --- BaseCartesianCurveMediator (the Cartesian part)
   void CreateStockSources() override;
   int GetNumUsedYAxes(bool& severalOnOne) const override;
   AString GetYAxisNameForSource(const ICurveDataSource& source) const override;

@@ -6,9 +6,9 @@
 #include "plot/IPlotView.h"
 #include "plot/PlotSubViewController.h"
 
-CartesianXMarkerCurveMediator::CartesianXMarkerCurveMediator(IDisplayTypeManager* manager,
-                                                             IPlotDoc* doc)
-    : BaseCartesianCurveMediator(manager, doc), BaseCartesianXMarkerMediator(doc, this) {}
+CartesianXMarkerCurveMediator::CartesianXMarkerCurveMediator(BaseCurveMediator& mediator)
+    : BaseCartesianCurveMediator(mediator),
+      BaseCartesianXMarkerMediator(mediator.GetPlotDocForEdit(), &mediator) {}
 
 CartesianXMarkerCurveMediator::~CartesianXMarkerCurveMediator() = default;
 
@@ -30,7 +30,7 @@ CartesianXMarkerCurveMediator::CreateSubViewRenderController(
   auto* view = dynamic_cast<IPlotView*>(const_cast<IPlotRefreshContext*>(&viewContext));
   auto controller = std::make_unique<PlotSubViewController>(
       subViewID, viewContext.GetViewAttrServer(), group, view, false);
-  if (view == nullptr || !ApplySavedCamera(*controller, *view, subViewID))
+  if (view == nullptr || !GetMediatorBase().ApplySavedCamera(*controller, *view, subViewID))
     group->ApplyFitAllWindow(controller.get());
   return controller;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The base of the Cartesian-family mediators that carry x-markers (rectangular, Bode and
-// stack-type plots): the Cartesian mediator with its x-marker face and the curve-definition map
-// of its curve groups. An x-marker shows in the group the scroller moves.
+// The Cartesian part of the mediators that carry x-markers (rectangular, Bode and stack-type
+// plots): the Cartesian part with its x-marker face and the curve-definition map of its curve
+// groups. An x-marker shows in the group the scroller moves.
 #include <list>
 #include <memory>
 #include <vector>
@@ -12,8 +12,6 @@
 #include "plot/PlotApi.h"
 
 class CartesianCurveGroup;
-class IDisplayTypeManager;
-class IPlotDoc;
 class IPlotDrawing;
 
 class PLOT_API CartesianXMarkerCurveMediator : public BaseCartesianCurveMediator,
@@ -33,7 +31,7 @@ class PLOT_API CartesianXMarkerCurveMediator : public BaseCartesianCurveMediator
       long subViewID, const IPlotRefreshContext& viewContext) override;
 
  protected:
-  CartesianXMarkerCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc);
+  explicit CartesianXMarkerCurveMediator(BaseCurveMediator& mediator);
   ~CartesianXMarkerCurveMediator() override;
 
   // The groups whose curves show x-marker tags, in drawing order.

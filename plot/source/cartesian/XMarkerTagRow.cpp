@@ -23,7 +23,7 @@ std::vector<XMarkerTagRow> ListXMarkerTags(IPlotDoc& doc, IPlotRefreshContext& v
               : nullptr;
   if (mediator == nullptr) return rows;
   std::vector<ICurveGroup*> groups;
-  mediator->GetAllCurveGroups(groups);
+  mediator->GetMediatorBase().GetAllCurveGroups(groups);
   const std::list<const IPlotDrawing*> xMarkers =
       CartesianDrawingStats::CollectXMarkerDrawings(*manager);
   // Each group the x-markers cross (the gain half, then the phase half of a Bode plot).

@@ -37,7 +37,7 @@ long ContourSourceIDOf(const ICurveDrawing& curve) {
 
 CContourMediator::CContourMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews,
                                    IPlotDoc* doc, int plotType, long curveDefinition)
-    : SingleGroupCurveMediator(manager, doc),
+    : BaseCurveMediator(manager, doc),
       m_nGraphSubViewID(doc != nullptr ? doc->GetDataModel().GetSubViewID(
                                              static_cast<PlotType>(plotType), id::invalidID)
                                        : id::invalidID),
@@ -166,7 +166,36 @@ int CContourMediator::GetReadoutNames(std::vector<CartesianCoordinateName>& name
   return static_cast<int>(names.size());
 }
 
+// --- Probing and snapping
+
+std::unique_ptr<IPlotProbeHit> CContourMediator::ProbeForScreen(int x, int y,
+                                                                CScreen3DDevice* device,
+                                                                IPlotRefreshContext& context) {
+  ICurveGroup* group = GetContourGroup();
+  return group ? group->ProbeForScreen(x, y, device, context) : nullptr;
+}
+
+CPlotSnappedData CContourMediator::Snap(int x, int y, IPlotRefreshContext& context) {
+  ICurveGroup* group = GetContourGroup();
+  return group ? group->Snap(x, y, context) : CPlotSnappedData();
+}
+
+CPlotSnappedData CContourMediator::SnapToXInScreenCoords(int x, int y,
+                                                         IPlotRefreshContext& context) {
+  ICurveGroup* group = GetContourGroup();
+  return group ? group->SnapToXInScreenCoords(x, y, context) : CPlotSnappedData();
+}
+
 // --- ICurveMediator
+
+bool CContourMediator::IsCurveValid(const ICurveDrawing& curve) const {
+  const ICurveGroup* group = GetContourGroup();
+  return group && group->IsCurveValid(curve);
+}
+
+void CContourMediator::UpdateCurveDrawing(ICurveDrawing& curve) {
+  if (ICurveGroup* group = GetContourGroup()) group->AddCurveToData(&curve);
+}
 
 bool CContourMediator::SynchronizeForCommand(IVelmarCommand* command) {
   ICurveGroup* group = GetContourGroup();
@@ -222,6 +251,10 @@ long CContourMediator::GetCurveDrawingID(long curveSourceID, long) const {
 }
 
 // --- BaseCurveMediator
+
+void CContourMediator::GetAllCurveGroups(std::vector<ICurveGroup*>& out) const {
+  if (ICurveGroup* group = GetContourGroup()) out.push_back(group);
+}
 
 void CContourMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
                                        ICurveGroup& group, const IPlotRefreshContext&) {

@@ -1,16 +1,16 @@
 #pragma once
 // The curve mediator of the contour plots: one contour group in one graph sub-view, no legend
 // (the group's stock sources take its place), and one contour property server per contour
-// trace, made with the trace's first curve drawing and dropped with its last. Probing, snapping
-// and coordinates go to the group. Every contour curve maps to the one curve definition of the
-// kind.
+// trace, made with the trace's first curve drawing and dropped with its last. Probing, snapping,
+// the curve check, a curve's data update and coordinates go to the group. Every contour curve maps
+// to the one curve definition of the kind.
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "cartesian/SingleGroupCurveMediator.h"
 #include "engine/PlotCoordinateForwarder.h"
 #include "plot/BaseCurveMediator.h"
+#include "plot/CPlotSnappedData.h"
 #include "plot/ICurveDrawingMapper.h"
 #include "plot/IPlotCoordinate.h"
 #include "plot/PlotApi.h"
@@ -21,7 +21,7 @@ class IPlotPropertyServer;
 class IViewSubViewProvider;
 
 // The coordinate services are the group's (neutral answers without a group).
-class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMediator>,
+class PLOT_API CContourMediator : public BaseCurveMediator,
                                   public PlotCoordinateForwarder,
                                   public ICurveDrawingMapper {
  public:
@@ -29,8 +29,18 @@ class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMedia
                    int plotType, long curveDefinition);
   ~CContourMediator() override;
 
+  // --- IProbeHitProvider, IPlotSnapEngine: the group's; nothing without a group.
+  std::unique_ptr<IPlotProbeHit> ProbeForScreen(int x, int y, CScreen3DDevice* device,
+                                                IPlotRefreshContext& context) override;
+  CPlotSnappedData Snap(int x, int y, IPlotRefreshContext& context) override;
+  CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
+
   // --- ICurveMediator
   bool SynchronizeForCommand(IVelmarCommand* command) override;
+  // The group's check; false without a group.
+  bool IsCurveValid(const ICurveDrawing& curve) const override;
+  // The curve joins the group's data.
+  void UpdateCurveDrawing(ICurveDrawing& curve) override;
   bool IsItemValid(const IPlotDataSource& item) const override;
   // The group takes the curve first; then the trace gets its contour property.
   void AddCurveDrawing(ICurveDrawing& curve) override;
@@ -49,6 +59,8 @@ class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMedia
   int GetReadoutNames(std::vector<CartesianCoordinateName>& names) const override;
 
   // --- BaseCurveMediator
+  // The group, the mediator's only one.
+  void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
   // No linked groups: the list is emptied and neither range follows.
   void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
                        const IPlotRefreshContext& viewCtxt) override;
@@ -77,7 +89,6 @@ class PLOT_API CContourMediator : public SingleGroupCurveMediator<BaseCurveMedia
 
  protected:
   const IPlotCoordinate* GetCoordinateSource() const override;
-  ICurveGroup* GetMediatedGroup() const override { return GetContourGroup(); }
   // The derived mediators make their kind's group and set it here.
   virtual void CreateContourGroup() = 0;
   void SetContourGroup(std::unique_ptr<IContourGroup> group);

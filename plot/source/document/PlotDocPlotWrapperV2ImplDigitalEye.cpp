@@ -556,21 +556,15 @@ PlotDocPlotWrapperV2Impl::DigitalSignalFill PlotDocPlotWrapperV2Impl::SignalFill
     val::ParameterType kind, ValueIter values, const AString* enumName, long traceID,
     long variationIdx, IProgressMonitor* monitor, long itemID, long parentItemID, long tag,
     bool refresh) {
-  return {.series = {.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = FirstOf(x, count),
-                     .tag = tag,
-                     .refresh = refresh,
-                     .monitor = monitor},
-          .kind = kind,
-          .values = FirstOf(values, count),
-          .enumName = enumName,
-          .traceID = traceID,
-          .variationIdx = variationIdx,
-          .itemID = itemID,
-          .parentItemID = parentItemID};
+  return {
+      .series = SeriesFillOf(text1, yName, text2, count, FirstOf(x, count), tag, refresh, monitor),
+      .kind = kind,
+      .values = FirstOf(values, count),
+      .enumName = enumName,
+      .traceID = traceID,
+      .variationIdx = variationIdx,
+      .itemID = itemID,
+      .parentItemID = parentItemID};
 }
 
 long PlotDocPlotWrapperV2Impl::AddIntDigitalSignalTrace(

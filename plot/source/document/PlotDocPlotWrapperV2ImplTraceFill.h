@@ -37,6 +37,21 @@ struct HostSeriesFill {
   IProgressMonitor* monitor = nullptr;
 };
 
+// The series part of a request, from the arguments every host trace and signal form takes, in
+// the order the forms take them (the X column already as plain reals).
+inline HostSeriesFill SeriesFillOf(const AString& text1, const AString& yName, const AString& text2,
+                                   unsigned count, const double* x, long tag, bool refresh,
+                                   IProgressMonitor* monitor) {
+  return {.text1 = &text1,
+          .yName = &yName,
+          .text2 = &text2,
+          .count = count,
+          .x = x,
+          .tag = tag,
+          .refresh = refresh,
+          .monitor = monitor};
+}
+
 // The Y columns of a trace request: real or complex values, or the three circle-family columns
 // of which the trace type picks one.
 struct TraceYColumns {

@@ -348,26 +348,29 @@ long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yNa
                   type, tag, flag, traceID, curveID, refresh, nullptr);
 }
 
+PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::CircleTraceFill(
+    const AString& text1, const AString& yName, const AString& text2, unsigned count, RealIter x,
+    CircleIter circles, RegionIter regions, ArcIter arcs, Units::FullUnitType yUnit,
+    rep::YAxis yAxis, TraceType type, long tag, long traceID, long curveID, bool refresh,
+    IProgressMonitor* monitor) {
+  return {
+      .series = SeriesFillOf(text1, yName, text2, count, FirstOf(x, count), tag, refresh, monitor),
+      .yColumns = TraceYColumns::Circles(circles, regions, arcs, count),
+      .yUnit = yUnit,
+      .yAxis = yAxis,
+      .type = type,
+      .traceID = traceID,
+      .curveID = curveID};
+}
+
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
                                         const AString& text2, unsigned count, RealIter x,
                                         CircleIter circles, RegionIter regions, ArcIter arcs,
                                         Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
                                         long tag, bool, long traceID, long curveID, bool refresh,
                                         IProgressMonitor* monitor) {
-  return DoAddTrace({.series = {.text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = FirstOf(x, count),
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor},
-                     .yColumns = TraceYColumns::Circles(circles, regions, arcs, count),
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .traceID = traceID,
-                     .curveID = curveID});
+  return DoAddTrace(CircleTraceFill(text1, yName, text2, count, x, circles, regions, arcs, yUnit,
+                                    yAxis, type, tag, traceID, curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(
@@ -386,20 +389,8 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(
     rep::YAxis yAxis, TraceType type, long tag, bool, bool inPlace, long traceID, long curveID,
     bool refresh, IProgressMonitor* monitor) {
   return DoUpdateTrace(sourceID,
-                       {.series = {.text1 = &text1,
-                                   .yName = &yName,
-                                   .text2 = &text2,
-                                   .count = count,
-                                   .x = FirstOf(x, count),
-                                   .tag = tag,
-                                   .refresh = refresh,
-                                   .monitor = monitor},
-                        .yColumns = TraceYColumns::Circles(circles, regions, arcs, count),
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .traceID = traceID,
-                        .curveID = curveID},
+                       CircleTraceFill(text1, yName, text2, count, x, circles, regions, arcs, yUnit,
+                                       yAxis, type, tag, traceID, curveID, refresh, monitor),
                        inPlace);
 }
 
@@ -410,14 +401,8 @@ PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::SampledTraceFill(
     std::vector<double>& xr, const AString& text1, const AString& yName, const AString& text2,
     unsigned count, XIter x, YIter y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
     long tag, long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
-  return {.series = {.text1 = &text1,
-                     .yName = &yName,
-                     .text2 = &text2,
-                     .count = count,
-                     .x = PlainX(xr, x, count),
-                     .tag = tag,
-                     .refresh = refresh,
-                     .monitor = monitor},
+  return {.series =
+              SeriesFillOf(text1, yName, text2, count, PlainX(xr, x, count), tag, refresh, monitor),
           .yColumns = YColumnsOf(y, count),
           .yUnit = yUnit,
           .yAxis = yAxis,
@@ -529,30 +514,32 @@ bool AreUsableShared(const IPlotWrapperV2::SharedReals& x, const IPlotWrapperV2:
 
 }  // namespace
 
+PlotDocPlotWrapperV2Impl::TraceFill PlotDocPlotWrapperV2Impl::SharedTraceFill(
+    const AString& text1, const AString& yName, const AString& text2, const SharedReals& x,
+    const SharedReals& y, Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type, long tag,
+    long traceID, long curveID, bool refresh, IProgressMonitor* monitor) {
+  const auto count = static_cast<unsigned>(x->size());
+  return {.series = SeriesFillOf(text1, yName, text2, count, FirstOf(x->begin(), count), tag,
+                                 refresh, monitor),
+          .yColumns = TraceYColumns::Reals(y->begin(), count),
+          .xShared = x,
+          .yShared = y,
+          .yUnit = yUnit,
+          .yAxis = yAxis,
+          .type = type,
+          .traceID = traceID,
+          .curveID = curveID,
+          .loadInterpolation = true};
+}
+
 long PlotDocPlotWrapperV2Impl::AddTrace(const AString& text1, const AString& yName,
                                         const AString& text2, SharedReals x, SharedReals y,
                                         Units::FullUnitType yUnit, rep::YAxis yAxis, TraceType type,
                                         long tag, bool, long traceID, long curveID, bool refresh,
                                         IProgressMonitor* monitor) {
   if (!AreUsableShared(x, y)) return -1;
-  const auto count = static_cast<unsigned>(x->size());
-  return DoAddTrace({.series = {.text1 = &text1,
-                                .yName = &yName,
-                                .text2 = &text2,
-                                .count = count,
-                                .x = FirstOf(x->begin(), count),
-                                .tag = tag,
-                                .refresh = refresh,
-                                .monitor = monitor},
-                     .yColumns = TraceYColumns::Reals(y->begin(), count),
-                     .xShared = x,
-                     .yShared = y,
-                     .yUnit = yUnit,
-                     .yAxis = yAxis,
-                     .type = type,
-                     .traceID = traceID,
-                     .curveID = curveID,
-                     .loadInterpolation = true});
+  return DoAddTrace(SharedTraceFill(text1, yName, text2, x, y, yUnit, yAxis, type, tag, traceID,
+                                    curveID, refresh, monitor));
 }
 
 long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
@@ -562,25 +549,9 @@ long PlotDocPlotWrapperV2Impl::UpdateTrace(long sourceID, const AString& text1,
                                            bool inPlace, long traceID, long curveID, bool refresh,
                                            IProgressMonitor* monitor) {
   if (!AreUsableShared(x, y)) return -1;
-  const auto count = static_cast<unsigned>(x->size());
   return DoUpdateTrace(sourceID,
-                       {.series = {.text1 = &text1,
-                                   .yName = &yName,
-                                   .text2 = &text2,
-                                   .count = count,
-                                   .x = FirstOf(x->begin(), count),
-                                   .tag = tag,
-                                   .refresh = refresh,
-                                   .monitor = monitor},
-                        .yColumns = TraceYColumns::Reals(y->begin(), count),
-                        .xShared = x,
-                        .yShared = y,
-                        .yUnit = yUnit,
-                        .yAxis = yAxis,
-                        .type = type,
-                        .traceID = traceID,
-                        .curveID = curveID,
-                        .loadInterpolation = true},
+                       SharedTraceFill(text1, yName, text2, x, y, yUnit, yAxis, type, tag, traceID,
+                                       curveID, refresh, monitor),
                        inPlace);
 }
 

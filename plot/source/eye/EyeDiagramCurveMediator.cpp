@@ -53,7 +53,8 @@ bool IsTransientEyePlot(const IPlotDoc* doc) {
 
 EyeDiagramCurveMediator::EyeDiagramCurveMediator(IDisplayTypeManager* manager,
                                                  IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : BaseCartesianCurveMediator(manager, doc),
+    : BaseCurveMediator(manager, doc),
+      BaseCartesianCurveMediator(static_cast<BaseCurveMediator&>(*this)),
       m_eyeSubViewID(EyeSubViewIDOf(doc, kEyeSubViewKey)),
       m_cartesianSubViewID(id::invalidID) {
   m_pEyeGroup = std::make_unique<EyeDiagramEyeCurveGroup>(manager, subViews, doc, m_eyeSubViewID);
@@ -180,8 +181,13 @@ void EyeDiagramCurveMediator::SynchronizeCurveData(IProgressMonitor* monitor) {
   if (view != nullptr) view->RelayoutDrawings(true);
 }
 
+void EyeDiagramCurveMediator::DoSynchronizeCurveData(IProgressMonitor* /*monitor*/) {
+  RefuseOnePhaseSynchronization();
+}
+
 bool EyeDiagramCurveMediator::Synchronize(IVelmarCommand* command) {
-  BaseCartesianCurveMediator::Synchronize(command);
+  BaseCurveMediator::Synchronize(command);
+  SynchronizeScrollerAndViewWindow(command);
   IPlotDoc* doc = GetPlotDocForEdit();
   IPlotOwner* owner = doc != nullptr ? doc->GetDataModel().GetIPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record =
@@ -193,7 +199,6 @@ bool EyeDiagramCurveMediator::Synchronize(IVelmarCommand* command) {
 }
 
 bool EyeDiagramCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {
-  BaseCartesianCurveMediator::SynchronizeForCommand(command);
   m_pEyeGroup->UpdateForDisplayType(command);
   if (m_pCartesianGroup) m_pCartesianGroup->UpdateForDisplayType(command);
   return true;

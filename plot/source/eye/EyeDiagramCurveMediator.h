@@ -13,6 +13,7 @@
 #include "cartesian/GroupCurveDrawingMapper.h"
 #include "eye/IEyeCurveGroupHolder.h"
 #include "kxcore/string/AString.h"
+#include "plot/BaseCurveMediator.h"
 #include "plot/CartesianAxisType.h"
 #include "plot/ICartesianAxisGridController.h"
 #include "plot/PlotApi.h"
@@ -25,7 +26,8 @@ class ICurveDrawing;
 class ICurveGroup;
 class IViewSubViewProvider;
 
-class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
+class PLOT_API EyeDiagramCurveMediator : public BaseCurveMediator,
+                                         public BaseCartesianCurveMediator,
                                          public ICartesianAxisGridController,
                                          public GroupCurveDrawingMapper,
                                          public IEyeCurveGroupHolder {
@@ -72,6 +74,8 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
 
   // --- BaseCurveMediator
   void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
+  // Refused: the curve data are synchronised by SynchronizeCurveData alone.
+  void DoSynchronizeCurveData(IProgressMonitor* monitor) override;
   void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
                        const IPlotRefreshContext& viewCtxt) override;
   // The full-waveform group first unless hidden in the view; otherwise (or without a hit) the
@@ -86,8 +90,8 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   // The full-waveform group keeps its camera on the X view window; the eye group's curves and
   // the legend follow, and the view is laid out again.
   void SynchronizeCurveData(IProgressMonitor* monitor) override;
-  // The base's handling (groups, scroller, X view window), then the legend when the eye filter
-  // changed.
+  // The base's handling (groups), the Cartesian part's (scroller, X view window), then the
+  // legend when the eye filter changed.
   bool Synchronize(IVelmarCommand* command) override;
   // The groups switch the sources their display settings show (histogram, mask).
   bool SynchronizeForCommand(IVelmarCommand* command) override;
@@ -98,7 +102,7 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCartesianCurveMediator,
   void RemoveCurveDrawing(ICurveDrawing& curve) override;
   void UpdateCurveDrawing(ICurveDrawing& curve) override;
 
-  // --- BaseCartesianCurveMediator
+  // --- BaseCartesianCurveMediator (the Cartesian part)
   void CreateStockSources() override;
   // Not used by eye plots: they only report.
   void TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& syncData,

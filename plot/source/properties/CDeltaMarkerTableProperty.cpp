@@ -84,11 +84,11 @@ const wchar_t* const kDeltaTableFont = L"Table Font";
 const AString kAllY = MarkerColumnName(MarkerColumn::kY);
 
 // The per-quantity rows the plot's coordinate kind lists, in row order.
-std::vector<DeltaRow> ListedDeltaRows(int kind, const std::vector<AString>& q) {
+std::vector<DeltaRow> ListedDeltaRows(CoordinateKind kind, const std::vector<AString>& q) {
   const std::size_t n = q.size();
   std::vector<DeltaRow> rows;
   switch (kind) {
-    case 0:
+    case CoordinateKind::kCartesian:
       // No curve drawn on the axes yet: no quantity, so no per-quantity rows.
       if (n == 0) break;
       rows = {{kDeltaColumn, q[0]},
@@ -96,22 +96,24 @@ std::vector<DeltaRow> ListedDeltaRows(int kind, const std::vector<AString>& q) {
               {kSlopeColumn, kAllY},
               {kInvertSlopeColumn, kAllY}};
       break;
-    case 4:
+    case CoordinateKind::kBode:
       for (const AString& quantity : q) rows.emplace_back(kDeltaColumn, quantity);
       for (std::size_t i = 1; i < n; ++i) rows.emplace_back(kSlopeColumn, q[i]);
       for (std::size_t i = 1; i < n; ++i) rows.emplace_back(kInvertSlopeColumn, q[i]);
       break;
-    case 3:
+    case CoordinateKind::kNyquist:
       if (!KX_ASSERT(n >= 2 && "a Nyquist plot has its four quantities")) break;
       for (const AString& quantity : q) rows.emplace_back(kDeltaColumn, quantity);
       rows.emplace_back(kSlopeColumn, q[1]);
       rows.emplace_back(kInvertSlopeColumn, q[1]);
       break;
-    case 2:
+    case CoordinateKind::kSmith:
       if (!KX_ASSERT(n >= 2 && "a Smith chart has its Q and VSWR quantities")) break;
       rows = {{kDeltaColumn, q[n - 2]}, {kDeltaColumn, q[n - 1]}};
       break;
-    default:
+    case CoordinateKind::kPolar:
+    case CoordinateKind::kNone:
+      // A polar plot's table lists no per-quantity rows; without a read-out there is none.
       break;
   }
   return rows;
@@ -163,7 +165,7 @@ void CDeltaMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*
     list.AddCheckboxProp(kMarkerTableRows[MarkerTableRow::kShowPrimarySweep],
                          attribute->GetShowDeltaPrimarySweep(), kEditable);
   std::vector<AString> quantities;
-  const int kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
+  const CoordinateKind kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
   for (const auto& [column, quantity] : ListedDeltaRows(kind, quantities)) {
     list.AddCheckboxProp(PrefixOf(column) + quantity, IsShown(*attribute, column, quantity),
                          kEditable);

@@ -22,22 +22,24 @@ namespace {
 const wchar_t* const kShowPrefix = L"Show ";
 
 // The quantities whose "Show " rows the plot's coordinate kind lists, in row order.
-std::vector<AString> ListedMarkerQuantities(int kind, const std::vector<AString>& q) {
+std::vector<AString> ListedMarkerQuantities(CoordinateKind kind, const std::vector<AString>& q) {
   const std::size_t n = q.size();
   switch (kind) {
-    case 0:
-    case 4:
+    case CoordinateKind::kCartesian:
+    case CoordinateKind::kBode:
       // A Cartesian plot that draws no curve on its axes (a contour plot of contour graphs
       // alone, a plot of free markers only) names no quantity yet: its table shows no column.
       if (n == 0) break;
       return {q[0]};
-    case 2:
+    case CoordinateKind::kSmith:
       if (!KX_ASSERT(n >= 2 && "a Smith chart has its Q and VSWR quantities")) break;
       return {q[n - 2], q[n - 1]};
-    case 3:
+    case CoordinateKind::kNyquist:
       if (!KX_ASSERT(n >= 2 && "a Nyquist plot has its four quantities")) break;
       return {q[0], q[n - 2], q[n - 1]};
-    default:
+    case CoordinateKind::kPolar:
+    case CoordinateKind::kNone:
+      // A polar plot's table lists no quantity rows; without a read-out there is none to list.
       break;
   }
   return {};
@@ -65,7 +67,7 @@ void CMarkerTableProperty::ListProps(PropList& list, IDesignEditorInstance*, boo
     list.AddCheckboxProp(kMarkerTableRows[MarkerTableRow::kShowPrimarySweep],
                          attribute->GetShowPrimarySweep(), kEditable);
   std::vector<AString> quantities;
-  const int kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
+  const CoordinateKind kind = MarkerTableServers::GetQuantities(*GetPlotDoc(), quantities);
   for (const AString& quantity : ListedMarkerQuantities(kind, quantities)) {
     const std::optional<MarkerColumn> column = MarkerColumnOf(quantity);
     if (!KX_ASSERT(column && "the coordinate services name marker columns")) continue;

@@ -20,11 +20,11 @@ bool OffersPrimarySweep(IPlotDoc& doc) {
   return visitor.GetMarkerType() == 1;
 }
 
-int GetQuantities(const IPlotDoc& doc, std::vector<AString>& quantities) {
+CoordinateKind GetQuantities(const IPlotDoc& doc, std::vector<AString>& quantities) {
   const IPlotCoordinate* coordinate = doc.GetPlotCoordinate();
-  if (!coordinate) return -1;
+  if (!coordinate) return CoordinateKind::kNone;
   coordinate->GetMarkerQuantities(quantities);
-  return coordinate->GetCoordinateKind();
+  return CoordinateKindOf(coordinate->GetCoordinateKind());
 }
 
 }  // namespace MarkerTableServers

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kxcore/string/AString.h"
+#include "plot/CoordinateKind.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotAttributeServer.h"
@@ -19,8 +20,8 @@ namespace MarkerTableServers {
 int GetAttributeKind(const IPlotDoc& doc);
 // False on contour plots, whose tables have no primary sweep column.
 bool OffersPrimarySweep(IPlotDoc& doc);
-// The plot coordinate's kind (-1 without one); its marker quantities are appended.
-int GetQuantities(const IPlotDoc& doc, std::vector<AString>& quantities);
+// The plot coordinate's kind (kNone without one); its marker quantities are appended.
+CoordinateKind GetQuantities(const IPlotDoc& doc, std::vector<AString>& quantities);
 
 // The attributes of a table's family: Base and its classes for the coordinate kinds 0 to 4, in
 // that order.

@@ -58,7 +58,7 @@ namespace {
 constexpr PropFlags kLogWindow = MakePropFlags(11);
 
 IPlotDoc* DocOf(BaseCartesianCurveMediator* mediator) {
-  return mediator ? mediator->GetPlotDocForEdit() : nullptr;
+  return mediator ? mediator->GetMediatorBase().GetPlotDocForEdit() : nullptr;
 }
 
 const CartesianHorizScrollerRenderAttribute* GetScrollerAttribute(

@@ -47,7 +47,8 @@ long StackCurveSourceID(const ICurveDrawing& curve) {
 
 BaseStackedCurveMediator::BaseStackedCurveMediator(BaseDisplayTypeManager* manager,
                                                    IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : SharedXAxisCurveMediator(manager, doc),
+    : BaseCurveMediator(manager, doc),
+      SharedXAxisCurveMediator(static_cast<BaseCurveMediator&>(*this)),
       m_rowScrollCoordinator(*this),
       m_pSubViewProvider(subViews),
       m_pStackGrpMgr(std::make_unique<StackedGroupManager>(*this)) {}
@@ -200,8 +201,27 @@ bool BaseStackedCurveMediator::SynchronizeForCommand(IVelmarCommand* command) {
   return true;
 }
 
+void BaseStackedCurveMediator::SynchronizeCurveData(IProgressMonitor* /*monitor*/) {
+  SynchronizeCartesianGroups(CartesianSyncOptions{}, 0);
+}
+
+void BaseStackedCurveMediator::DoSynchronizeCurveData(IProgressMonitor* /*monitor*/) {
+  RefuseOnePhaseSynchronization();
+}
+
+void BaseStackedCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX,
+                                               bool& linkY, ICurveGroup& group,
+                                               const IPlotRefreshContext&) {
+  GetOtherCurveGroups(out, linkX, linkY, group);
+}
+
+Units::FullUnitType BaseStackedCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
+  return GetUnitsOfCurve(curve);
+}
+
 bool BaseStackedCurveMediator::Synchronize(IVelmarCommand* command) {
-  BaseCartesianCurveMediator::Synchronize(command);
+  BaseCurveMediator::Synchronize(command);
+  SynchronizeScrollerAndViewWindow(command);
   IPlotDoc* doc = GetPlotDocForEdit();
   IPlotOwner* owner = doc != nullptr ? doc->GetDataModel().GetIPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/VerticalRowScrollCoordinator.h"
+#include "plot/BaseCurveMediator.h"
 #include "plot/IStackedRows.h"
 #include "plot/PlotApi.h"
 #include "plot/PlotType.h"
@@ -26,7 +27,8 @@ class CartesianCurveGroup;
 inline constexpr unsigned long kStackAutoFitChangedFlag = 1ul << 4;
 inline constexpr unsigned long kStackHeightChangedFlag = 1ul << 5;
 
-class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator,
+class PLOT_API BaseStackedCurveMediator : public BaseCurveMediator,
+                                          public SharedXAxisCurveMediator,
                                           public IStackedRows,
                                           public IStackOwner {
  public:
@@ -42,10 +44,15 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator,
   CPlotSnappedData SnapToXInScreenCoords(int x, int y, IPlotRefreshContext& context) override;
 
   // --- ICurveMediator
+  // In two phases (SynchronizeCartesianGroups).
+  void SynchronizeCurveData(IProgressMonitor* monitor) override;
   // The X axes of all stacks made one after a command that edited a source of this plot.
   bool SynchronizeForCommand(IVelmarCommand* command) override;
-  // The base's, and the views lay their rows out again after an edit of the stack layout.
+  // The base's and the Cartesian part's, and the views lay their rows out again after an edit
+  // of the stack layout.
   bool Synchronize(IVelmarCommand* command) override;
+  // The units of the stack holding the curve.
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
   bool IsCurveValid(const ICurveDrawing& curve) const override;
   bool IsItemValid(const IPlotDataSource& item) const override;
   void AddCurveDrawing(ICurveDrawing& curve) override;
@@ -57,8 +64,13 @@ class PLOT_API BaseStackedCurveMediator : public SharedXAxisCurveMediator,
   void GetAllCurveGroups(std::vector<ICurveGroup*>& out) const override;
   // The update kinds of all stacks answered by one synchronisation of the whole plot.
   void SynchronizeGroups(IVelmarCommand* command, bool& changed) override;
+  // Refused: the curve data are synchronised in two phases.
+  void DoSynchronizeCurveData(IProgressMonitor* monitor) override;
+  // Every other stack: X follows, Y does not.
+  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
+                       const IPlotRefreshContext& viewCtxt) override;
 
-  // --- BaseCartesianCurveMediator
+  // --- BaseCartesianCurveMediator (the Cartesian part)
   // The scroller source, the X-axis stack when there is none yet, every stack's sources.
   void CreateStockSources() override;
   // Gathers every stack's data and gives them one X range.

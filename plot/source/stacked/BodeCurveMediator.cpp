@@ -41,7 +41,8 @@ long SubViewIDOf(IPlotDoc* doc, int kind) {
 
 BodeCurveMediator::BodeCurveMediator(BaseDisplayTypeManager* manager,
                                      IViewSubViewProvider* subViews, IPlotDoc* doc)
-    : SharedXAxisCurveMediator(manager, doc),
+    : BaseCurveMediator(manager, doc),
+      SharedXAxisCurveMediator(static_cast<BaseCurveMediator&>(*this)),
       m_magSubViewID(SubViewIDOf(doc, BodeCurveGroup::kMagnitudeKind)),
       m_phaseSubViewID(SubViewIDOf(doc, BodeCurveGroup::kPhaseKind)) {
   m_pMagGrp = std::make_unique<BodeCurveGroup>(manager, doc, true, this, subViews, m_magSubViewID);
@@ -52,6 +53,32 @@ BodeCurveMediator::BodeCurveMediator(BaseDisplayTypeManager* manager,
 BodeCurveMediator::~BodeCurveMediator() {
   m_pMagGrp.reset();
   m_pPhaseGrp.reset();
+}
+
+// --- Synchronisation
+
+void BodeCurveMediator::SynchronizeCurveData(IProgressMonitor* /*monitor*/) {
+  SynchronizeCartesianGroups(CartesianSyncOptions{}, 0);
+}
+
+void BodeCurveMediator::DoSynchronizeCurveData(IProgressMonitor* /*monitor*/) {
+  RefuseOnePhaseSynchronization();
+}
+
+bool BodeCurveMediator::Synchronize(IVelmarCommand* command) {
+  BaseCurveMediator::Synchronize(command);
+  return SynchronizeScrollerAndViewWindow(command);
+}
+
+bool BodeCurveMediator::SynchronizeForCommand(IVelmarCommand* /*command*/) { return true; }
+
+void BodeCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY,
+                                        ICurveGroup& group, const IPlotRefreshContext&) {
+  GetOtherCurveGroups(out, linkX, linkY, group);
+}
+
+Units::FullUnitType BodeCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
+  return GetUnitsOfCurve(curve);
 }
 
 // --- Finding the half

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "plot/BaseCurveMediator.h"
 #include "plot/PlotApi.h"
 #include "stacked/SharedXAxisCurveMediator.h"
 
@@ -14,12 +15,19 @@ class BaseDisplayTypeManager;
 class BodeCurveGroup;
 class IViewSubViewProvider;
 
-class PLOT_API BodeCurveMediator : public SharedXAxisCurveMediator {
+class PLOT_API BodeCurveMediator : public BaseCurveMediator, public SharedXAxisCurveMediator {
  public:
   BodeCurveMediator(BaseDisplayTypeManager* manager, IViewSubViewProvider* subViews, IPlotDoc* doc);
   ~BodeCurveMediator() override;
 
   // --- ICurveMediator
+  // In two phases (SynchronizeCartesianGroups).
+  void SynchronizeCurveData(IProgressMonitor* monitor) override;
+  // The base's, then the Cartesian part's.
+  bool Synchronize(IVelmarCommand* command) override;
+  bool SynchronizeForCommand(IVelmarCommand* command) override;
+  // The units of the half holding the curve.
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
   bool IsCurveValid(const ICurveDrawing& curve) const override;
   // A marker's curve definition names the half: 2 the magnitude, 3 the phase.
   bool IsItemValid(const IPlotDataSource& item) const override;
@@ -34,8 +42,13 @@ class PLOT_API BodeCurveMediator : public SharedXAxisCurveMediator {
   // The X axis shared, then both halves rebuilt from one set of synchronisation data or each
   // synchronised on its own.
   void SynchronizeGroups(IVelmarCommand* command, bool& changed) override;
+  // Refused: the curve data are synchronised in two phases.
+  void DoSynchronizeCurveData(IProgressMonitor* monitor) override;
+  // The other half: X follows, Y does not.
+  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
+                       const IPlotRefreshContext& viewCtxt) override;
 
-  // --- BaseCartesianCurveMediator
+  // --- BaseCartesianCurveMediator (the Cartesian part)
   // The scroller source, then the phase half's stock sources, then the magnitude half's.
   void CreateStockSources() override;
   int GetNumUsedYAxes(bool& severalOnOne) const override;

@@ -3,18 +3,12 @@
 #include "cartesian/CartesianCurveGroup.h"
 #include "plot/ICurveDrawing.h"
 
-SharedXAxisCurveMediator::SharedXAxisCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc)
-    : CartesianXMarkerCurveMediator(manager, doc) {}
+SharedXAxisCurveMediator::SharedXAxisCurveMediator(BaseCurveMediator& mediator)
+    : CartesianXMarkerCurveMediator(mediator) {}
 
 SharedXAxisCurveMediator::~SharedXAxisCurveMediator() = default;
 
-void SharedXAxisCurveMediator::GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX,
-                                               bool& linkY, ICurveGroup& group,
-                                               const IPlotRefreshContext&) {
-  GetOtherCurveGroups(out, linkX, linkY, group);
-}
-
-Units::FullUnitType SharedXAxisCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
+Units::FullUnitType SharedXAxisCurveMediator::GetUnitsOfCurve(const ICurveDrawing* curve) const {
   if (curve == nullptr) return Units::knone;
   const CartesianCurveGroup* group = GetGroupHoldingCurve(curve->GetDrawingID());
   return group != nullptr ? group->GetCurveUnits(curve) : Units::knone;
@@ -29,4 +23,6 @@ const IPlotCoordinate* SharedXAxisCurveMediator::GetCoordinateSourceOfCurve(
   return GetGroupHoldingCurve(curveDrawingID);
 }
 
-void SharedXAxisCurveMediator::RefreshAxisGrid() { SynchronizeCurveData(nullptr); }
+void SharedXAxisCurveMediator::RefreshAxisGrid() {
+  GetMediatorBase().SynchronizeCurveData(nullptr);
+}

@@ -1,9 +1,10 @@
 #pragma once
-// The base of the mediators whose curve groups share one X axis (the stacks of a stack-type
-// plot, the halves of a Bode plot): zooming or panning one group moves the X window of every
-// other, never its Y range, and the host's axis settings go to every group, the plot's curve
-// data synchronised once afterwards. A curve's units and coordinate services are those of the
-// group holding it.
+// The Cartesian part of the mediators whose curve groups share one X axis (the stacks of a
+// stack-type plot, the halves of a Bode plot): the host's axis settings go to every group, the
+// plot's curve data synchronised once afterwards, and a curve's coordinate services are those of
+// the group holding it. The kind links every other group to one it zooms or pans (X follows, Y
+// does not: BaseCurveMediator::GetOtherCurveGroups) and answers a curve's units with
+// GetUnitsOfCurve.
 #include <vector>
 
 #include "cartesian/CartesianXMarkerCurveMediator.h"
@@ -15,19 +16,14 @@ class CartesianCurveGroup;
 class PLOT_API SharedXAxisCurveMediator : public CartesianXMarkerCurveMediator,
                                           public EveryGroupAxisGridController {
  public:
-  // --- BaseCurveMediator
-  // Every other group: X follows, Y does not.
-  void GetLinkedGroups(std::vector<ICurveGroup*>& out, bool& linkX, bool& linkY, ICurveGroup& group,
-                       const IPlotRefreshContext& viewCtxt) override;
-
-  // --- ICurveMediator
-  Units::FullUnitType GetCurveUnits(const ICurveDrawing* curve) const override;
+  // The units of the group holding the curve; none without a curve or a group.
+  Units::FullUnitType GetUnitsOfCurve(const ICurveDrawing* curve) const;
 
   // --- IPlotCoordinate (the base forwards the others to the group holding the curve)
   bool GetScreenYOfZero(double& y, long curveDrawingID) const override;
 
  protected:
-  SharedXAxisCurveMediator(IDisplayTypeManager* manager, IPlotDoc* doc);
+  explicit SharedXAxisCurveMediator(BaseCurveMediator& mediator);
   ~SharedXAxisCurveMediator() override;
 
   // The group holding the curve drawing; null when none does.
