@@ -433,6 +433,7 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
       {9.9e15, Units::knone, false, L"9.9000E+15"},             // no sixteen digits
       {1234567.5, Units::knone, false, L"1234567.5000"},        // a dozen characters
       {0.0, Units::kVolt, true, L"0.0000V"},
+      {-0.0, Units::kVolt, true, L"0.0000V"},  // a zero reached from below has no sign
       {-0.5, Units::kVolt, true, L"-500.0000mV"},
       {-53.979, Units::kDecibel, true, L"-53.9790dB"},
       {std::nan(""), Units::kVolt, true, L"-"},  // one form says "no value"
@@ -444,6 +445,8 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
             AString(L"2.5000E-04"));
   EXPECT_EQ(ReadoutText::Text(Value(std::complex<double>(1e-3, -2e-3), Units::kVolt), plot, true),
             AString(L"(0.0010-0.0020j)V"));
+  EXPECT_EQ(ReadoutText::Text(Value(std::complex<double>(1e-3, -0.0), Units::kVolt), plot, true),
+            AString(L"(0.0010+0.0000j)V"));
 }
 
 // A value and its neighbour in the sixth digit read in one form (the same unit, fixed or

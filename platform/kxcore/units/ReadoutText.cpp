@@ -59,6 +59,8 @@ AString ReadoutText::Number(double number, const Style& style) {
 AString ReadoutText::NumberWithin(double number, const Style& style, int mostExtraDecimals) {
   if (std::isnan(number)) return AString(kNoValue);
   if (std::isinf(number)) return AString(number < 0 ? L"-inf" : L"inf");
+  // A zero reads without a sign, whichever side it was reached from (0 / -1 V is no "-0.0000").
+  if (number == 0.0) number = 0.0;
   const int decimals = std::clamp(style.precision, 0, kMostDigits - 1);
   const AString scientific = Scientific(number, decimals);
   if (style.scientific) return scientific;
@@ -117,7 +119,7 @@ AString ReadoutText::Text(const Value& value, const Style& style, bool writeUnit
   const double re = d ? d->ConvertFromSI(si.real()) : si.real();
   const double im = d ? si.imag() / d->GetFactor() : si.imag();
   if (std::isnan(re) || std::isnan(im)) return AString(kNoValue);
-  const bool negative = std::signbit(im);
+  const bool negative = im < 0.0;
   AString text = Number(re, style) + (negative ? L"-" : L"+") + Number(std::fabs(im), style) + L"j";
   const AString unit = writeUnit ? UnitText(value.GetUnits()) : AString();
   return unit.empty() ? text : L"(" + text + L")" + unit;
