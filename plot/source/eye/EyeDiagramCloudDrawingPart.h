@@ -1,8 +1,16 @@
 #pragma once
 // The density cloud of an eye grid, shared by the eye curve drawings: one coloured point per
-// occupied cell, recorded once into a display list and replayed on every refresh, and one pick
-// rectangle per run of occupied cells in a column. Dropped after a relevant change and rebuilt.
-#include <memory>
+// occupied cell, recorded once and replayed on every refresh, and one pick rectangle per run of
+// occupied cells in a column. Dropped after a relevant change and rebuilt.
+//
+// A fine grid has hundreds of thousands of occupied cells. They are kept as their points and a
+// list of the places where the colour changes, not as a display list of one call a point: a
+// display list would store each call's header, its count and its coordinates apart, and
+// building it was most of the cloud's first paint. Replaying makes the same calls in the same
+// order (point size, then a colour where it changes, then one point), so every device draws
+// exactly what it drew from the display list.
+#include <cstddef>
+#include <vector>
 
 #include "plot/PlotApi.h"
 
@@ -14,7 +22,7 @@ class IDraw3DDevice;
 class IPlotDoc;
 class IPlotRefreshContext;
 class IVelmarCommand;
-class vgl_DList;
+class vgl_DrawFun;
 
 class PLOT_API EyeDiagramCloudDrawingPart {
  public:
@@ -30,19 +38,20 @@ class PLOT_API EyeDiagramCloudDrawingPart {
   EyeDiagramCloudDrawingPart(const EyeDiagramCloudDrawingPart&) = delete;
   EyeDiagramCloudDrawingPart& operator=(const EyeDiagramCloudDrawingPart&) = delete;
 
-  // Records the cloud of the grid when there is no list yet.
+  // Records the cloud of the grid when there is no record yet.
   void BuildCloud(const EyeCurveTransform& transform, const EyeCloudRenderAttribute& cloud,
                   bool frontPanelEye, const EyeDiagramBinData& grid);
-  // Replays the list in the pass the cloud transparency picks; false without a list.
+  // Replays the record in the pass the cloud transparency picks; false without one.
   bool Refresh3DVKI(IDraw3DDevice* device, IPlotRefreshContext* context,
                     const EyeCloudRenderAttribute& cloud, bool opaquePass);
-  // Drops the list and the pick rectangles.
+  // Drops the record and the pick rectangles.
   void EndDList();
   // Drops them when the command's change record flags the part's change id.
   void SynchronizeWithCommand(IVelmarCommand* command);
 
-  bool HasDList() const { return m_dList != nullptr; }
-  const vgl_DList* GetDList() const { return m_dList.get(); }
+  bool HasDList() const { return m_built; }
+  // The points the record holds (one an occupied cell); 0 without a record.
+  std::size_t RecordedPoints() const { return m_points.size() / 3; }
   long GetDataSourceID() const { return m_dataSourceID; }
   float GetDepth() const { return m_depth; }
 
@@ -53,5 +62,16 @@ class PLOT_API EyeDiagramCloudDrawingPart {
   long m_probePartID;
   long m_changeID;
   float m_depth;
-  std::unique_ptr<vgl_DList> m_dList;
+  // A colour change: from the point `from` on, the table's entry `index`.
+  struct ColorChange {
+    std::size_t from;
+    int index;
+  };
+  void Replay(vgl_DrawFun& df) const;
+
+  bool m_built = false;
+  int m_pointSize = 3;
+  std::vector<float> m_points;       // x, y, z of each point, in drawing order
+  std::vector<ColorChange> m_colors;  // in point order; empty for a uniform cloud
+  std::vector<float> m_table;         // r, g, b of each colour entry
 };

@@ -100,9 +100,9 @@ TEST_F(EyeCloudDrawingTest, OccupiedCellsArePointsColouredByDensityWithOneRectan
   EXPECT_TRUE(m_group->GetCurveProbe()->HasPart(kCloudPart));
 
   // Recorded once: a second build changes nothing; a relevant change drops the list.
-  const std::size_t recorded = m_part->GetDList()->Calls().size();
+  const std::size_t recorded = m_part->RecordedPoints();
   BuildAndReplay(SampleGrid(), true);
-  EXPECT_EQ(recorded, m_part->GetDList()->Calls().size());
+  EXPECT_EQ(recorded, m_part->RecordedPoints());
   m_part->EndDList();
   EXPECT_FALSE(m_part->HasDList());
   EXPECT_FALSE(m_group->GetCurveProbe()->HasPart(kCloudPart));
