@@ -3,13 +3,13 @@
 // density grid of 1,000 x 500 cells over two unit intervals) is built once; before each paint
 // the front-panel look is switched on (untimed) and off again (timed), which drops the cloud, so
 // every timed paint records its cloud anew and draws it as a first paint does, at the example's
-// point size, into the example's 600 x 500 PNG. The baseline writes the colour of every one of the 1,000 x 500 cells, looked up
-// in a table from the cell's density, into a buffer of the cells: the least a paint whose cost
-// follows its cells can do. Both sides are timed by the process's CPU time, interleaved over
-// several rounds (each side's fastest), and the ratio is printed with the load; the paint may
-// take at most kLimit times the fill. The paint also draws the rest of the plot (axes, labels,
-// the inner eye) and writes the PNG, as the host does: by a profile of the paint, about 30 to
-// 35 fills' worth, which leaves the cloud (its recording and its pixels) about 25.
+// point size, into the example's 600 x 500 PNG. The baseline writes the colour of every one of the
+// 1,000 x 500 cells, looked up in a table from the cell's density, into a buffer of the cells: the
+// least a paint whose cost follows its cells can do. Both sides are timed by the process's CPU
+// time, interleaved over several rounds (each side's fastest), and the ratio is printed with the
+// load; the paint may take at most kLimit times the fill. The paint also draws the rest of the plot
+// (axes, labels, the inner eye) and writes the PNG, as the host does: by a profile of the paint,
+// about 30 to 35 fills' worth, which leaves the cloud (its recording and its pixels) about 25.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -51,9 +51,7 @@ struct Host {
     if (!ok) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
   }
   bool Prepare() { return runner.RunText("prepare", "eye-set S front-panel on\n"); }
-  bool Paint() {
-    return runner.RunText("paint", "eye-set S front-panel off\nrender S eye.png\n");
-  }
+  bool Paint() { return runner.RunText("paint", "eye-set S front-panel off\nrender S eye.png\n"); }
 
   std::filesystem::path out;
   std::ostringstream log;
@@ -83,11 +81,13 @@ void RasterFill(benchmark::State& state) {
     std::vector<double> d(static_cast<std::size_t>(kColumns) * kRows);
     for (int c = 0; c < kColumns; ++c)
       for (int r = 0; r < kRows; ++r)
-        d[static_cast<std::size_t>(c) * kRows + r] = static_cast<double>((c * 7 + r * 13) % 101) / 100;
+        d[static_cast<std::size_t>(c) * kRows + r] =
+            static_cast<double>((c * 7 + r * 13) % 101) / 100;
     return d;
   }();
   std::vector<std::uint32_t> table(kColors);
-  for (int k = 0; k < kColors; ++k) table[k] = 0xff000000u | static_cast<std::uint32_t>(k * 4) << 16;
+  for (int k = 0; k < kColors; ++k)
+    table[k] = 0xff000000u | static_cast<std::uint32_t>(k * 4) << 16;
   std::vector<std::uint32_t> cells(density.size());
   for (auto _ : state) {
     for (std::size_t k = 0; k < density.size(); ++k) {

@@ -86,7 +86,8 @@ void EyeDiagramCloudDrawingPart::BuildCloud(const EyeCurveTransform& transform,
       if (d > 0) {
         if (!uniform) {
           const int index = std::clamp(static_cast<int>(d * (n - 1)), 0, n - 1);
-          if (index != recordedIndex) m_colors.push_back({.from = RecordedPoints(), .index = index});
+          if (index != recordedIndex)
+            m_colors.push_back({.from = RecordedPoints(), .index = index});
           recordedIndex = index;
         }
         m_points.insert(m_points.end(), {(x0 + x1) / 2, (y0 + y1) / 2, m_depth});

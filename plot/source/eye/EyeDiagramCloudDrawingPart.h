@@ -71,7 +71,7 @@ class PLOT_API EyeDiagramCloudDrawingPart {
 
   bool m_built = false;
   int m_pointSize = 3;
-  std::vector<float> m_points;       // x, y, z of each point, in drawing order
+  std::vector<float> m_points;        // x, y, z of each point, in drawing order
   std::vector<ColorChange> m_colors;  // in point order; empty for a uniform cloud
   std::vector<float> m_table;         // r, g, b of each colour entry
 };
