@@ -18,6 +18,8 @@ constexpr RegKeyTree kSchemeTree = 0;
 constexpr const wchar_t* kEnumDisplaySection = L"Report2D\\EnumDisplay";
 // The names an entry's settings are kept under in a saved scheme, read, written and named in a
 // repair message alike.
+constexpr const wchar_t* kStringRepresentationKey = L"stringrep";
+constexpr const wchar_t* kLineColorKey = L"linecolor";
 constexpr const wchar_t* kLineStyleKey = L"linestyle";
 constexpr const wchar_t* kHeightKey = L"rellineht";
 constexpr const wchar_t* kBusContributionKey = L"buscontrib";
@@ -144,10 +146,10 @@ void ReadSavedSchemes(RegistryAccess& access, std::list<SavedEnumDisplayScheme>&
       if (!ParseSchemeValueName(valueName, value)) continue;
       const AString path = JoinKeyPath(schemePath, valueName);
       record.SetStringRepresentation(
-          value, access.GetRegistryString(kSchemeTree, path, L"stringrep", AString()));
+          value, access.GetRegistryString(kSchemeTree, path, kStringRepresentationKey, AString()));
       // A value edited by hand may lack a setting: the entry's own default stands in.
       EnumValueDisplayEntry entry;
-      entry.m_color = static_cast<COLORREF>(ReadEntryInt(access, path, L"linecolor", 0));
+      entry.m_color = static_cast<COLORREF>(ReadEntryInt(access, path, kLineColorKey, 0));
       entry.m_lineStyle =
           ReadEntryInt(access, path, kLineStyleKey, EnumValueDisplayEntry{}.m_lineStyle);
       entry.m_relativeLineHeight = ReadEntryHeight(access, path);
@@ -177,9 +179,9 @@ bool WriteSavedScheme(RegistryAccess& access, const SavedEnumDisplayScheme& reco
     const AString path = JoinKeyPath(schemePath, AString::Format(L"%d", value));
     written =
         static_cast<bool>(access.GetRegistryKey(kSchemeTree, path, false)) &&
-        access.WriteRegistryString(kSchemeTree, path, L"stringrep",
+        access.WriteRegistryString(kSchemeTree, path, kStringRepresentationKey,
                                    record.GetStringRepresentation(value)) &&
-        access.WriteRegistryInt(kSchemeTree, path, L"linecolor",
+        access.WriteRegistryInt(kSchemeTree, path, kLineColorKey,
                                 static_cast<int>(scheme.GetColor(value))) &&
         access.WriteRegistryInt(kSchemeTree, path, kLineStyleKey, scheme.GetLineStyle(value)) &&
         access.WriteRegistryString(kSchemeTree, path, kHeightKey,
