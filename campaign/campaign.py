@@ -23,6 +23,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -613,6 +614,7 @@ def main():
                 print(f"  {n} of {len(todo)} run, {time.monotonic() - started:.0f} s",
                       flush=True)
     log.close()
+    results = rerun_over_time(results, {c.name: c for c in all_cases}, one, results_path, out)
     if any(r["family"] == seqs.FAMILY and r["faults"] for r in results) and args.shrink:
         by_name = {c.name: c for c in all_cases}
         results = shrink_all(results, by_name, folder, work, args, env, results_path)
@@ -624,6 +626,33 @@ def main():
         print(f"pinned slice cases no longer made: {len(vanished)}: " + ", ".join(vanished))
         return 1
     return code
+
+
+def rerun_over_time(results, by_name, one, results_path, out):
+    """Each case over the time limit run once more, alone: a case that took its limit while
+    other cases kept the machine busy, and takes its time alone, is judged by that run; one
+    over the limit again is a hang. The results file is written again with what the runs said."""
+    again = [r for r in results
+             if any(f[0] == HANG for f in r["faults"]) and not r.get("alone")
+             and r["case"] in by_name]
+    if not again:
+        return results
+    print(f"  {len(again)} case(s) over the time limit: each run once more, alone", flush=True)
+    for r in again:
+        case, faults, secs, text = one(by_name[r["case"]])
+        r.update(faults=faults, seconds=round(secs, 2), alone=True)
+        name = os.path.join(out, "faulty-" + case.name + ".txt")
+        if faults:
+            with open(name, "w") as f:
+                f.write(text)
+        elif os.path.exists(name):
+            os.remove(name)
+    with tempfile.NamedTemporaryFile("w", dir=os.path.dirname(results_path) or ".",
+                                     delete=False, encoding="utf-8") as f:
+        for r in results:
+            f.write(json.dumps(r) + "\n")
+    os.replace(f.name, results_path)
+    return results
 
 
 def run_sequence(case, folder, dest, plothost, timeout, env):
