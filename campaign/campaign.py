@@ -602,7 +602,7 @@ def main():
                       "lines": len(case.lines), "seconds": round(secs, 2), "faults": faults}
             if case.family == seqs.FAMILY:
                 result.update(seam=case.seam, steps=case.steps_done,
-                              oracle=case.direct is not None)
+                              oracle=getattr(case, "compared", False))
             results.append(result)
             log.write(json.dumps(result) + "\n")
             log.flush()
