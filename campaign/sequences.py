@@ -289,6 +289,7 @@ class PlotModel:
         self.keeps_levels = set()  # the curves showing the levels their file holds
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.trace_settings = set()  # curves an example's line gave a setting of
+        self.gone_at = {}  # key -> how much the plot had made when the curve was last deleted
         self.zoomed = False
 
     def setup_lines(self):
@@ -465,6 +466,7 @@ def op_delete(m, p, a):
     if key is None:
         return None
     p.last[key] = p.traces.pop(key)
+    p.gone_at[key] = len(p.made)  # (deleted after what the plot made so far)
     p.deleted.append(key)
     p.draw.remove(key)
     # The report's owner keeps a trace's name and its sweep's while a plot of the report shows
@@ -693,6 +695,7 @@ def op_reload(m, p, a):
         p.n_setup = len(held)
         p.touched = set()
         p.trace_settings = set()
+        p.gone_at = {}
     p.loaded()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
     # line that feeds it.
@@ -776,7 +779,7 @@ def op_paste(m, p, a):
         pasted = {it[4] for it in p.of("paste")}
         made = {obj[0] for what, obj in p.made if what == "trace"}
         at = first_free({k[0] for k in p.traces} | pasted)
-        if p.kind in DIGITAL_KINDS or p.dormant or at != first_free(made | pasted):
+        if p.kind in DIGITAL_KINDS or p.dormant:
             m.oracle = False
         else:
             place_item(m, p, ("paste", q.kind, trace, f, at))
@@ -1313,16 +1316,29 @@ def direct_parts(p, depth=0):
         return feed.add_line(p.name, named=True)
 
     pasted_from = set()
-    # A paste whose trace id would come out otherwise in the direct build (a paste before it
-    # undone later, or the pasted trace fed and deleted since) cannot be followed.
-    met, pasted = set(), set()
-    for what, obj in p.made:
+
+    def deleted_at_end(key):
+        return (key not in p.traces and key in p.last and movable(key)
+                and key not in p.dormant)
+    # A paste takes the first trace id the plot has no curve of: the curves the sequence
+    # deleted before it, and not fed again, are deleted before it here too (the others are
+    # deleted at the end). A paste whose trace id would come out otherwise in the direct build
+    # (a curve deleted before it and fed again since, a paste before it undone later, the
+    # pasted trace fed and deleted since) cannot be followed.
+    present, pasted, early = set(), set(), {}
+    for n, (what, obj) in enumerate(p.made):
         if what == "trace":
-            met.add(obj[0])
+            present.add(obj)
         elif obj[0] == "paste" and any(obj is it for it in p.items):
-            if first_free(met | pasted) != obj[4] or obj[4] in {k[0] for k in p.last}:
+            early[n] = [k for k in p.order if k in present and deleted_at_end(k)
+                        and p.gone_at.get(k, len(p.made)) <= n]
+            present -= set(early[n])
+            if (first_free({k[0] for k in present} | pasted) != obj[4]
+                    or any(k[0] == obj[4] and k not in early[n]
+                           for k in list(p.last) + list(p.traces))):
                 p.unfollowed = True
             pasted.add(obj[4])
+    early_gone = {k for got in early.values() for k in got}
 
     def item_line(it):
         if it[0] == "paste":
@@ -1364,6 +1380,7 @@ def direct_parts(p, depth=0):
                 lines += [(tag, item_line(obj)), (tag, f"undo {p.name}")]
                 continue
             if any(obj is it for it in p.items):
+                lines += [(tag, f"delete-trace {p.name} {k[0]} {k[1]}") for k in early.get(n, [])]
                 lines.append((tag, item_line(obj)))
             continue
         key = obj
@@ -1389,7 +1406,8 @@ def direct_parts(p, depth=0):
             if refed:
                 lines += [(tag, line) for line in add(given)]
             lines += [(tag, line) for line in add(given)]
-            gone.append(key)
+            if key not in early_gone:
+                gone.append(key)
     if len(p.made) <= p.n_setup:
         lines += setup
     tail = [f"delete-trace {p.name} {key[0]} {key[1]}" for key in gone]
