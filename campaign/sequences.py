@@ -231,6 +231,37 @@ def x_end(feed):
     return int(w[w.index("gen") + 1]) - 1
 
 
+def csv_x(feed):
+    """The first and last X of a curve read from a CSV file (None where a value of it is not a
+    number the model reads the same, or the file is not found)."""
+    w = feed.words
+    if feed.kind != "trace" or "csv" not in w:
+        return None
+    data = w[w.index("csv") + 1:]
+    try:
+        with open(os.path.join(DATA_DIR, data[0]), encoding="utf-8") as f:
+            rows = [ln for ln in f if ln.strip() and not ln.startswith("#")]
+    except OSError:
+        return None
+    sep = "," if "," in rows[0] else None
+    table = [[c.strip().strip('"') for c in (r.split(sep) if sep else r.split())] for r in rows]
+    if not all(gen.is_number(h) for h in table[0]):
+        heads, table = table[0], table[1:]
+    else:
+        heads = []
+    try:
+        cols = [int(c) - 1 if re.fullmatch(r"\d+", c) else heads.index(c) for c in data[1:]]
+        values = [[float(r[c]) for c in cols] for r in table]
+    except (ValueError, IndexError):
+        return None
+    if not values or any(v != v or abs(v) == float("inf") for r in values for v in r):
+        return None
+    xs = [r[0] for r in values]
+    if any(b <= a for a, b in zip(xs, xs[1:])):
+        return None  # (a sweep that turns back: where a marker lands is the host's to say)
+    return xs[0], xs[-1]
+
+
 STAMPS = itertools.count()
 
 
@@ -858,12 +889,15 @@ def walk_marker(m, p, words):
     curve = re.fullmatch(r"(.*\S) : (\S+)", words[3]).group(1)
     keys = [k for k in p.traces if p.curve_name(k) == curve]
     value = number(words[4])
-    if (len(keys) != 1 or value is None or "gen" not in p.traces[keys[0]].words
-            or len(p.report_of("marker")) >= 4
-            or any(mk[1] == words[2] for mk in p.report_of("marker"))):
+    if any(mk[1] == words[2] for mk in p.report_of("marker")):
+        return True  # a name taken: refused
+    if len(keys) != 1 or value is None or len(p.report_of("marker")) >= 4:
         return False
     key = keys[0]
-    if value < 0 or x_end(p.traces[key]) < value:
+    span = (0, x_end(p.traces[key])) if "gen" in p.traces[key].words else csv_x(p.traces[key])
+    if span is None or span[1] is None:
+        return False
+    if value < span[0] or span[1] < value:
         return True  # past the curve's data: refused, with a message
     mk = ("marker", words[2], key, value)
     if p.table_birth is None and not p.of("marker"):
@@ -951,11 +985,31 @@ def walk_setting(m, p, words):
             return False
         setting(m, p, "dock", ["legend-option", "dock", words[3]], True)
         return True
+    if refused_setting(p, words):
+        return True
+    if verb == "stack-mode" and words[2:3] == ["fixed"] and (
+            len(words) != 4 or number(words[3]) is None or number(words[3]) < 100):
+        return False  # (a row height the plot may refuse as too small)
     key = ("walk", verb) + tuple(words[2:2 + n])
-    setting(m, p, key, [verb] + words[2:], False)
-    # (which of them the report can undo is the host's to know)
-    opaque_command(m, p)
+    setting(m, p, key, [verb] + words[2:], verb in UNDOABLE_SETTINGS)
     return True
+
+
+# The walk's settings the report can undo (each line one command); the others (axes, titles,
+# names, a curve's colour and style) are no command of it.
+UNDOABLE_SETTINGS = {"eye-set", "angle-axis", "contour-set", "polar-grid", "rho",
+                     "table-settings", "gain-db", "legend-option", "scroller", "stack-mode"}
+
+
+def refused_setting(p, words):
+    """Whether the plot refuses a setting line, changing nothing and making no command: a
+    Bode plot's own setting on another kind, a scroller on a kind that draws none, a legend
+    taken out of a plot whose legend is not docked."""
+    verb = words[0]
+    return ((verb == "gain-db" and p.kind != 20)
+            or (verb == "scroller" and p.kind in {2, 3, 4, 7, 8, 25, 26})
+            or (verb == "legend-option" and words[2:] == ["dock", "none"]
+                and p.kind in {21, 24}))
 
 
 def walk_sweep(m, p, words):
@@ -964,8 +1018,7 @@ def walk_sweep(m, p, words):
     t = number(words[2])
     if len(words) != 4 or t not in {k[0] for k in p.traces if p.traces[k].kind == "trace"}:
         return False
-    p.sweeps[t] = words[3]
-    opaque_command(m, p)
+    p.sweeps[t] = words[3]  # (no command of the report)
     return True
 
 
@@ -977,9 +1030,8 @@ def walk_contour(m, p, words):
     keys = [k for k in p.traces if k[0] == t and p.traces[k].kind == "contour"]
     if not keys:
         return False
-    setting(m, p, ("walk", "contour-set", t, words[3]), ["contour-set"] + words[2:], False)
+    setting(m, p, ("walk", "contour-set", t, words[3]), ["contour-set"] + words[2:], True)
     p.trace_settings.add(keys[0])
-    opaque_command(m, p)
     return True
 
 
@@ -1008,12 +1060,13 @@ def walk_xmarker_edit(m, p, words):
 
 def refused_marker(p, position):
     """Whether the plot refuses a marker on POSITION ("CURVE : VIEW") whatever its data: a
-    view its kind has no marker on, a curve no curve of the plot was ever named."""
+    view its kind has no marker on, a name no curve the plot shows has."""
     got = re.fullmatch(r"(.*\S) : (\S+)", position)
     if not got or got.group(2) != MARKER_VIEW.get(p.kind):
         return True
-    ever = list(p.order) + list(p.traces) + list(p.last) + list(p.dormant)
-    names = {p.curve_name(k) for k in ever} | {f"Trace {k[0]}" for k in ever}
+    # (a curve deleted is no curve to place on; one a load left without data may still be)
+    held = list(p.traces) + list(p.dormant)
+    names = {p.curve_name(k) for k in held} | {f"Trace {k[0]}" for k in p.dormant}
     return got.group(1) not in names
 
 
