@@ -321,6 +321,10 @@ class PlotModel:
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
         self.trace_settings = set()  # curves an example's line gave a setting of
         self.gone_at = {}  # key -> how much the plot had made when the curve was last deleted
+        # Example settings undone back to none: the first edit of settings a plot does not
+        # draw (an eye's on a rectangular plot) makes them, from the defaults, and the undo
+        # gives their values back but leaves them made; the direct build gives and undoes one.
+        self.undone = {}
         self.zoomed = False
 
     def setup_lines(self):
@@ -625,6 +629,8 @@ def setting(m, p, key, words, command):
             p.set_at[key] = old_at
             if old is None:
                 p.settings.pop(key, None)
+                if isinstance(key, tuple) and key[0] == "walk":
+                    p.undone[key] = words
             else:
                 p.settings[key] = old
 
@@ -727,6 +733,7 @@ def op_reload(m, p, a):
         p.touched = set()
         p.trace_settings = set()
         p.gone_at = {}
+        p.undone = {}
     p.loaded()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
     # line that feeds it.
@@ -1137,6 +1144,8 @@ def walk_suits(p, words):
         return p.kind in WALK_KINDS[verb]
     if verb == "axis":
         return p.kind in AXIS_KINDS
+    if verb == "legend":
+        return p.kind not in (7, 8, 25)  # (the kinds without a curve legend)
     if verb == "contour-set":
         t = number(words[2]) if len(words) > 2 else None
         return any(k[0] == t and f.kind == "contour" for k, f in p.traces.items())
@@ -1469,6 +1478,10 @@ def direct_parts(p, depth=0):
     lines += [("tail", line) for line in tail]
     if any(k not in p.traces for k in p.trace_settings):
         p.unfollowed = True  # (a setting of a curve the plot no longer shows: not given here)
+    for key, words in p.undone.items():
+        if key not in p.settings:
+            line = gen.join_words([words[0], p.name] + words[1:])
+            lines += [(("set", 0), line), (("set", 0), f"undo {p.name}")]
     # (in the order they were last given: an example's setting may rest on one given before)
     for key in sorted(p.settings.keys() & p.touched, key=lambda k: (p.set_at.get(k, 0), str(k))):
         words = p.settings[key]
