@@ -1396,8 +1396,7 @@ def direct_parts(p, depth=0):
                         and p.gone_at.get(k, len(p.made)) <= n]
             present -= set(early[n])
             if (first_free({k[0] for k in present} | pasted) != obj[4]
-                    or any(k[0] == obj[4] and k not in early[n]
-                           for k in list(p.last) + list(p.traces))):
+                    or any(k[0] == obj[4] and k not in early[n] for k in p.last)):
                 p.unfollowed = True
             pasted.add(obj[4])
     early_gone = {k for got in early.values() for k in got}
