@@ -882,7 +882,9 @@ def walk_note(m, p, words):
         if not isinstance(x, int) or not isinstance(y, int):
             return False
         if p.kind in CONTOUR_KINDS and x > 5000:
-            return True  # where the colour key hides it: refused, nothing made
+            # (the plot refuses a note the colour key hides whole; whether the key hides this
+            # one depends on the key's size, which is the host's to know)
+            return False
     place_item(m, p, ("note", words[2], x, y))
     return True
 
