@@ -811,11 +811,10 @@ def op_paste(m, p, a):
         # for data under the first trace id it has no curve of. The other plot only ever gives
         # a trace of its kind's setup (the traces pasted into it have no data to copy), so the
         # direct build pastes the same from a plot of that kind, at the same place among what
-        # the plot made, when the trace id comes out the same there: the direct build has the
-        # curves deleted before still in (it deletes them at the end).
+        # the plot made, when the trace id comes out the same there (see direct_parts: the
+        # curves deleted before it are deleted before it there too).
         # (a pasted trace holds its id as a curve does)
         pasted = {it[4] for it in p.of("paste")}
-        made = {obj[0] for what, obj in p.made if what == "trace"}
         at = first_free({k[0] for k in p.traces} | pasted)
         if p.kind in DIGITAL_KINDS or p.dormant:
             m.oracle = False
