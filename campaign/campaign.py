@@ -603,7 +603,7 @@ def main():
                       "lines": len(case.lines), "seconds": round(secs, 2), "faults": faults}
             if case.family == seqs.FAMILY:
                 result.update(seam=case.seam, steps=case.steps_done,
-                              oracle=case.direct is not None)
+                              oracle=getattr(case, "compared", False))
             results.append(result)
             log.write(json.dumps(result) + "\n")
             log.flush()
@@ -771,7 +771,8 @@ def report(results, folder):
     for family, (n, bad) in families.items():
         print(f"  {family:10} {n:6} case(s), {bad} with faults")
     # The stateful family by seam: how many of its sequences the direct build followed to the
-    # end (the oracle judged them) and the steps they did (a step not valid where it stood is
+    # end and compared (the oracle judged them; a walk stopped by a line is not judged) and the
+    # steps they did (a step not valid where it stood is
     # skipped). The shrunk cases are not counted here.
     seams = {}
     for r in results:

@@ -231,6 +231,37 @@ def x_end(feed):
     return int(w[w.index("gen") + 1]) - 1
 
 
+def csv_x(feed):
+    """The first and last X of a curve read from a CSV file (None where a value of it is not a
+    number the model reads the same, or the file is not found)."""
+    w = feed.words
+    if feed.kind != "trace" or "csv" not in w:
+        return None
+    data = w[w.index("csv") + 1:]
+    try:
+        with open(os.path.join(DATA_DIR, data[0]), encoding="utf-8") as f:
+            rows = [ln for ln in f if ln.strip() and not ln.startswith("#")]
+    except OSError:
+        return None
+    sep = "," if "," in rows[0] else None
+    table = [[c.strip().strip('"') for c in (r.split(sep) if sep else r.split())] for r in rows]
+    if not all(gen.is_number(h) for h in table[0]):
+        heads, table = table[0], table[1:]
+    else:
+        heads = []
+    try:
+        cols = [int(c) - 1 if re.fullmatch(r"\d+", c) else heads.index(c) for c in data[1:]]
+        values = [[float(r[c]) for c in cols] for r in table]
+    except (ValueError, IndexError):
+        return None
+    if not values or any(v != v or abs(v) == float("inf") for r in values for v in r):
+        return None
+    xs = [r[0] for r in values]
+    if any(b <= a for a, b in zip(xs, xs[1:])):
+        return None  # (a sweep that turns back: where a marker lands is the host's to say)
+    return xs[0], xs[-1]
+
+
 STAMPS = itertools.count()
 
 
@@ -259,8 +290,9 @@ class PlotModel:
         self.sweeps = {}  # the name of each trace's sweep, as the host's owner keeps it
         for f in feeds:
             self.sweep(f)
-        # The items in the order they were made: ("note", text, x, y), ("marker", name, trace
-        # key, value), ("tc", name, function).
+        # The items in the order they were made: ("note", text, x, y) (x and y None where
+        # the host places it), ("marker", name, trace key, value), ("tc", name, function, its
+        # words after the function), ("xmarker", its words after the plot name).
         self.items = []
         # The marker that made the marker table of this plot (since its last load): the table
         # is a stock source, whose id stays the plot's; made again once an undo took it out
@@ -287,6 +319,12 @@ class PlotModel:
         self.contour_fed = set()  # the trace ids added since that load
         self.keeps_levels = set()  # the curves showing the levels their file holds
         self.unfollowed = False  # a state the direct build cannot reach (found as it is made)
+        self.trace_settings = set()  # curves an example's line gave a setting of
+        self.gone_at = {}  # key -> how much the plot had made when the curve was last deleted
+        # Example settings undone back to none: the first edit of settings a plot does not
+        # draw (an eye's on a rectangular plot) makes them, from the defaults, and the undo
+        # gives their values back but leaves them made; the direct build gives and undoes one.
+        self.undone = {}
         self.zoomed = False
 
     def setup_lines(self):
@@ -463,6 +501,7 @@ def op_delete(m, p, a):
     if key is None:
         return None
     p.last[key] = p.traces.pop(key)
+    p.gone_at[key] = len(p.made)  # (deleted after what the plot made so far)
     p.deleted.append(key)
     p.draw.remove(key)
     # The report's owner keeps a trace's name and its sweep's while a plot of the report shows
@@ -574,7 +613,7 @@ def op_tc(m, p, a):
     while name in taken:
         n += 1
         name = f"{func}_{n}"
-    tc = ("tc", name, func)
+    tc = ("tc", name, func, ("full",))
     place_item(m, p, tc)
     return [f"tc-add {p.name} {func} full"]
 
@@ -590,6 +629,8 @@ def setting(m, p, key, words, command):
             p.set_at[key] = old_at
             if old is None:
                 p.settings.pop(key, None)
+                if isinstance(key, tuple) and key[0] == "walk":
+                    p.undone[key] = words
             else:
                 p.settings[key] = old
 
@@ -690,6 +731,9 @@ def op_reload(m, p, a):
         p.set_made([("trace", k) for k in held])
         p.n_setup = len(held)
         p.touched = set()
+        p.trace_settings = set()
+        p.gone_at = {}
+        p.undone = {}
     p.loaded()
     # The loaded plot's report is a new one: its owner names each trace anew, by the first
     # line that feeds it.
@@ -767,13 +811,12 @@ def op_paste(m, p, a):
         # for data under the first trace id it has no curve of. The other plot only ever gives
         # a trace of its kind's setup (the traces pasted into it have no data to copy), so the
         # direct build pastes the same from a plot of that kind, at the same place among what
-        # the plot made, when the trace id comes out the same there: the direct build has the
-        # curves deleted before still in (it deletes them at the end).
+        # the plot made, when the trace id comes out the same there (see direct_parts: the
+        # curves deleted before it are deleted before it there too).
         # (a pasted trace holds its id as a curve does)
         pasted = {it[4] for it in p.of("paste")}
-        made = {obj[0] for what, obj in p.made if what == "trace"}
         at = first_free({k[0] for k in p.traces} | pasted)
-        if p.kind in DIGITAL_KINDS or p.dormant or at != first_free(made | pasted):
+        if p.kind in DIGITAL_KINDS or p.dormant:
             m.oracle = False
         else:
             place_item(m, p, ("paste", q.kind, trace, f, at))
@@ -812,10 +855,314 @@ WALK_LINES = []
 READ_VERBS = {"render", "curves", "markers", "legend", "layout", "xmarkers", "tcs"}
 
 
+def opaque_command(m, p):
+    """A command of the report the model does not know how to undo: an undo or a redo that
+    reaches it leaves the plot in a state the direct build cannot follow."""
+    def lost():
+        m.oracle = False
+    m.command(p, lost, lost)
+
+
+def number(word):
+    """A plain number (no unit, no hexadecimal) as an int or a float, else None."""
+    if not re.fullmatch(r"[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?", word):
+        return None
+    v = float(word)
+    return int(v) if v == int(v) and abs(v) < 1e15 else v
+
+
+def walk_note(m, p, words):
+    """add-note PLOT TEXT [X Y]: a note, as the model places its own."""
+    if len(words) == 4:
+        return False  # (refused: a position needs both)
+    x = y = None
+    if len(words) == 5:
+        x, y = number(words[3]), number(words[4])
+        if not isinstance(x, int) or not isinstance(y, int):
+            return False
+        if p.kind in CONTOUR_KINDS and x > 5000:
+            # (the plot refuses a note the colour key hides whole; whether the key hides this
+            # one depends on the key's size, which is the host's to know)
+            return False
+    place_item(m, p, ("note", words[2], x, y))
+    return True
+
+
+def walk_marker(m, p, words):
+    """add-marker PLOT NAME "CURVE : VIEW" VALUE: followed where the model knows the host
+    takes it (the marker the model's own step makes) or refuses it whatever the state (a view
+    the kind has no marker on, a curve the plot does not name so)."""
+    if refused_marker(p, words[3]):
+        return True
+    curve = re.fullmatch(r"(.*\S) : (\S+)", words[3]).group(1)
+    keys = [k for k in p.traces if p.curve_name(k) == curve]
+    value = number(words[4])
+    if any(mk[1] == words[2] for mk in p.report_of("marker")):
+        return True  # a name taken: refused
+    if len(keys) != 1 or value is None or len(p.report_of("marker")) >= 4:
+        return False
+    key = keys[0]
+    span = (0, x_end(p.traces[key])) if "gen" in p.traces[key].words else csv_x(p.traces[key])
+    if span is None or span[1] is None:
+        return False
+    if value < span[0] or span[1] < value:
+        return True  # past the curve's data: refused, with a message
+    mk = ("marker", words[2], key, value)
+    if p.table_birth is None and not p.of("marker"):
+        p.table_birth = mk
+    place_item(m, p, mk)
+    return True
+
+
+# The characteristics a walk follows, by the number of arguments each takes before its range.
+TC_ARGS = {"Maximum": 0, "Minimum": 0, "Average": 0, "XAtMaximum": 0, "XAtMinimum": 0,
+           "XAtValue": 2, "RiseTime": 2, "FallTime": 2}
+
+
+def walk_tc(m, p, words):
+    """tc-add PLOT FUNCTION [ARG...] full|xmarkers|FROM TO: a characteristic (on any kind: the
+    curves it cannot be computed on are said in a message), or a refusal that makes nothing
+    (arguments that are not numbers or not as many as the function takes, a stretch that ends
+    before it starts, x-markers the plot does not have)."""
+    func, rest = words[2], words[3:]
+    if func not in TC_ARGS:
+        return False
+    n = TC_ARGS[func]
+    args, span = rest[:n], rest[n:]
+    if len(args) < n or any(number(w) is None for w in args):
+        return True
+    if span == ["xmarkers"]:
+        # (over the x-markers the plot has: where it has some, which is not the model's)
+        return not p.of("xmarker") and p.kind != 24
+    if span != ["full"]:
+        ends = [number(w) for w in span]
+        if len(ends) != 2 or None in ends or ends[0] > ends[1]:
+            return True
+    if len(p.report_of("tc")) >= 3:
+        return False
+    taken = {t[1] for t in p.report_of("tc")}
+    name, k = func, 0
+    while name in taken:
+        k += 1
+        name = f"{func}_{k}"
+    place_item(m, p, ("tc", name, func, tuple(rest)))
+    return True
+
+
+# The kinds whose plots take x-markers on their X axis (the others refuse them).
+XMARKER_KINDS = {1, 20, 21, 24}
+
+
+def walk_xmarker(m, p, words):
+    """add-xmarker PLOT [NAME] X: an x-marker, made again by the direct build in its place
+    among the items (its automatic name comes from the x-markers made before it)."""
+    if p.kind not in XMARKER_KINDS:
+        return True  # refused: nothing made
+    if number(words[-1]) is None or p.kind == 24:
+        return False  # (a unit's value; the digital plot's own x-marker is no item here)
+    if len(words) == 4 and named_xmarker(p, words[2]) is not None:
+        return True  # a name taken: refused
+    if any(it[0] == "xmarker" and len(it[1]) == 1 for it in p.items) or len(words) == 3:
+        # (automatic names count the x-markers made, the undone ones too: followed only where
+        # each is the first of its plot)
+        if any(it[0] == "xmarker" for what, it in p.made if what == "item"):
+            return False
+    place_item(m, p, ("xmarker", list(words[2:])))
+    return True
+
+
+# The settings a walk's example lines give, by verb: how many words after the plot name say
+# which setting it is (the rest is its value). The last one given wins, so the direct build
+# gives each once, in the order they were last given.
+WALK_SETTINGS = {"eye-set": 1, "axis": 2, "table-settings": 1, "polar-grid": 1,
+                 "angle-axis": 1, "rho": 1, "gain-db": 0, "stack-mode": 0, "plot-title": 0,
+                 "design-name": 0, "legend-option": 1, "scroller": 0}
+# Their settings of two words (the eye's mask and histogram).
+WALK_SETTING_GROUPS = {("eye-set", "mask"), ("eye-set", "histogram")}
+
+
+def walk_setting(m, p, words):
+    verb = words[0]
+    n = WALK_SETTINGS[verb]
+    if len(words) > 2 and (verb, words[2]) in WALK_SETTING_GROUPS:
+        n = 2
+    if len(words) < 2 + n:
+        return False
+    if verb == "legend-option" and words[2] == "dock" and p.kind in DOCK_KINDS:
+        if len(words) != 4:
+            return False
+        setting(m, p, "dock", ["legend-option", "dock", words[3]], True)
+        return True
+    if refused_setting(p, words):
+        return True
+    if verb == "stack-mode" and words[2:3] == ["fixed"] and (
+            len(words) != 4 or number(words[3]) is None or number(words[3]) < 100):
+        return False  # (a row height the plot may refuse as too small)
+    key = ("walk", verb) + tuple(words[2:2 + n])
+    setting(m, p, key, [verb] + words[2:], verb in UNDOABLE_SETTINGS)
+    return True
+
+
+# The walk's settings the report can undo (each line one command); the others (axes, titles,
+# names, a curve's colour and style) are no command of it.
+UNDOABLE_SETTINGS = {"eye-set", "angle-axis", "contour-set", "polar-grid", "rho",
+                     "table-settings", "gain-db", "legend-option", "scroller", "stack-mode"}
+
+
+def refused_setting(p, words):
+    """Whether the plot refuses a setting line, changing nothing and making no command: a
+    Bode plot's own setting on another kind, a scroller on a kind that draws none, a legend
+    taken out of a plot whose legend is not docked."""
+    verb = words[0]
+    return ((verb == "gain-db" and p.kind != 20)
+            or (verb == "scroller" and p.kind in {2, 3, 4, 7, 8, 25, 26})
+            or (verb == "legend-option" and words[2:] == ["dock", "none"]
+                and p.kind in {21, 24}))
+
+
+def walk_sweep(m, p, words):
+    """sweep-name PLOT TRACE NAME: the owner's name of the trace's sweep, given with the
+    trace's first add in the direct build."""
+    t = number(words[2])
+    if len(words) != 4 or t not in {k[0] for k in p.traces if p.traces[k].kind == "trace"}:
+        return False
+    p.sweeps[t] = words[3]  # (no command of the report)
+    return True
+
+
+def walk_contour(m, p, words):
+    """contour-set PLOT TRACE SETTING VALUE...: a setting of a contour graph the plot shows,
+    given by the direct build once its data is in (one the plot no longer shows at the end
+    is not followed: the direct build could not give it)."""
+    t = number(words[2]) if len(words) > 4 else None
+    keys = [k for k in p.traces if k[0] == t and p.traces[k].kind == "contour"]
+    if not keys:
+        return False
+    setting(m, p, ("walk", "contour-set", t, words[3]), ["contour-set"] + words[2:], True)
+    p.trace_settings.add(keys[0])
+    return True
+
+
+def named_xmarker(p, name):
+    """The x-marker item of the plot made under NAME, or None."""
+    found = [it for it in p.items if it[0] == "xmarker" and len(it[1]) == 2
+             and it[1][0] == name]
+    return found[0] if found else None
+
+
+def walk_xmarker_edit(m, p, words):
+    """xmarker PLOT add|move NAME X, edit-xmarker PLOT NAME X: an x-marker made under a name,
+    or moved; a moved one is made at its new place by the direct build."""
+    if words[0] == "xmarker" and words[2] == "add":
+        return walk_xmarker(m, p, ["add-xmarker", p.name, words[3], words[4]])
+    name, x = (words[3], words[4]) if words[0] == "xmarker" else (words[2], words[3])
+    it = named_xmarker(p, name)
+    if it is None and p.kind not in (24,) and not re.fullmatch(r"MX\d+", name):
+        return True  # no x-marker of that name: refused
+    if it is None or number(x) is None:
+        return False
+    it[1][1] = x
+    opaque_command(m, p)
+    return True
+
+
+def refused_marker(p, position):
+    """Whether the plot refuses a marker on POSITION ("CURVE : VIEW") whatever its data: a
+    view its kind has no marker on, a name no curve the plot shows has."""
+    got = re.fullmatch(r"(.*\S) : (\S+)", position)
+    if not got or got.group(2) != MARKER_VIEW.get(p.kind):
+        return True
+    # (a curve deleted is no curve to place on; one a load left without data may still be)
+    held = list(p.traces) + list(p.dormant)
+    names = {p.curve_name(k) for k in held} | {f"Trace {k[0]}" for k in p.dormant}
+    return got.group(1) not in names
+
+
+def walk_delta(m, p, words):
+    """add-delta-marker: followed where the plot refuses it (a pair of markers the model does
+    not place: what they make beside the marker table is the host's to know)."""
+    return len(words) == 8 and (refused_marker(p, words[3]) or refused_marker(p, words[6]))
+
+
+def walk_edit_marker(m, p, words):
+    """edit-marker PLOT NAME POSITION VALUE: followed where no marker has that name (refused);
+    a marker moved is not made again where it went."""
+    return not any(mk[1] == words[2] for mk in p.report_of("marker"))
+
+
+def walk_clear(kinds):
+    """tc-clear, clear-markers: the plot's items of KINDS taken out by one undoable command
+    (made even when there is none)."""
+    def clear(m, p, words):
+        if kinds == ("marker",) and (p.of("xmarker") or p.kind == 24):
+            return False  # (whether x-markers go too is not the model's to say)
+        gone = [it for it in p.items if it[0] in kinds]
+
+        def undo():
+            p.items.extend(it for it in gone if it not in p.items)
+
+        def redo():
+            p.items[:] = [it for it in p.items if it[0] not in kinds]
+        redo()
+        m.command(p, undo, redo)
+        return True
+    return clear
+
+
+def walk_trace_setting(m, p, words):
+    """trace-color, trace-style PLOT TRACE CURVE VALUE...: a setting of one curve, given by the
+    direct build once its curves are in (to a curve it shows at the end)."""
+    t, c = number(words[2]) if len(words) > 4 else None, number(words[3])
+    if (t, c) not in p.traces:
+        return False
+    setting(m, p, ("walk", words[0], t, c), words[:1] + words[2:], False)
+    p.trace_settings.add((t, c))
+    return True
+
+
+WALK_FOLLOW = {"add-note": walk_note, "add-marker": walk_marker, "tc-add": walk_tc,
+               "add-xmarker": walk_xmarker, "sweep-name": walk_sweep,
+               "contour-set": walk_contour, "xmarker": walk_xmarker_edit,
+               "edit-xmarker": walk_xmarker_edit, "add-delta-marker": walk_delta,
+               "edit-marker": walk_edit_marker, "tc-clear": walk_clear(("tc",)),
+               "clear-markers": walk_clear(("marker",)), "trace-color": walk_trace_setting,
+               "trace-style": walk_trace_setting}
+WALK_FOLLOW.update({verb: walk_setting for verb in WALK_SETTINGS})
+
+
+# The kinds each of the walk's verbs suits (said to another, its line is an error).
+WALK_KINDS = {"angle-axis": {2, 3, 4, 8}, "polar-grid": {2, 3, 4, 8}, "rho": {2, 3, 4, 8},
+              "stack-mode": {21, 24}, "table-settings": {25}}
+# The kinds whose axes take every setting of the walk's `axis` lines (the others take some).
+AXIS_KINDS = {1, 5, 6, 7, 20, 23, 26}
+
+
+def walk_suits(p, words):
+    """Whether an example's line is one the plot can be told (else the step is skipped): a
+    line in error stops the sequence, and the rest of the walk with it."""
+    verb = words[0]
+    if verb in WALK_KINDS:
+        return p.kind in WALK_KINDS[verb]
+    if verb == "axis":
+        return p.kind in AXIS_KINDS
+    if verb == "legend":
+        return p.kind not in (7, 8, 25)  # (the kinds without a curve legend)
+    if verb == "contour-set":
+        t = number(words[2]) if len(words) > 2 else None
+        return any(k[0] == t and f.kind == "contour" for k, f in p.traces.items())
+    if verb == "sweep-name":
+        t = number(words[2]) if len(words) > 2 else None
+        return any(k[0] == t for k in p.traces)
+    if verb == "xmarker-state":
+        return len(words) > 2 and named_xmarker(p, words[2]) is not None
+    return True
+
+
 def op_walk(m, p, a):
-    """A line of an example, said to this plot. A line that only reads the plot, or a legend
-    docked where the model knows the dock, keeps the direct build; after any other, what the
-    plot holds is the example's to know, so the direct build stops following."""
+    """A line of an example, said to this plot. A line that only reads the plot, or one whose
+    effect the model knows (an item it places as its own steps do, a setting whose last value
+    holds), keeps the direct build; after any other, what the plot holds is the example's to
+    know, so the direct build stops following."""
     if not WALK_LINES:
         WALK_LINES.extend(walk_lines())
     fname, words = WALK_LINES[a["seed"] % len(WALK_LINES)]
@@ -823,10 +1170,13 @@ def op_walk(m, p, a):
     words[1] = p.name
     if words[0] == "render":
         return [f"render {p.name} step.png"]
-    if (words[0] == "legend-option" and words[2:3] == ["dock"] and len(words) == 4
-            and p.kind in DOCK_KINDS):
-        return setting(m, p, "dock", ["legend-option", "dock", words[3]], True)
-    if words[0] not in READ_VERBS:
+    if not walk_suits(p, words):
+        return None
+    follow = WALK_FOLLOW.get(words[0])
+    if follow is not None:
+        if not follow(m, p, words):
+            m.oracle = False
+    elif words[0] not in READ_VERBS:
         m.oracle = False
     return [gen.join_words(words)]
 
@@ -1029,16 +1379,28 @@ def direct_parts(p, depth=0):
         return feed.add_line(p.name, named=True)
 
     pasted_from = set()
-    # A paste whose trace id would come out otherwise in the direct build (a paste before it
-    # undone later, or the pasted trace fed and deleted since) cannot be followed.
-    met, pasted = set(), set()
-    for what, obj in p.made:
+
+    def deleted_at_end(key):
+        return (key not in p.traces and key in p.last and movable(key)
+                and key not in p.dormant)
+    # A paste takes the first trace id the plot has no curve of: the curves the sequence
+    # deleted before it, and not fed again, are deleted before it here too (the others are
+    # deleted at the end). A paste whose trace id would come out otherwise in the direct build
+    # (a curve deleted before it and fed again since, a paste before it undone later, the
+    # pasted trace fed and deleted since) cannot be followed.
+    present, pasted, early = set(), set(), {}
+    for n, (what, obj) in enumerate(p.made):
         if what == "trace":
-            met.add(obj[0])
+            present.add(obj)
         elif obj[0] == "paste" and any(obj is it for it in p.items):
-            if first_free(met | pasted) != obj[4] or obj[4] in {k[0] for k in p.last}:
+            early[n] = [k for k in p.order if k in present and deleted_at_end(k)
+                        and p.gone_at.get(k, len(p.made)) <= n]
+            present -= set(early[n])
+            if (first_free({k[0] for k in present} | pasted) != obj[4]
+                    or any(k[0] == obj[4] and k not in early[n] for k in p.last)):
                 p.unfollowed = True
             pasted.add(obj[4])
+    early_gone = {k for got in early.values() for k in got}
 
     def item_line(it):
         if it[0] == "paste":
@@ -1049,14 +1411,17 @@ def direct_parts(p, depth=0):
             return "\n".join(got + [f"copy-traces {other} {f} {trace}",
                                      f"paste-traces {p.name} {f}"])
         if it[0] == "note":
-            return f"add-note {p.name} {it[1]} {it[2]} {it[3]}"
+            where = [] if it[2] is None else [str(it[2]), str(it[3])]
+            return gen.join_words(["add-note", p.name, it[1]] + where)
+        if it[0] == "xmarker":
+            return gen.join_words(["add-xmarker", p.name] + list(it[1]))
         if it[0] == "marker":
             # (named as the direct build names its curve: a deleted one by its last name)
             feed = p.traces.get(it[2]) or p.last.get(it[2])
             curve = (feed.name if feed and feed.name else None) or p.curve_name(it[2])
             return gen.join_words(["add-marker", p.name, it[1], f"{curve} : {view}",
                                    str(it[3])])
-        return f"tc-add {p.name} {it[2]} full"
+        return gen.join_words(["tc-add", p.name, it[2]] + list(it[3]))
     # The curves and items in the order the plot made them (their ids then come in the same
     # order); a marker on a curve fed again after its delete is placed where it was made too:
     # it stays through the delete, as in the sequence, and keeps the id it took there.
@@ -1077,6 +1442,7 @@ def direct_parts(p, depth=0):
                 lines += [(tag, item_line(obj)), (tag, f"undo {p.name}")]
                 continue
             if any(obj is it for it in p.items):
+                lines += [(tag, f"delete-trace {p.name} {k[0]} {k[1]}") for k in early.get(n, [])]
                 lines.append((tag, item_line(obj)))
             continue
         key = obj
@@ -1102,14 +1468,22 @@ def direct_parts(p, depth=0):
             if refed:
                 lines += [(tag, line) for line in add(given)]
             lines += [(tag, line) for line in add(given)]
-            gone.append(key)
+            if key not in early_gone:
+                gone.append(key)
     if len(p.made) <= p.n_setup:
         lines += setup
     tail = [f"delete-trace {p.name} {key[0]} {key[1]}" for key in gone]
     for key in again:
         tail += add(p.traces[key])
     lines += [("tail", line) for line in tail]
-    for key in sorted(p.settings.keys() & p.touched):
+    if any(k not in p.traces for k in p.trace_settings):
+        p.unfollowed = True  # (a setting of a curve the plot no longer shows: not given here)
+    for key, words in p.undone.items():
+        if key not in p.settings:
+            line = gen.join_words([words[0], p.name] + words[1:])
+            lines += [(("set", 0), line), (("set", 0), f"undo {p.name}")]
+    # (in the order they were last given: an example's setting may rest on one given before)
+    for key in sorted(p.settings.keys() & p.touched, key=lambda k: (p.set_at.get(k, 0), str(k))):
         words = p.settings[key]
         lines.append((("set", p.set_at.get(key, 0)),
                       gen.join_words([words[0], p.name] + words[1:])))
@@ -1482,6 +1856,7 @@ def check(case, out, err, path_dir, direct_out, direct_dir):
             faults.append((STOPPED, re.sub(r"^.*?:\d+: ", "", msg)[:160]))
         return faults
     if case.direct is not None and direct_out is not None:
+        case.compared = True
         names = case.sequence.plots
         for site, detail in compare(out, direct_out, path_dir, direct_dir, names):
             faults.append((DIRECT, site))

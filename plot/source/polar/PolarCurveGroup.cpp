@@ -399,20 +399,32 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
   // as a new or loaded one.
   if (m_curveDetails.empty()) rho->ResetDataRange();
   double manualMin = 0.0, manualMax = 1.0;
+  bool manual = false;
   if (rho->GetRhoRange(manualMin, manualMax)) {
     // A manual range this chart cannot draw (a damaged file: every edit refuses one) is said
     // and gives way to the data's.
     std::vector<AString> args;
     const int problem = rho->ManualRangeProblem(m_plotType != kPTRadiationPatternPlot, args);
-    if (problem == 0) return;
-    PlotUtils::PostMessage(1, problem, -1, args, nullptr);
-    rho->SetAutoMode(true);
+    manual = problem == 0;
+    if (!manual) {
+      PlotUtils::PostMessage(1, problem, -1, args, nullptr);
+      rho->SetAutoMode(true);
+    }
   }
+  // The data's range is the data's under a manual range too (a chart whose curves reach past
+  // its range is framed): the one the curves hold now, not the one they held when the range
+  // was set, which a saved chart loaded again never had. A manual range keeps its units.
+  Units::FullUnitType manualUnits = Units::knone;
+  rho->GetManualUnits(manualUnits);
+  const auto apply = [&] {
+    ApplyRhoDataRange(*rho);
+    if (manual) rho->SetManualUnits(manualUnits);
+  };
   if (m_curveDetails.empty()) {
     // A chart without curves shows the axis's own start, whatever curves it showed before:
     // the same chart whichever syncs ran while it had them.
     m_rhoData = RhoDataRange{0.0, 1.0, Units::knone, 5};
-    ApplyRhoDataRange(*rho);
+    apply();
     return;
   }
   double min = m_curveDetails.begin()->second.m_yMin;
@@ -430,7 +442,7 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
   }
   if (m_plotType != kPTRadiationPatternPlot) {
     m_rhoData = RhoDataRange{min, max, Units::knone, 5};
-    ApplyRhoDataRange(*rho);
+    apply();
     return;
   }
   // A radiation pattern's rings stand at the nice values of its gains (-30, -25 .. 5 dB, not
@@ -448,7 +460,7 @@ void PolarCurveGroup::ComputeAutoRhoRange() {
   if (Units::ConvertToSI(1.0, unit) != 1.0 || Units::ConvertToSI(0.0, unit) != 0.0)
     unit = Units::knone;
   m_rhoData = RhoDataRange{min, max, unit, majorDivs - 1};
-  ApplyRhoDataRange(*rho);
+  apply();
 }
 
 void PolarCurveGroup::BuildCurves() {
