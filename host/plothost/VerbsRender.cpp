@@ -76,12 +76,12 @@ void ScenarioRunner::AddRenderVerbs() {
       &ScenarioRunner::Render);
 }
 
+// The PNG file's bytes go to the output folder straight, with no file of their own between.
 void ScenarioRunner::WritePng(vgl_CairoDrawFun& surface, const std::string& file) {
-  TempFile temp;
-  if (!surface.WritePNG(temp.Path()))
-    throw Error("cannot write '" + file + "': " + surface.Error());
+  std::string bytes;
+  if (!surface.EncodePNG(bytes)) throw Error("cannot write '" + file + "': " + surface.Error());
   std::string why;
-  if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
+  if (!HostFolder(m_outDir, "the output folder").Write(file, bytes, why)) throw Error(why);
 }
 
 void ScenarioRunner::Render(const Args& a) {
@@ -143,10 +143,13 @@ void ScenarioRunner::Render(const Args& a) {
     plotView->DrawHighlightsTo(
         &device, plotView->GetPlotDoc().GetHighlightManager().GetHighlightDrawingContext(), false);
   }
-  const bool written = kind == "png" ? surface->WritePNG(temp.Path()) : surface->Finish();
-  if (!written) throw Error("cannot write '" + file + "': " + surface->Error());
-  std::string why;
-  if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
+  if (kind == "png") {
+    WritePng(*surface, file);
+  } else {
+    if (!surface->Finish()) throw Error("cannot write '" + file + "': " + surface->Error());
+    std::string why;
+    if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
+  }
   m_out << "render " << a[0] << " " << file << (highlighted ? " highlight" : "") << ": " << width
         << "x" << height << " " << (painted ? "painted" : "nothing painted") << "\n";
 }

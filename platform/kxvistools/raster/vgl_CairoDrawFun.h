@@ -77,6 +77,8 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
 
   // Image only: write the image as PNG; false with Error() set on failure.
   bool WritePNG(const std::string& path);
+  // Image only: the same PNG file's bytes, for a caller that stores them itself.
+  bool EncodePNG(std::string& bytes);
   // Image only: the pixel at column x and row (from the top) as 0xAARRGGBB; 0 outside.
   std::uint32_t Pixel(int x, int row) const;
   // Image only: rows of premultiplied 0xAARRGGBB words, Stride() bytes apart; null otherwise.
