@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "HostFolder.h"
@@ -76,12 +77,12 @@ void ScenarioRunner::AddRenderVerbs() {
       &ScenarioRunner::Render);
 }
 
+// The PNG file's bytes go to the output folder straight, with no file of their own between.
 void ScenarioRunner::WritePng(vgl_CairoDrawFun& surface, const std::string& file) {
-  TempFile temp;
-  if (!surface.WritePNG(temp.Path()))
-    throw Error("cannot write '" + file + "': " + surface.Error());
+  std::string bytes;
+  if (!surface.EncodePNG(bytes)) throw Error("cannot write '" + file + "': " + surface.Error());
   std::string why;
-  if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
+  if (!HostFolder(m_outDir, "the output folder").Write(file, bytes, why)) throw Error(why);
 }
 
 void ScenarioRunner::Render(const Args& a) {
@@ -106,16 +107,19 @@ void ScenarioRunner::Render(const Args& a) {
   if (width <= 0 || height <= 0) throw Error("the view of plot '" + a[0] + "' has no area");
   PrepareSubViews(plot, *view);
 
-  TempFile temp;
+  // A PDF or SVG file is written where its surface puts it; a PNG file's bytes are kept.
+  std::optional<TempFile> temp;
+  if (kind != "png") temp.emplace();
   if (kind == "pdf") {
-    CPdfPrinterDC printer(temp.Path(), width, height,
+    CPdfPrinterDC printer(temp->Path(), width, height,
                           GetScreenConfig().logPixelsX > 0 ? GetScreenConfig().logPixelsX : 96);
     CPrintInfo info;
     info.m_nFromPage = static_cast<UINT>(from);
     info.m_nToPage = static_cast<UINT>(to);
     const int printed = view->PrintTo(&printer, &info);
     std::string why;
-    if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
+    if (!HostFolder(m_outDir, "the output folder").Write(file, temp->Bytes(), why))
+      throw Error(why);
     m_out << "render " << a[0] << " " << file;
     if (ranged) m_out << " " << from << " " << to;
     m_out << ": " << width << "x" << height << " " << (printed > 0 ? "painted" : "nothing painted");
@@ -129,8 +133,8 @@ void ScenarioRunner::Render(const Args& a) {
     // The view's background clears the whole picture first.
     surface = std::make_unique<vgl_CairoDrawFun>(m_pictureMemory, width, height);
   } else {
-    surface =
-        std::make_unique<vgl_CairoDrawFun>(vgl_CairoDrawFun::Kind::SVG, temp.Path(), width, height);
+    surface = std::make_unique<vgl_CairoDrawFun>(vgl_CairoDrawFun::Kind::SVG, temp->Path(), width,
+                                                 height);
     deviceType = IDraw3DDevice::kVectorDevice;
   }
   if (!surface->IsOk()) throw Error("cannot draw '" + file + "': " + surface->Error());
@@ -143,10 +147,14 @@ void ScenarioRunner::Render(const Args& a) {
     plotView->DrawHighlightsTo(
         &device, plotView->GetPlotDoc().GetHighlightManager().GetHighlightDrawingContext(), false);
   }
-  const bool written = kind == "png" ? surface->WritePNG(temp.Path()) : surface->Finish();
-  if (!written) throw Error("cannot write '" + file + "': " + surface->Error());
-  std::string why;
-  if (!HostFolder(m_outDir, "the output folder").Write(file, temp.Bytes(), why)) throw Error(why);
+  if (kind == "png") {
+    WritePng(*surface, file);
+  } else {
+    if (!surface->Finish()) throw Error("cannot write '" + file + "': " + surface->Error());
+    std::string why;
+    if (!HostFolder(m_outDir, "the output folder").Write(file, temp->Bytes(), why))
+      throw Error(why);
+  }
   m_out << "render " << a[0] << " " << file << (highlighted ? " highlight" : "") << ": " << width
         << "x" << height << " " << (painted ? "painted" : "nothing painted") << "\n";
 }

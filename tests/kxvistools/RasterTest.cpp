@@ -406,9 +406,15 @@ int Count(const std::string& text, const std::string& what) {
 }
 
 // The pixels of `img` that its PNG file (written to `path`) holds otherwise, -1 when the file
-// is not an image of its size.
+// is not an image of its size. The bytes encoded in memory are the file's.
 int PngMismatches(vgl_CairoDrawFun& img, const std::string& path) {
   EXPECT_TRUE(img.WritePNG(path)) << img.Error();
+  std::string encoded;
+  EXPECT_TRUE(img.EncodePNG(encoded)) << img.Error();
+  std::ostringstream file;
+  file << std::ifstream(path, std::ios::binary).rdbuf();
+  EXPECT_TRUE(encoded == file.str()) << path << ": " << encoded.size() << " bytes encoded, "
+                                     << file.str().size() << " in the file";
   cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
   const unsigned char* d = cairo_image_surface_get_data(read);
   const int stride = cairo_image_surface_get_stride(read);

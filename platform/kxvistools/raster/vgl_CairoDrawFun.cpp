@@ -9,13 +9,13 @@
 #include <cairo-svg.h>
 #include <cairo-tee.h>
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <new>
 #include <string>
 
 namespace {
@@ -39,10 +39,28 @@ std::string PdfCreationDate() {
 
 }  // namespace
 
+void vgl_PixelBytesFree::operator()(unsigned char* bytes) const { std::free(bytes); }
+
+vgl_PixelBytes vgl_AllocatePixelBytes(std::size_t bytes) {
+  constexpr std::size_t kLargePage = std::size_t{1} << 21;
+#if defined(MADV_HUGEPAGE)
+  // A block of at least one large page, in whole large pages, on their boundaries: the system
+  // can only back aligned whole large pages with one.
+  if (bytes >= kLargePage) {
+    const std::size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    if (void* block = std::aligned_alloc(kLargePage, whole)) {
+      ::madvise(block, whole, MADV_HUGEPAGE);  // a refusal leaves small pages, as for any block
+      return vgl_PixelBytes(static_cast<unsigned char*>(block));
+    }
+  }
+#endif
+  return vgl_PixelBytes(static_cast<unsigned char*>(std::malloc(bytes > 0 ? bytes : 1)));
+}
+
 unsigned char* vgl_ImageMemory::Take(std::size_t bytes) {
   if (bytes != m_size || !m_bytes) {
     m_bytes.reset();  // before the new block: the two need not be held at once
-    m_bytes.reset(new (std::nothrow) unsigned char[bytes]);
+    m_bytes = vgl_AllocatePixelBytes(bytes);
     m_size = m_bytes ? bytes : 0;
   }
   return m_bytes.get();
@@ -76,7 +94,7 @@ void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int h
     if (stride > 0 && memory) {
       pixels = memory->Take(bytes);
     } else if (stride > 0) {
-      m_pixels.reset(new (std::nothrow) unsigned char[bytes]);
+      m_pixels = vgl_AllocatePixelBytes(bytes);
       pixels = m_pixels.get();
     }
     m_surface = pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width,
@@ -96,7 +114,13 @@ void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int h
     cairo_surface_set_fallback_resolution(m_vector, 150, 150);
     // Everything drawn goes to the picture and to a white raster copy of the page, which
     // XOR drawing needs to know what lies below it.
-    m_shadow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride > 0)
+      m_pixels = vgl_AllocatePixelBytes(static_cast<std::size_t>(stride) *
+                                        static_cast<std::size_t>(height));
+    m_shadow = m_pixels ? cairo_image_surface_create_for_data(m_pixels.get(), CAIRO_FORMAT_ARGB32,
+                                                              width, height, stride)
+                        : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     ClearShadow();
     m_surface = cairo_tee_surface_create(m_vector);
     cairo_tee_surface_add(m_surface, m_shadow);

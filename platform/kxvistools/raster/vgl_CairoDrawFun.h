@@ -26,6 +26,16 @@
 struct _cairo;
 struct _cairo_surface;
 
+// Memory for an image's pixels, left unset. A large block lies on the processor's large pages
+// where the system lends them: the first touch of a new 1920 x 1080 image then takes four page
+// faults instead of some two thousand, which on a virtual machine cost more than painting the
+// image many times over. Null when there is not enough memory.
+struct vgl_PixelBytesFree {
+  void operator()(unsigned char* bytes) const;
+};
+using vgl_PixelBytes = std::unique_ptr<unsigned char[], vgl_PixelBytesFree>;
+vgl_PixelBytes vgl_AllocatePixelBytes(std::size_t bytes);
+
 // Memory for the pixels of images of one size, kept by an owner that paints picture after
 // picture (the host writing a view's PNG files): an image made on it takes pages already in use,
 // where new memory costs a page fault at the first touch of each page, more than painting it.
@@ -37,7 +47,7 @@ class vgl_ImageMemory {
   unsigned char* Take(std::size_t bytes);
 
  private:
-  std::unique_ptr<unsigned char[]> m_bytes;
+  vgl_PixelBytes m_bytes;
   std::size_t m_size = 0;
 };
 
@@ -67,6 +77,8 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
 
   // Image only: write the image as PNG; false with Error() set on failure.
   bool WritePNG(const std::string& path);
+  // Image only: the same PNG file's bytes, for a caller that stores them itself.
+  bool EncodePNG(std::string& bytes);
   // Image only: the pixel at column x and row (from the top) as 0xAARRGGBB; 0 outside.
   std::uint32_t Pixel(int x, int row) const;
   // Image only: rows of premultiplied 0xAARRGGBB words, Stride() bytes apart; null otherwise.
@@ -152,10 +164,10 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   int m_width = 0;
   int m_height = 0;
   double m_pixelScale = 1.0;
-  // The image's own pixels (unless they are in a vgl_ImageMemory), left unset where they are
-  // made: the image is painted white at once, and cairo would first fill its own with zeros, a
-  // pass over the whole image for nothing.
-  std::unique_ptr<unsigned char[]> m_pixels;
+  // The image's own pixels (unless they are in a vgl_ImageMemory), or the raster copy's of a
+  // vector page, left unset where they are made: they are painted white at once, and cairo
+  // would first fill its own with zeros, a pass over the whole image for nothing.
+  vgl_PixelBytes m_pixels;
   _cairo_surface* m_surface = nullptr;  // drawn on: the image, or both of the two below
   _cairo_surface* m_vector = nullptr;   // SVG or PDF
   _cairo_surface* m_shadow = nullptr;   // the vector page as pixels, for XOR drawing

@@ -15,18 +15,17 @@
 namespace {
 
 // Appends a PNG chunk: its length, type, data and the CRC of type and data.
-void AppendChunk(std::vector<unsigned char>& out, const char type[4], const unsigned char* data,
+void AppendChunk(std::string& out, const char type[4], const unsigned char* data,
                  std::size_t size) {
   auto word = [&out](std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-      out.push_back(static_cast<unsigned char>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
   };
   word(static_cast<std::uint32_t>(size));
   const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data, data + size);
-  word(static_cast<std::uint32_t>(
-      crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start))));
+  out.append(type, 4);
+  out.append(reinterpret_cast<const char*>(data), size);
+  word(static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(out.data() + start),
+                                        static_cast<uInt>(out.size() - start))));
 }
 
 // Writes the ARGB32 image as 8-bit RGB, or RGBA when some pixel is not opaque, at zlib's
@@ -40,7 +39,7 @@ void AppendChunk(std::vector<unsigned char>& out, const char type[4], const unsi
 // pass, a pixel equal to the one above it becoming zeros without a look at its channels, and
 // handed to zlib straight; no second image is made. Cairo stores premultiplied alpha; PNG wants
 // it straight.
-bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
+bool EncodeFastPNG(cairo_surface_t* surface, std::string& out) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -73,7 +72,6 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
     to[3] = static_cast<unsigned char>(a);
   };
   std::vector<unsigned char> row(1 + static_cast<std::size_t>(width) * channels);
-  std::vector<unsigned char> out;
   z_stream z{};
   if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
   // The compressed image, a small part of the pixels' size: room for a 64th of them at first,
@@ -137,8 +135,10 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
   const std::size_t compressed = z.total_out;
   deflateEnd(&z);
   if (!ok) return false;
-  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  out.insert(out.end(), kSignature, kSignature + 8);
+  static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+  out.clear();
+  out.reserve(8 + 3 * 12 + sizeof(unsigned char[13]) + compressed);
+  out.append(kSignature, 8);
   unsigned char header[13] = {};
   for (int k = 0; k < 4; ++k) {
     header[k] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * k));
@@ -149,26 +149,32 @@ bool WriteFastPNG(cairo_surface_t* surface, std::FILE* file) {
   AppendChunk(out, "IHDR", header, sizeof header);
   AppendChunk(out, "IDAT", idat.data(), compressed);
   AppendChunk(out, "IEND", nullptr, 0);
-  return std::fwrite(out.data(), 1, out.size(), file) == out.size();
+  return true;
 }
 
 }  // namespace
 
-bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
+bool vgl_CairoDrawFun::EncodePNG(std::string& bytes) {
   if (m_kind != Kind::Image) {
     m_error = "only an image can be written as PNG";
     return false;
   }
   DrawQueuedPoints();
   cairo_surface_flush(m_surface);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    m_error = std::string("cannot write ") + path + ": " +
-              cairo_status_to_string(CAIRO_STATUS_WRITE_ERROR);
+  if (!EncodeFastPNG(m_surface, bytes)) {
+    m_error = "cannot encode the image as PNG";
     return false;
   }
-  const bool written = WriteFastPNG(m_surface, file);
-  const bool closed = std::fclose(file) == 0;
+  return true;
+}
+
+bool vgl_CairoDrawFun::WritePNG(const std::string& path) {
+  std::string bytes;
+  if (m_kind != Kind::Image) return EncodePNG(bytes);  // which says why it cannot
+  std::FILE* file = EncodePNG(bytes) ? std::fopen(path.c_str(), "wb") : nullptr;
+  const bool written =
+      file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = file != nullptr && std::fclose(file) == 0;
   if (!written || !closed) {
     m_error = std::string("cannot write ") + path + ": " +
               cairo_status_to_string(CAIRO_STATUS_WRITE_ERROR);
