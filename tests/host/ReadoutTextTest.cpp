@@ -257,7 +257,7 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
 
 // A signal that changes at 4.25 and holds its value until then: an x-marker between samples
 // and one a fraction of a pixel before the change read the value held, in every window width;
-// so do markers placed there, in the marker table.
+// so do markers placed there, in the marker table, in the same text.
 TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
   TempDir dir("readout-digital");
   std::ofstream(dir / "d.csv", std::ios::binary)
@@ -303,7 +303,8 @@ TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
     const std::map<std::string, std::string> row =
         Row(markers->second, static_cast<int>(i), "table D markers");
     ASSERT_EQ(row.count("Y"), 1u) << ats[i].x;
-    EXPECT_EQ(std::stod(row.at("Y")), ats[i].held) << "a marker at " << ats[i].x;
+    // The signal's text, as its x-marker writes it: one text for one value.
+    EXPECT_EQ(row.at("Y"), std::to_string(ats[i].held)) << "a marker at " << ats[i].x;
   }
 }
 
