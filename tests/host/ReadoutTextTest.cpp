@@ -820,3 +820,73 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
     }
   }
 }
+
+// The eye measurements of an eye diagram: each reads one text in the legend, the listing of the
+// characteristics and the dump, in its unit (levels in volts, times in seconds, ratios plain),
+// and the legend's export writes the value that text shows, to its digits, with its unit.
+TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
+  TempDir dir("readout-eye");
+  std::ofstream(dir / "s.scn", std::ios::binary)
+      << "create E\ninit E 5 300 200\nadd-eye E 1 1 gen prbs 16 16 0.03 0.02\ntc-add-eye E\n"
+         "echo case eye\nlegend E\ntcs E values\ndump E\nexport-table E Legend l.csv\n";
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  ASSERT_EQ(cases.count("eye"), 1u) << r.out;
+  const std::vector<std::string>& lines = cases.at("eye");
+  // The legend is transposed: a row for each measurement, its text in the curve's column.
+  std::map<std::string, std::string> legend, listed;
+  for (const std::string& line : lines) {
+    if (line.rfind("  row ", 0) != 0) continue;
+    const std::vector<std::string> cells = Quoted(line);
+    if (cells.size() == 2) legend[cells[0]] = cells[1];
+  }
+  for (const std::string& line : lines) {
+    const std::vector<std::string> quoted = Quoted(line);
+    const std::size_t eq = line.find("\"Trace 1\"=");
+    if (quoted.size() == 2 && eq != std::string::npos && line.find("\":") != std::string::npos)
+      listed[quoted[0]] = line.substr(eq + 10);
+  }
+  std::vector<std::string> dumpNames, dumpTexts;
+  for (const std::string& line : lines) {
+    if (line.find("TraceChars [") != std::string::npos) dumpNames = Quoted(line);
+    if (line.find("\"Trace 1\" [") != std::string::npos) {
+      dumpTexts = Quoted(line);
+      dumpTexts.erase(dumpTexts.begin());
+    }
+  }
+  const Exported exported = ReadExport(lines, "export-table E Legend");
+  ASSERT_GE(legend.size(), 10u);
+  ASSERT_EQ(dumpNames.size(), dumpTexts.size());
+  for (const auto& [name, text] : legend) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(listed[name], text) << "the listing and the legend differ";
+    const auto at = std::find(dumpNames.begin(), dumpNames.end(), name);
+    EXPECT_EQ(at == dumpNames.end() ? "(none)" : dumpTexts[at - dumpNames.begin()], text)
+        << "the dump and the legend differ";
+    const auto row = exported.rows.find(name);
+    ASSERT_NE(row, exported.rows.end());
+    ASSERT_EQ(row->second.size(), 2u);
+    const std::wstring cell(row->second[1].begin(), row->second[1].end());
+    double number = 0.0;
+    const std::size_t used = NumberText::Parse(cell, number);
+    ASSERT_GT(used, 0u) << row->second[1];
+    const std::wstring unitText = cell.substr(used);
+    const Units::FullUnitType unit =
+        unitText.empty() ? Units::knone
+                         : Units::GetFullUnitType(AString(unitText), Units::kNoneType);
+    if (!unitText.empty()) {
+      ASSERT_NE(unit, Units::knone) << row->second[1];
+    }
+    // The exported value, in SI, is what the legend's text reads in the unit it names.
+    const Units::FullUnitType family =
+        unit == Units::knone ? Units::knone
+                             : Units::GetFullUnitType(Units::ConvertToUnitType(unit), 0);
+    ExpectReads(text, Units::ConvertToSI(number, unit), family);
+    if (family != Units::knone) {
+      EXPECT_NE(text.find_last_of("0123456789") + 1, text.size())
+          << "'" << text << "' names no unit";
+    }
+  }
+}

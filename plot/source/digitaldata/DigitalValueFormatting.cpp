@@ -104,8 +104,7 @@ AString DigitalSignalValueText(const IPlotDoc& doc, long sourceID, int value,
     long curveID = 0;
     long subID = 0;
     postp::EnumTypeInfo enumType;
-    if (!owner ||
-        !doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID) ||
+    if (!owner || !doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID) ||
         !owner->GetEnumTypeInfo(enumType, traceID, id::invalidID))
       return AString();
     const EnumDisplaySchemeManager* schemes = doc.GetDataModel().GetEnumDisplaySchemeManager();
