@@ -502,9 +502,11 @@ int CDataTableCurveMediator::GetDigitalRepresentation(long sourceID) const {
 AString CDataTableCurveMediator::FormatDigitalValueText(AString& text, const Value& value, int,
                                                         long sourceID) const {
   const IPlotDoc* doc = GetPlotDoc();
-  text = doc ? DigitalSignalValueText(
-                   *doc, sourceID, static_cast<int>(value.GetValue()),
-                   static_cast<DataRepresentationType>(GetDigitalRepresentation(sourceID)))
-             : AString();
+  const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
+  const ICurveDataSource* source = curves ? curves->GetCurveSource(sourceID) : nullptr;
+  text = source ? DigitalSignalValueText(
+                      *doc, *source, static_cast<int>(value.GetValue()),
+                      static_cast<DataRepresentationType>(GetDigitalRepresentation(sourceID)))
+                : AString();
   return text;
 }

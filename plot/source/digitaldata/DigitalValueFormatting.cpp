@@ -8,7 +8,6 @@
 #include "plot/EnumDisplayScheme.h"
 #include "plot/EnumDisplaySchemeManager.h"
 #include "plot/ICurveDataSource.h"
-#include "plot/ICurveManager.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
@@ -86,11 +85,10 @@ void FormatDigitalEnumValues(std::vector<AString>& texts, const std::vector<int>
   }
 }
 
-AString DigitalSignalValueText(const IPlotDoc& doc, long sourceID, int value,
+AString DigitalSignalValueText(const IPlotDoc& doc, const ICurveDataSource& source, int value,
                                DataRepresentationType representation) {
-  const ICurveManager* curves = doc.GetCurveManager();
-  const ICurveDataSource* source = curves ? curves->GetCurveSource(sourceID) : nullptr;
-  const Column* y = source ? source->GetYColumn() : nullptr;
+  const long sourceID = source.GetID();
+  const Column* y = source.GetYColumn();
   const val::ParameterType type = y ? y->GetParameterType() : val::kUnknownParam;
   if (type != val::kIntParam && type != val::kCharParam && type != val::kEnumParam)
     return AString();

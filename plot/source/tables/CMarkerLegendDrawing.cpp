@@ -313,8 +313,8 @@ AString CMarkerLegendDrawing::DigitalValueText(const ICurveDrawing& curve,
   doc->GetDocAttribServer().GetAttrib(&digital, source->GetID());
   const DataRepresentationType representation =
       digital ? digital->GetDataRepresentation(curve) : kDRT_DEFAULT;
-  return DigitalSignalValueText(*doc, source->GetID(),
-                                static_cast<int>(std::lround(value.GetValue())), representation);
+  return DigitalSignalValueText(*doc, *source, static_cast<int>(std::lround(value.GetValue())),
+                                representation);
 }
 
 void CMarkerLegendDrawing::FillFreeRow(const IMarkerDataSource& marker, int row,
