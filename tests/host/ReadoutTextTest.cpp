@@ -257,7 +257,7 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
 
 // A signal that changes at 4.25 and holds its value until then: an x-marker between samples
 // and one a fraction of a pixel before the change read the value held, in every window width;
-// so do markers placed there, in the marker table.
+// so do markers placed there, in the marker table, in the same text.
 TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
   TempDir dir("readout-digital");
   std::ofstream(dir / "d.csv", std::ios::binary)
@@ -303,7 +303,8 @@ TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
     const std::map<std::string, std::string> row =
         Row(markers->second, static_cast<int>(i), "table D markers");
     ASSERT_EQ(row.count("Y"), 1u) << ats[i].x;
-    EXPECT_EQ(std::stod(row.at("Y")), ats[i].held) << "a marker at " << ats[i].x;
+    // The signal's text, as its x-marker writes it: one text for one value.
+    EXPECT_EQ(row.at("Y"), std::to_string(ats[i].held)) << "a marker at " << ats[i].x;
   }
 }
 
@@ -337,9 +338,9 @@ int DigitSpan(const AString& text) {
 }
 
 // An exported cell: the number, in its own unit or the header's, is the SI value to every
-// digit it has, and has no more digits than the SI value's shortest text.
+// digit it has, and (with ownDigits) has no more digits than the SI value's shortest text.
 std::string JudgeExport(const std::string& cell, const std::string& headerUnit, double si,
-                        Units::FullUnitType family) {
+                        Units::FullUnitType family, bool ownDigits = true) {
   const std::wstring wide(cell.begin(), cell.end());
   double number = 0.0;
   const std::size_t used = NumberText::Parse(wide, number);
@@ -355,7 +356,7 @@ std::string JudgeExport(const std::string& cell, const std::string& headerUnit, 
   if (unit == Units::kUnitNotFound) return "names an unknown unit";
   const double back = Units::ConvertToSI(number, unit);
   if (std::fabs(back - si) > 1e-15 * std::fabs(si)) return "reads another value";
-  if (DigitSpan(AString(wide.substr(0, used))) > DigitSpan(NumberText::ToText(si)))
+  if (ownDigits && DigitSpan(AString(wide.substr(0, used))) > DigitSpan(NumberText::ToText(si)))
     return "more digits than the value has";
   return "";
 }
@@ -620,5 +621,272 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
     const std::string& other = shown[static_cast<std::size_t>(items[i].neighbour)];
     EXPECT_EQ(form(shown[i]), form(other)) << "'" << other << "' and its neighbour '" << shown[i]
                                            << "' (" << items[i].unit->name << ")";
+  }
+}
+
+// The agreement walk on the kinds that show a complex value: a Nyquist plot (its real and
+// imaginary parts in the trace's unit, its largest magnitude), a polar plot (magnitude and
+// angle), a Smith chart (the reflection's magnitude and angle) and a Bode plot (the gain in dB
+// and the phase). Each trace holds one value z = g (0.6 + 0.8j), g from the generated table in
+// the trace's unit; a marker on it and the largest magnitude (or gain) in the legend, the
+// listing of the characteristics and the dump. Each text reads back as its value to its shown
+// digits, the legend, the listing and the dump show one text, the marker table shows it too
+// where it shows the same value, and the marker export writes the SI value's own digits.
+TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
+  const char* walk = std::getenv("PLOT_READOUT_WALK");
+  const bool whole = walk != nullptr && std::string(walk) == "whole";
+  std::vector<int> exponents;
+  std::vector<double> mantissas = {1.0, 1.00001};
+  if (whole) {
+    for (int e = -300; e <= 306; ++e) exponents.push_back(e);
+    mantissas.push_back(1.7);
+  } else {
+    exponents = {-300, -12, 0, 16, 300};
+  }
+  const WalkUnit units[] = {{"V", Units::kVolt, Units::kVolt},
+                            {"mV", Units::kMillivolt, Units::kVolt},
+                            {"none", Units::knone, Units::knone}};
+  struct Item {
+    const WalkUnit* unit;
+    double given;  // g, in the trace's unit
+  };
+  std::vector<Item> items;
+  for (const int e : exponents)
+    for (const double sign : {1.0, -1.0})
+      for (const double m : mantissas)
+        for (const WalkUnit& u : units) {
+          const double given = sign * m * std::pow(10.0, e);
+          const double si = Units::ConvertToSI(given, u.unit);
+          if (std::isfinite(si) && si != 0 && std::isfinite(given)) items.push_back({&u, given});
+        }
+  struct Kind {
+    int type;
+    const char* name;
+    const char* view;
+    bool unitless;  // the chart takes no unit: a reflection
+  };
+  const Kind kinds[] = {{23, "N", "Cartesian", false},
+                        {2, "P", "Polar", false},
+                        {4, "C", "Polar", true},
+                        {20, "B", "Magnitude", false}};
+  constexpr std::size_t kPerPlot = 24;
+  TempDir dir("readout-walk-complex");
+  std::ostringstream s;
+  for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
+    const std::size_t last = std::min(items.size(), first + kPerPlot);
+    const std::string file = "c" + std::to_string(plot) + ".csv";
+    {
+      std::ofstream csv(dir / file, std::ios::binary);
+      csv.precision(17);
+      csv << "x";
+      for (std::size_t i = first; i < last; ++i) csv << ",r" << i << ",i" << i;
+      csv << "\n";
+      for (int row = 0; row < 2; ++row) {
+        csv << row;
+        for (std::size_t i = first; i < last; ++i)
+          csv << "," << 0.6 * items[i].given << "," << 0.8 * items[i].given;
+        csv << "\n";
+      }
+    }
+    for (const Kind& kind : kinds) {
+      const std::string name = kind.name;
+      s << "create " << name << "\ninit " << name << " " << kind.type << " 640 480\n";
+      for (std::size_t i = first; i < last; ++i) {
+        s << "add-trace " << name << " " << i + 1 << " 1 complex Continuous ";
+        if (!kind.unitless && items[i].unit->unit != Units::knone)
+          s << "unit " << items[i].unit->name << " ";
+        s << "name t" << i << " csv " << file << " x r" << i << " i" << i << "\n";
+      }
+      s << "tc-add " << name << " Maximum full\n";
+      for (std::size_t i = first; i < last; ++i)
+        s << "add-marker " << name << " m" << i << " \"t" << i << " : " << kind.view << "\" 0\n";
+      s << "echo case " << name << " " << plot << "\ntable " << name << " markers\nlegend " << name
+        << "\ntcs " << name << " values\ndump " << name << "\nexport-table " << name
+        << " Marker m.csv\ndestroy " << name << "\n";
+    }
+  }
+  std::ofstream(dir / "s.scn", std::ios::binary) << s.str();
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()},
+                  buildpaths::FastPlothostPath());
+  ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
+  const auto cases = Cases(r.out);
+  // An angle reads back as `want` degrees, whichever turn the kind counts it in.
+  const auto expectAngle = [](const std::string& text, double want) {
+    double number = 0.0;
+    const std::wstring wide(text.begin(), text.end());
+    if (NumberText::Parse(wide, number) == 0) {
+      ADD_FAILURE() << "not a number: '" << text << "' for " << want << " degrees";
+      return;
+    }
+    const double off = std::remainder(number - want, 360.0);
+    EXPECT_LT(std::fabs(off), 1e-4) << "'" << text << "' for " << want << " degrees";
+  };
+  for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
+    for (const Kind& kind : kinds) {
+      const std::string name = kind.name;
+      SCOPED_TRACE("kind " + std::to_string(kind.type));
+      const std::vector<std::string>& lines = cases.at(name + " " + std::to_string(plot));
+      std::map<std::string, std::string> listed;
+      for (const std::string& line : lines) {
+        if (line.find("\"Maximum\":") == std::string::npos) continue;
+        std::istringstream words(line.substr(line.find(':') + 1));
+        std::string word;
+        while (words >> word) {
+          const std::size_t eq = word.find("\"=");
+          if (eq != std::string::npos) listed[word.substr(1, eq - 1)] = word.substr(eq + 2);
+        }
+      }
+      const std::map<std::string, std::string> dumped = DumpedCharacteristics(lines);
+      const Exported exported = ReadExport(lines, "export-table " + name + " Marker");
+      std::map<std::string, std::map<std::string, std::string>> markers, legend;
+      for (int row = 0; row <= static_cast<int>(kPerPlot); ++row) {
+        std::map<std::string, std::string> cells = Row(lines, row, "table " + name + " markers");
+        if (!cells.empty()) markers[cells["Name"]] = cells;
+        cells = Row(lines, row, "legend " + name);
+        if (!cells.empty()) legend[cells["Curve Info"]] = cells;
+      }
+      for (std::size_t i = first; i < std::min(items.size(), first + kPerPlot); ++i) {
+        const Item& item = items[i];
+        const Units::FullUnitType unit = kind.unitless ? Units::knone : item.unit->unit;
+        const Units::FullUnitType family = kind.unitless ? Units::knone : item.unit->family;
+        // The parts as the plot reads them from the file, and their magnitude as it finds it.
+        const double re = Units::ConvertToSI(0.6 * item.given, unit);
+        const double im = Units::ConvertToSI(0.8 * item.given, unit);
+        const double magnitude = std::hypot(re, im);
+        const double angle = std::atan2(im, re) * 180 / std::acos(-1.0);
+        const std::string index = std::to_string(i);
+        const std::string t = std::string("t").append(index);
+        const std::string m = std::string("m").append(index);
+        std::ostringstream given;
+        given << t << " = " << item.given << " " << (kind.unitless ? "none" : item.unit->name);
+        SCOPED_TRACE(given.str());
+        const std::map<std::string, std::string>& row = markers[m];
+        const std::string largest = legend[t]["Maximum"];
+        EXPECT_EQ(listed[t], largest) << "the listing and the legend differ";
+        EXPECT_EQ(dumped.count(t) ? dumped.at(t) : "(none)", largest)
+            << "the dump and the legend differ";
+        const auto exportedAt = [&](const std::string& title) {
+          for (std::size_t c = 0; c < exported.titles.size(); ++c) {
+            if (exported.titles[c] != title && exported.titles[c].rfind(title + " [", 0) != 0)
+              continue;
+            const auto it = exported.rows.find(m);
+            return std::make_pair(it == exported.rows.end() || c >= it->second.size()
+                                      ? std::string("(no cell)")
+                                      : it->second[c],
+                                  HeaderUnit(exported.titles[c]));
+          }
+          return std::make_pair(std::string("(no column)"), std::string());
+        };
+        // A magnitude or a gain is the plot's arithmetic on the parts, which may differ from
+        // the test's in the last bit: its export is judged by its value, not by its digits.
+        const auto expectExport = [&](const std::string& title, double si,
+                                      Units::FullUnitType exportFamily, bool ownDigits) {
+          const auto [text, header] = exportedAt(title);
+          const std::string fault = JudgeExport(text, header, si, exportFamily, ownDigits);
+          if (!fault.empty())
+            ADD_FAILURE() << fault << ": exported '" << text << "' under '" << title << " ["
+                          << header << "]' for " << si;
+        };
+        if (kind.type == 23) {
+          // The parts in the trace's unit, named; the largest magnitude in it too.
+          ExpectReads(row.count("Re") ? row.at("Re") : "(no cell)", re, family);
+          ExpectReads(row.count("Im") ? row.at("Im") : "(no cell)", im, family);
+          ExpectReads(largest, magnitude, family);
+          if (family != Units::knone) {
+            for (const std::string& text : {row.count("Re") ? row.at("Re") : "", largest})
+              EXPECT_NE(text.find_last_of("0123456789") + 1, text.size())
+                  << "'" << text << "' names no unit";
+          }
+          expectExport("Re", re, family, true);
+          expectExport("Im", im, family, true);
+        } else if (kind.type == 20) {
+          const double dB = 20 * std::log10(magnitude);
+          ExpectReads(row.count("Gain") ? row.at("Gain") : "(no cell)", dB, Units::kDecibel);
+          expectAngle(row.count("Phase") ? row.at("Phase") : "(no cell)", angle);
+          EXPECT_EQ(row.count("Gain") ? row.at("Gain") : "(no cell)", largest)
+              << "the marker's gain and the legend's largest differ";
+          expectExport("Gain", dB, Units::kDecibel, false);
+        } else {
+          ExpectReads(row.count("Mag") ? row.at("Mag") : "(no cell)", magnitude, family);
+          expectAngle(row.count("Ang") ? row.at("Ang") : "(no cell)", angle);
+          EXPECT_EQ(row.count("Mag") ? row.at("Mag") : "(no cell)", largest)
+              << "the marker's magnitude and the legend's largest differ";
+          // The rings of a polar chart hold curves of any unit and name none: the magnitude
+          // reads, and exports, as the SI number.
+          expectExport("Mag", magnitude, Units::knone, false);
+        }
+      }
+    }
+  }
+}
+
+// The eye measurements of an eye diagram: each reads one text in the legend, the listing of the
+// characteristics and the dump, in its unit (levels in volts, times in seconds, ratios plain),
+// and the legend's export writes the value that text shows, to its digits, with its unit.
+TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
+  TempDir dir("readout-eye");
+  std::ofstream(dir / "s.scn", std::ios::binary)
+      << "create E\ninit E 5 300 200\nadd-eye E 1 1 gen prbs 16 16 0.03 0.02\ntc-add-eye E\n"
+         "echo case eye\nlegend E\ntcs E values\ndump E\nexport-table E Legend l.csv\n";
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()});
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  ASSERT_EQ(cases.count("eye"), 1u) << r.out;
+  const std::vector<std::string>& lines = cases.at("eye");
+  // The legend is transposed: a row for each measurement, its text in the curve's column.
+  std::map<std::string, std::string> legend, listed;
+  for (const std::string& line : lines) {
+    if (line.rfind("  row ", 0) != 0) continue;
+    const std::vector<std::string> cells = Quoted(line);
+    if (cells.size() == 2) legend[cells[0]] = cells[1];
+  }
+  for (const std::string& line : lines) {
+    const std::vector<std::string> quoted = Quoted(line);
+    const std::size_t eq = line.find("\"Trace 1\"=");
+    if (quoted.size() == 2 && eq != std::string::npos && line.find("\":") != std::string::npos)
+      listed[quoted[0]] = line.substr(eq + 10);
+  }
+  std::vector<std::string> dumpNames, dumpTexts;
+  for (const std::string& line : lines) {
+    if (line.find("TraceChars [") != std::string::npos) dumpNames = Quoted(line);
+    if (line.find("\"Trace 1\" [") != std::string::npos) {
+      dumpTexts = Quoted(line);
+      dumpTexts.erase(dumpTexts.begin());
+    }
+  }
+  const Exported exported = ReadExport(lines, "export-table E Legend");
+  ASSERT_GE(legend.size(), 10u);
+  ASSERT_EQ(dumpNames.size(), dumpTexts.size());
+  for (const auto& [name, text] : legend) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(listed[name], text) << "the listing and the legend differ";
+    const auto at = std::find(dumpNames.begin(), dumpNames.end(), name);
+    EXPECT_EQ(at == dumpNames.end() ? "(none)" : dumpTexts[at - dumpNames.begin()], text)
+        << "the dump and the legend differ";
+    const auto row = exported.rows.find(name);
+    ASSERT_NE(row, exported.rows.end());
+    ASSERT_EQ(row->second.size(), 2u);
+    const std::wstring cell(row->second[1].begin(), row->second[1].end());
+    double number = 0.0;
+    const std::size_t used = NumberText::Parse(cell, number);
+    ASSERT_GT(used, 0u) << row->second[1];
+    const std::wstring unitText = cell.substr(used);
+    const Units::FullUnitType unit =
+        unitText.empty() ? Units::knone
+                         : Units::GetFullUnitType(AString(unitText), Units::kNoneType);
+    if (!unitText.empty()) {
+      ASSERT_NE(unit, Units::knone) << row->second[1];
+    }
+    // The exported value, in SI, is what the legend's text reads in the unit it names.
+    const Units::FullUnitType family =
+        unit == Units::knone ? Units::knone
+                             : Units::GetFullUnitType(Units::ConvertToUnitType(unit), 0);
+    ExpectReads(text, Units::ConvertToSI(number, unit), family);
+    if (family != Units::knone) {
+      EXPECT_NE(text.find_last_of("0123456789") + 1, text.size())
+          << "'" << text << "' names no unit";
+    }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -108,6 +109,12 @@ AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& styl
     if (plain != Units::knone) return inUnit(plain);
   }
   return inUnit(unit);
+}
+
+bool ReadoutText::HoldsNoValue(const Value& value) {
+  if (value.GetParameterType() != 2) return std::isnan(value.GetValue());
+  const std::complex<double> z = value.GetComplexValue();
+  return std::isnan(z.real()) || std::isnan(z.imag());
 }
 
 AString ReadoutText::Text(const Value& value, const Style& style, bool writeUnit) {

@@ -40,6 +40,9 @@ class ReadoutText {
   static AString Text(double si, Units::FullUnitType unit, const Style& style, bool writeUnit);
   // A real value as Text; a complex one as "re+imj" of two Numbers in its unit.
   static AString Text(const Value& value, const Style& style, bool writeUnit);
+  // Whether a value is not there (NaN, or a complex one with a NaN part): it reads kNoValue,
+  // with no unit, wherever it is shown or written.
+  static bool HoldsNoValue(const Value& value);
 
   // The longest fixed number: 12 characters at precision 4, more for a larger precision.
   static std::size_t LongestFixed(int precision);

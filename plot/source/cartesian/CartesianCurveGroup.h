@@ -243,8 +243,11 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
   bool FindSamplePlace(CurveSampleReader::Place& out, const Value& sweep, long sourceID) const;
   // The unit a curve's value on the axis reads in: the axis's nice unit, or, on an axis that
   // holds unlike units and so has none, the curve's own.
-  static Units::FullUnitType CurveValueUnit(const CartesianAxisDetails& details,
-                                            const ICurveDrawing& curve, bool yAxis);
+  Units::FullUnitType CurveValueUnit(const CartesianAxisDetails& details,
+                                     const ICurveDrawing& curve, bool yAxis) const;
+  // The curve's own unit of the values on the X axis: its sweep's, where the X axis is the
+  // sweep.
+  virtual Units::FullUnitType CurveOwnXUnit(const ICurveDataSource& source) const;
   // The SI values of a built point with the axes' nice units.
   bool GetBuiltPointValues(std::vector<Value>& out, const ICurveDrawing& curve,
                            unsigned segmentIndex, unsigned pointIndex) const;

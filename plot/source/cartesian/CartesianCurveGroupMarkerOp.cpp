@@ -207,8 +207,8 @@ void CartesianCurveGroupMarkerOp::FindTags(XMarkerIntersection& record, IDraw3DD
     tag.m_format = format;
     tag.m_valueFormat = format;
     tag.m_xUnit = xDetails != nullptr ? xDetails->m_niceFut : Units::knone;
-    tag.m_yUnit = yDetails != nullptr ? CartesianCurveGroup::CurveValueUnit(*yDetails, *curve, true)
-                                      : Units::knone;
+    tag.m_yUnit =
+        yDetails != nullptr ? m_group.CurveValueUnit(*yDetails, *curve, true) : Units::knone;
     tag.m_writeYUnit =
         yDetails != nullptr && yDetails->m_niceFut == Units::knone && tag.m_yUnit != Units::knone;
     tag.m_markerX = record.m_markerX;

@@ -107,11 +107,16 @@ bool CartesianCurveGroup::GetCurveDataPoints(std::vector<std::vector<Value>>& po
 }
 
 Units::FullUnitType CartesianCurveGroup::CurveValueUnit(const CartesianAxisDetails& details,
-                                                        const ICurveDrawing& curve, bool yAxis) {
+                                                        const ICurveDrawing& curve,
+                                                        bool yAxis) const {
   if (details.m_niceFut != Units::knone) return details.m_niceFut;
   const ICurveDataSource* source = curve.GetCurveDataSource();
   if (source == nullptr) return Units::knone;
-  return yAxis ? source->GetYUnits() : source->GetXUnits();
+  return yAxis ? source->GetYUnits() : CurveOwnXUnit(*source);
+}
+
+Units::FullUnitType CartesianCurveGroup::CurveOwnXUnit(const ICurveDataSource& source) const {
+  return source.GetXUnits();
 }
 
 bool CartesianCurveGroup::GetBuiltPointValues(std::vector<Value>& out, const ICurveDrawing& curve,

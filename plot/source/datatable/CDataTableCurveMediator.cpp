@@ -499,35 +499,14 @@ int CDataTableCurveMediator::GetDigitalRepresentation(long sourceID) const {
   return kDRT_ASCII;
 }
 
-AString CDataTableCurveMediator::FormatDigitalValueText(AString& text, const Value& value, int kind,
+AString CDataTableCurveMediator::FormatDigitalValueText(AString& text, const Value& value, int,
                                                         long sourceID) const {
-  text = AString();
-  const std::vector<int> values{static_cast<int>(value.GetValue())};
-  const auto representation =
-      static_cast<DataRepresentationType>(GetDigitalRepresentation(sourceID));
-  std::vector<AString> texts;
-  if (kind == val::kEnumParam) {
-    const IPlotDoc* doc = GetPlotDoc();
-    const IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
-    long traceID = 0;
-    long curveID = 0;
-    long subID = 0;
-    postp::EnumTypeInfo type;
-    if (!owner ||
-        !doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID) ||
-        !owner->GetEnumTypeInfo(type, traceID, id::invalidID))
-      return text;
-    const EnumDisplaySchemeManager* schemes = doc->GetDataModel().GetEnumDisplaySchemeManager();
-    KX_ASSERT_TEXT(schemes != nullptr, "pEnumDispMgr");
-    const EnumDisplayScheme* scheme =
-        schemes ? schemes->GetEnumDisplaySchemeForTrace(traceID) : nullptr;
-    KX_ASSERT_TEXT(scheme != nullptr, "pEnumScheme");
-    // Without a scheme the values are written by the type's own names.
-    const EnumDisplayScheme fallback;
-    FormatDigitalEnumValues(texts, values, representation, scheme ? *scheme : fallback, type);
-  } else {
-    FormatDigitalValues(texts, values, representation, static_cast<val::ParameterType>(kind));
-  }
-  if (texts.size() == 1) text = texts.front();
+  const IPlotDoc* doc = GetPlotDoc();
+  const ICurveManager* curves = doc ? doc->GetCurveManager() : nullptr;
+  const ICurveDataSource* source = curves ? curves->GetCurveSource(sourceID) : nullptr;
+  text = source ? DigitalSignalValueText(
+                      *doc, *source, static_cast<int>(value.GetValue()),
+                      static_cast<DataRepresentationType>(GetDigitalRepresentation(sourceID)))
+                : AString();
   return text;
 }

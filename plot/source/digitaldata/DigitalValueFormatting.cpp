@@ -2,8 +2,15 @@
 
 #include "digitaldata/DigitalUtil.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/id/Ids.h"
+#include "kxpost/column/Column.h"
 #include "kxpost/enum/EnumTypeInfo.h"
 #include "plot/EnumDisplayScheme.h"
+#include "plot/EnumDisplaySchemeManager.h"
+#include "plot/ICurveDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
+#include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
 
 namespace {
 
@@ -76,4 +83,38 @@ void FormatDigitalEnumValues(std::vector<AString>& texts, const std::vector<int>
     }
     texts.push_back(text);
   }
+}
+
+AString DigitalSignalValueText(const IPlotDoc& doc, const ICurveDataSource& source, int value,
+                               DataRepresentationType representation) {
+  const long sourceID = source.GetID();
+  const Column* y = source.GetYColumn();
+  const val::ParameterType type = y ? y->GetParameterType() : val::kUnknownParam;
+  if (type != val::kIntParam && type != val::kCharParam && type != val::kEnumParam)
+    return AString();
+  if (representation == kDRT_DEFAULT) representation = DefaultRepresentationOf(type);
+  if (!IsDataRepresentationSupported(representation, type)) return AString();
+  std::vector<AString> texts;
+  const std::vector<int> values{value};
+  if (type == val::kEnumParam) {
+    const IPlotOwner* owner = doc.GetPlotOwner();
+    long traceID = 0;
+    long curveID = 0;
+    long subID = 0;
+    postp::EnumTypeInfo enumType;
+    if (!owner || !doc.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, sourceID) ||
+        !owner->GetEnumTypeInfo(enumType, traceID, id::invalidID))
+      return AString();
+    const EnumDisplaySchemeManager* schemes = doc.GetDataModel().GetEnumDisplaySchemeManager();
+    KX_ASSERT_TEXT(schemes != nullptr, "pEnumDispMgr");
+    const EnumDisplayScheme* scheme =
+        schemes ? schemes->GetEnumDisplaySchemeForTrace(traceID) : nullptr;
+    KX_ASSERT_TEXT(scheme != nullptr, "pEnumScheme");
+    // Without a scheme the values are written by the type's own names.
+    const EnumDisplayScheme fallback;
+    FormatDigitalEnumValues(texts, values, representation, scheme ? *scheme : fallback, enumType);
+  } else {
+    FormatDigitalValues(texts, values, representation, type);
+  }
+  return texts.size() == 1 ? texts.front() : AString();
 }

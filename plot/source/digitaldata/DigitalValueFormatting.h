@@ -9,6 +9,8 @@
 #include "plot/PlotApi.h"
 
 class EnumDisplayScheme;
+class ICurveDataSource;
+class IPlotDoc;
 namespace postp {
 class EnumTypeInfo;
 }
@@ -31,3 +33,10 @@ PLOT_API void FormatDigitalEnumValues(std::vector<AString>& texts, const std::ve
                                       DataRepresentationType representation,
                                       const EnumDisplayScheme& scheme,
                                       const postp::EnumTypeInfo& type);
+
+// The text of one value of a digital signal (its source's Y column an integer, character or enum
+// column) in `representation`, kDRT_DEFAULT standing for the type's own, as the signal's row,
+// its x-marker and the data table write it: an enum by its trace's display scheme. Empty for a
+// source that is not a digital signal or a representation its type does not support.
+PLOT_API AString DigitalSignalValueText(const IPlotDoc& doc, const ICurveDataSource& source,
+                                        int value, DataRepresentationType representation);

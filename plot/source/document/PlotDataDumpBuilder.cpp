@@ -349,7 +349,10 @@ bool PlotDataDumpBuilder::FillSingleMarkers(SingleMarkersForDataDump& record) co
       const AString axisName = axis >= 0 && static_cast<std::size_t>(axis) < axes.size()
                                    ? axes[static_cast<std::size_t>(axis)].m_name
                                    : AString();
-      record.AddValue(name, curveName, axisName, values[k].GetValueText());
+      // A marker over a gap has no value: the one text of it, not "nan" with a unit.
+      record.AddValue(name, curveName, axisName,
+                      ReadoutText::HoldsNoValue(values[k]) ? AString(ReadoutText::kNoValue)
+                                                           : values[k].GetValueText());
     }
   }
   return true;

@@ -12,6 +12,7 @@
 #include "plot/CPlotSnappedData.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianGridDescAttribute.h"
+#include "plot/ICurveDataSource.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/PlotType.h"
@@ -85,6 +86,10 @@ void NyquistCurveGroup::AppendToPair(std::vector<Value>& values) {
                                        ? values[1].GetUnits()
                                        : Units::knone;
   AppendAngleAndMagnitude(values, values[0].GetValue(), values[1].GetValue(), unit);
+}
+
+Units::FullUnitType NyquistCurveGroup::CurveOwnXUnit(const ICurveDataSource& source) const {
+  return source.GetYUnits();
 }
 
 bool NyquistCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, int y,

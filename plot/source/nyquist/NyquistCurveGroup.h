@@ -25,6 +25,9 @@ class PLOT_API NyquistCurveGroup : public CartesianCurveGroup {
   // A grid description the group has just made starts with every line switched off.
   void OnGridSourceCreated(CartesianGridDataSource* source, CartesianGridDescAttribute* attribute,
                            IPlotDoc* doc, bool created) override;
+  // The X axis shows the real part, in the trace's unit as the imaginary part: a curve's own
+  // unit there is its values', also on an axis of unlike units, which names none.
+  Units::FullUnitType CurveOwnXUnit(const ICurveDataSource& source) const override;
   // The texts of the values at the point, angle and magnitude included, outside the grid too.
   bool GetPlotCoordinateText(std::vector<AString>& out, int x, int y,
                              const IPlotRefreshContext& view, bool allowOutside) const override;

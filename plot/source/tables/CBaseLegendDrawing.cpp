@@ -170,6 +170,14 @@ void CBaseLegendDrawing::AddValueTextCell(int column, int row, const Value* valu
     cell->SetExportValue(*value, unit);
 }
 
+void CBaseLegendDrawing::AddShownValueCell(int column, int row, const AString& text,
+                                           const Value& value, long id) {
+  const CTableDrawing::AddCellResult added = m_table.AddTextCell(column, row, text, id);
+  if (!added.filed) return;
+  if (auto* cell = dynamic_cast<CTableTextCell*>(m_table.GetCell(added.column, added.row)))
+    cell->SetExportValue(value);
+}
+
 AString CBaseLegendDrawing::GetNumberFormat() const {
   const PlotRenderAttribute* render = nullptr;
   if (m_table.GetPlotDoc())

@@ -79,6 +79,9 @@ class PLOT_API CBaseLegendDrawing {
   // follows the text of a value (a slope's "V/s", which no unit of the value writes).
   void AddValueTextCell(int column, int row, const Value* value, long id,
                         const AString& unit = AString());
+  // A text cell showing `text`, the value as its curve writes it (a digital signal's in its
+  // row's representation), that exports the value itself.
+  void AddShownValueCell(int column, int row, const AString& text, const Value& value, long id);
 
   // --- The named drawing: both tables are named "MarkerLegend", have no bounding box, carry
   // the legend flag and stand in the legends' category.

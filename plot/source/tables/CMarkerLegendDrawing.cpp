@@ -1,5 +1,6 @@
 #include "tables/CMarkerLegendDrawing.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -9,10 +10,12 @@
 #include "attributes/CPolarMarkerRenderAttribute.h"
 #include "attributes/CSmithMarkerRenderAttribute.h"
 #include "attributes/MarkerColumn.h"
+#include "digitaldata/DigitalValueFormatting.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "plot/BasePlotView.h"
+#include "plot/CurveDigitalAttribute.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IMarkerDataSource.h"
@@ -290,9 +293,28 @@ void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int 
   }
   if (attribute.IsColumnShown(MarkerColumn::kY)) {
     const Value* y = valueAt(1);
+    const AString digital = y ? DigitalValueText(*curve, *y) : AString();
+    if (!digital.IsEmpty()) {
+      const int column = FindColumnByHeaderText(MarkerColumnName(MarkerColumn::kY));
+      if (column >= 0) AddShownValueCell(column, row, digital, *y, id);
+      return;
+    }
     const Value scaled = y ? ScaleByCurve(*y, *curve) : Value();
     PutValue(MarkerColumn::kY, row, y ? &scaled : nullptr, id);
   }
+}
+
+AString CMarkerLegendDrawing::DigitalValueText(const ICurveDrawing& curve,
+                                               const Value& value) const {
+  const IPlotDoc* doc = GetPlotDoc();
+  const ICurveDataSource* source = curve.GetCurveDataSource();
+  if (!doc || !source || !std::isfinite(value.GetValue())) return AString();
+  const CurveDigitalAttribute* digital = nullptr;
+  doc->GetDocAttribServer().GetAttrib(&digital, source->GetID());
+  const DataRepresentationType representation =
+      digital ? digital->GetDataRepresentation(curve) : kDRT_DEFAULT;
+  return DigitalSignalValueText(*doc, *source, static_cast<int>(std::lround(value.GetValue())),
+                                representation);
 }
 
 void CMarkerLegendDrawing::FillFreeRow(const IMarkerDataSource& marker, int row,

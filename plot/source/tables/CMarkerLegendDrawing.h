@@ -72,6 +72,9 @@ class PLOT_API CMarkerLegendDrawing : public CTableDrawing, public CBaseLegendDr
                        const CMarkerRenderAttribute& attribute);
   void FillFreeRow(const IMarkerDataSource& marker, int row,
                    const CMarkerRenderAttribute& attribute);
+  // A digital signal's value as its row and its x-marker write it (a whole number in the row's
+  // representation, a character, an enum's name); empty for a curve of any other kind.
+  AString DigitalValueText(const ICurveDrawing& curve, const Value& value) const;
   // The value's text without units, or the centred "N/A" when there is none.
   void PutValue(int column, int row, const Value* value, long id);
   // Into the column of the marker column's header; nothing where the table has no such column.

@@ -1,8 +1,5 @@
 #include "tables/CTableTextCell.h"
 
-#include <cmath>
-#include <complex>
-
 #include "engine/VKIDrawUtil.h"
 #include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/ReadoutText.h"
@@ -20,21 +17,9 @@ namespace {
 constexpr COLORREF kGreyTextColor = 0xC0C0C0;
 }  // namespace
 
-namespace {
-
-// A value that is not there (a gap, a difference over one) exports as every table shows it, the
-// one "no value" text, with no unit after it.
-bool HoldsNoValue(const Value& value) {
-  if (value.GetParameterType() != 2) return std::isnan(value.GetValue());
-  const std::complex<double> z = value.GetComplexValue();
-  return std::isnan(z.real()) || std::isnan(z.imag());
-}
-
-}  // namespace
-
 AString CTableTextCell::GetExportText() const {
   if (!m_exportValue) return m_text;
-  if (HoldsNoValue(*m_exportValue)) return AString(ReadoutText::kNoValue);
+  if (ReadoutText::HoldsNoValue(*m_exportValue)) return AString(ReadoutText::kNoValue);
   // The empty format writes the shortest text that reads back to the same value.
   const DefaultDoubleFormatScope format(AString{});
   return m_exportValue->GetValueTextWithoutUnits();
@@ -50,7 +35,7 @@ AString UnitText(const Value& value) {
 }  // namespace
 
 bool CTableTextCell::ExportsNumber() const {
-  return m_exportValue && !HoldsNoValue(*m_exportValue);
+  return m_exportValue && !ReadoutText::HoldsNoValue(*m_exportValue);
 }
 
 AString CTableTextCell::GetExportUnit() const {
@@ -61,7 +46,7 @@ AString CTableTextCell::GetExportUnit() const {
 
 AString CTableTextCell::GetExportTextWithUnit() const {
   if (!m_exportValue) return m_text;
-  if (HoldsNoValue(*m_exportValue)) return AString(ReadoutText::kNoValue);
+  if (ReadoutText::HoldsNoValue(*m_exportValue)) return AString(ReadoutText::kNoValue);
   const DefaultDoubleFormatScope format(AString{});
   if (m_exportUnit.empty() || !UnitText(*m_exportValue).empty())
     return m_exportValue->GetValueText();

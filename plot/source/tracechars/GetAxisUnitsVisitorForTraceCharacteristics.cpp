@@ -19,8 +19,14 @@ GetAxisUnitsVisitorForTraceCharacteristics::GetAxisUnitsVisitorForTraceCharacter
     : TraceCharacteristicsUnitsVisitor(curveID, doc, Units::knone) {}
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitNyquist(NyquistDisplayTypeManager&) {
-  // A Nyquist plot shows the curve's values against each other: only the sweep keeps a unit.
-  if (m_pDoc) VisitUtil::GetTraceXUnit(*m_pDoc, m_curveID, m_xUnits);
+  // A Nyquist plot shows the curve's real and imaginary parts against each other, both in the
+  // trace's unit: a characteristic of its values (their largest magnitude) reads in that unit,
+  // as the axes and the marker table do.
+  if (!m_pDoc) return;
+  VisitUtil::GetTraceXUnit(*m_pDoc, m_curveID, m_xUnits);
+  const ICurveManager* curves = m_pDoc->GetCurveManager();
+  if (const ICurveDataSource* source = curves ? curves->GetCurveSource(m_curveID) : nullptr)
+    m_yUnits = source->GetYUnits();
 }
 
 void GetAxisUnitsVisitorForTraceCharacteristics::VisitDigital(DigitalDisplayTypeManager&) {
