@@ -1216,9 +1216,12 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
       {{.line = 27, .damage = "deleted", .said = "[DataTable, -, 4]"},
        {.line = 27, .damage = "renamed", .said = "[RenamedDataTable, 4, DataTable]"},
        {.line = 29, .damage = "renamed", .said = "[RenamedPrimarySweep, 2, PrimarySweep]"}});
+  // A digital record's entry whose sub-curve key reads as none is the record's that comes back
+  // under its trace and variation, not a curve of its own: no record is saved without one.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[11],
-      {{.line = 76, .damage = "renamed", .said = "[RenamedDigital::Grid, 18, Digital::Grid]"}});
+      {{.line = 76, .damage = "renamed", .said = "[RenamedDigital::Grid, 18, Digital::Grid]"},
+       {.line = 994, .damage = "-1", .said = "[IDMapItem, -1, 2]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[13],
       {{.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]"}});
