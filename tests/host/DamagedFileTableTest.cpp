@@ -1327,16 +1327,6 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
     said.push_back("[ID, " + std::string(c.damage) + ", 42]");
   for (std::size_t i = 0; i < characteristic.size(); ++i) characteristic[i].said = said[i].c_str();
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0], characteristic);
-  // A settings block's owner id set to a source's of another kind (the grid's to a curve's or
-  // the X axis's, a curve's to the grid's, the legend's to a curve's, an axis's to the legend's
-  // or the note's): the settings go back to the source of their kind that lacks them.
-  ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[0], {{.line = 133, .damage = "22", .said = "[DataSourceID, 22, 12]"},
-                                {.line = 133, .damage = "7", .said = "[DataSourceID, 7, 12]"},
-                                {.line = 145, .damage = "12", .said = "[DataSourceID, 12, 22]"},
-                                {.line = 193, .damage = "22", .said = "[DataSourceID, 22, 4]"},
-                                {.line = 256, .damage = "4", .said = "[DataSourceID, 4, 7]"},
-                                {.line = 256, .damage = "38", .said = "[DataSourceID, 38, 7]"}});
   // A curve's id in the id map set to the X axis row's (6 in both plots): the curve takes back
   // the id its settings wait under, and the row stays the X axis row.
   ExpectRepairedOnceAsTheUndamagedPlot(

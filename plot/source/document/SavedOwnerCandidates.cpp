@@ -207,16 +207,13 @@ std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& a
 
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID) const {
   const auto source = m_sources.find(ownerID);
-  if (source == m_sources.end()) return false;
+  if (source == m_sources.end() || source->second != Kind::Header) return false;
   // An id that is also a drawing's may keep what the drawing keeps.
   if (std::any_of(m_drawings.begin(), m_drawings.end(),
                   [ownerID](const auto& drawing) { return drawing.second == ownerID; }))
     return false;
   const std::vector<Role> roles = RolesOf(attribute);
-  if (roles.empty()) return source->second == Kind::Header && KeptByPlotOrView(typeid(attribute));
-  // Where the class alone tells the kinds that keep it, a source of another kind had its id
-  // damaged to it; a role tag is the header's only if it was.
-  if (source->second != Kind::Header && RolesOfClass(typeid(attribute)).empty()) return false;
+  if (roles.empty()) return KeptByPlotOrView(typeid(attribute));
   return std::none_of(roles.begin(), roles.end(), [&](const Role& role) {
     return role.kind == source->second && !role.drawing;
   });

@@ -72,9 +72,8 @@ class SavedOwnerCandidates {
   // never under a source's or a drawing's: the polar chart's grid switches, the eye's display
   // settings and its layout.
   static bool KeptByPlotOrView(const std::type_info& type);
-  // Whether the id is a source's (not also a drawing's) of a kind written here that does not
-  // keep the class, which the class alone says other kinds keep: the owner id was damaged to
-  // another source's. The header's too when the class is a role tag or the plot's or its view's.
+  // Whether the id is the header's, the first id, and the class is kept by other kinds written
+  // here only, or by the plot or its view: the owner id was damaged to the header's.
   bool Misplaced(const IPlotAttribute& attribute, long ownerID) const;
 
  private:
