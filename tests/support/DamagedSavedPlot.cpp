@@ -470,8 +470,8 @@ std::vector<SavedItem> IdItems(const std::string& text) {
     const std::string_view line = lines[item.line];
     const bool keyed = line[line.find_first_not_of(" \t")] == '.';
     if (keyed) {
-      const bool id = (item.name.ends_with("ID") && item.name != "NextUniqueID") ||
-                      item.name == "svid";
+      const bool id =
+          (item.name.ends_with("ID") && item.name != "NextUniqueID") || item.name == "svid";
       if (id) items.push_back(item);
       continue;
     }
@@ -512,8 +512,8 @@ std::vector<DamageCase> IdCases(const std::string& seed, std::size_t first, std:
   constexpr std::string_view kNextID = "\"NextUniqueID\" i64 ";
   const std::size_t next = seed.find(kNextID);
   if (next != std::string::npos)
-    for (long long id = std::strtoll(seed.c_str() + next + kNextID.size(), nullptr, 10) - 1;
-         id > 0; --id)
+    for (long long id = std::strtoll(seed.c_str() + next + kNextID.size(), nullptr, 10) - 1; id > 0;
+         --id)
       if (!held.contains(id)) {
         deleted = id;
         break;
