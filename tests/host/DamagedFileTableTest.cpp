@@ -31,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -1082,6 +1083,68 @@ TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrK
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedKindTableTest, testing::ValuesIn(support::kSavedKinds),
                          [](const auto& info) { return support::KindName(info.param); });
 
+// Every id a saved plot holds (an item's own, or one naming another item: a marker's curve, a
+// settings block's owner, a drawing list's entries, the stock map's, a curve's source id) set to
+// each other id the file holds, another item's, and to a deleted item's. Each damaged plot is
+// judged as the item table judges it: it loads, gets its traces back, paints and saves twice with
+// no internal check, the two saves the same bytes, the file saved loads again with no message and
+// saves the same bytes; the damaged id is kept as given or repaired with 45181 naming it, and the
+// file saves as many lines as the undamaged plot unless the repair says what it dropped. The
+// whole walk (every pair, some 57,000 plots over the 14 kinds) runs when asked, as the item
+// table's does: PLOT_DAMAGED_TABLE_STRIDE=N walks every Nth case of each kind,
+// PLOT_DAMAGED_TABLE_PART=K/N a part of them (scripts/walk-damaged-table).
+class DamagedIDTableTest : public testing::TestWithParam<support::SavedKind> {};
+
+TEST_P(DamagedIDTableTest, AnIdSetToAnotherItemsIdIsRepairedWithTheMessageOrKept) {
+  const support::SavedKind kind = GetParam();
+  const std::string seed = support::SeedPlot(kind.file);
+  ASSERT_FALSE(seed.empty()) << kind.file;
+  const char* given = std::getenv("PLOT_DAMAGED_TABLE_STRIDE");
+  if (given == nullptr || *given == '\0')
+    GTEST_SKIP() << "walked when asked: PLOT_DAMAGED_TABLE_STRIDE=N";
+  const std::size_t stride = std::max(1L, std::strtol(given, nullptr, 10));
+  std::vector<support::DamageCase> cases =
+      support::IdCases(seed, (support::KindIndex(kind) * 7) % stride, stride);
+  std::erase_if(cases, [&](const support::DamageCase& c) {
+    return &c != &cases.front() && !InWalkedPart(static_cast<std::size_t>(&c - &cases[1]));
+  });
+
+  TempDir dir("damaged-ids");
+  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
+  const std::string whole = dir.ReadFile("out0.blk");
+  const std::size_t lines = support::LineCount(whole);
+
+  std::vector<std::string> faults;
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    const support::DamageCase& c = cases[i];
+    const std::string& log = logs[i];
+    const CaseLog parts = SplitAtReload(log);
+    const std::string& loaded = parts.loaded;
+    auto fault = [&](const std::string& why, const std::string& shown) {
+      faults.push_back(c.what + ": " + why + "\n" + shown);
+    };
+    const std::optional<std::string> judged = JudgeLoadedCase(dir, i, log, parts, fault);
+    if (!judged) continue;
+    const std::string& saved = *judged;
+    const std::set<std::string> repaired = support::RepairedKeys(loaded);
+    const bool said = repaired.count(c.name) != 0 || (!c.list.empty() && repaired.count(c.list));
+    if (!said && saved == whole) fault("changed without a message", loaded);
+    if (support::LineCount(saved) != lines && loaded.find(", dropped]") == std::string::npos)
+      fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
+                std::to_string(lines),
+            loaded);
+  }
+  std::string listed;
+  for (const std::string& each : faults) listed += "  " + each + "\n";
+  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " fault(s) in "
+                              << cases.size() - 1 << " damaged plots:\n"
+                              << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedIDTableTest, testing::ValuesIn(support::kSavedKinds),
+                         [](const auto& info) { return support::KindName(info.param); });
+
 // One item of a saved plot damaged, and the message its repair gives.
 struct RepairCase {
   std::size_t line;    // 1-based, in the kind's saved plot
@@ -1216,9 +1279,12 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
       {{.line = 27, .damage = "deleted", .said = "[DataTable, -, 4]"},
        {.line = 27, .damage = "renamed", .said = "[RenamedDataTable, 4, DataTable]"},
        {.line = 29, .damage = "renamed", .said = "[RenamedPrimarySweep, 2, PrimarySweep]"}});
+  // A digital record's entry whose sub-curve key reads as none is the record's that comes back
+  // under its trace and variation, not a curve of its own: no record is saved without one.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[11],
-      {{.line = 76, .damage = "renamed", .said = "[RenamedDigital::Grid, 18, Digital::Grid]"}});
+      {{.line = 76, .damage = "renamed", .said = "[RenamedDigital::Grid, 18, Digital::Grid]"},
+       {.line = 994, .damage = "-1", .said = "[IDMapItem, -1, 2]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[13],
       {{.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]"}});

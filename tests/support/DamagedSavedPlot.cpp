@@ -460,4 +460,85 @@ std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first,
   return cases;
 }
 
+std::vector<SavedItem> IdItems(const std::string& text) {
+  static const std::set<std::string, std::less<>> kIdLists = {
+      "TransSrcDwg", "PtID", "ID", "view", "HiddenDrawings", "StockNameIDMap", "IdMap"};
+  const std::vector<std::string_view> lines = Lines(text);
+  std::vector<SavedItem> items;
+  for (const SavedItem& item : ValueItems(text)) {
+    if (item.type != "i64") continue;
+    const std::string_view line = lines[item.line];
+    const bool keyed = line[line.find_first_not_of(" \t")] == '.';
+    if (keyed) {
+      const bool id =
+          (item.name.ends_with("ID") && item.name != "NextUniqueID") || item.name == "svid";
+      if (id) items.push_back(item);
+      continue;
+    }
+    if (item.list == "IDMapItem") {
+      const std::size_t next = item.line + 1;
+      if (next < lines.size() && lines[next].find_first_not_of(" ") != std::string_view::npos &&
+          lines[next][lines[next].find_first_not_of(" ")] == ';')
+        items.push_back(item);
+    } else if (kIdLists.contains(item.list)) {
+      items.push_back(item);
+    }
+  }
+  // A plot type's number under "ID" in a drawing list's block ("PT") is no id.
+  std::erase_if(items, [&](const SavedItem& item) {
+    if (item.name != "ID" || !item.list.empty()) return false;
+    for (std::size_t back = item.line; back-- > 0;) {
+      const std::size_t at = lines[back].find_first_not_of(" ");
+      if (at == std::string_view::npos) continue;
+      if (lines[back][at] == '+') return OpenedName(lines[back]) == "PT";
+    }
+    return false;
+  });
+  return items;
+}
+
+std::vector<DamageCase> IdCases(const std::string& seed, std::size_t first, std::size_t stride) {
+  const std::vector<SavedItem> items = IdItems(seed);
+  const std::vector<std::string_view> lines = Lines(seed);
+  std::set<long long> held;
+  std::vector<long long> values;
+  for (const SavedItem& item : items) {
+    const long long value = static_cast<long long>(HeldNumber(lines[item.line]));
+    values.push_back(value);
+    if (value >= 0) held.insert(value);
+  }
+  // A deleted item's id: the last below the plot's next id that no item holds.
+  long long deleted = -1;
+  constexpr std::string_view kNextID = "\"NextUniqueID\" i64 ";
+  const std::size_t next = seed.find(kNextID);
+  if (next != std::string::npos)
+    for (long long id = std::strtoll(seed.c_str() + next + kNextID.size(), nullptr, 10) - 1; id > 0;
+         --id)
+      if (!held.contains(id)) {
+        deleted = id;
+        break;
+      }
+  std::vector<DamageCase> cases = {{.what = "undamaged", .name = "", .list = "", .text = seed}};
+  std::size_t index = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const SavedItem& item = items[i];
+    std::vector<long long> ids;
+    for (long long id : held)
+      if (id != values[i]) ids.push_back(id);
+    if (deleted >= 0 && deleted != values[i]) ids.push_back(deleted);
+    for (long long id : ids) {
+      if (index++ % stride != first) continue;
+      const std::string value = std::to_string(id);
+      cases.push_back({.what = item.name + " (line " + std::to_string(item.line + 1) + ") " +
+                               std::to_string(values[i]) + " set to " + value +
+                               (id == deleted ? ", a deleted item's id" : ", another item's id"),
+                       .name = item.name,
+                       .list = item.list,
+                       .value = true,
+                       .text = DamagedItem(seed, item, value)});
+    }
+  }
+  return cases;
+}
+
 }  // namespace support

@@ -122,4 +122,14 @@ struct DamageCase {
 // repeated: every `stride`th of them from the `first`th, after the undamaged plot.
 std::vector<DamageCase> DamageCases(const std::string& seed, std::size_t first, std::size_t stride);
 
+// The items of a saved plot's text that hold an item's id, an `i64`: a keyed item whose key ends
+// in "ID" (the plot's next id and a plot type's number aside) or a sub-view's `svid`; an entry of
+// a list of ids (drawing lists, the stock map, the views, the hidden drawings, the sub-views'
+// and settings' id maps); a curve's source id, the last entry of its id map item.
+std::vector<SavedItem> IdItems(const std::string& text);
+// Every id item of the seed set to each other id the items hold (another item's), and to one the
+// plot handed out and no item holds (a deleted item's): every `stride`th of them from the
+// `first`th, after the undamaged plot.
+std::vector<DamageCase> IdCases(const std::string& seed, std::size_t first, std::size_t stride);
+
 }  // namespace support

@@ -484,10 +484,11 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // saved order, when there are as many; else they are dropped and come back as new curves.
   // Each says so (45181).
   void RepairCurveSourceIDs();
-  // The first curve saved in the older form (no sub-curve key) under a key no curve came back
-  // under since the file was read, whose key is the one given, a curve of a sub-curve key, less
-  // one part: the key a newer entry that lost a line holds for it. A key saved whole is a curve
-  // of its own, whose trace may come back later, and is never taken by another.
+  // The first curve saved with no sub-curve key under a key no curve came back under since the
+  // file was read, whose key is the one given, a curve of a sub-curve key, less one part: the
+  // key a newer entry that lost a line holds for it (the older form), or that lost its sub-curve
+  // key (four numbers, the sub-curve's none). A key saved whole is a curve of its own, whose
+  // trace may come back later, and is never taken by another.
   std::optional<SCurveID> TakeUnclaimedCurveKey(const SCurveID& key);
   static void WriteMapIDItems(const std::map<SCurveID, long>& map, io::CBlock& block);
   // The curves of the traces and the sources they affect: the markers on those curves, then

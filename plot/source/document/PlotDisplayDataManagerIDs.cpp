@@ -301,19 +301,20 @@ bool PlotDisplayDataManager::AdoptDrawingMapOfNoDoc(int plotType) {
 std::optional<SCurveID> PlotDisplayDataManager::TakeUnclaimedCurveKey(const SCurveID& key) {
   // A saved key of three or four whole numbers is the key of a curve of its own, which may yet
   // come back (its results are late, or come after others): a curve of another key never takes
-  // its settings, even one that differs from it in one part. Only an entry of the older form,
-  // which holds no sub-curve key, can be a newer entry that lost a line, and then only for a
-  // curve of a sub-curve key, which no entry of that form can be saved for.
+  // its settings, even one that differs from it in one part. Only an entry that holds no
+  // sub-curve key can be one whose sub-curve key was lost, and then only for a curve of a
+  // sub-curve key, which no such entry can be saved for: one of the older form that lost a line
+  // (the trace's, the curve's or the sub-curve's), or one of four numbers whose sub-curve key
+  // reads as none.
   if (key.subID == id::invalidID) return std::nullopt;
   const long parts[3] = {key.traceID, key.curveID, key.subID};
   for (auto it = m_unclaimedCurveKeys.begin(); it != m_unclaimedCurveKeys.end(); ++it) {
-    if (!it->older || !m_curveSourceIDMap.contains(it->key)) continue;
+    if (it->key.subID != id::invalidID || !m_curveSourceIDMap.contains(it->key)) continue;
     const long saved[2] = {it->key.traceID, it->key.curveID};
-    // The line lost: the trace's, the curve's or the sub-curve's.
     int part = -1;
-    if (parts[1] == saved[0] && parts[2] == saved[1])
+    if (it->older && parts[1] == saved[0] && parts[2] == saved[1])
       part = 0;
-    else if (parts[0] == saved[0] && parts[2] == saved[1])
+    else if (it->older && parts[0] == saved[0] && parts[2] == saved[1])
       part = 1;
     else if (parts[0] == saved[0] && parts[1] == saved[1])
       part = 2;
