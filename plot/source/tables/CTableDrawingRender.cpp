@@ -34,6 +34,24 @@ constexpr int kMinThumbLength = 10;
 
 long Trunc(double v) { return static_cast<long>(v); }
 
+// Whether a scroll bar drew the screen pixel: its track's fill, and the white outline of its
+// arrow buttons and thumb, which reaches a row above and a column right of what they fill.
+bool ScrollBarDrawsPixel(const RECT& bar, const RECT& thumb, bool horizontal, int x, int y,
+                         const IDraw3DDevice* device, const IPlotRefreshContext& context) {
+  const auto screen = [&](const RECT& r) {
+    CRect s(r);
+    context.DeviceToScreenRect(device, s);
+    return s;
+  };
+  if (ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(screen(bar)), x, y)) return true;
+  const auto outlined = [&](const RECT& r) {
+    return r.right > r.left && r.top != r.bottom &&
+           ProbeHitUtil::HoldsPixel(ProbeHitUtil::OutlinePixelRect(screen(r)), x, y);
+  };
+  const auto [first, second] = TableScrollBarDrawer::ArrowSquares(bar, horizontal);
+  return outlined(first) || outlined(second) || outlined(thumb);
+}
+
 void DrawSegment(vgl_DrawFun* df, const CTableLayout::Segment& s) {
   VKIDrawUtil::DrawLine(df, s[0], s[1], s[2], s[3], 0.0f, false);
 }
@@ -137,32 +155,27 @@ CTableDrawing::DrawnPart CTableDrawing::GetDrawnPartAt(int x, int y, const IDraw
   CRect screen(frame);
   context.DeviceToScreenRect(device, screen);
   const RECT framePixels = ProbeHitUtil::OutlinePixelRect(screen);
-  // The vertical scroll bar's pixels: it is drawn outside the frame's line, reaching past its
-  // corners; its last row shows its lower arrow's white outline only.
+  // The vertical scroll bar is drawn outside the frame's line, reaching past its corners; the
+  // horizontal one a border's width past the frame's sides and below it.
   RECT barPixels{};
+  bool onBar = false;
   if (bars && layout->NeedsVerticalScrollBar()) {
-    CRect bar(GetVerticalScrollBarPlace(*layout, view).bar);
-    bar.bottom += 1;
+    const ScrollBarPlace place = GetVerticalScrollBarPlace(*layout, view);
+    CRect bar(place.bar);
     context.DeviceToScreenRect(device, bar);
     barPixels = ProbeHitUtil::FillPixelRect(bar);
+    onBar = ScrollBarDrawsPixel(place.bar, place.thumb, false, x, y, device, context);
   }
-  // The horizontal scroll bar reaches a border's width past the frame's sides and below it; its
-  // first column and last row show white only, as the vertical bar's last row does.
-  RECT horizontalPixels{};
   if (bars && layout->NeedsHorizontalScrollBar()) {
-    CRect bar(GetHorizontalScrollBarPlace(layout->m_rect, *layout, view).bar);
-    bar.left += 1;
-    bar.bottom += 1;
-    context.DeviceToScreenRect(device, bar);
-    horizontalPixels = ProbeHitUtil::FillPixelRect(bar);
+    const ScrollBarPlace place = GetHorizontalScrollBarPlace(layout->m_rect, *layout, view);
+    onBar = onBar || ScrollBarDrawsPixel(place.bar, place.thumb, true, x, y, device, context);
   }
   // Neither bar is drawn on the square below the vertical bar and right of the horizontal bar:
   // what shows there is the shadow, or what lies under the table.
   const bool corner = layout->NeedsHorizontalScrollBar() && barPixels.right > barPixels.left &&
                       x >= barPixels.left && y >= barPixels.bottom;
   if (!corner && ProbeHitUtil::HoldsPixel(framePixels, x, y)) return DrawnPart::kFrame;
-  if (ProbeHitUtil::HoldsPixel(barPixels, x, y) || ProbeHitUtil::HoldsPixel(horizontalPixels, x, y))
-    return DrawnPart::kFrame;
+  if (onBar) return DrawnPart::kFrame;
   if (GetDockMode() != DM_NONE || !m_bDropShadow) return DrawnPart::kNone;
   CRect shadow(VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor()));
   context.DeviceToScreenRect(device, shadow);

@@ -2,6 +2,8 @@
 // Draws a table scroll bar: a shaded track, an arrow button at each end and the thumb, and the
 // chevron arrows on the buttons. Rectangles are in device pixels with y up (top above bottom);
 // s is the plot's scale factor.
+#include <array>
+
 #include "plot/PlotApi.h"
 #include "tables/TableScrollBarColors.h"
 #include "win32/WinTypes.h"
@@ -15,6 +17,8 @@ class PLOT_API TableScrollBarDrawer {
 
   static void Draw(const TableScrollBarColors& colors, IDraw3DDevice* device, const RECT& bar,
                    const RECT& thumb, double s);
+  // The squares of the bar's two arrow buttons: the top one, or the left one, first.
+  static std::array<RECT, 2> ArrowSquares(const RECT& bar, bool horizontal);
   // A chevron whose arms reach the half size (made even) from the apex, drawn three times s
   // apart.
   static void DrawArrow(IDraw3DDevice* device, const POINT& apex, int halfSize, int direction,
