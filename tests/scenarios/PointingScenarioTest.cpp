@@ -1582,6 +1582,45 @@ TEST_F(PointingTest, TheDigitalLegendAnswersOnItsFrameAndScrollBarsOnly) {
                            << "; wrongly at" << wrong;
 }
 
+// The digital legend's column scroll bars, on a tinted background where their white outline
+// shows: each pixel of the band below the legend's frame answers as a scroll bar where a bar
+// drew it, and not where the background shows.
+TEST_F(PointingTest, TheDigitalLegendsScrollBarsAnswerOnTheirPixelsOnly) {
+  ASSERT_TRUE(
+      Run("create P\ninit P 24 " + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n"))
+      << m_log.str();
+  SetBackground(kTint);
+  ASSERT_TRUE(Run(kTwoRealCurves + "render P digital.png\n")) << m_log.str();
+  const golden::Image image = golden::ReadPng((m_out / "digital.png").string());
+  const auto black = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0; };
+  const auto drawn = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) != kTintShown; };
+  // The frame's bottom: the last black row of the window's left column; its right: the first
+  // black column right of that on the middle row.
+  int bottom = -1, right = -1;
+  for (int y = 0; y < kHeight; ++y)
+    if (black(0, y)) bottom = y;
+  for (int x = 1; x < kWidth / 2 && right < 0; ++x)
+    if (black(x, kHeight / 2)) right = x;
+  ASSERT_TRUE(bottom > 20 && right > 20) << bottom << " " << right;
+  const auto answers = [&](int x, int y) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+    return dynamic_cast<const CProbeTableScrollBarHit*>(hit.get()) != nullptr;
+  };
+  std::string wrong;
+  int wrongCount = 0, bars = 0;
+  for (int y = bottom + 1; y < std::min(kHeight, bottom + 24); ++y)
+    for (int x = 0; x <= right + 3; ++x) {
+      bars += drawn(x, y) ? 1 : 0;
+      if (answers(x, y) == drawn(x, y)) continue;
+      if (wrongCount++ < 8)
+        wrong += " " + std::to_string(x) + "," + std::to_string(y) +
+                 (drawn(x, y) ? " (silent)" : " (answers)");
+    }
+  EXPECT_GT(bars, 100) << "no scroll bars drawn below the legend";
+  EXPECT_EQ(wrongCount, 0) << "below the legend's frame (bottom row " << bottom << "), wrongly at"
+                           << wrong;
+}
+
 // --- Snapping to a data point, on a rectangular plot and a polar chart: each kind's curve group
 // reads its vertices where they are drawn and passes over a curve not shown. Which vertex is the
 // nearest is the engine's choice, tested in tests/plot/engine/NearestVertexSnapTest.cpp.

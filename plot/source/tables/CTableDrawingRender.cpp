@@ -34,24 +34,6 @@ constexpr int kMinThumbLength = 10;
 
 long Trunc(double v) { return static_cast<long>(v); }
 
-// Whether a scroll bar drew the screen pixel: its track's fill, and the white outline of its
-// arrow buttons and thumb, which reaches a row above and a column right of what they fill.
-bool ScrollBarDrawsPixel(const RECT& bar, const RECT& thumb, bool horizontal, int x, int y,
-                         const IDraw3DDevice* device, const IPlotRefreshContext& context) {
-  const auto screen = [&](const RECT& r) {
-    CRect s(r);
-    context.DeviceToScreenRect(device, s);
-    return s;
-  };
-  if (ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(screen(bar)), x, y)) return true;
-  const auto outlined = [&](const RECT& r) {
-    return r.right > r.left && r.top != r.bottom &&
-           ProbeHitUtil::HoldsPixel(ProbeHitUtil::OutlinePixelRect(screen(r)), x, y);
-  };
-  const auto [first, second] = TableScrollBarDrawer::ArrowSquares(bar, horizontal);
-  return outlined(first) || outlined(second) || outlined(thumb);
-}
-
 void DrawSegment(vgl_DrawFun* df, const CTableLayout::Segment& s) {
   VKIDrawUtil::DrawLine(df, s[0], s[1], s[2], s[3], 0.0f, false);
 }
@@ -164,11 +146,13 @@ CTableDrawing::DrawnPart CTableDrawing::GetDrawnPartAt(int x, int y, const IDraw
     CRect bar(place.bar);
     context.DeviceToScreenRect(device, bar);
     barPixels = ProbeHitUtil::FillPixelRect(bar);
-    onBar = ScrollBarDrawsPixel(place.bar, place.thumb, false, x, y, device, context);
+    onBar = TableScrollBarDrawer::DrawsScreenPixel(place.bar, place.thumb, false, x, y, device,
+                                                   context);
   }
   if (bars && layout->NeedsHorizontalScrollBar()) {
     const ScrollBarPlace place = GetHorizontalScrollBarPlace(layout->m_rect, *layout, view);
-    onBar = onBar || ScrollBarDrawsPixel(place.bar, place.thumb, true, x, y, device, context);
+    onBar = onBar || TableScrollBarDrawer::DrawsScreenPixel(place.bar, place.thumb, true, x, y,
+                                                            device, context);
   }
   // Neither bar is drawn on the square below the vertical bar and right of the horizontal bar:
   // what shows there is the shadow, or what lies under the table.

@@ -5,6 +5,9 @@
 #include "engine/VKIDrawUtil.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/render/VKIRenderContext.h"
+#include "mfc/core/CRect.h"
+#include "plot/IPlotRefreshContext.h"
+#include "probes/ProbeHitUtil.h"
 
 namespace {
 
@@ -67,6 +70,23 @@ std::array<RECT, 2> TableScrollBarDrawer::ArrowSquares(const RECT& bar, bool hor
   const long side = bar.right - bar.left;
   return {RECT{bar.left, bar.top, bar.right, bar.top - side},
           RECT{bar.left, bar.bottom + side, bar.right, bar.bottom}};
+}
+
+bool TableScrollBarDrawer::DrawsScreenPixel(const RECT& bar, const RECT& thumb, bool horizontal,
+                                            int x, int y, const IDraw3DDevice* device,
+                                            const IPlotRefreshContext& context) {
+  const auto screen = [&](const RECT& r) {
+    CRect s(r);
+    context.DeviceToScreenRect(device, s);
+    return s;
+  };
+  if (ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(screen(bar)), x, y)) return true;
+  const auto outlined = [&](const RECT& r) {
+    return r.right > r.left && r.top != r.bottom &&
+           ProbeHitUtil::HoldsPixel(ProbeHitUtil::OutlinePixelRect(screen(r)), x, y);
+  };
+  const auto [first, second] = ArrowSquares(bar, horizontal);
+  return outlined(first) || outlined(second) || outlined(thumb);
 }
 
 void TableScrollBarDrawer::DrawArrow(IDraw3DDevice* device, const POINT& apex, int halfSize,
