@@ -1325,14 +1325,144 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HorizontalBarFrameScenarioTest,
                            return name;
                          });
 
-// The X axis answers on its tick labels and its title as drawn: on the box of each text's drawn
+// Each axis answers on its tick labels and its title as drawn: on the box of each text's drawn
 // pixels (its ink, not the box its advance and line height make), and not on the ring one pixel
-// around that box (but within two pixels of another drawn pixel, a tick's). The texts are
-// found in the picture: runs of rows below the ticks under the graph's border that hold drawn
-// pixels (the labels', then the title's), parted where four or more white columns lie between
-// them.
+// around that box (but within two pixels of another drawn pixel, a tick's). The texts are found
+// in the picture: runs of lines outward of the graph's border, past its ticks, that hold drawn
+// pixels (the labels', then the title's, the farthest run on the Y axis), each text parted from
+// the next where four or more white lines lie between them. The X axis's lines are rows below
+// the graph; the Y axis's are columns left of it, where the plot is drawn without its header,
+// looked at down to the X axis's labels, which reach there.
 class AxisLabelScenarioTest : public PointingTest,
-                              public ::testing::WithParamInterface<std::pair<int, int>> {};
+                              public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  // Checks the texts of the axis drawn so on the picture; `vertical` for the Y axis. A place
+  // (u, v) is u along the border and v outward from the window's far side of it; the places
+  // from u `end` on are left out.
+  void CheckTexts(const golden::Image& image, const std::string& axisName, bool vertical, int end) {
+    const int width = image.width;
+    const int U = end, V = vertical ? width : image.height;
+    const auto px = [&](int u, int v) {
+      return vertical ? image.At(V - 1 - v, u) : image.At(u, v);
+    };
+    const auto white = [&](int u, int v) { return (px(u, v) & 0xFFFFFFu) == 0xFFFFFFu; };
+    const auto dark = [&](int u, int v) { return (px(u, v) & 0xC0C0C0u) == 0; };
+    const std::vector<IProbeHitProvider*> axis = ProvidersOf(axisName);
+    ASSERT_FALSE(axis.empty()) << axisName;
+    const auto answers = [&](int u, int v) {
+      BasePlotView& view = View();
+      const int x = vertical ? V - 1 - v : u, y = vertical ? u : v;
+      return axis.front()->ProbeForScreen(x, y, view.GetScreen3DDevice(), view) != nullptr;
+    };
+    // The graph's border on the axis's side: the line of the outer half with the most dark
+    // pixels.
+    int border = 0, most = 0;
+    for (int v = V / 2; v < V; ++v) {
+      int n = 0;
+      for (int u = 0; u < U; ++u) n += dark(u, v) ? 1 : 0;
+      if (n > most) most = n, border = v;
+    }
+    const auto blank = [&](int v) {
+      for (int u = 0; u < U; ++u)
+        if (!white(u, v)) return false;
+      return true;
+    };
+    std::string wrong;
+    int count = 0, texts = 0;
+    const auto expect = [&](int u, int v, bool answer) {
+      if (u < 0 || v < 0 || u >= U || v >= V || answers(u, v) == answer) return;
+      if (count++ < 6) {
+        const int x = vertical ? V - 1 - v : u, y = vertical ? u : v;
+        wrong += " " + std::to_string(x) + "," + std::to_string(y) +
+                 (answer ? " (silent)" : " (answers)");
+      }
+    };
+    // The texts of the lines outward: each text's ink box answers whole, its ring does not.
+    const auto checkRun = [&](int top, int bottom) {
+      const auto across = [&](int u) {
+        for (int v = top; v <= bottom; ++v)
+          if (!white(u, v)) return true;
+        return false;
+      };
+      for (int u = 0; u < U;) {
+        if (!across(u)) {
+          ++u;
+          continue;
+        }
+        int end = u, gap = 0;
+        for (int k = u + 1; k < U && gap < 4; ++k) {
+          gap = across(k) ? 0 : gap + 1;
+          if (gap == 0) end = k;
+        }
+        ++texts;
+        int inkTop = bottom, inkBottom = top;
+        for (int v = top; v <= bottom; ++v)
+          for (int k = u; k <= end; ++k)
+            if (!white(k, v)) inkTop = std::min(inkTop, v), inkBottom = std::max(inkBottom, v);
+        const auto inBox = [&](int pu, int pv) {
+          return pu >= u && pu <= end && pv >= inkTop && pv <= inkBottom;
+        };
+        // A ring pixel within two of another drawing's pixel (a tick's end) lies within that
+        // drawing's reach.
+        const auto besideOther = [&](int pu, int pv) {
+          for (int dv = -2; dv <= 2; ++dv)
+            for (int du = -2; du <= 2; ++du) {
+              const int qu = pu + du, qv = pv + dv;
+              if (qu >= 0 && qv >= 0 && qu < U && qv < V && !inBox(qu, qv) && !white(qu, qv))
+                return true;
+            }
+          return false;
+        };
+        for (int v = inkTop - 1; v <= inkBottom + 1; ++v)
+          for (int k = u - 1; k <= end + 1; ++k) {
+            if (inBox(k, v))
+              expect(k, v, true);
+            else if (!besideOther(k, v))
+              expect(k, v, false);
+          }
+        u = end + 4;
+      }
+    };
+    int top = border + 1;
+    while (top < V && !blank(top)) ++top;  // the ticks
+    // The runs of lines drawn on: the labels', then the title's.
+    std::vector<std::pair<int, int>> runs;
+    if (vertical) {
+      // The title's run lies farthest out; the labels' take the rest (white columns may part a
+      // label's glyphs).
+      int far = V - 1;
+      while (far > top && blank(far)) --far;
+      int title = far;
+      while (title - 1 > top && !blank(title - 1)) --title;
+      int first = top, last = title - 1;
+      while (first < last && blank(first)) ++first;
+      while (last > first && blank(last)) --last;
+      if (first < title && !blank(first)) runs.emplace_back(first, last);
+      runs.emplace_back(title, far);
+    } else {
+      while (runs.size() < 2 && top < V) {
+        while (top < V && blank(top)) ++top;
+        if (top >= V) break;
+        int bottom = top;
+        while (bottom + 1 < V && !blank(bottom + 1)) ++bottom;
+        runs.emplace_back(top, bottom);
+        top = bottom + 1;
+      }
+    }
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      const int before = texts;
+      checkRun(runs[k].first, runs[k].second);
+      if (k == 0) {
+        EXPECT_GT(texts - before, 1)
+            << axisName << ": lines " << runs[k].first << " to " << runs[k].second;
+      }
+    }
+    // The X axis has no title unless given one; the Y axis is titled with its trace's name.
+    EXPECT_EQ(runs.size(), vertical ? 2u : 1u) << axisName << ": runs of texts drawn";
+    EXPECT_EQ(count, 0) << axisName << ": " << count << " wrong, at" << wrong << " (" << texts
+                        << " texts)";
+  }
+};
 
 TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsTextsInkAndNotAroundIt) {
   const auto [width, height] = GetParam();
@@ -1340,97 +1470,43 @@ TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsTextsInkAndNotAroundIt) {
                   "\nadd-trace P 1 1 real Continuous gen 41\nrender P axis.png\n"))
       << m_log.str();
   const golden::Image image = golden::ReadPng((m_out / "axis.png").string());
-  const auto white = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
-  const auto dark = [&](int x, int y) { return (image.At(x, y) & 0xC0C0C0u) == 0; };
-  const std::vector<IProbeHitProvider*> axis = ProvidersOf("X Axis");
-  ASSERT_FALSE(axis.empty());
-  const auto answers = [&](int x, int y) {
-    BasePlotView& view = View();
-    return axis.front()->ProbeForScreen(x, y, view.GetScreen3DDevice(), view) != nullptr;
+  CheckTexts(image, "X Axis", false, image.width);
+}
+
+TEST_P(AxisLabelScenarioTest, TheYAxisAnswersOnItsTextsInkAndNotAroundIt) {
+  const auto [width, height] = GetParam();
+  // In the smallest window the lowest label reaches into the title's columns, beside it: no
+  // white column parts them.
+  if (width < 400) GTEST_SKIP() << "the labels and the title share columns";
+  ASSERT_TRUE(Run("create P\ninit P 1 " + std::to_string(width) + " " + std::to_string(height) +
+                  "\nadd-trace P 1 1 real Continuous gen 41\ndrawings P\n"))
+      << m_log.str();
+  // The header's drawing, as `drawings` lists it: "source S drawing D: Plot Header (...)".
+  const std::string listed = m_log.str();
+  const std::size_t header = listed.find(": Plot Header");
+  ASSERT_NE(header, std::string::npos) << listed;
+  const std::size_t id = listed.rfind(" drawing ", header);
+  ASSERT_NE(id, std::string::npos) << listed;
+  const std::string hidden = listed.substr(id + 9, header - id - 9);
+  ASSERT_TRUE(Run("hide P " + hidden + "\nrender P axis.png\n")) << m_log.str();
+  const golden::Image image = golden::ReadPng((m_out / "axis.png").string());
+  // The rows down to the X axis's labels: past the graph's bottom border (the row of the lower
+  // half with the most dark pixels), the rows drawn on (its ticks, the lowest Y label's foot),
+  // then a white row.
+  const auto blank = [&](int y) {
+    for (int x = 0; x < width; ++x)
+      if ((image.At(x, y) & 0xFFFFFFu) != 0xFFFFFFu) return false;
+    return true;
   };
-  // The graph's bottom border: the row of the lower half with the most dark pixels.
   int border = 0, most = 0;
   for (int y = height / 2; y < height; ++y) {
     int n = 0;
-    for (int x = 0; x < width; ++x) n += dark(x, y) ? 1 : 0;
+    for (int x = 0; x < width; ++x) n += (image.At(x, y) & 0xC0C0C0u) == 0 ? 1 : 0;
     if (n > most) most = n, border = y;
   }
-  const auto blank = [&](int y) {
-    for (int x = 0; x < width; ++x)
-      if (!white(x, y)) return false;
-    return true;
-  };
-  std::string wrong;
-  int count = 0, texts = 0;
-  const auto expect = [&](int x, int y, bool answer) {
-    if (x < 0 || y < 0 || x >= width || y >= height || answers(x, y) == answer) return;
-    if (count++ < 6)
-      wrong +=
-          " " + std::to_string(x) + "," + std::to_string(y) + (answer ? " (silent)" : " (answers)");
-  };
-  // The texts of the rows top to bottom: each text's ink box answers whole, its ring does not.
-  const auto checkRun = [&](int top, int bottom) {
-    const auto column = [&](int x) {
-      for (int y = top; y <= bottom; ++y)
-        if (!white(x, y)) return true;
-      return false;
-    };
-    for (int x = 0; x < width;) {
-      if (!column(x)) {
-        ++x;
-        continue;
-      }
-      int end = x, gap = 0;
-      for (int k = x + 1; k < width && gap < 4; ++k) {
-        gap = column(k) ? 0 : gap + 1;
-        if (gap == 0) end = k;
-      }
-      ++texts;
-      int inkTop = bottom, inkBottom = top;
-      for (int y = top; y <= bottom; ++y)
-        for (int k = x; k <= end; ++k)
-          if (!white(k, y)) inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
-      const auto inBox = [&](int px, int py) {
-        return px >= x && px <= end && py >= inkTop && py <= inkBottom;
-      };
-      // A ring pixel within two of another drawing's pixel (a tick's end) lies within that
-      // drawing's reach.
-      const auto besideOther = [&](int px, int py) {
-        for (int dy = -2; dy <= 2; ++dy)
-          for (int dx = -2; dx <= 2; ++dx) {
-            const int qx = px + dx, qy = py + dy;
-            if (qx >= 0 && qy >= 0 && qx < width && qy < height && !inBox(qx, qy) && !white(qx, qy))
-              return true;
-          }
-        return false;
-      };
-      for (int y = inkTop - 1; y <= inkBottom + 1; ++y)
-        for (int k = x - 1; k <= end + 1; ++k) {
-          if (inBox(k, y))
-            expect(k, y, true);
-          else if (!besideOther(k, y))
-            expect(k, y, false);
-        }
-      x = end + 4;
-    }
-  };
-  int top = border + 1;
-  while (top < height && !blank(top)) ++top;  // the ticks
-  int runs = 0;
-  for (; runs < 2 && top < height; ++runs) {
-    while (top < height && blank(top)) ++top;
-    if (top >= height) break;
-    int bottom = top;
-    while (bottom + 1 < height && !blank(bottom + 1)) ++bottom;
-    const int before = texts;
-    checkRun(top, bottom);
-    if (runs == 0) {
-      EXPECT_GT(texts - before, 1) << "rows " << top << " to " << bottom;
-    }
-    top = bottom + 1;
-  }
-  EXPECT_GE(runs, 1) << "no labels drawn";
-  EXPECT_EQ(count, 0) << count << " wrong, at" << wrong << " (" << texts << " texts)";
+  int end = border + 1;
+  while (end < height && !blank(end)) ++end;
+  CheckTexts(image, "Y Axis", true, end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AxisLabelScenarioTest,
