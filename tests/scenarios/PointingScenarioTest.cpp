@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <list>
 #include <memory>
@@ -28,7 +30,9 @@
 #include "plot/IPlotDrawing.h"
 #include "plot/IPlotProbeHit.h"
 #include "plot/IProbeHitProvider.h"
+#include "plot/PlotAttributeServer.h"
 #include "plot/PlotDoc.h"
+#include "plot/PlotRenderAttribute.h"
 #include "probes/CProbeMarkerHit.h"
 #include "probes/ProbeCurveHit.h"
 #include "probes/ProbeDrawingHit.h"
@@ -38,6 +42,8 @@
 namespace {
 
 constexpr int kWidth = 400;
+// The id the plot's own attributes are kept under.
+constexpr long kPlotWideID = -1;
 constexpr int kHeight = 300;
 // The places looked at: every third pixel, and every pixel around the edges of where the item
 // answers; a grid line answers within a few pixels of it.
@@ -62,6 +68,10 @@ struct HitCase {
   int dragTopTo = -1;
 };
 
+// A tinted grey, no colour a drawing draws (0x00BBGGRR), and as a picture shows it (0xRRGGBB).
+constexpr COLORREF kTint = 0x00C8D0D8;
+constexpr std::uint32_t kTintShown = 0xD8D0C8u;
+
 class PointingTest : public InProcessRectangularTest {
  protected:
   bool Run(const std::string& text) {
@@ -75,6 +85,15 @@ class PointingTest : public InProcessRectangularTest {
   }
   PlotDoc& PlotDocOf(const std::string& name) {
     return *dynamic_cast<PlotDoc*>(m_host.Find(name)->wrapper.get());
+  }
+  // Paints the plot "P" and the inside of its charts in the colour.
+  void SetBackground(COLORREF colour) {
+    PlotAttributeServer& server = PlotDocOf("P").GetDocAttribServer();
+    bool created = false;
+    PlotRenderAttribute* attribute = nullptr;
+    ASSERT_TRUE(server.GetAttribForEdit(created, &attribute, kPlotWideID));
+    attribute->SetBackgroundColor(colour);
+    attribute->SetContrastColor(colour);
   }
   // The drawings whose type name starts so and that answer probes, those with a drawing id above
   // `after` only (the ones a step added).
@@ -155,13 +174,16 @@ TEST_P(HitOrderScenarioTest, WhatIsDrawnOverTheGridIsHitThere) {
   ASSERT_FALSE(items.empty()) << c.item;
   ASSERT_FALSE(places.empty()) << c.place;
   if (c.dragTopTo >= 0) {
+    // The item's top: the first row it answers on wider than a scroll bar, whose outline
+    // reaches a row above the frame.
+    constexpr int kWiderThanABar = 30;
     int top = -1, left = 0, right = 0;
-    for (int y = 0; y < kHeight && top < 0; ++y)
+    for (int y = 0; y < kHeight && top < 0; ++y) {
+      int first = -1, last = -1;
       for (int x = 0; x < kWidth; ++x)
-        if (Ask(items, x, y)) {
-          if (top < 0) top = y, left = x;
-          right = x;
-        }
+        if (Ask(items, x, y)) (first < 0 ? first : last) = x, last = x;
+      if (first >= 0 && last - first > kWiderThanABar) top = y, left = first, right = last;
+    }
     ASSERT_GE(top, 0) << c.name << ": the " << c.item << " answers nowhere";
     const int x = (left + right) / 2;
     constexpr int kBelowTop = 8;
@@ -547,15 +569,18 @@ class BoxEdgeScenarioTest : public PointingTest,
     if (x1 < 0) return false;
     changed.assign(static_cast<std::size_t>(m_w * m_h), 0);
     area = changed;
-    // A pixel turned to the plot's white is one the item's place took from something else (an
-    // axis label the x-marker's row moved), not one it drew.
+    // A pixel turned to the plot's background is one the item's place took from something else
+    // (an axis label the x-marker's row moved), not one it drew. The frame is found from the
+    // pixels drawn in colour; the white a scroll bar's outline draws past it joins it after.
+    const auto white = [&](int x, int y) { return (after.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
     for (int y = std::max(0, y0 - kRoom); y <= std::min(m_h - 1, y1 + kRoom); ++y)
       for (int x = std::max(0, x0 - kRoom); x <= std::min(m_w - 1, x1 + kRoom); ++x)
         At(changed, x, y) =
-            before.At(x, y) != after.At(x, y) && (after.At(x, y) & 0xFFFFFFu) != 0xFFFFFFu ? 1 : 0;
+            before.At(x, y) != after.At(x, y) && (after.At(x, y) & 0xFFFFFFu) != kTintShown ? 1 : 0;
     Mask drawn = changed;
-    for (int y = 0; y < FirstRow(c); ++y)
-      for (int x = 0; x < m_w; ++x) At(drawn, x, y) = 0;
+    for (int y = 0; y < m_h; ++y)
+      for (int x = 0; x < m_w; ++x)
+        if (y < FirstRow(c) || white(x, y)) At(drawn, x, y) = 0;
     const auto bound = [&](RECT& box, auto take) {
       box = RECT{m_w, m_h, -1, -1};
       for (int y = 0; y < m_h; ++y)
@@ -590,6 +615,14 @@ class BoxEdgeScenarioTest : public PointingTest,
         fill(shadow);
     }
     fill(frame);
+    // The white drawn beside it, as far as it reaches.
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (int y = FirstRow(c); y < m_h; ++y)
+        for (int x = 0; x < m_w; ++x)
+          if (At(changed, x, y) && white(x, y) && !At(area, x, y) && Neighbour(area, x, y, false))
+            At(area, x, y) = 1, grown = true;
+    }
     return frame.right - frame.left > 4 && frame.bottom - frame.top > 4;
   }
   // A press on the middle of the frame's top edge, ended by Escape, starts the tracker that
@@ -635,9 +668,11 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   m_w = GetParam().width;
   m_h = GetParam().height;
   std::ostringstream text;
-  text << "create P\ninit P " << c.plotType << " " << m_w << " " << m_h << "\n"
-       << c.setup << "render P box-before.png\n";
+  text << "create P\ninit P " << c.plotType << " " << m_w << " " << m_h << "\n";
   ASSERT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
+  // On a tinted background the white a box draws (a scroll bar's outline) shows as drawn.
+  SetBackground(kTint);
+  ASSERT_TRUE(Run(c.setup + "render P box-before.png\n")) << c.name << "\n" << m_log.str();
   // The box's drawings: those the added lines made, or those of the plot from the start.
   const long last = c.add.empty() ? -1 : LastDrawingID();
   ASSERT_TRUE(Run(c.add + "render P box-after.png\n")) << c.name << "\n" << m_log.str();
@@ -965,6 +1000,10 @@ struct FrameCase {
   std::string setup;  // scenario lines for the plot "P", made at the size below
   int width = kWidth;
   int height = kHeight;
+  // The plot's background where it is not white (0x00BBGGRR, the drawing id to select to reach
+  // the plot's property tab): what is drawn white then stands out from it.
+  std::uint32_t background = 0xFFFFFFu;
+  int selectable = 0;
 };
 
 class DrawnFrameScenarioTest : public PointingTest,
@@ -973,7 +1012,14 @@ class DrawnFrameScenarioTest : public PointingTest,
   golden::Image Draw(const FrameCase& c) {
     std::ostringstream text;
     text << "create P\ninit P " << c.plotType << " " << c.width << " " << c.height << "\n"
-         << c.setup << "render P frame.png\n";
+         << c.setup;
+    if (c.background != 0xFFFFFFu) {
+      char colour[16];
+      std::snprintf(colour, sizeof colour, "0x%08X", c.background);
+      text << "select P " << c.selectable << "\nprop P General \"Back Color\" " << colour
+           << "\nprop-apply P General\ndeselect P\n";
+    }
+    text << "render P frame.png\n";
     EXPECT_TRUE(Run(text.str())) << c.name << "\n" << m_log.str();
     return golden::ReadPng((m_out / "frame.png").string());
   }
@@ -1004,6 +1050,36 @@ class DrawnFrameScenarioTest : public PointingTest,
       }
     }
     return count == 0 ? std::string() : std::to_string(count) + " wrong, at" + wrong;
+  }
+  // The row above the rectangle and the column right of it, where a scroll bar's arrows and
+  // thumb draw their white outline past its track: each pixel there answers where it is drawn
+  // and not where the background shows. Says where it answered otherwise.
+  template <class Answers, class Drawn>
+  static std::string ExpectOutlineBeside(const RECT& r, int width, int height, Answers answers,
+                                         Drawn drawn) {
+    std::string wrong;
+    int count = 0;
+    const auto expect = [&](long x, long y) {
+      if (x < 0 || y < 0 || x >= width || y >= height) return;
+      const bool answer = drawn(static_cast<int>(x), static_cast<int>(y));
+      if (answers(static_cast<int>(x), static_cast<int>(y)) == answer) return;
+      if (count++ < 6)
+        wrong += " " + std::to_string(x) + "," + std::to_string(y) +
+                 (answer ? " (silent)" : " (answers)");
+    };
+    for (long x = r.left; x <= r.right + 1; ++x) expect(x, r.top - 1);
+    for (long y = r.top; y <= r.bottom; ++y) expect(r.right + 1, y);
+    return count == 0 ? std::string() : std::to_string(count) + " wrong, at" + wrong;
+  }
+  // Whether the pixel's colour (0xAARRGGBB) lies within `by` of the colour's (0x00BBGGRR, as
+  // the plot is given it) on each channel.
+  static bool Near(std::uint32_t pixel, std::uint32_t colour, int by) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int a = static_cast<int>((pixel >> shift) & 0xFFu);
+      const int b = static_cast<int>((colour >> (16 - shift)) & 0xFFu);
+      if (std::abs(a - b) > by) return false;
+    }
+    return true;
   }
 };
 
@@ -1083,14 +1159,16 @@ using ScrollBarFrameScenarioTest = DrawnFrameScenarioTest;
 TEST_P(ScrollBarFrameScenarioTest, TheVerticalScrollBarAnswersOnItsPixelsOnly) {
   const FrameCase& c = GetParam();
   const golden::Image image = Draw(c);
-  const auto white = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
+  // What is not drawn: the background (the cells' white, where the plot's is white too).
+  const auto white = [&](int x, int y) { return Near(image.At(x, y), c.background, 0); };
   const auto black = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0; };
   const auto answers = [&](int x, int y) {
     const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
     return dynamic_cast<const CProbeTableScrollBarHit*>(hit.get()) != nullptr;
   };
   // The frame's right line: the rightmost black column on the middle row; the bar: the columns
-  // right of it and of the line's grey edge that are not white, on a row where the line shows.
+  // right of it and of the line's grey edge that are not background, on a row where the line
+  // shows.
   const int middle = c.height / 2;
   int line = -1;
   for (int x = c.width - 1; x > 0 && line < 0; --x)
@@ -1115,18 +1193,43 @@ TEST_P(ScrollBarFrameScenarioTest, TheVerticalScrollBarAnswersOnItsPixelsOnly) {
   while (drawn(bar.bottom + 1) || drawn(bar.bottom + 2))
     bar.bottom += drawn(bar.bottom + 1) ? 1 : 2;
   ASSERT_GT(bar.bottom, bar.top + 20) << c.name;
-  // The thumb is drawn over the frame's line: left of the bar only where the line shows.
-  const auto thumbRow = [&](int x, int y) { return x < bar.left && !black(line, y); };
-  EXPECT_EQ(Expect(bar, c.width, c.height, answers, thumbRow), "")
+  // The thumb is drawn over the frame's line: left of the bar only where the line shows. Right
+  // of the bar its arrows' and thumb's outline.
+  const auto besideBar = [&](int x, int y) {
+    return (x < bar.left && !black(line, y)) || x == bar.right + 1;
+  };
+  const auto drawnPixel = [&](int x, int y) { return !white(x, y); };
+  EXPECT_EQ(Expect(bar, c.width, c.height, answers, besideBar), "")
       << c.name << ": the scroll bar is drawn on " << bar.left << " " << bar.top << " " << bar.right
       << " " << bar.bottom;
+  EXPECT_EQ(ExpectOutlineBeside(bar, c.width, c.height, answers, drawnPixel), "") << c.name;
 }
 
 const std::string kManyRows = "add-trace P 1 1 real Continuous gen 200\n";
+// A tinted grey background (no colour a scroll bar draws) shows the white rows and columns of
+// the arrows' outline as drawn.
+constexpr std::uint32_t kGrey = 0xC8D0D8u;
+constexpr int kDataTableDrawing = 5;
 const FrameCase kScrollBarCases[] = {
-    {"datatable", 25, kManyRows},
-    {"datatable-800x600", 25, kManyRows, 800, 600},
-    {"datatable-1920x1080", 25, "add-trace P 1 1 real Continuous gen 2000\n", 1920, 1080},
+    {.name = "datatable",
+     .plotType = 25,
+     .setup = kManyRows,
+     .background = kGrey,
+     .selectable = kDataTableDrawing},
+    {.name = "datatable-800x600",
+     .plotType = 25,
+     .setup = kManyRows,
+     .width = 800,
+     .height = 600,
+     .background = kGrey,
+     .selectable = kDataTableDrawing},
+    {.name = "datatable-1920x1080",
+     .plotType = 25,
+     .setup = "add-trace P 1 1 real Continuous gen 2000\n",
+     .width = 1920,
+     .height = 1080,
+     .background = kGrey,
+     .selectable = kDataTableDrawing},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ScrollBarFrameScenarioTest, ::testing::ValuesIn(kScrollBarCases),
@@ -1145,25 +1248,28 @@ using HorizontalBarFrameScenarioTest = DrawnFrameScenarioTest;
 TEST_P(HorizontalBarFrameScenarioTest, TheHorizontalScrollBarAnswersOnItsPixelsOnly) {
   const FrameCase& c = GetParam();
   const golden::Image image = Draw(c);
-  // The track's colour runs to white on its last row, where it shows white or all but white.
-  const auto white = [&](int x, int y) {
-    const std::uint32_t p = image.At(x, y);
-    return (p & 0xFFu) >= 0xFDu && ((p >> 8) & 0xFFu) >= 0xFDu && ((p >> 16) & 0xFFu) >= 0xFDu;
-  };
+  // The track's colour runs to white on its last row, where it shows white or all but white:
+  // on a white background that row is not told from it.
+  const auto white = [&](int x, int y) { return Near(image.At(x, y), c.background, 2); };
   const auto answers = [&](int x, int y) {
     const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
     return dynamic_cast<const CProbeTableScrollBarHit*>(hit.get()) != nullptr;
   };
-  // The bar's rows: the lowest run of drawn pixels on the middle column; its columns: those
-  // around the middle where most of its rows are drawn (single white columns part its arrows
-  // and thumb).
+  // The bar's rows: the lowest run of drawn pixels on a column, up to the frame's line and its
+  // grey edge (black, then not), where the track shows (the thumb's outline reaches a row
+  // higher): the lowest such run's top on the columns of the middle half. Its columns: those
+  // around the middle where most of its rows are drawn (single white columns part its arrows and
+  // thumb).
+  const auto black = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0; };
   const int middle = c.width / 2;
   RECT bar{-1, -1, -1, -1};
-  for (int y = c.height - 1; y > 0 && bar.top < 0; --y) {
-    if (white(middle, y)) continue;
-    bar.bottom = y;
-    while (y > 0 && !white(middle, y - 1)) --y;
-    bar.top = y;
+  for (int x = c.width / 4; x < c.width * 3 / 4; x += 4) {
+    int y = c.height - 1;
+    while (y > 0 && white(x, y)) --y;
+    const int bottom = y;
+    while (y > 1 && !white(x, y - 1) && !(black(x, y - 2) && !black(x, y - 1))) --y;
+    if (bar.top < 0 || y > bar.top) bar.top = y;
+    if (x == middle || bar.bottom < 0) bar.bottom = bottom;
   }
   ASSERT_GT(bar.bottom, bar.top + 4) << c.name << ": no scroll bar drawn";
   const auto drawn = [&](int x) {
@@ -1176,12 +1282,17 @@ TEST_P(HorizontalBarFrameScenarioTest, TheHorizontalScrollBarAnswersOnItsPixelsO
   while (drawn(bar.left - 1) || drawn(bar.left - 2)) bar.left -= drawn(bar.left - 1) ? 1 : 2;
   while (drawn(bar.right + 1) || drawn(bar.right + 2)) bar.right += drawn(bar.right + 1) ? 1 : 2;
   ASSERT_GT(bar.right, bar.left + 40) << c.name;
-  // Right of its end the vertical bar, where the table has one, reaches down to the frame's
-  // line.
-  const auto besideVertical = [&](int x, int y) { return x > bar.right && y < bar.top; };
-  EXPECT_EQ(Expect(bar, c.width, c.height, answers, besideVertical), "")
+  // Right of its end the vertical bar, where the table has one, reaches down to the bar's first
+  // row.
+  // Above it and right of it its arrows' and thumb's outline.
+  const auto besideBar = [&](int x, int y) {
+    return (x > bar.right && y <= bar.top) || y == bar.top - 1 || x == bar.right + 1;
+  };
+  const auto drawnPixel = [&](int x, int y) { return !white(x, y); };
+  EXPECT_EQ(Expect(bar, c.width, c.height, answers, besideBar), "")
       << c.name << ": the scroll bar is drawn on " << bar.left << " " << bar.top << " " << bar.right
       << " " << bar.bottom;
+  EXPECT_EQ(ExpectOutlineBeside(bar, c.width, c.height, answers, drawnPixel), "") << c.name;
 }
 
 // Traces enough that the data table's columns pass the window's width.
@@ -1192,8 +1303,18 @@ std::string ManyTraces(int count) {
   return lines;
 }
 const FrameCase kHorizontalBarCases[] = {
-    {"datatable", 25, ManyTraces(12)},
-    {"datatable-1920x1080", 25, ManyTraces(30), 1920, 1080},
+    {.name = "datatable",
+     .plotType = 25,
+     .setup = ManyTraces(12),
+     .background = kGrey,
+     .selectable = kDataTableDrawing},
+    {.name = "datatable-1920x1080",
+     .plotType = 25,
+     .setup = ManyTraces(30),
+     .width = 1920,
+     .height = 1080,
+     .background = kGrey,
+     .selectable = kDataTableDrawing},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HorizontalBarFrameScenarioTest,
@@ -1204,14 +1325,144 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HorizontalBarFrameScenarioTest,
                            return name;
                          });
 
-// The X axis answers on its tick labels and its title as drawn: on the box of each text's drawn
+// Each axis answers on its tick labels and its title as drawn: on the box of each text's drawn
 // pixels (its ink, not the box its advance and line height make), and not on the ring one pixel
-// around that box (but within two pixels of another drawn pixel, a tick's). The texts are
-// found in the picture: runs of rows below the ticks under the graph's border that hold drawn
-// pixels (the labels', then the title's), parted where four or more white columns lie between
-// them.
+// around that box (but within two pixels of another drawn pixel, a tick's). The texts are found
+// in the picture: runs of lines outward of the graph's border, past its ticks, that hold drawn
+// pixels (the labels', then the title's, the farthest run on the Y axis), each text parted from
+// the next where four or more white lines lie between them. The X axis's lines are rows below
+// the graph; the Y axis's are columns left of it, where the plot is drawn without its header,
+// looked at down to the X axis's labels, which reach there.
 class AxisLabelScenarioTest : public PointingTest,
-                              public ::testing::WithParamInterface<std::pair<int, int>> {};
+                              public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  // Checks the texts of the axis drawn so on the picture; `vertical` for the Y axis. A place
+  // (u, v) is u along the border and v outward from the window's far side of it; the places
+  // from u `end` on are left out.
+  void CheckTexts(const golden::Image& image, const std::string& axisName, bool vertical, int end) {
+    const int width = image.width;
+    const int U = end, V = vertical ? width : image.height;
+    const auto px = [&](int u, int v) {
+      return vertical ? image.At(V - 1 - v, u) : image.At(u, v);
+    };
+    const auto white = [&](int u, int v) { return (px(u, v) & 0xFFFFFFu) == 0xFFFFFFu; };
+    const auto dark = [&](int u, int v) { return (px(u, v) & 0xC0C0C0u) == 0; };
+    const std::vector<IProbeHitProvider*> axis = ProvidersOf(axisName);
+    ASSERT_FALSE(axis.empty()) << axisName;
+    const auto answers = [&](int u, int v) {
+      BasePlotView& view = View();
+      const int x = vertical ? V - 1 - v : u, y = vertical ? u : v;
+      return axis.front()->ProbeForScreen(x, y, view.GetScreen3DDevice(), view) != nullptr;
+    };
+    // The graph's border on the axis's side: the line of the outer half with the most dark
+    // pixels.
+    int border = 0, most = 0;
+    for (int v = V / 2; v < V; ++v) {
+      int n = 0;
+      for (int u = 0; u < U; ++u) n += dark(u, v) ? 1 : 0;
+      if (n > most) most = n, border = v;
+    }
+    const auto blank = [&](int v) {
+      for (int u = 0; u < U; ++u)
+        if (!white(u, v)) return false;
+      return true;
+    };
+    std::string wrong;
+    int count = 0, texts = 0;
+    const auto expect = [&](int u, int v, bool answer) {
+      if (u < 0 || v < 0 || u >= U || v >= V || answers(u, v) == answer) return;
+      if (count++ < 6) {
+        const int x = vertical ? V - 1 - v : u, y = vertical ? u : v;
+        wrong += " " + std::to_string(x) + "," + std::to_string(y) +
+                 (answer ? " (silent)" : " (answers)");
+      }
+    };
+    // The texts of the lines outward: each text's ink box answers whole, its ring does not.
+    const auto checkRun = [&](int top, int bottom) {
+      const auto across = [&](int u) {
+        for (int v = top; v <= bottom; ++v)
+          if (!white(u, v)) return true;
+        return false;
+      };
+      for (int u = 0; u < U;) {
+        if (!across(u)) {
+          ++u;
+          continue;
+        }
+        int end = u, gap = 0;
+        for (int k = u + 1; k < U && gap < 4; ++k) {
+          gap = across(k) ? 0 : gap + 1;
+          if (gap == 0) end = k;
+        }
+        ++texts;
+        int inkTop = bottom, inkBottom = top;
+        for (int v = top; v <= bottom; ++v)
+          for (int k = u; k <= end; ++k)
+            if (!white(k, v)) inkTop = std::min(inkTop, v), inkBottom = std::max(inkBottom, v);
+        const auto inBox = [&](int pu, int pv) {
+          return pu >= u && pu <= end && pv >= inkTop && pv <= inkBottom;
+        };
+        // A ring pixel within two of another drawing's pixel (a tick's end) lies within that
+        // drawing's reach.
+        const auto besideOther = [&](int pu, int pv) {
+          for (int dv = -2; dv <= 2; ++dv)
+            for (int du = -2; du <= 2; ++du) {
+              const int qu = pu + du, qv = pv + dv;
+              if (qu >= 0 && qv >= 0 && qu < U && qv < V && !inBox(qu, qv) && !white(qu, qv))
+                return true;
+            }
+          return false;
+        };
+        for (int v = inkTop - 1; v <= inkBottom + 1; ++v)
+          for (int k = u - 1; k <= end + 1; ++k) {
+            if (inBox(k, v))
+              expect(k, v, true);
+            else if (!besideOther(k, v))
+              expect(k, v, false);
+          }
+        u = end + 4;
+      }
+    };
+    int top = border + 1;
+    while (top < V && !blank(top)) ++top;  // the ticks
+    // The runs of lines drawn on: the labels', then the title's.
+    std::vector<std::pair<int, int>> runs;
+    if (vertical) {
+      // The title's run lies farthest out; the labels' take the rest (white columns may part a
+      // label's glyphs).
+      int far = V - 1;
+      while (far > top && blank(far)) --far;
+      int title = far;
+      while (title - 1 > top && !blank(title - 1)) --title;
+      int first = top, last = title - 1;
+      while (first < last && blank(first)) ++first;
+      while (last > first && blank(last)) --last;
+      if (first < title && !blank(first)) runs.emplace_back(first, last);
+      runs.emplace_back(title, far);
+    } else {
+      while (runs.size() < 2 && top < V) {
+        while (top < V && blank(top)) ++top;
+        if (top >= V) break;
+        int bottom = top;
+        while (bottom + 1 < V && !blank(bottom + 1)) ++bottom;
+        runs.emplace_back(top, bottom);
+        top = bottom + 1;
+      }
+    }
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      const int before = texts;
+      checkRun(runs[k].first, runs[k].second);
+      if (k == 0) {
+        EXPECT_GT(texts - before, 1)
+            << axisName << ": lines " << runs[k].first << " to " << runs[k].second;
+      }
+    }
+    // The X axis has no title unless given one; the Y axis is titled with its trace's name.
+    EXPECT_EQ(runs.size(), vertical ? 2u : 1u) << axisName << ": runs of texts drawn";
+    EXPECT_EQ(count, 0) << axisName << ": " << count << " wrong, at" << wrong << " (" << texts
+                        << " texts)";
+  }
+};
 
 TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsTextsInkAndNotAroundIt) {
   const auto [width, height] = GetParam();
@@ -1219,97 +1470,43 @@ TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsTextsInkAndNotAroundIt) {
                   "\nadd-trace P 1 1 real Continuous gen 41\nrender P axis.png\n"))
       << m_log.str();
   const golden::Image image = golden::ReadPng((m_out / "axis.png").string());
-  const auto white = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
-  const auto dark = [&](int x, int y) { return (image.At(x, y) & 0xC0C0C0u) == 0; };
-  const std::vector<IProbeHitProvider*> axis = ProvidersOf("X Axis");
-  ASSERT_FALSE(axis.empty());
-  const auto answers = [&](int x, int y) {
-    BasePlotView& view = View();
-    return axis.front()->ProbeForScreen(x, y, view.GetScreen3DDevice(), view) != nullptr;
+  CheckTexts(image, "X Axis", false, image.width);
+}
+
+TEST_P(AxisLabelScenarioTest, TheYAxisAnswersOnItsTextsInkAndNotAroundIt) {
+  const auto [width, height] = GetParam();
+  // In the smallest window the lowest label reaches into the title's columns, beside it: no
+  // white column parts them.
+  if (width < 400) GTEST_SKIP() << "the labels and the title share columns";
+  ASSERT_TRUE(Run("create P\ninit P 1 " + std::to_string(width) + " " + std::to_string(height) +
+                  "\nadd-trace P 1 1 real Continuous gen 41\ndrawings P\n"))
+      << m_log.str();
+  // The header's drawing, as `drawings` lists it: "source S drawing D: Plot Header (...)".
+  const std::string listed = m_log.str();
+  const std::size_t header = listed.find(": Plot Header");
+  ASSERT_NE(header, std::string::npos) << listed;
+  const std::size_t id = listed.rfind(" drawing ", header);
+  ASSERT_NE(id, std::string::npos) << listed;
+  const std::string hidden = listed.substr(id + 9, header - id - 9);
+  ASSERT_TRUE(Run("hide P " + hidden + "\nrender P axis.png\n")) << m_log.str();
+  const golden::Image image = golden::ReadPng((m_out / "axis.png").string());
+  // The rows down to the X axis's labels: past the graph's bottom border (the row of the lower
+  // half with the most dark pixels), the rows drawn on (its ticks, the lowest Y label's foot),
+  // then a white row.
+  const auto blank = [&](int y) {
+    for (int x = 0; x < width; ++x)
+      if ((image.At(x, y) & 0xFFFFFFu) != 0xFFFFFFu) return false;
+    return true;
   };
-  // The graph's bottom border: the row of the lower half with the most dark pixels.
   int border = 0, most = 0;
   for (int y = height / 2; y < height; ++y) {
     int n = 0;
-    for (int x = 0; x < width; ++x) n += dark(x, y) ? 1 : 0;
+    for (int x = 0; x < width; ++x) n += (image.At(x, y) & 0xC0C0C0u) == 0 ? 1 : 0;
     if (n > most) most = n, border = y;
   }
-  const auto blank = [&](int y) {
-    for (int x = 0; x < width; ++x)
-      if (!white(x, y)) return false;
-    return true;
-  };
-  std::string wrong;
-  int count = 0, texts = 0;
-  const auto expect = [&](int x, int y, bool answer) {
-    if (x < 0 || y < 0 || x >= width || y >= height || answers(x, y) == answer) return;
-    if (count++ < 6)
-      wrong +=
-          " " + std::to_string(x) + "," + std::to_string(y) + (answer ? " (silent)" : " (answers)");
-  };
-  // The texts of the rows top to bottom: each text's ink box answers whole, its ring does not.
-  const auto checkRun = [&](int top, int bottom) {
-    const auto column = [&](int x) {
-      for (int y = top; y <= bottom; ++y)
-        if (!white(x, y)) return true;
-      return false;
-    };
-    for (int x = 0; x < width;) {
-      if (!column(x)) {
-        ++x;
-        continue;
-      }
-      int end = x, gap = 0;
-      for (int k = x + 1; k < width && gap < 4; ++k) {
-        gap = column(k) ? 0 : gap + 1;
-        if (gap == 0) end = k;
-      }
-      ++texts;
-      int inkTop = bottom, inkBottom = top;
-      for (int y = top; y <= bottom; ++y)
-        for (int k = x; k <= end; ++k)
-          if (!white(k, y)) inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
-      const auto inBox = [&](int px, int py) {
-        return px >= x && px <= end && py >= inkTop && py <= inkBottom;
-      };
-      // A ring pixel within two of another drawing's pixel (a tick's end) lies within that
-      // drawing's reach.
-      const auto besideOther = [&](int px, int py) {
-        for (int dy = -2; dy <= 2; ++dy)
-          for (int dx = -2; dx <= 2; ++dx) {
-            const int qx = px + dx, qy = py + dy;
-            if (qx >= 0 && qy >= 0 && qx < width && qy < height && !inBox(qx, qy) && !white(qx, qy))
-              return true;
-          }
-        return false;
-      };
-      for (int y = inkTop - 1; y <= inkBottom + 1; ++y)
-        for (int k = x - 1; k <= end + 1; ++k) {
-          if (inBox(k, y))
-            expect(k, y, true);
-          else if (!besideOther(k, y))
-            expect(k, y, false);
-        }
-      x = end + 4;
-    }
-  };
-  int top = border + 1;
-  while (top < height && !blank(top)) ++top;  // the ticks
-  int runs = 0;
-  for (; runs < 2 && top < height; ++runs) {
-    while (top < height && blank(top)) ++top;
-    if (top >= height) break;
-    int bottom = top;
-    while (bottom + 1 < height && !blank(bottom + 1)) ++bottom;
-    const int before = texts;
-    checkRun(top, bottom);
-    if (runs == 0) {
-      EXPECT_GT(texts - before, 1) << "rows " << top << " to " << bottom;
-    }
-    top = bottom + 1;
-  }
-  EXPECT_GE(runs, 1) << "no labels drawn";
-  EXPECT_EQ(count, 0) << count << " wrong, at" << wrong << " (" << texts << " texts)";
+  int end = border + 1;
+  while (end < height && !blank(end)) ++end;
+  CheckTexts(image, "Y Axis", true, end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AxisLabelScenarioTest,
@@ -1459,6 +1656,45 @@ TEST_F(PointingTest, TheDigitalLegendAnswersOnItsFrameAndScrollBarsOnly) {
   EXPECT_GT(bars, 100) << "no scroll bars drawn below the legend";
   EXPECT_EQ(wrongCount, 0) << "the legend's frame is 0 " << top << " " << right << " " << bottom
                            << "; wrongly at" << wrong;
+}
+
+// The digital legend's column scroll bars, on a tinted background where their white outline
+// shows: each pixel of the band below the legend's frame answers as a scroll bar where a bar
+// drew it, and not where the background shows.
+TEST_F(PointingTest, TheDigitalLegendsScrollBarsAnswerOnTheirPixelsOnly) {
+  ASSERT_TRUE(
+      Run("create P\ninit P 24 " + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n"))
+      << m_log.str();
+  SetBackground(kTint);
+  ASSERT_TRUE(Run(kTwoRealCurves + "render P digital.png\n")) << m_log.str();
+  const golden::Image image = golden::ReadPng((m_out / "digital.png").string());
+  const auto black = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) == 0; };
+  const auto drawn = [&](int x, int y) { return (image.At(x, y) & 0xFFFFFFu) != kTintShown; };
+  // The frame's bottom: the last black row of the window's left column; its right: the first
+  // black column right of that on the middle row.
+  int bottom = -1, right = -1;
+  for (int y = 0; y < kHeight; ++y)
+    if (black(0, y)) bottom = y;
+  for (int x = 1; x < kWidth / 2 && right < 0; ++x)
+    if (black(x, kHeight / 2)) right = x;
+  ASSERT_TRUE(bottom > 20 && right > 20) << bottom << " " << right;
+  const auto answers = [&](int x, int y) {
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+    return dynamic_cast<const CProbeTableScrollBarHit*>(hit.get()) != nullptr;
+  };
+  std::string wrong;
+  int wrongCount = 0, bars = 0;
+  for (int y = bottom + 1; y < std::min(kHeight, bottom + 24); ++y)
+    for (int x = 0; x <= right + 3; ++x) {
+      bars += drawn(x, y) ? 1 : 0;
+      if (answers(x, y) == drawn(x, y)) continue;
+      if (wrongCount++ < 8)
+        wrong += " " + std::to_string(x) + "," + std::to_string(y) +
+                 (drawn(x, y) ? " (silent)" : " (answers)");
+    }
+  EXPECT_GT(bars, 100) << "no scroll bars drawn below the legend";
+  EXPECT_EQ(wrongCount, 0) << "below the legend's frame (bottom row " << bottom << "), wrongly at"
+                           << wrong;
 }
 
 // --- Snapping to a data point, on a rectangular plot and a polar chart: each kind's curve group

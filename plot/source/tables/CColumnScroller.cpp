@@ -34,8 +34,14 @@ RECT ColumnRect(const CTableLayout& layout, int column, bool clipLast) {
 
 bool IsEmptyThumb(const RECT& r) { return r.right == r.left; }
 
-void AddScrollerRegion(Plot2DProbe& probe, int kind, int column, const RECT& r) {
-  if (r.right > r.left && r.top != r.bottom) probe.AddRect(kind, column, CRect(r));
+// A part of a column's scroll bar, registered where it is filled (device pixels, y up): the
+// columns from its left to the one before its right, and the pixel rows whose lower edges run
+// from its bottom to the one below its top, which presses there name one higher. A part drawn
+// outlined in white reaches a row above and a column right of that.
+void AddScrollerRegion(Plot2DProbe& probe, int kind, int column, const RECT& r, bool outlined) {
+  if (r.right <= r.left || r.top == r.bottom) return;
+  const long more = outlined ? 1 : 0;
+  probe.AddRect(kind, column, CRect(RECT{r.left, r.top + more, r.right - 1 + more, r.bottom + 1}));
 }
 
 }  // namespace
@@ -194,10 +200,12 @@ std::unique_ptr<IPlotProbeHit> CColumnScroller::ProbeScrollBars(
     const IDraw3DDevice* device, const IPlotRefreshContext& context, CTableDrawing& table) const {
   for (const ProbeInfo& hit : hits) {
     if (hit.type != kGfxProbeTriangle || hit.ids.size() < 2) continue;
-    CRect strip(GetDrawnBarRect(layout, static_cast<int>(hit.ids[1]), table));
-    context.DeviceToScreenRect(device, strip);
-    strip.NormalizeRect();
-    if (!ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(strip), x, y)) continue;
+    const int column = static_cast<int>(hit.ids[1]);
+    const RECT bar = GetDrawnBarRect(layout, column, table);
+    if (CTableLayout::IsEmpty(bar) ||
+        !TableScrollBarDrawer::DrawsScreenPixel(bar, GetScrollBarRect(column), true, x, y, device,
+                                                context))
+      continue;
     int part = -1;
     switch (static_cast<int>(hit.ids[0])) {
       case kLeftArrowRegion:
@@ -281,11 +289,15 @@ void CColumnScroller::RegisterScrollBarRegions(const CTableLayout& layout, Plot2
     const RECT R = ColumnRect(layout, column, table.IsClipLastColumn());
     const long top = thumb.top;
     const long bottom = thumb.bottom;
-    AddScrollerRegion(probe, kLeftArrowRegion, column, RECT{R.left, top, R.left + A, bottom});
-    AddScrollerRegion(probe, kRightArrowRegion, column, RECT{R.right - A, top, R.right, bottom});
+    // The thumb first, as it is drawn over the track and the arrows.
+    if (!IsEmptyThumb(thumb)) AddScrollerRegion(probe, kHorizontalThumbRegion, column, thumb, true);
+    AddScrollerRegion(probe, kLeftArrowRegion, column, RECT{R.left, top, R.left + A, bottom}, true);
+    AddScrollerRegion(probe, kRightArrowRegion, column, RECT{R.right - A, top, R.right, bottom},
+                      true);
     if (IsEmptyThumb(thumb)) continue;
-    AddScrollerRegion(probe, kPageLeftRegion, column, RECT{R.left + A, top, thumb.left, bottom});
-    AddScrollerRegion(probe, kHorizontalThumbRegion, column, thumb);
-    AddScrollerRegion(probe, kPageRightRegion, column, RECT{thumb.right, top, R.right - A, bottom});
+    AddScrollerRegion(probe, kPageLeftRegion, column, RECT{R.left + A, top, thumb.left, bottom},
+                      false);
+    AddScrollerRegion(probe, kPageRightRegion, column, RECT{thumb.right, top, R.right - A, bottom},
+                      false);
   }
 }

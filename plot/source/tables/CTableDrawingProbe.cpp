@@ -33,6 +33,7 @@
 #include "tables/CTableDrawing.h"
 #include "tables/IHorizColumnScrollCoordinator.h"
 #include "tables/TableProbeRegionKind.h"
+#include "tables/TableScrollBarDrawer.h"
 #include "tables/TableScrollBarPart.h"
 
 namespace {
@@ -50,16 +51,24 @@ void AddFilledRegion(Plot2DProbe* probe, int kind, const RECT& fill) {
                  CRect(RECT{fill.left, fill.top, fill.right - 1, fill.bottom + 1}));
 }
 
+// A part drawn filled and outlined in white: the outline reaches a row above and a column right
+// of the fill.
+void AddOutlinedRegion(Plot2DProbe* probe, int kind, const RECT& fill) {
+  if (CTableLayout::IsEmpty(fill)) return;
+  probe->AddRect(kind, id::invalidID,
+                 CRect(RECT{fill.left, fill.top + 1, fill.right, fill.bottom + 1}));
+}
+
 // The parts of a vertical scroll bar along its track: the arrows are squares at the bar's ends,
 // the track on either side of the thumb pages. The thumb goes first, as it is drawn over the
 // track and the arrows.
 void AddScrollBarRegions(Plot2DProbe* probe, const RECT& bar, const RECT& thumb) {
   const RECT& b = bar;
-  // The lower arrow's outline is drawn in white over the bar's last row, which so shows nothing.
   const long side = b.right - b.left;
-  AddFilledRegion(probe, kVerticalThumbRegion, thumb);
-  AddFilledRegion(probe, kUpArrowRegion, RECT{b.left, b.top, b.right, b.top - side});
-  AddFilledRegion(probe, kDownArrowRegion, RECT{b.left, b.bottom + side, b.right, b.bottom + 1});
+  const auto [up, down] = TableScrollBarDrawer::ArrowSquares(b, false);
+  AddOutlinedRegion(probe, kVerticalThumbRegion, thumb);
+  AddOutlinedRegion(probe, kUpArrowRegion, up);
+  AddOutlinedRegion(probe, kDownArrowRegion, down);
   if (CTableLayout::IsEmpty(thumb)) return;
   AddFilledRegion(probe, kPageUpRegion, RECT{b.left, b.top - side, b.right, thumb.top});
   AddFilledRegion(probe, kPageDownRegion, RECT{b.left, thumb.bottom, b.right, b.bottom + side});
@@ -189,17 +198,18 @@ void CTableDrawing::RegisterCellRegions(const CTableLayout& layout, Plot2DProbe*
 void CTableDrawing::RegisterHorizontalScrollBarRegions(const CTableLayout& layout,
                                                        Plot2DProbe* probe) {
   // Where the bar is drawn, with the layout's border width (there is no view here): the arrows
-  // are squares at its ends, the track on either side of the thumb pages. Its first column shows
-  // the left arrow's white outline only, its last row the arrows' outline and the track's own
-  // white. The thumb goes first, as it is drawn over the track and the arrows.
+  // are squares at its ends, the track on either side of the thumb pages; the arrows' and the
+  // thumb's white outline is theirs. The thumb goes first, as it is drawn over the track and the
+  // arrows.
   const ScrollBarPlace place = GetHorizontalScrollBarPlace(layout.m_rect, layout, nullptr);
   const long side = place.bar.top - place.bar.bottom;
-  const RECT b{place.bar.left + 1, place.bar.top, place.bar.right, place.bar.bottom + 1};
+  const RECT& b = place.bar;
   RECT thumb = place.thumb;
   if (!CTableLayout::IsEmpty(thumb)) thumb.bottom = b.bottom;
-  AddFilledRegion(probe, kHorizontalThumbRegion, thumb);
-  AddFilledRegion(probe, kLeftArrowRegion, RECT{b.left, b.top, place.bar.left + side, b.bottom});
-  AddFilledRegion(probe, kRightArrowRegion, RECT{b.right - side, b.top, b.right, b.bottom});
+  const auto [left, right] = TableScrollBarDrawer::ArrowSquares(b, true);
+  AddOutlinedRegion(probe, kHorizontalThumbRegion, thumb);
+  AddOutlinedRegion(probe, kLeftArrowRegion, left);
+  AddOutlinedRegion(probe, kRightArrowRegion, right);
   if (CTableLayout::IsEmpty(thumb)) return;
   AddFilledRegion(probe, kPageLeftRegion, RECT{place.bar.left + side, b.top, thumb.left, b.bottom});
   AddFilledRegion(probe, kPageRightRegion, RECT{thumb.right, b.top, b.right - side, b.bottom});

@@ -137,32 +137,29 @@ CTableDrawing::DrawnPart CTableDrawing::GetDrawnPartAt(int x, int y, const IDraw
   CRect screen(frame);
   context.DeviceToScreenRect(device, screen);
   const RECT framePixels = ProbeHitUtil::OutlinePixelRect(screen);
-  // The vertical scroll bar's pixels: it is drawn outside the frame's line, reaching past its
-  // corners; its last row shows its lower arrow's white outline only.
+  // The vertical scroll bar is drawn outside the frame's line, reaching past its corners; the
+  // horizontal one a border's width past the frame's sides and below it.
   RECT barPixels{};
+  bool onBar = false;
   if (bars && layout->NeedsVerticalScrollBar()) {
-    CRect bar(GetVerticalScrollBarPlace(*layout, view).bar);
-    bar.bottom += 1;
+    const ScrollBarPlace place = GetVerticalScrollBarPlace(*layout, view);
+    CRect bar(place.bar);
     context.DeviceToScreenRect(device, bar);
     barPixels = ProbeHitUtil::FillPixelRect(bar);
+    onBar = TableScrollBarDrawer::DrawsScreenPixel(place.bar, place.thumb, false, x, y, device,
+                                                   context);
   }
-  // The horizontal scroll bar reaches a border's width past the frame's sides and below it; its
-  // first column and last row show white only, as the vertical bar's last row does.
-  RECT horizontalPixels{};
   if (bars && layout->NeedsHorizontalScrollBar()) {
-    CRect bar(GetHorizontalScrollBarPlace(layout->m_rect, *layout, view).bar);
-    bar.left += 1;
-    bar.bottom += 1;
-    context.DeviceToScreenRect(device, bar);
-    horizontalPixels = ProbeHitUtil::FillPixelRect(bar);
+    const ScrollBarPlace place = GetHorizontalScrollBarPlace(layout->m_rect, *layout, view);
+    onBar = onBar || TableScrollBarDrawer::DrawsScreenPixel(place.bar, place.thumb, true, x, y,
+                                                            device, context);
   }
   // Neither bar is drawn on the square below the vertical bar and right of the horizontal bar:
   // what shows there is the shadow, or what lies under the table.
   const bool corner = layout->NeedsHorizontalScrollBar() && barPixels.right > barPixels.left &&
                       x >= barPixels.left && y >= barPixels.bottom;
   if (!corner && ProbeHitUtil::HoldsPixel(framePixels, x, y)) return DrawnPart::kFrame;
-  if (ProbeHitUtil::HoldsPixel(barPixels, x, y) || ProbeHitUtil::HoldsPixel(horizontalPixels, x, y))
-    return DrawnPart::kFrame;
+  if (onBar) return DrawnPart::kFrame;
   if (GetDockMode() != DM_NONE || !m_bDropShadow) return DrawnPart::kNone;
   CRect shadow(VKIDrawUtil::ShadowRect(frame, GetGlobalPlotScaleFactor()));
   context.DeviceToScreenRect(device, shadow);

@@ -5,6 +5,9 @@
 #include "engine/VKIDrawUtil.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "kxscene/render/VKIRenderContext.h"
+#include "mfc/core/CRect.h"
+#include "plot/IPlotRefreshContext.h"
+#include "probes/ProbeHitUtil.h"
 
 namespace {
 
@@ -36,17 +39,7 @@ void TableScrollBarDrawer::Draw(const TableScrollBarColors& colors, IDraw3DDevic
   const bool horizontal = colors.m_orientation == 1;
   VKIDrawUtil::DrawGradientRectFromRect(df, bar, Darkened(colors.m_trackColor), colors.m_trackColor,
                                         0.0f, horizontal);
-  RECT first;
-  RECT second;
-  if (horizontal) {
-    const long side = bar.top - bar.bottom;
-    first = RECT{bar.left, bar.top, bar.left + side, bar.bottom};
-    second = RECT{bar.right - side, bar.top, bar.right, bar.bottom};
-  } else {
-    const long side = bar.right - bar.left;
-    first = RECT{bar.left, bar.top, bar.right, bar.top - side};
-    second = RECT{bar.left, bar.bottom + side, bar.right, bar.bottom};
-  }
+  const auto [first, second] = ArrowSquares(bar, horizontal);
   rc.SetColor(colors.m_buttonColor);
   Fill(df, first);
   Fill(df, second);
@@ -66,6 +59,34 @@ void TableScrollBarDrawer::Draw(const TableScrollBarColors& colors, IDraw3DDevic
     DrawArrow(device, POINT{c - offset(1), bar.top - offset(3)}, halfSize, kArrowUp, s);
     DrawArrow(device, POINT{c - offset(1), bar.bottom + offset(3)}, halfSize, kArrowDown, s);
   }
+}
+
+std::array<RECT, 2> TableScrollBarDrawer::ArrowSquares(const RECT& bar, bool horizontal) {
+  if (horizontal) {
+    const long side = bar.top - bar.bottom;
+    return {RECT{bar.left, bar.top, bar.left + side, bar.bottom},
+            RECT{bar.right - side, bar.top, bar.right, bar.bottom}};
+  }
+  const long side = bar.right - bar.left;
+  return {RECT{bar.left, bar.top, bar.right, bar.top - side},
+          RECT{bar.left, bar.bottom + side, bar.right, bar.bottom}};
+}
+
+bool TableScrollBarDrawer::DrawsScreenPixel(const RECT& bar, const RECT& thumb, bool horizontal,
+                                            int x, int y, const IDraw3DDevice* device,
+                                            const IPlotRefreshContext& context) {
+  const auto screen = [&](const RECT& r) {
+    CRect s(r);
+    context.DeviceToScreenRect(device, s);
+    return s;
+  };
+  if (ProbeHitUtil::HoldsPixel(ProbeHitUtil::FillPixelRect(screen(bar)), x, y)) return true;
+  const auto outlined = [&](const RECT& r) {
+    return r.right > r.left && r.top != r.bottom &&
+           ProbeHitUtil::HoldsPixel(ProbeHitUtil::OutlinePixelRect(screen(r)), x, y);
+  };
+  const auto [first, second] = ArrowSquares(bar, horizontal);
+  return outlined(first) || outlined(second) || outlined(thumb);
 }
 
 void TableScrollBarDrawer::DrawArrow(IDraw3DDevice* device, const POINT& apex, int halfSize,
