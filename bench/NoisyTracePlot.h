@@ -4,72 +4,45 @@
 // It hands over the trace of NoisySineTrace.h.
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <filesystem>
-#include <list>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BenchView.h"
 #include "NoisySineTrace.h"
-#include "PlotHost.h"
-#include "ScenarioRunner.h"
-#include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
-#include "cartesian/CartesianCurveMediator.h"
 #include "kxcore/records/YAxis.h"
-#include "kxscene/device/CScreen3DDevice.h"
-#include "plot/BasePlotView.h"
-#include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotWrapperV2.h"
-#include "plot/PlotDoc.h"
 #include "plot/TraceType.h"
 
 namespace {
 
-struct NoisyTracePlot {
+struct NoisyTracePlot : BenchHost, BenchView {
   static constexpr long kTraceID = 1, kCurveID = 1;
 
   // `moves` points, each `offset` samples after the start of its share of the trace.
   NoisyTracePlot(const std::string& folder, const std::string& plotName, int moves,
                  std::size_t offset)
-      : out(std::filesystem::temp_directory_path() / folder),
-        runner(host, out.string(), log, log),
-        name(plotName),
-        numMoves(moves),
-        moveOffset(offset) {}
+      : BenchHost(folder), name(plotName), numMoves(moves), moveOffset(offset) {}
 
   // Loads the module, makes the plot, hands it the trace, refreshes it, runs `then`, and paints
   // the view once; false, with the log printed, when a step fails.
   bool Open(const std::string& then) {
-    std::filesystem::create_directories(out);
     std::string error;
     const bool opened =
-        host.Load(buildpaths::ModulePath(), error) &&
+        Load(error) &&
         runner.RunText("set-up", "create " + name + "\ninit " + name + " 1 1920 1080\n") &&
-        GiveTrace() && runner.RunText("refresh", "refresh " + name + "\n" + then) && FindView() &&
-        ToScreen();
-    if (!opened) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
+        GiveTrace() && runner.RunText("refresh", "refresh " + name + "\n" + then) &&
+        FindView(*this, name) && (group = mediator->GetCurveGroup()) != nullptr && ToScreen();
+    if (!opened) Report(error);
     return opened;
   }
-  void Paint() {
-    view->DrawBackground(screen);
-    view->RefreshTo(screen);
-  }
 
-  std::filesystem::path out;
-  std::ostringstream log;
-  PlotHost host;
-  ScenarioRunner runner;
   std::string name;
   int numMoves = 0;
   std::size_t moveOffset = 0;
   long sourceID = -1;
-  PlotDoc* doc = nullptr;
-  BasePlotView* view = nullptr;
   CartesianCurveGroup* group = nullptr;
-  CScreen3DDevice* screen = nullptr;
   std::vector<std::pair<double, double>> along;
   std::vector<std::pair<int, int>> moves;
 
@@ -95,21 +68,6 @@ struct NoisyTracePlot {
       if (i >= kPoints) return false;
       along.push_back({x[i], y[i]});
     }
-    return true;
-  }
-  bool FindView() {
-    PlotHost::Plot* plot = host.Find(name);
-    doc = plot ? dynamic_cast<PlotDoc*>(plot->wrapper.get()) : nullptr;
-    if (!doc) return false;
-    std::list<IPlotView*> views;
-    doc->GetPlotViews(views);
-    view = views.empty() ? nullptr : dynamic_cast<BasePlotView*>(views.front());
-    auto* mediator = dynamic_cast<CartesianCurveMediator*>(
-        doc->GetDisplayTypeManager()->GetCurveContainerForEdit());
-    group = mediator ? mediator->GetCurveGroup() : nullptr;
-    if (!view || !group) return false;
-    screen = static_cast<IPlotRefreshContext&>(*view).GetScreenDevice();
-    Paint();
     return true;
   }
   bool ToScreen() {

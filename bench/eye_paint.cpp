@@ -13,17 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "PlotHost.h"
+#include "BenchHost.h"
 #include "RatioReporter.h"
-#include "ScenarioRunner.h"
-#include "buildpaths/BuildPaths.h"
 
 namespace {
 
@@ -32,10 +28,8 @@ constexpr int kRounds = 5;
 constexpr int kColumns = 1000, kRows = 500;  // the density grid the example's eye is drawn from
 constexpr int kColors = 64;
 
-struct Host {
-  Host()
-      : out(std::filesystem::temp_directory_path() / "eye_paint"),
-        runner(host, out.string(), log, log) {
+struct Host : BenchHost {
+  Host() : BenchHost("eye_paint") {
     std::filesystem::create_directories(out / "data");
     std::filesystem::copy_file(
         std::filesystem::path(buildpaths::SourceDir()) / "examples" / "data" / "stat-eye.csv",
@@ -46,24 +40,14 @@ struct Host {
                                         "probability\n"
                                         "eye-set S filter Max \"Eye Height\"\n";
     std::string error;
-    ok = host.Load(buildpaths::ModulePath(), error) &&
-         runner.RunFile((out / "build.scn").string()) && Prepare() && Paint();
-    if (!ok) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
+    ok = Load(error) && runner.RunFile((out / "build.scn").string()) && Prepare() && Paint();
+    if (!ok) Report(error);
   }
   bool Prepare() { return runner.RunText("prepare", "eye-set S front-panel on\n"); }
   bool Paint() { return runner.RunText("paint", "eye-set S front-panel off\nrender S eye.png\n"); }
-
-  std::filesystem::path out;
-  std::ostringstream log;
-  PlotHost host;
-  ScenarioRunner runner;
-  bool ok = false;
 };
 
-Host& TheHost() {
-  static Host host;
-  return host;
-}
+Host& TheHost() { return TheBenchHost<Host>(); }
 
 void StatisticalEyePaint(benchmark::State& state) {
   Host& h = TheHost();

@@ -49,13 +49,9 @@ struct Host : NoisyTracePlot {
   }
 
   const CurveDrawing* curve = nullptr;
-  bool ok = false;
 };
 
-Host& TheHost() {
-  static Host host;
-  return host;
-}
+Host& TheHost() { return TheBenchHost<Host>(); }
 
 int g_move = 0;
 int g_curveHits = 0;

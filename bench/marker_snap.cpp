@@ -42,13 +42,9 @@ struct Host : NoisyTracePlot {
   }
 
   CMarkerDrawing* marker = nullptr;
-  bool ok = false;
 };
 
-Host& TheHost() {
-  static Host host;
-  return host;
-}
+Host& TheHost() { return TheBenchHost<Host>(); }
 
 int g_move = 0;
 int g_snapped = 0;

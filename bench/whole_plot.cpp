@@ -5,16 +5,11 @@
 // times a repaint of the same plot whose curves have 100 points each, in the same run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <utility>
 
-#include "PlotHost.h"
+#include "BenchHost.h"
 #include "RatioReporter.h"
-#include "ScenarioRunner.h"
-#include "buildpaths/BuildPaths.h"
 
 namespace {
 
@@ -49,30 +44,17 @@ render NAME NAME.png
   return text;
 }
 
-struct Host {
-  Host()
-      : out(std::filesystem::temp_directory_path() / "whole_plot"),
-        runner(host, out.string(), log, log) {
-    std::filesystem::create_directories(out);
+struct Host : BenchHost {
+  Host() : BenchHost("whole_plot") {
     std::string error;
-    ok = host.Load(buildpaths::ModulePath(), error) &&
-         runner.RunText("defaults", "plot-defaults 2 on on on\n") &&
+    ok = Load(error) && runner.RunText("defaults", "plot-defaults 2 on on on\n") &&
          runner.RunText("full", SetUp("Full", 1000000)) &&
          runner.RunText("short", SetUp("Short", 100));
-    if (!ok) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
+    if (!ok) Report(error);
   }
-
-  std::filesystem::path out;
-  std::ostringstream log;
-  PlotHost host;
-  ScenarioRunner runner;
-  bool ok = false;
 };
 
-Host& TheHost() {
-  static Host host;
-  return host;
-}
+Host& TheHost() { return TheBenchHost<Host>(); }
 
 void Repaint(benchmark::State& state, const std::string& name) {
   Host& h = TheHost();

@@ -4,26 +4,15 @@
 // in the same run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <list>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "PlotHost.h"
+#include "BenchView.h"
 #include "RatioReporter.h"
-#include "ScenarioRunner.h"
-#include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
-#include "cartesian/CartesianCurveMediator.h"
 #include "cartesian/CartesianXMarkerDraggableAdapter.h"
 #include "cartesian/CartesianXMarkerDrawing.h"
-#include "kxscene/device/CScreen3DDevice.h"
-#include "plot/BasePlotView.h"
 #include "plot/CartesianXMarkerDataSource.h"
-#include "plot/IDisplayTypeManager.h"
-#include "plot/PlotDoc.h"
 
 namespace {
 
@@ -42,27 +31,14 @@ refresh Drag
 render Drag first.png
 )";
 
-struct Host {
-  Host()
-      : out(std::filesystem::temp_directory_path() / "xmarker_drag"),
-        runner(host, out.string(), log, log) {
-    std::filesystem::create_directories(out);
+struct Host : BenchHost, BenchView {
+  Host() : BenchHost("xmarker_drag") {
     std::string error;
-    ok = host.Load(buildpaths::ModulePath(), error) && runner.RunText("set-up", kSetUp) && Find();
-    if (!ok) std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
+    ok = Load(error) && runner.RunText("set-up", kSetUp) && Find();
+    if (!ok) Report(error);
   }
   bool Find() {
-    PlotHost::Plot* plot = host.Find("Drag");
-    doc = plot ? dynamic_cast<PlotDoc*>(plot->wrapper.get()) : nullptr;
-    if (!doc) return false;
-    std::list<IPlotView*> views;
-    doc->GetPlotViews(views);
-    view = views.empty() ? nullptr : dynamic_cast<BasePlotView*>(views.front());
-    mediator = dynamic_cast<CartesianCurveMediator*>(
-        doc->GetDisplayTypeManager()->GetCurveContainerForEdit());
-    if (!view || !mediator) return false;
-    screen = static_cast<IPlotRefreshContext&>(*view).GetScreenDevice();
-    Paint();
+    if (!FindView(*this, "Drag")) return false;
     ISourceDrawingMapper::DrawingMap bySource;
     doc->GetAllDrawings(bySource);
     for (const auto& [id, list] : bySource)
@@ -76,28 +52,12 @@ struct Host {
     start = static_cast<int>(px);
     return true;
   }
-  void Paint() {
-    view->DrawBackground(screen);
-    view->RefreshTo(screen);
-  }
 
-  std::filesystem::path out;
-  std::ostringstream log;
-  PlotHost host;
-  ScenarioRunner runner;
-  PlotDoc* doc = nullptr;
-  BasePlotView* view = nullptr;
-  CartesianCurveMediator* mediator = nullptr;
-  CScreen3DDevice* screen = nullptr;
   CartesianXMarkerDrawing* drawing = nullptr;
   int start = 0;
-  bool ok = false;
 };
 
-Host& TheHost() {
-  static Host host;
-  return host;
-}
+Host& TheHost() { return TheBenchHost<Host>(); }
 
 void FullRepaint(benchmark::State& state) {
   Host& h = TheHost();

@@ -25,6 +25,7 @@ class IPlotPropServerFactory;
 class LineAxisRenderAttribute;
 class Plot2DProbe;
 class vgl_DrawFun;
+enum class CartesianAxisRun;
 
 class PLOT_API CartesianAxisDrawing : public BasePlotDrawing,
                                       public BaseCartesianGraphDrawing,
@@ -180,8 +181,8 @@ class PLOT_API CartesianAxisDrawing : public BasePlotDrawing,
                     const RECT& box, const RECT& ink, bool title = false);
 
  private:
-  friend class CartesianXAxisPart;
-  friend class CartesianYAxisPart;
+  template <CartesianAxisRun>
+  friend class CartesianAxisPart;
 
   CartesianLineAxisDataSource* m_pAxisDataSource;
   bool m_horizontal;

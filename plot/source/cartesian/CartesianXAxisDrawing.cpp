@@ -37,6 +37,7 @@ float CartesianXAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, con
                                    &ConstellationAxisPositioner::GetXAxisY);
 }
 
+template <>
 bool CartesianXAxisPart::GetLabelsInGrid(const CartesianAxisDrawing& axis,
                                          IPlotRefreshContext& view, const RECT& grid,
                                          const RECT& strip, RECT& labels) {
@@ -54,6 +55,7 @@ void CartesianXAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vecto
   AddRangeEndLabels(majors, labels, x0, x1, endLabels, W, 1.5 * H, startLabelLength);
 }
 
+template <>
 bool CartesianXAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
                               IPlotRefreshContext* context, bool opaquePass) {
   constexpr long kLabelClearance = CartesianAxisDrawing::kLabelClearance;
@@ -196,6 +198,7 @@ bool CartesianXAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
   return true;
 }
 
+template <>
 bool CartesianXAxisPart::GetRequiredLayoutSize(CartesianAxisDrawing& axis, IDraw3DDevice* device,
                                                const IPlotRefreshContext& view, int& size,
                                                int& labelWidth, int& overhang) {

@@ -33,11 +33,10 @@ CartesianYAxisDrawing::CartesianYAxisDrawing(long drawingID, CartesianLineAxisDa
                                              IPlotPropServerFactory* factory)
     : CartesianAxisDrawing(drawingID, source, depth, doc, group, false, factory) {}
 
-bool CartesianYAxisDrawing::IsRightAxis() const {
-  return CartesianYAxisPart::IsRightAxis(GetAxisType());
-}
+namespace {
 
-bool CartesianYAxisPart::IsRightAxis(CartesianAxisType type) {
+// Y1 and Y3 stand left of the grid, Y2 and Y4 right.
+bool IsRightYAxis(CartesianAxisType type) {
   switch (type) {
     case AXIS_Y1:
     case AXIS_Y3:
@@ -51,6 +50,10 @@ bool CartesianYAxisPart::IsRightAxis(CartesianAxisType type) {
   }
 }
 
+}  // namespace
+
+bool CartesianYAxisDrawing::IsRightAxis() const { return IsRightYAxis(GetAxisType()); }
+
 float CartesianYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, const RECT& grid,
                                                const RECT& strip) const {
   return FollowConstellationOrigin(context, grid,
@@ -58,12 +61,13 @@ float CartesianYAxisDrawing::GetAxisPositionIn(IPlotRefreshContext& context, con
                                    &ConstellationAxisPositioner::GetYAxisX);
 }
 
+template <>
 bool CartesianYAxisPart::GetLabelsInGrid(const CartesianAxisDrawing& axis,
                                          IPlotRefreshContext& view, const RECT& grid,
                                          const RECT& strip, RECT& labels) {
   const auto x = static_cast<long>(std::lround(axis.GetAxisPositionIn(view, grid, strip)));
   const long width = strip.right - strip.left;
-  const long left = IsRightAxis(axis.GetAxisType()) ? x : x - width;
+  const long left = IsRightYAxis(axis.GetAxisType()) ? x : x - width;
   labels =
       RECT{std::max(left, grid.left), grid.top, std::min(left + width, grid.right), grid.bottom};
   return labels.right > labels.left;
@@ -76,6 +80,7 @@ void CartesianYAxisDrawing::AddEndLabels(std::vector<double>& majors, std::vecto
   AddRangeEndLabels(majors, labels, y0, y1, endLabels, extent, 3.0 * charHeight, charHeight);
 }
 
+template <>
 bool CartesianYAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
                               IPlotRefreshContext* context, bool opaquePass) {
   constexpr long kLabelClearance = CartesianAxisDrawing::kLabelClearance;
@@ -85,7 +90,7 @@ bool CartesianYAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
   const float depth = axis.GetDepth();
   RECT clip{};
   const bool clipped = axis.GetGroupClip(*context, clip);
-  const bool right = IsRightAxis(axis.GetAxisType());
+  const bool right = IsRightYAxis(axis.GetAxisType());
   const RECT axisRect = cala->GetAxisRect();
   const RECT gridRect = cala->GetGridRect();
 
@@ -211,6 +216,7 @@ bool CartesianYAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
   return true;
 }
 
+template <>
 bool CartesianYAxisPart::GetRequiredLayoutSize(CartesianAxisDrawing& axis, IDraw3DDevice* device,
                                                const IPlotRefreshContext& view, int& size,
                                                int& labelWidth, int& overhang) {

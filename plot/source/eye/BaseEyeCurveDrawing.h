@@ -1,12 +1,14 @@
 #pragma once
-// The base of the drawings of one eye curve (a folded waveform or a statistical eye) in the eye
-// sub-view: drawn in the sub-view's unit square at its line depth, listed in the legend, probed
+// What the drawings of one eye curve (a folded waveform or a statistical eye) in the eye sub-view
+// share: drawn in the sub-view's unit square at its line depth, listed in the legend, probed
 // through itself, told to the curve mediator when it changes or goes. The curve build pipeline's
-// segment face is not theirs: the eye data of the curve group replaces it.
+// segment face is not theirs: the eye data of the curve group replaces it. It answers the curve
+// face beside the eye curve interface, not under it: a drawing derives from both, and the curve
+// face, a virtual base of each, takes these answers.
 #include "eye/EyeDiagramCloudDrawingPart.h"
-#include "eye/IEyeCurveDrawing.h"
 #include "plot/BaseCurveGroupDrawing.h"
 #include "plot/BasePlotDrawing.h"
+#include "plot/ICurveDrawing.h"
 #include "plot/IProbeHitProvider.h"
 #include "plot/PlotApi.h"
 
@@ -17,7 +19,7 @@ class ICurveMediator;
 
 class PLOT_API BaseEyeCurveDrawing : public BasePlotDrawing,
                                      public BaseCurveGroupDrawing,
-                                     public IEyeCurveDrawing,
+                                     public virtual ICurveDrawing,
                                      public IProbeHitProvider {
  public:
   // Neither the mediator, the group nor the source is owned. The curve's density cloud lies at
@@ -75,6 +77,9 @@ class PLOT_API BaseEyeCurveDrawing : public BasePlotDrawing,
   EyeDiagramEyeCurveGroup* GetEyeGroup() const { return m_pGroup; }
   ICurveMediator* GetMediator() const { return m_pMediator; }
   const EyeDiagramCloudDrawingPart& GetCloudPart() const { return m_cloud; }
+
+  // Builds the cloud's display list when there is none (the eye curve interface's step too).
+  virtual void SynchronizeDLists() = 0;
 
  protected:
   // The curve's label followed by the suffix.

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "eye/BaseEyeCurveDrawing.h"
+#include "eye/IEyeCurveDrawing.h"
 #include "plot/PlotApi.h"
 
 class EyeDisplayTypeAttribute;
 class EyeMeasurementData;
 class vgl_DrawFun;
 
-class PLOT_API EyeCurveDrawing : public BaseEyeCurveDrawing {
+class PLOT_API EyeCurveDrawing : public BaseEyeCurveDrawing, public IEyeCurveDrawing {
  public:
   // Host message posted when the lines cannot be drawn on a vector device.
   static constexpr int kNoLinesOnVectorDeviceMessage = 45149;

@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "eye/BaseEyeCurveDrawing.h"
+#include "eye/IEyeCurveDrawing.h"
 #include "plot/PlotApi.h"
 
 class EyeDiagramPMFDataSource;
 class vgl_DList;
 
-class PLOT_API EyeDiagramPMFCurveDrawing : public BaseEyeCurveDrawing {
+class PLOT_API EyeDiagramPMFCurveDrawing : public BaseEyeCurveDrawing, public IEyeCurveDrawing {
  public:
   EyeDiagramPMFCurveDrawing(long drawingID, ICurveMediator* mediator,
                             EyeDiagramEyeCurveGroup* group, EyeDiagramPMFDataSource* source,

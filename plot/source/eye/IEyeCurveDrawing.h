@@ -5,7 +5,9 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API IEyeCurveDrawing : public ICurveDrawing, public IEyeDrawing {
+// The curve face is a virtual base: the eye curves take its answers from the part they share
+// beside this interface.
+class PLOT_API IEyeCurveDrawing : public virtual ICurveDrawing, public IEyeDrawing {
  public:
   ~IEyeCurveDrawing() override;
   // Builds the cloud's display list when there is none.

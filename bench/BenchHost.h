@@ -1,0 +1,43 @@
+#pragma once
+// The plot host a benchmark drives as the host simulator does: the module loaded into a host of
+// the benchmark's own whose scenario runner writes into a folder of the temporary directory.
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "PlotHost.h"
+#include "ScenarioRunner.h"
+#include "buildpaths/BuildPaths.h"
+
+namespace {
+
+struct BenchHost {
+  // The folder, named `folder`, is made at once; the module is loaded by Load.
+  explicit BenchHost(const std::string& folder)
+      : out(std::filesystem::temp_directory_path() / folder), runner(host, out.string(), log, log) {
+    std::filesystem::create_directories(out);
+  }
+  // False, with the reason in `error`, when the module does not load.
+  bool Load(std::string& error) { return host.Load(buildpaths::ModulePath(), error); }
+  // A step of the set-up failed: the error and the runner's log go to the error stream.
+  void Report(const std::string& error) const {
+    std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
+  }
+
+  std::filesystem::path out;
+  std::ostringstream log;
+  PlotHost host;
+  ScenarioRunner runner;
+  // Whether the whole set-up succeeded; the benchmarks run only then.
+  bool ok = false;
+};
+
+// The one host of a benchmark program, set up at its first use.
+template <class Host>
+Host& TheBenchHost() {
+  static Host host;
+  return host;
+}
+
+}  // namespace
