@@ -62,6 +62,34 @@ RECT KeepInside(const RECT& r, const RECT& area, POINT shadow) {
   return IsEmpty(inside) ? r : inside;
 }
 
+// A length along one axis of the view, between pixels and logical units. The view's own
+// conversions leave a value as it is once the window is under two pixels either way, which
+// would read pixels as logical units along the other axis too: a window one pixel high would
+// give a docked legend another width than the same window two pixels high, and a place saved
+// then would differ with the path the plot took. Each axis scales by its own pixel extent here,
+// as the view's conversions do whenever they convert.
+long PixelExtent(const IPlotRefreshContext& context, const IDraw3DDevice* device, bool alongX) {
+  CRect whole(0, 0, viewport_math::kLogicalExtent, viewport_math::kLogicalExtent);
+  context.LogicalToScreenRect(device, whole);
+  return alongX ? whole.right - whole.left : whole.bottom - whole.top;
+}
+
+int ScaleLength(long value, long num, long den) {
+  return static_cast<int>(static_cast<double>(value * num) / static_cast<double>(den));
+}
+
+void PixelsToLogical(const IPlotRefreshContext& context, const IDraw3DDevice* device, int& value,
+                     bool alongX) {
+  const long pixels = PixelExtent(context, device, alongX);
+  if (pixels > 0) value = ScaleLength(value, viewport_math::kLogicalExtent, pixels);
+}
+
+void LogicalToPixels(const IPlotRefreshContext& context, const IDraw3DDevice* device, int& value,
+                     bool alongX) {
+  const long pixels = PixelExtent(context, device, alongX);
+  if (pixels > 0) value = ScaleLength(value, pixels, viewport_math::kLogicalExtent);
+}
+
 // The logical width of a legend docked with the table's layout: its table and scroll bar, or
 // the width it asks when that is more, within the docked legend's limits.
 int DockedLegendWidth(IPlotRefreshContext& context, IDraw3DDevice* device,
@@ -71,15 +99,15 @@ int DockedLegendWidth(IPlotRefreshContext& context, IDraw3DDevice* device,
   if (table.needsVertScrollBar) w += table.scrollBarSize;
   if (needsMoreWidth && w < widthAsked) w = widthAsked;
   int L = w;
-  context.ScreenToLogicalX(device, L);
+  PixelsToLogical(context, device, L, true);
   L = std::clamp(L, BaseLayoutManager::kMinDockedLegendWidth,
                  BaseLayoutManager::kMaxDockedLegendWidth);
   if (L < BaseLayoutManager::kMaxDockedLegendWidth) {
     int back = L;
-    context.LogicalToScreenX(device, back);
+    LogicalToPixels(context, device, back, true);
     if (back < w) {
       L = w + 2;
-      context.ScreenToLogicalX(device, L);
+      PixelsToLogical(context, device, L, true);
     }
   }
   return L;
@@ -185,7 +213,7 @@ bool BaseLayoutManager::ComputeLayout(PlotLayoutData& record, IDraw3DDevice* dev
   if (const auto* view = dynamic_cast<const CView3D*>(m_pRefreshContext)) {
     int strip = static_cast<int>(view->GetColorKeyStripWidth());
     if (strip > 0) {
-      m_pRefreshContext->ScreenToLogicalX(device, strip);
+      PixelsToLogical(*m_pRefreshContext, device, strip, true);
       record.m_workingRect.right -= std::min(
           strip, static_cast<int>(record.m_workingRect.right - record.m_workingRect.left) / 2);
     }
@@ -204,7 +232,7 @@ bool BaseLayoutManager::ComputeLayout(PlotLayoutData& record, IDraw3DDevice* dev
     h = header->GetHeaderHeight(device, m_pRefreshContext);
   if (docked && tableHeaderHeight > 0 && m_pRefreshContext) {
     int t = tableHeaderHeight;
-    m_pRefreshContext->ScreenToLogicalY(device, t);
+    PixelsToLogical(*m_pRefreshContext, device, t, false);
     h = std::max(h, t);
   }
   w.top += h;
@@ -283,7 +311,7 @@ bool BaseLayoutManager::DockLegend(PlotLayoutData& record, IDraw3DDevice* device
   }
   if (table.needsHorzScrollBar) {
     int bar = record.m_scrollBarSize;
-    m_pRefreshContext->ScreenToLogicalY(device, bar);
+    PixelsToLogical(*m_pRefreshContext, device, bar, false);
     area.bottom -= bar;
   }
   record.m_needsVertScrollBar = table.needsVertScrollBar;
@@ -422,7 +450,7 @@ RECT BaseLayoutManager::DefaultFloatingLegendPlace() const {
   if (d.m_legendTooNarrow) {
     // The table reports the width it needs in pixels.
     int minWidth = d.m_minLegendWidth;
-    if (m_pRefreshContext) m_pRefreshContext->ScreenToLogicalX(m_pApplyDevice, minWidth);
+    if (m_pRefreshContext) PixelsToLogical(*m_pRefreshContext, m_pApplyDevice, minWidth, true);
     const int width = static_cast<int>(rect.right - rect.left);
     if (width < minWidth) {
       const int grow = (minWidth - width) / 2;
