@@ -126,7 +126,7 @@ TEST_F(ColumnScrollerTest, AColumnAsNarrowAsItsArrowsNeitherScrollsNorRewrites) 
 }
 
 // A scroll-bar part found becomes a table scroll-bar hit on the pixels of the strip as drawn,
-// not within the probe's reach around it.
+// its outline included, not within the probe's reach around it.
 TEST_F(ColumnScrollerTest, ScrollBarPartsBecomeTableScrollBarHitsOnTheStripsPixels) {
   Place(100, 200);
   Thumb();
@@ -163,8 +163,10 @@ TEST_F(ColumnScrollerTest, ScrollBarPartsBecomeTableScrollBarHitsOnTheStripsPixe
       EXPECT_EQ(bar->GetPart(), c.part);
       EXPECT_EQ(bar->GetValue(), 0);
     }
-    for (const POINT& p : {POINT{strip.left, strip.top - 1}, POINT{strip.right, strip.top},
-                           POINT{strip.left, strip.bottom}})
+    // Past the strip and its white outline (a row above and a column right of its fill, which
+    // answer as the bar: the pointing tests hold them against the picture).
+    for (const POINT& p : {POINT{strip.left, strip.top - 2}, POINT{strip.right + 1, strip.top},
+                           POINT{strip.left, strip.bottom}, POINT{strip.left - 1, strip.top}})
       EXPECT_EQ(probe(found, p.x, p.y), nullptr) << c.region << " at " << p.x << ", " << p.y;
   }
   std::list<ProbeInfo> none(1);
