@@ -145,6 +145,17 @@ std::optional<std::string> JudgeLoadedCase(const TempDir& dir, std::size_t i,
   return saved;
 }
 
+// Fails a walk with its faults listed, the first `shown` of them: the kind, how many of its
+// damaged plots failed, and why each did.
+void ExpectNoFaults(const support::SavedKind& kind, const std::vector<std::string>& faults,
+                    std::size_t plots, std::size_t shown) {
+  std::string listed;
+  for (std::size_t i = 0; i < faults.size() && i < shown; ++i) listed += "  " + faults[i] + "\n";
+  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " fault(s) in " << plots
+                              << " damaged plots:\n"
+                              << listed;
+}
+
 // Whether a walk's case (counted from 0, the undamaged plot not counted) lies in the part of the
 // walk PLOT_DAMAGED_TABLE_PART=K/N asks for: every Nth case from the Kth. Every case without it.
 bool InWalkedPart(std::size_t index) {
@@ -294,12 +305,7 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
         !support::RepairedKeys(loaded).count(c.name) && !support::LaidOutAnew(c.name))
       fault("changed without a message", loaded);
   }
-  std::string listed;
-  for (std::size_t i = 0; i < faults.size() && (given || i < 60); ++i)
-    listed += "  " + faults[i] + "\n";
-  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " fault(s) in "
-                              << cases.size() - 1 << " damaged plots:\n"
-                              << listed;
+  ExpectNoFaults(kind, faults, cases.size() - 1, given ? faults.size() : 60);
 }
 
 // The X-axis row of a stacked and a digital plot is the row that holds no curve (6 in both
@@ -1072,12 +1078,7 @@ TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrK
                 std::to_string(lines),
             loaded);
   }
-  std::string listed;
-  for (std::size_t i = 0; i < faults.size() && (given || i < 40); ++i)
-    listed += "  " + faults[i] + "\n";
-  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " fault(s) in "
-                              << cases.size() - 1 << " damaged plots:\n"
-                              << listed;
+  ExpectNoFaults(kind, faults, cases.size() - 1, given ? faults.size() : 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedKindTableTest, testing::ValuesIn(support::kSavedKinds),
@@ -1135,11 +1136,7 @@ TEST_P(DamagedIDTableTest, AnIdSetToAnotherItemsIdIsRepairedWithTheMessageOrKept
                 std::to_string(lines),
             loaded);
   }
-  std::string listed;
-  for (const std::string& each : faults) listed += "  " + each + "\n";
-  EXPECT_TRUE(faults.empty()) << kind.file << ": " << faults.size() << " fault(s) in "
-                              << cases.size() - 1 << " damaged plots:\n"
-                              << listed;
+  ExpectNoFaults(kind, faults, cases.size() - 1, faults.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedIDTableTest, testing::ValuesIn(support::kSavedKinds),
