@@ -43,8 +43,8 @@ std::vector<std::string> Quoted(const std::string& line, char quote = '"') {
 
 // Runs the scenario `text` from `dir`/s.scn, writing into `dir`/out, with `program` (as
 // RunPlothost takes it).
-PlothostResult RunScenario(const TempDir& dir, const std::string& text,
-                           const char* program = buildpaths::PlothostPath()) {
+PlothostResult RunReadoutScenario(const TempDir& dir, const std::string& text,
+                                  const char* program = buildpaths::PlothostPath()) {
   std::ofstream(dir / "s.scn", std::ios::binary) << text;
   return RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "s.scn").string()},
                      program);
@@ -186,7 +186,7 @@ TEST(ReadoutText, EveryReadoutPlaceReadsTheSamplesAtEveryMagnitude) {
         << "coords P 320 240\ndestroy P\n";
     }
   }
-  const PlothostResult r = RunScenario(dir, s.str());
+  const PlothostResult r = RunReadoutScenario(dir, s.str());
   ASSERT_EQ(r.exit, 0) << r.err << r.out;
   const auto cases = Cases(r.out);
   const double nan = std::nan("");
@@ -288,7 +288,7 @@ TEST(ReadoutText, DigitalXMarkersReadTheHeldValueAtEveryWidth) {
     }
     s << "destroy D\n";
   }
-  const PlothostResult r = RunScenario(dir, s.str());
+  const PlothostResult r = RunReadoutScenario(dir, s.str());
   ASSERT_EQ(r.exit, 0) << r.err << r.out;
   const auto cases = Cases(r.out);
   for (const int width : {100, 700, 2000, 4000}) {
@@ -512,7 +512,7 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
         << " Legend l.csv\ndestroy " << name << "\n";
     }
   }
-  const PlothostResult r = RunScenario(dir, s.str(), buildpaths::FastPlothostPath());
+  const PlothostResult r = RunReadoutScenario(dir, s.str(), buildpaths::FastPlothostPath());
   ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
   const auto cases = Cases(r.out);
   std::vector<std::string> shown(items.size());
@@ -707,7 +707,7 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
         << " Marker m.csv\ndestroy " << name << "\n";
     }
   }
-  const PlothostResult r = RunScenario(dir, s.str(), buildpaths::FastPlothostPath());
+  const PlothostResult r = RunReadoutScenario(dir, s.str(), buildpaths::FastPlothostPath());
   ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
   const auto cases = Cases(r.out);
   // An angle reads back as `want` degrees, whichever turn the kind counts it in.
@@ -825,7 +825,7 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
 // and the legend's export writes the value that text shows, to its digits, with its unit.
 TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
   TempDir dir("readout-eye");
-  const PlothostResult r = RunScenario(
+  const PlothostResult r = RunReadoutScenario(
       dir,
       "create E\ninit E 5 300 200\nadd-eye E 1 1 gen prbs 16 16 0.03 0.02\ntc-add-eye E\n"
       "echo case eye\nlegend E\ntcs E values\ndump E\nexport-table E Legend l.csv\n");
