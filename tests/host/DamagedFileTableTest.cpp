@@ -145,6 +145,26 @@ std::optional<std::string> JudgeLoadedCase(const TempDir& dir, std::size_t i,
   return saved;
 }
 
+// The faults of each damaged plot of a walk (case 0, the undamaged plot, not counted): what
+// JudgeLoadedCase holds every loaded plot to, then `judge`, the table's own rules, given the
+// case, its index, what its load said and the file it saved.
+template <typename Judge>
+std::vector<std::string> FaultsOfEachCase(const TempDir& dir,
+                                          const std::vector<support::DamageCase>& cases,
+                                          const std::vector<std::string>& logs, Judge judge) {
+  std::vector<std::string> faults;
+  for (std::size_t i = 1; i < cases.size(); ++i) {
+    const support::DamageCase& c = cases[i];
+    const CaseLog parts = SplitAtReload(logs[i]);
+    const FaultSink fault = [&](const std::string& why, const std::string& shown) {
+      faults.push_back(c.what + ": " + why + "\n" + shown);
+    };
+    const std::optional<std::string> saved = JudgeLoadedCase(dir, i, logs[i], parts, fault);
+    if (saved) judge(c, i, parts.loaded, *saved, fault);
+  }
+  return faults;
+}
+
 // Fails a walk with its faults listed, the first `shown` of them: the kind, how many of its
 // damaged plots failed, and why each did.
 void ExpectNoFaults(const support::SavedKind& kind, const std::vector<std::string>& faults,
@@ -1056,28 +1076,20 @@ TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrK
   const std::string whole = dir.ReadFile("out0.blk");
   const std::size_t lines = support::LineCount(whole);
 
-  std::vector<std::string> faults;
-  for (std::size_t i = 1; i < cases.size(); ++i) {
-    const support::DamageCase& c = cases[i];
-    const std::string& log = logs[i];
-    const CaseLog parts = SplitAtReload(log);
-    const std::string& loaded = parts.loaded;
-    auto fault = [&](const std::string& why, const std::string& shown) {
-      faults.push_back(c.what + ": " + why + "\n" + shown);
-    };
-    const std::optional<std::string> judged = JudgeLoadedCase(dir, i, log, parts, fault);
-    if (!judged) continue;
-    const std::string& saved = *judged;
-    const bool said = support::RepairedKeys(loaded).count(c.name) != 0;
-    if (!said && !support::LaidOutAnew(c.name) &&
-        saved.find(damage[i - 1].line + "\n") == std::string::npos)
-      fault("changed without a message", loaded);
-    if (support::LineCount(saved) != lines && loaded.find(", dropped]") == std::string::npos &&
-        !(said && support::LineCount(saved) + 1 == lines))
-      fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
-                std::to_string(lines),
-            loaded);
-  }
+  const std::vector<std::string> faults = FaultsOfEachCase(
+      dir, cases, logs,
+      [&](const support::DamageCase& c, std::size_t i, const std::string& loaded,
+          const std::string& saved, const FaultSink& fault) {
+        const bool said = support::RepairedKeys(loaded).count(c.name) != 0;
+        if (!said && !support::LaidOutAnew(c.name) &&
+            saved.find(damage[i - 1].line + "\n") == std::string::npos)
+          fault("changed without a message", loaded);
+        if (support::LineCount(saved) != lines && loaded.find(", dropped]") == std::string::npos &&
+            !(said && support::LineCount(saved) + 1 == lines))
+          fault("saved " + std::to_string(support::LineCount(saved)) +
+                    " lines where the plot saves " + std::to_string(lines),
+                loaded);
+      });
   ExpectNoFaults(kind, faults, cases.size() - 1, given ? faults.size() : 40);
 }
 
@@ -1116,26 +1128,19 @@ TEST_P(DamagedIDTableTest, AnIdSetToAnotherItemsIdIsRepairedWithTheMessageOrKept
   const std::string whole = dir.ReadFile("out0.blk");
   const std::size_t lines = support::LineCount(whole);
 
-  std::vector<std::string> faults;
-  for (std::size_t i = 1; i < cases.size(); ++i) {
-    const support::DamageCase& c = cases[i];
-    const std::string& log = logs[i];
-    const CaseLog parts = SplitAtReload(log);
-    const std::string& loaded = parts.loaded;
-    auto fault = [&](const std::string& why, const std::string& shown) {
-      faults.push_back(c.what + ": " + why + "\n" + shown);
-    };
-    const std::optional<std::string> judged = JudgeLoadedCase(dir, i, log, parts, fault);
-    if (!judged) continue;
-    const std::string& saved = *judged;
-    const std::set<std::string> repaired = support::RepairedKeys(loaded);
-    const bool said = repaired.count(c.name) != 0 || (!c.list.empty() && repaired.count(c.list));
-    if (!said && saved == whole) fault("changed without a message", loaded);
-    if (support::LineCount(saved) != lines && loaded.find(", dropped]") == std::string::npos)
-      fault("saved " + std::to_string(support::LineCount(saved)) + " lines where the plot saves " +
-                std::to_string(lines),
-            loaded);
-  }
+  const std::vector<std::string> faults = FaultsOfEachCase(
+      dir, cases, logs,
+      [&](const support::DamageCase& c, std::size_t, const std::string& loaded,
+          const std::string& saved, const FaultSink& fault) {
+        const std::set<std::string> repaired = support::RepairedKeys(loaded);
+        const bool said =
+            repaired.count(c.name) != 0 || (!c.list.empty() && repaired.count(c.list));
+        if (!said && saved == whole) fault("changed without a message", loaded);
+        if (support::LineCount(saved) != lines && loaded.find(", dropped]") == std::string::npos)
+          fault("saved " + std::to_string(support::LineCount(saved)) +
+                    " lines where the plot saves " + std::to_string(lines),
+                loaded);
+      });
   ExpectNoFaults(kind, faults, cases.size() - 1, faults.size());
 }
 
