@@ -381,18 +381,31 @@ void CartesianCurveGroup::SetAxisScale(CartesianAxisType axis, ECartesianAxisSca
     Invalidate();
 }
 
-void CartesianCurveGroup::SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format, bool) {
+// The axes' labels are formatted when the group is synchronised: a format changed after the data
+// came is applied now (or at the next synchronisation), or the labels would keep the old one until
+// the data changed while the plot saved the new one.
+void CartesianCurveGroup::AfterAxisFormatChange(bool apply) {
+  if (apply)
+    Resync(false, 0);
+  else
+    Invalidate();
+}
+
+void CartesianCurveGroup::SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format,
+                                              bool apply) {
   if (GetAxisSource(axis) == nullptr) return;
   LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
   if (!KX_ASSERT(pLARA)) return;
   pLARA->SetManualNumberFormat(format);
+  AfterAxisFormatChange(apply);
 }
 
-void CartesianCurveGroup::SetAxisAutoUnits(CartesianAxisType axis, bool) {
+void CartesianCurveGroup::SetAxisAutoUnits(CartesianAxisType axis, bool apply) {
   if (GetAxisSource(axis) == nullptr) return;
   LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
   if (!KX_ASSERT(pLARA)) return;
   pLARA->SetAutoUnitsMode(true);
+  AfterAxisFormatChange(apply);
 }
 
 void CartesianCurveGroup::SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit,
@@ -406,11 +419,12 @@ void CartesianCurveGroup::SetAxisUnits(CartesianAxisType axis, Units::FullUnitTy
 }
 
 void CartesianCurveGroup::SetAxisNumberFormatFields(CartesianAxisType axis, int width,
-                                                    int precision, bool) {
+                                                    int precision, bool apply) {
   if (GetAxisSource(axis) == nullptr) return;
   LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
   if (!KX_ASSERT(pLARA)) return;
   pLARA->SetManualNumberFormatFields(width, precision);
+  AfterAxisFormatChange(apply);
 }
 
 void CartesianCurveGroup::SetAxisAutoRange(CartesianAxisType axis, bool) {

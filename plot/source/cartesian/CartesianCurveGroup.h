@@ -264,6 +264,8 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
   int ApplySyncData(const CartesianGroupSyncData& syncData, bool force, int rebuildOption);
   void RecomputeAggregates(int rebuildOption);
   void Resync(bool reset, int rebuildOption);
+  // Synchronises the group now (`apply`) or at the next synchronisation.
+  void AfterAxisFormatChange(bool apply);
   void ShowOrHideAxes();
   void ApplyFitAllWindowToSubView();
   void BuildCurves(const CurvesByAxis& curves, int rebuildOption);

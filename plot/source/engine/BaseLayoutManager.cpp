@@ -484,13 +484,12 @@ void BaseLayoutManager::VisitLegendDrawing(const IPlotDrawing& drawing) {
   const DockableOverlayLayoutAttribute* old = nullptr;
   if (!server->GetAttrib(&old, drawing.GetDrawingID())) old = nullptr;
   if (mode != DM_NONE && !docked && old) {
-    // Its place for the mode takes the width the legend asks now (a size the user gave stays).
-    // A legend that had its curves docked has a place for a docked mode it never showed them in
-    // so too, as curves shown there and gone again would leave it (a loaded plot fed its traces
-    // again and left without them saves the same file).
-    const bool everDocked =
-        old->HasLayoutForDockMode(DM_LEFT) || old->HasLayoutForDockMode(DM_RIGHT);
-    if (IsEmpty(d.m_undockedLegendArea) || !everDocked) return;
+    // Its place for the mode takes the width the legend asks now (a size the user gave stays),
+    // and so does its floating place, whether or not curves were ever docked: curves shown there
+    // and gone again leave it so (a loaded plot fed its traces again and left without them saves
+    // the same file, and one docked before its first trace came saves what one docked after it
+    // went saves).
+    if (IsEmpty(d.m_undockedLegendArea)) return;
     std::unique_ptr<DockableOverlayLayoutAttribute> place(old->CloneAttribute());
     RECT combined;
     if (!GetOverlayRectInPlot(combined, d.m_undockedLegendArea, mode,

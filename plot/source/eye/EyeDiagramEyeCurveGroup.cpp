@@ -586,6 +586,13 @@ void EyeDiagramEyeCurveGroup::AfterAxisChange(bool apply) {
     Invalidate();
 }
 
+// A format changed after the data came changes the axes' labels only: their details are taken
+// again (now, or at the next synchronisation), the curves keep what they draw.
+void EyeDiagramEyeCurveGroup::AfterAxisFormatChange(bool apply) {
+  m_bAxisSynchronized = false;
+  if (apply) SynchronizeAxes(nullptr);
+}
+
 void EyeDiagramEyeCurveGroup::SetAxisTitle(CartesianAxisType axis, const AString& title, bool) {
   m_data.SetAxisName(axis, title);
 }
@@ -596,19 +603,26 @@ void EyeDiagramEyeCurveGroup::SetAxisScale(CartesianAxisType axis, ECartesianAxi
 }
 
 void EyeDiagramEyeCurveGroup::SetAxisNumberFormat(CartesianAxisType axis, ENumberFormat format,
-                                                  bool) {
-  if (LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis))
-    pLARA->SetManualNumberFormat(format);
+                                                  bool apply) {
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
+  if (!pLARA) return;
+  pLARA->SetManualNumberFormat(format);
+  AfterAxisFormatChange(apply);
 }
 
 void EyeDiagramEyeCurveGroup::SetAxisNumberFormatFields(CartesianAxisType axis, int width,
-                                                        int precision, bool) {
-  if (LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis))
-    pLARA->SetManualNumberFormatFields(width, precision);
+                                                        int precision, bool apply) {
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
+  if (!pLARA) return;
+  pLARA->SetManualNumberFormatFields(width, precision);
+  AfterAxisFormatChange(apply);
 }
 
-void EyeDiagramEyeCurveGroup::SetAxisAutoUnits(CartesianAxisType axis, bool) {
-  if (LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis)) pLARA->SetAutoUnitsMode(true);
+void EyeDiagramEyeCurveGroup::SetAxisAutoUnits(CartesianAxisType axis, bool apply) {
+  LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
+  if (!pLARA) return;
+  pLARA->SetAutoUnitsMode(true);
+  AfterAxisFormatChange(apply);
 }
 
 void EyeDiagramEyeCurveGroup::SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit,

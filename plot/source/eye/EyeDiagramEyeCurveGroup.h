@@ -201,6 +201,7 @@ class PLOT_API EyeDiagramEyeCurveGroup : public ICartesianCurveGroup,
   EyeDiagramCompositePMFCurveDrawing* GetCompositeDrawing() const;
   // Synchronises the axes when asked, else invalidates.
   void AfterAxisChange(bool apply);
+  void AfterAxisFormatChange(bool apply);
   bool GenerateTicks(double origin, double step, int positions, std::vector<double>& minors,
                      std::vector<double>& majors, double w0, double w1) const;
   // The axis's range the coordinate conversions read, once the axes are synchronised: in SI for
