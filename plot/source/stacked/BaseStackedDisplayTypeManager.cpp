@@ -50,6 +50,7 @@ class StackedDrawingSorter : public CartesianDrawingSorter {
       placed.insert(*it);
     }
     drawings = std::move(ordered);
+    CartesianDrawingSorter::OrderHeaderDrawings(drawings);
   }
 };
 
