@@ -995,6 +995,10 @@ def walk_setting(m, p, words):
         return True
     if refused_setting(p, words):
         return True
+    if verb == "rho" and words[2:3] == ["range"] and len(words) == 5:
+        # (without a spacing the chart keeps the one in force, which the data shown then
+        # decides: the direct build, given its data at once, could not give it)
+        return False
     if verb == "stack-mode" and words[2:3] == ["fixed"] and (
             len(words) != 4 or number(words[3]) is None or number(words[3]) < 100):
         return False  # (a row height the plot may refuse as too small)

@@ -176,6 +176,19 @@ void ScenarioRunner::SweepName(const Args& a) {
   if (!trace) throw Error("the report has no trace " + a[1]);
   if (a[2].empty()) throw Error("a sweep is named by a text that is not empty");
   trace->NameSweep(AString::FromUtf8(a[2]));
+  // The name comes with the trace's data, as a simulator names its sweep: the plots of the
+  // report that show the trace take it as they take new data (a constellation plot titles its
+  // X axis with it), not only once its data next changes.
+  if (m_autoSync) {
+    for (const IPlotWrapperV2* wrapper : plot.report->plots)
+      for (const std::string& other : m_host.Names()) {
+        if (m_host.Find(other)->wrapper.get() != wrapper) continue;
+        const auto first = m_sourceIDs.lower_bound(std::make_tuple(other, traceID, 0L));
+        if (first != m_sourceIDs.end() && std::get<0>(first->first) == other &&
+            std::get<1>(first->first) == traceID)
+          m_changedPlots.insert(other);
+      }
+  }
   m_out << "sweep-name " << a[0] << " " << traceID << ": \"" << a[2] << "\"\n";
 }
 
