@@ -1329,6 +1329,18 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
     said.push_back("[ID, " + std::string(c.damage) + ", 42]");
   for (std::size_t i = 0; i < characteristic.size(); ++i) characteristic[i].said = said[i].c_str();
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0], characteristic);
+  // digital.blk: a settings block's owner id set to an item that keeps no settings of its
+  // class (the grid's, line 119, to the sub-view's 7, the digital grid's 18, the curve's
+  // drawing's 38 or the x-marker's 22; the curve's, line 141, to the legend's 3; an axis's row
+  // tag, line 692, to the sub-view's): the settings go back to the item of their kind that
+  // lacks them, where they were kept under the wrong id and that item took new settings.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[11], {{.line = 119, .damage = "7", .said = "[DataSourceID, 7, 13]"},
+                                 {.line = 119, .damage = "18", .said = "[DataSourceID, 18, 13]"},
+                                 {.line = 119, .damage = "38", .said = "[DataSourceID, 38, 13]"},
+                                 {.line = 119, .damage = "22", .said = "[DataSourceID, 22, 13]"},
+                                 {.line = 141, .damage = "3", .said = "[DataSourceID, 3, 26]"},
+                                 {.line = 692, .damage = "7", .said = "[DataSourceID, 7, 8]"}});
   // A curve's id in the id map set to the X axis row's (6 in both plots): the curve takes back
   // the id its settings wait under, and the row stays the X axis row.
   ExpectRepairedOnceAsTheUndamagedPlot(

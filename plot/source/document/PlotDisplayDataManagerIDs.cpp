@@ -23,6 +23,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/names/VelmarIDServer.h"
+#include "plot/CartesianXMarkerDataSource.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerDataSource.h"
@@ -30,6 +31,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeManager.h"
+#include "plot/XMarkerMgr.h"
 #include "stacked/StackRow.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
@@ -396,9 +398,24 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
       candidates.AddSource(stockID, kind);
   }
   if (m_pHeaderDs) candidates.AddSource(m_pHeaderDs->GetID(), Kind::Header);
-  for (const IPlotDataSource* source : m_sourceList)
+  for (const IPlotDataSource* source : m_sourceList) {
     if (dynamic_cast<const INoteDataSource*>(source))
       candidates.AddSource(source->GetID(), Kind::Note);
+    else if (dynamic_cast<const IMarkerDataSource*>(source) &&
+             !dynamic_cast<const IDeltaMarkerDataSource*>(source))
+      candidates.AddItemOfNoKind(source->GetID());
+  }
+  IXMarkerMgr::XMarkerList xMarkers;
+  m_xMarkerMgr->GetAllXMarkers(xMarkers);
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers)
+    candidates.AddItemOfNoKind(xMarker->GetID());
+  std::vector<long> traceCharIDs;
+  m_traceCharsMgr->GetAllIDs(traceCharIDs);
+  for (long id : traceCharIDs) candidates.AddItemOfNoKind(id);
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    Kind kind = Kind::Axis;
+    if (!SavedOwnerCandidates::KindOfStockName(name, kind)) candidates.AddItemOfNoKind(stockID);
+  }
   for (const auto& [key, id] : m_curveSourceIDMap) candidates.AddSource(id, Kind::Curve);
   for (const auto& [key, id] : m_accumulatedCurveMap) candidates.AddSource(id, Kind::Curve);
   for (const StrayCurveEntry& stray : m_strayCurveEntries)
