@@ -230,11 +230,8 @@ bool SavedOwnerCandidates::KeptByPlotOrView(const std::type_info& type) {
 
 bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long ownerID,
                                          const std::function<bool(long)>& holdsClass) const {
-  // A row tag tells the kinds it tags; the other tags do not.
-  const auto* tag = dynamic_cast<const MapAttribute*>(&attribute);
-  const std::vector<Role> roles = tag != nullptr && StackedUtil::IsRowTag(*tag)
-                                      ? RolesOf(attribute)
-                                      : RolesOfClass(typeid(attribute));
+  // A tag tells the kinds it tags by its content.
+  const std::vector<Role> roles = RolesOf(attribute);
   if (roles.empty() || !holdsClass) return false;
   // The roles the owner plays: a source's, a drawing's of its source's kind, or none at all
   // for an item of no kind. An id the file does not hold is judged elsewhere.
