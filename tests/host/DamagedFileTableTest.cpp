@@ -1152,6 +1152,9 @@ struct RepairCase {
   std::size_t line;    // 1-based, in the kind's saved plot
   const char* damage;  // a value, or "deleted", "repeated", "renamed", "swapped" (with the next)
   const char* said;
+  // Where the repaired item takes a new id: text the saved plot keeps (the undamaged neighbour's
+  // line), the plot saving as many lines as the undamaged one in place of the same bytes.
+  const char* kept = nullptr;
 };
 
 // The text with the line (from 0) and the next one swapped.
@@ -1205,7 +1208,13 @@ void ExpectRepairedOnceAsTheUndamagedPlot(const support::SavedKind& kind,
     EXPECT_EQ(log.find("message 45181", loaded.size()), std::string::npos) << log;
     EXPECT_EQ(log.compare(log.rfind("internal checks: "), 23, "internal checks: 0 new\n"), 0)
         << log;
-    EXPECT_EQ(dir.ReadFile("out" + std::to_string(i) + ".blk"), whole);
+    const std::string saved = dir.ReadFile("out" + std::to_string(i) + ".blk");
+    if (table[i - 1].kept == nullptr) {
+      EXPECT_EQ(saved, whole);
+      continue;
+    }
+    EXPECT_EQ(support::LineCount(saved), support::LineCount(whole));
+    EXPECT_NE(saved.find(table[i - 1].kept), std::string::npos) << table[i - 1].kept;
   }
 }
 
@@ -1329,6 +1338,41 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
     said.push_back("[ID, " + std::string(c.damage) + ", 42]");
   for (std::size_t i = 0; i < characteristic.size(); ++i) characteristic[i].said = said[i].c_str();
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0], characteristic);
+  // digital.blk: a settings block's owner id set to an item that keeps no settings of its
+  // class (the grid's, line 119, to the sub-view's 7, the digital grid's 18, the curve's
+  // drawing's 38 or the x-marker's 22; the curve's, line 141, to the legend's 3; an axis's row
+  // tag, line 692, to the sub-view's; the second row's grid's and sub-view's, lines 129 and 882,
+  // to the row's 27): the settings go back to the item of their kind that
+  // lacks them, where they were kept under the wrong id and that item took new settings.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[11], {{.line = 119, .damage = "7", .said = "[DataSourceID, 7, 13]"},
+                                 {.line = 119, .damage = "18", .said = "[DataSourceID, 18, 13]"},
+                                 {.line = 119, .damage = "38", .said = "[DataSourceID, 38, 13]"},
+                                 {.line = 119, .damage = "22", .said = "[DataSourceID, 22, 13]"},
+                                 {.line = 141, .damage = "3", .said = "[DataSourceID, 3, 26]"},
+                                 {.line = 692, .damage = "7", .said = "[DataSourceID, 7, 8]"},
+                                 {.line = 129, .damage = "27", .said = "[DataSourceID, 27, 34]"},
+                                 {.line = 882, .damage = "27", .said = "[DataSourceID, 27, 28]"}});
+  // pmf.blk: an axis's half tag (line 324) set to the legend's source id 3.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13], {{.line = 324, .damage = "3", .said = "[DataSourceID, 3, 8]"}});
+  // digital.blk: a drawing id set to another source's drawing's (the range mask's, line 1014,
+  // and the curve's, line 1022, to the legend's 4; the marker crossing's, line 1018, to the grid's
+  // 35): the damaged entry takes a new id, and the drawing whose settings wait under the id keeps
+  // it.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[11],
+                                       {{.line = 1014,
+                                         .damage = "4",
+                                         .said = "[TransSrcDwg, 4, 41]",
+                                         .kept = ": i64 3\n          : i64 4\n"},
+                                        {.line = 1022,
+                                         .damage = "4",
+                                         .said = "[TransSrcDwg, 4, 41]",
+                                         .kept = ": i64 3\n          : i64 4\n"},
+                                        {.line = 1018,
+                                         .damage = "35",
+                                         .said = "[TransSrcDwg, 35, 41]",
+                                         .kept = ": i64 34\n          : i64 35\n"}});
   // A curve's id in the id map set to the X axis row's (6 in both plots): the curve takes back
   // the id its settings wait under, and the row stays the X axis row.
   ExpectRepairedOnceAsTheUndamagedPlot(

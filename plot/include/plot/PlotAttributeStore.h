@@ -96,8 +96,9 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // plot's id (-1) is held for the plot only until a source of a class the plot does not own
   // asks for it.
   // An attribute the `misplaced` test names (an owner id of a source that keeps no attribute of
-  // its class) is set aside too.
-  using MisplacedOwner = std::function<bool(const IPlotAttribute&, long ownerID)>;
+  // its class) is set aside too; the test may ask which ids of the store hold one of the class.
+  using MisplacedOwner = std::function<bool(const IPlotAttribute&, long ownerID,
+                                            const std::function<bool(long)>& holdsClass)>;
   void JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced = {});
   // The lists of ids, each ascending, that may own the attribute by the kind of source,
   // drawing or sub-view that keeps attributes of its class, the likeliest first; none for a

@@ -185,8 +185,10 @@ void PlotAttributeStore::DropStrays() const {
 void PlotAttributeStore::JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced) {
   if (!m_pMap) return;
   for (auto& [type, inner] : m_pMap->classes) {
+    const InnerMap& holders = inner;
+    const std::function<bool(long)> holds = [&holders](long id) { return holders.contains(id); };
     for (auto it = inner.lower_bound(id::initialID); it != inner.end();) {
-      if (it->first < firstUnusedID && !(misplaced && misplaced(*it->second, it->first))) {
+      if (it->first < firstUnusedID && !(misplaced && misplaced(*it->second, it->first, holds))) {
         ++it;
         continue;
       }

@@ -726,8 +726,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
       m_pAttrManager->JudgeReadOwners(
           next,
           [&candidates](const IPlotAttribute& attribute) { return candidates.For(attribute); },
-          [&candidates](const IPlotAttribute& attribute, long owner) {
-            return candidates.Misplaced(attribute, owner);
+          [&candidates](const IPlotAttribute& attribute, long owner,
+                        const std::function<bool(long)>& holdsClass) {
+            return candidates.Misplaced(attribute, owner, holdsClass);
           });
       RepairNextID(savedNextID);
       RepairAsideDrawingIDs();

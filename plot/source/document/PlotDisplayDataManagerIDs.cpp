@@ -23,6 +23,7 @@
 #include "kxcore/id/Ids.h"
 #include "kxcore/io/CBlock_value.h"
 #include "kxcore/names/VelmarIDServer.h"
+#include "plot/CartesianXMarkerDataSource.h"
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerDataSource.h"
@@ -30,6 +31,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/PlotAttributeManager.h"
+#include "plot/XMarkerMgr.h"
 #include "stacked/StackRow.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
@@ -171,6 +173,53 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
   std::set<long> standingSources;
   for (const Judged& j : judged)
     if (j.sourceStands) standingSources.insert(j.source);
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  m_pAttrManager->GetViewOwners(owners);
+  // Whether the source's kind draws a class of the settings saved under the drawing id.
+  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
+    using Kind = SavedOwnerCandidates::Kind;
+    Kind kind = Kind::Axis;
+    bool known = false;
+    if (m_pHeaderDs && m_pHeaderDs->GetID() == sourceID) {
+      kind = Kind::Header;
+      known = true;
+    }
+    for (const auto& [name, stockID] : m_stockNameIDMap)
+      if (!known && stockID == sourceID) known = SavedOwnerCandidates::KindOfStockName(name, kind);
+    for (const auto& [key, id] : m_curveSourceIDMap)
+      if (!known && id == sourceID) {
+        kind = Kind::Curve;
+        known = true;
+      }
+    for (const IPlotDataSource* source : m_sourceList)
+      if (!known && source->GetID() == sourceID && dynamic_cast<const INoteDataSource*>(source)) {
+        kind = Kind::Note;
+        known = true;
+      }
+    if (!known) return false;
+    const auto held = owners.find(drawingID);
+    return held != owners.end() &&
+           std::any_of(held->second.begin(), held->second.end(),
+                       [kind](const VelmarTypeInfo& type) {
+                         return SavedOwnerCandidates::DrawnByKind(type, kind);
+                       });
+  };
+  // Of entries naming one drawing id, the one whose source's kind draws the settings saved
+  // under the id keeps it; the others' drawing id is the damaged one (else the later entry's).
+  std::map<long, std::vector<std::size_t>> entriesOfDrawing;
+  for (std::size_t i = 0; i < judged.size(); ++i)
+    if (judged[i].sourceStands && judged[i].drawingStands)
+      entriesOfDrawing[judged[i].drawing].push_back(i);
+  for (const auto& [drawing, entries] : entriesOfDrawing) {
+    if (entries.size() < 2) continue;
+    std::vector<std::size_t> drawers;
+    for (std::size_t i : entries)
+      if (drawsSavedSettingsOf(judged[i].source, drawing)) drawers.push_back(i);
+    if (drawers.size() != 1) continue;
+    for (std::size_t i : entries)
+      if (i != drawers.front()) judged[i].drawingStands = false;
+  }
   std::set<long> drawingsTaken;
   for (Judged& j : judged)
     if (j.drawingStands &&
@@ -396,9 +445,28 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
       candidates.AddSource(stockID, kind);
   }
   if (m_pHeaderDs) candidates.AddSource(m_pHeaderDs->GetID(), Kind::Header);
-  for (const IPlotDataSource* source : m_sourceList)
+  for (const IPlotDataSource* source : m_sourceList) {
     if (dynamic_cast<const INoteDataSource*>(source))
       candidates.AddSource(source->GetID(), Kind::Note);
+    else if (dynamic_cast<const IMarkerDataSource*>(source) &&
+             !dynamic_cast<const IDeltaMarkerDataSource*>(source))
+      candidates.AddItemOfNoKind(source->GetID());
+  }
+  IXMarkerMgr::XMarkerList xMarkers;
+  m_xMarkerMgr->GetAllXMarkers(xMarkers);
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers)
+    candidates.AddItemOfNoKind(xMarker->GetID());
+  std::vector<long> traceCharIDs;
+  m_traceCharsMgr->GetAllIDs(traceCharIDs);
+  for (long id : traceCharIDs) candidates.AddItemOfNoKind(id);
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    Kind kind = Kind::Axis;
+    if (!SavedOwnerCandidates::KindOfStockName(name, kind)) candidates.AddItemOfNoKind(stockID);
+  }
+  // A stacked plot's rows, the keys of their sub-views, keep none either.
+  for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : subViews)
+      if (key >= id::initialID) candidates.AddItemOfNoKind(key);
   for (const auto& [key, id] : m_curveSourceIDMap) candidates.AddSource(id, Kind::Curve);
   for (const auto& [key, id] : m_accumulatedCurveMap) candidates.AddSource(id, Kind::Curve);
   for (const StrayCurveEntry& stray : m_strayCurveEntries)

@@ -205,9 +205,13 @@ std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& a
   return lists;
 }
 
-bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID) const {
+void SavedOwnerCandidates::AddItemOfNoKind(long id) { m_ofNoKind.insert(id); }
+
+bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID,
+                                     const std::function<bool(long)>& holdsClass) const {
   const auto source = m_sources.find(ownerID);
-  if (source == m_sources.end() || source->second != Kind::Header) return false;
+  if (source == m_sources.end() || source->second != Kind::Header)
+    return OfAnotherItem(attribute, ownerID, holdsClass);
   // An id that is also a drawing's may keep what the drawing keeps.
   if (std::any_of(m_drawings.begin(), m_drawings.end(),
                   [ownerID](const auto& drawing) { return drawing.second == ownerID; }))
@@ -222,4 +226,41 @@ bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long owner
 bool SavedOwnerCandidates::KeptByPlotOrView(const std::type_info& type) {
   return type == typeid(PolarPlotRenderAttribute) || type == typeid(EyeDisplayTypeAttribute) ||
          type == typeid(EyeDiagramLayoutAttribute);
+}
+
+bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long ownerID,
+                                         const std::function<bool(long)>& holdsClass) const {
+  // A tag tells the kinds it tags by its content.
+  const std::vector<Role> roles = RolesOf(attribute);
+  if (roles.empty() || !holdsClass) return false;
+  // The roles the owner plays: a source's, a drawing's of its source's kind, or none at all
+  // for an item of no kind. An id the file does not hold is judged elsewhere.
+  std::vector<Role> played;
+  if (const auto source = m_sources.find(ownerID); source != m_sources.end())
+    played.push_back({.kind = source->second, .drawing = false});
+  for (const auto& [sourceID, drawingID] : m_drawings) {
+    if (drawingID != ownerID) continue;
+    const auto source = m_sources.find(sourceID);
+    // A drawing of a source of no kind written here may keep what such a drawing keeps.
+    if (source == m_sources.end()) return false;
+    played.push_back({.kind = source->second, .drawing = true});
+  }
+  if (played.empty() && !m_ofNoKind.contains(ownerID)) return false;
+  const bool plays = std::any_of(played.begin(), played.end(), [&](const Role& mine) {
+    return KeptAsWell(typeid(attribute), mine) ||
+           std::any_of(roles.begin(), roles.end(), [&mine](const Role& role) {
+             return role.kind == mine.kind && role.drawing == mine.drawing;
+           });
+  });
+  if (plays) return false;
+  // Only where an item of a kind that keeps the class lacks one was its id damaged away.
+  const std::vector<std::vector<long>> lists = For(attribute);
+  return !lists.empty() && std::any_of(lists.front().begin(), lists.front().end(),
+                                       [&](long id) { return id != ownerID && !holdsClass(id); });
+}
+
+bool SavedOwnerCandidates::KeptAsWell(const std::type_info& type, Role) {
+  // Contour settings are kept by the header, by a contour plot's sub-view and by a Smith chart's
+  // grid once its contour graph is deleted; a stray of the class is the header's.
+  return type == typeid(CContourAttribute);
 }

@@ -4,6 +4,7 @@
 // curve, a sub-view, or a drawing of one of those. A settings block whose owner id was damaged
 // can only belong to an id of the kind that keeps settings of its class; which kinds those
 // are is written here, once, for the classes such ids keep.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -72,9 +73,17 @@ class SavedOwnerCandidates {
   // never under a source's or a drawing's: the polar chart's grid switches, the eye's display
   // settings and its layout.
   static bool KeptByPlotOrView(const std::type_info& type);
-  // Whether the id is the header's, the first id, and the class is kept by other kinds written
-  // here only, or by the plot or its view: the owner id was damaged to the header's.
-  bool Misplaced(const IPlotAttribute& attribute, long ownerID) const;
+  // An item the file holds that keeps none of the classes written here: a marker, an x-marker,
+  // a characteristic, a stock source of no kind.
+  void AddItemOfNoKind(long id);
+
+  // Whether the owner id was damaged to another item's. The header's, the first id, when the
+  // class is kept by other kinds written here only, or by the plot or its view. Another item's
+  // (a source or drawing of another kind, or an item of no kind) when the class alone tells the
+  // kinds that keep it, none of them the owner's, and an item of those kinds lacks the class
+  // (holdsClass: whether an id holds one): that item is the one the settings were saved for.
+  bool Misplaced(const IPlotAttribute& attribute, long ownerID,
+                 const std::function<bool(long)>& holdsClass) const;
 
  private:
   struct Role {
@@ -86,8 +95,15 @@ class SavedOwnerCandidates {
   static bool PlaysRole(const VelmarTypeInfo& type, Role wanted);
   // The roles of a class whatever its content (none for the role tags).
   static std::vector<Role> RolesOfClass(const std::type_info& type);
+  // Whether a source or drawing keeps attributes of the class in some plots, though the class
+  // does not tell its kind.
+  static bool KeptAsWell(const std::type_info& type, Role role);
+  // Misplaced for an owner other than the header.
+  bool OfAnotherItem(const IPlotAttribute& attribute, long ownerID,
+                     const std::function<bool(long)>& holdsClass) const;
 
   std::map<long, Kind> m_sources;
   std::set<long> m_bandSources;
+  std::set<long> m_ofNoKind;
   std::vector<std::pair<long, long>> m_drawings;  // source id, drawing id
 };
