@@ -42,3 +42,19 @@ timed() {  # timed NAME COMMAND...: runs the command, then prints "== NAME: N CP
        "(user + system), ${wall} s wall, load average ${before} at the start, $(load) at the end"
   return $rc
 }
+
+# The CPU seconds of every process this shell ran, the steps above and all between them, and
+# the wall time since it started: "== all steps: N CPU seconds ...".
+all_steps() {
+  local user sys file
+  # The second line of `times` holds the children's user and system time, as "XmY.YYYs". The
+  # builtin runs in this shell, not in a pipe's subshell, which has no children yet.
+  file=$(mktemp)
+  times > "$file"
+  read -r user sys < <(sed -n 2p "$file")
+  rm -f "$file"
+  awk -v u="$user" -v s="$sys" -v w="$SECONDS" -v l="$(load)" 'function sec(t, p) {
+      split(t, p, /[ms]/); return p[1] * 60 + p[2] }
+    BEGIN { printf "== all steps: %.0f CPU seconds (user + system), %d s wall, load average %s at the end\n",
+            sec(u) + sec(s), w, l }'
+}
