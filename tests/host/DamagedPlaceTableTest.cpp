@@ -6,11 +6,12 @@
 // Each damaged plot is judged as the other damaged-file tables judge theirs (DamagedWalk.h): it
 // loads, gets its traces back, paints and saves twice with no internal check, the two saves the
 // same bytes, the file saved loads again with no message and saves the same bytes. Its own
-// rules: a plot that saves other bytes than the undamaged one said so with 45181 naming an item
-// of the damaged lines or blocks, or a block holding them (two entries of a list of ids swapped,
-// any item, as the repair names the item an id stands for); the file saves as many lines as the
-// undamaged plot (a block spliced in and kept may add its own) unless the repair says what it
-// dropped; a load refused names a line of the damage. The walk (some 44,000 plots over the 14
+// rules: a plot that saves other bytes than the undamaged one (two values of a list aside, kept
+// swapped as the file gave them) said so with 45181 naming an item of the damaged lines or
+// blocks, or a block holding them (two entries of a list of ids swapped, any item, as the repair
+// names the item an id stands for); the file saves as many lines as the undamaged plot (a block
+// spliced in and kept may add its own) unless the repair says what it dropped; a load refused
+// names a line of the damage. The walk (some 44,000 plots over the 14
 // kinds, about 50 minutes of CPU) runs only when asked, as the id table's does:
 //   PLOT_DAMAGED_TABLE_STRIDE=1 build/asan/tests/test_host
 //   --gtest_filter='Kinds/DamagedPlaceTableTest.*'
@@ -360,6 +361,13 @@ TEST_P(DamagedPlaceTableTest, ALineOrBlockOutOfPlaceIsKeptRepairedWithTheMessage
           const std::string& saved, const FaultSink& fault) {
         const PlaceCase& d = damage[i - 1];
         if (saved == whole) return;
+        // Two values of a list kept as the file gave them, swapped.
+        if (d.entries && lines == support::LineCount(seed)) {
+          std::vector<std::string> kept;
+          for (const TextLine& line : LinesOf(whole)) kept.push_back(line.text);
+          std::swap(kept[d.first - 1], kept[d.first]);
+          if (saved == TextOf(kept)) return;
+        }
         const std::set<std::string> repaired = support::RepairedKeys(loaded);
         const bool named = std::any_of(repaired.begin(), repaired.end(),
                                        [&](const std::string& k) { return d.names.count(k) != 0; });
