@@ -267,12 +267,8 @@ std::string NextKindsPlot(std::size_t kindIndex) {
 // Lines and blocks out of place that the readers once met with an internal check: a value or a
 // block of another sort among the characteristics, a characteristic without its range, a value
 // among the per-view settings stores or among an x-marker's reference curves. What stands out of
-// place is dropped, or the range kept, said once with 45181 naming it. And two pairs of a drawing
-// list whose adjacent values were swapped, or a list's key and its first source id, once laid
-// out anew under new ids (the file growing by their settings, a swapped key at every load):
-// taken back with the message, the plot saved as the undamaged one.
-// Each plot paints with no internal check, and the file saved loads again with no message and
-// saves the same bytes.
+// place is dropped, or the range kept, said once with 45181 naming it. Each plot paints with no
+// internal check, and the file saved loads again with no message and saves the same bytes.
 TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
   struct Row {
     std::size_t kind;   // in kSavedKinds
@@ -282,8 +278,7 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
   };
   // rect.blk: the characteristic manager spans lines 670 to 685 (its range 676 to 680), the
   // x-marker manager 686 to 691 (its reference curves 689, 690), the per-view settings stores
-  // open at 492 (a store's id at 494), the first drawing list's pairs start at line 699, the
-  // second list's key is at line 727. The same damage in other lines of another kind is the
+  // open at 492 (a store's id at 494). The same damage in other lines of another kind is the
   // walk's.
   const Row rows[] = {
       {0, "lines 685 and 686 swapped",
@@ -293,11 +288,6 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
        "[PlotAttributeStoreMap, TraceCharacteristicsMgr, dropped]"},
       {0, "lines 688 and 689 swapped", "[CurrentMarkerID, ReferenceCurves, dropped]"},
       {0, "lines 493 and 494 swapped", "[ItemID, PerViewPlotAttributeStoreMap, dropped]"},
-      // Two pairs of a drawing list, a source's drawing id and the next source's id swapped:
-      // the marker intersection's (18, drawn as 19) and the one before it (14, drawn as 15).
-      {0, "lines 700 and 701 swapped", "[TransSrcDwg, 18, 15]", true},
-      // A list's key swapped with its first source id: the header's (1) for the key 0.
-      {0, "lines 727 and 728 swapped", "[TransSrcDwg, 1, 0]", true},
   };
   for (const Row& row : rows) {
     const support::SavedKind& kind = support::kSavedKinds[row.kind];

@@ -891,27 +891,6 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
         PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(func, 0), AString(L"dropped"));
         continue;
       }
-      // A key swapped with the source id after it: the key read is a source's, and the value
-      // after it a key no other list has and no source's. The two are taken back, said with the
-      // key read and the one taken; judged as read, the list's drawings would be laid out anew
-      // under new ids at every load, the list kept beside them.
-      long after = 0;
-      if (known && !unpaired && func.Size() >= 3 && keyRead && sources.count(trKey) &&
-          !subViewKeys.contains(trKey) && SavedListID(func, 1, after) &&
-          IsTransformationKey(after) && !sources.count(after) && !keyCounts.contains(after)) {
-        PostSavedValueRepaired(L"TransSrcDwg", SavedListItem(func, 0),
-                               AString::Format(L"%ld", after));
-        read.push_back({.plotType = static_cast<int>(plotType),
-                        .transformationKey = after,
-                        .source = SavedListItem(func, 0),
-                        .drawing = SavedListItem(func, 2)});
-        for (std::size_t i = 3; i + 1 < func.Size(); i += 2)
-          read.push_back({.plotType = static_cast<int>(plotType),
-                          .transformationKey = after,
-                          .source = SavedListItem(func, i),
-                          .drawing = SavedListItem(func, i + 1)});
-        continue;
-      }
       // Of two lists of one key, either may be the damaged one: both wait for their sources.
       if (known && (!keyRead || !IsTransformationKey(trKey) || keyCounts[trKey] > 1)) {
         AsideDrawingList aside{.plotType = static_cast<int>(plotType),

@@ -98,25 +98,6 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
   auto sound = [](const io::CBlock_value& saved, long& id) {
     return saved.GetValue(id) && InIDRange(id) && id < kLastSavedNextID;
   };
-  // Two pairs of a list whose adjacent values were swapped, (a, c) (b, d) for (a, b) (c, d): the
-  // first's drawing id names a source read, and the next's source id none, where its drawing id
-  // names none either. They are taken back, said with the drawing id read and the one taken;
-  // judged as read, both sources' drawings would be laid out anew under new ids.
-  std::set<long> allSources = GetIDsOfReadSources();
-  for (const auto& [name, stockID] : m_stockNameIDMap) allSources.insert(stockID);
-  if (m_pHeaderDs) allSources.insert(m_pHeaderDs->GetID());
-  for (std::size_t i = 0; i + 1 < read.size(); ++i) {
-    ReadDrawingEntry& first = read[i];
-    ReadDrawingEntry& next = read[i + 1];
-    long a = id::invalidID, b = id::invalidID, c = id::invalidID, d = id::invalidID;
-    if (first.plotType != next.plotType || first.transformationKey != next.transformationKey ||
-        !sound(first.source, a) || !allSources.count(a) || !sound(first.drawing, c) ||
-        !allSources.count(c) || !sound(next.source, b) || allSources.count(b) ||
-        !sound(next.drawing, d) || allSources.count(d))
-      continue;
-    PostSavedValueRepaired(L"TransSrcDwg", first.drawing, IDText(b));
-    std::swap(first.drawing, next.source);
-  }
   // Ids of sources read: a drawing id that is one of them is the damaged one of the two. A
   // stock id that is also a drawing's is judged with the stock ids, whose rule holds it the
   // damaged one; the header's id is the header's whatever a drawing says.
