@@ -274,8 +274,12 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
   }
   for (const auto& entry : *viewsBlock) {
     const io::CBlock* itemBlock = entry->AsBlock();
+    // A damaged file may leave a value among the stores (a line out of place): it is none, and
+    // is dropped with the message.
     if (itemBlock == nullptr) {
-      KX_FAIL("An entry of the per-view attribute stores is not a block");
+      PostSavedValueRepaired(entry->GetName(), io::CBlock_value(viewsBlock->GetName()),
+                             AString(L"dropped"));
+      err += io::kReadNotTaken;
       continue;
     }
     io::CBlock item(*itemBlock);

@@ -378,7 +378,14 @@ io::ReadError XMarkerMgr::DoDataExchange(io::CBlock& block, bool reading) {
         m_undoable.m_referenceCurves.clear();
         for (const auto& item : *curves) {
           const auto* entry = dynamic_cast<const io::CBlock*>(item.get());
-          if (!KX_ASSERT(entry && "a reference curve is a block")) continue;
+          // A damaged file may leave a value among the reference curves (a line out of
+          // place): it names none, and is dropped with the message.
+          if (entry == nullptr) {
+            PostSavedValueRepaired(item->GetName(), io::CBlock_value(curves->GetName()),
+                                   AString(L"dropped"));
+            result += io::kReadNotTaken;
+            continue;
+          }
           io::CBlock fields(*entry);
           long srcID = id::invalidID;
           long traceID = id::invalidID;

@@ -356,8 +356,15 @@ io::ReadError TraceCharacteristicsMgr::DoDataExchange(io::CBlock& block, bool re
   }
   m_setAside.clear();
   SavedRepeats repeats;
+  const AString ownName(L"TraceCharacteristicsDataSource");
   for (const auto& entry : *mgrBlock) {
-    if (!KX_ASSERT(entry->IsBlock() && "A saved characteristic is a block")) continue;
+    // A damaged file may leave another item or block among the characteristics (a line or a
+    // block out of place, a block of another plot): it is none, and is dropped with the message.
+    if (!entry->IsBlock() || entry->GetName() != ownName) {
+      PostSavedValueRepaired(entry->GetName(), io::CBlock_value(mgrBlock->GetName()),
+                             AString(L"dropped"));
+      continue;
+    }
     const auto& saved = static_cast<const io::CBlock&>(*entry);
     if (repeats.Drops(saved, saved, L"ID")) continue;
     auto source = std::make_unique<TraceCharacteristicsDataSource>(this);

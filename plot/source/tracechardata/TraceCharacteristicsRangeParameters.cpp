@@ -64,7 +64,13 @@ io::ReadError TraceCharacteristicsRangeParameters::DoDataExchange(io::CBlock& pa
   io::CBlockPtr range(L"Range");
   if (reading) {
     parent >> range;
-    KX_ASSERT_TEXT(parent.Found(), "block.Found()");
+    // A range a damaged file moved away or lost keeps the range there was, said with the
+    // message.
+    if (!parent.Found()) {
+      parent.ResetFound(true);
+      PostSavedValueRepaired(L"Range", io::CBlock_value(AString(L"-")), GetTypeName(m_type));
+      return io::kReadNotTaken;
+    }
   }
   io::CReadError result;
   AString typeName = GetTypeName(m_type);
