@@ -379,36 +379,6 @@ bool CurveBuilder::RunSampledPath(const YValues& yValues) {
   return true;
 }
 
-namespace {
-
-// to[i] = (from[i] - min) / span for n values, the very quotients the normaliser makes, two at
-// a time where the processor can (a quotient a value: a multiply by 1 / span would differ in the
-// last bit); false when a value is not finite (the values written are then of no use).
-bool NormalizeFinite(const double* from, double* to, std::size_t n, double min, double span) {
-  std::size_t i = 0;
-  bool finite = true;
-#if defined(__SSE2__)
-  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
-  const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
-  const __m128d low = _mm_set1_pd(min), divisor = _mm_set1_pd(span);
-  __m128d notFinite = _mm_setzero_pd();
-  for (; i + 2 <= n; i += 2) {
-    const __m128d v = _mm_loadu_pd(from + i);
-    notFinite = _mm_or_pd(notFinite, _mm_cmpnle_pd(_mm_and_pd(v, magnitude), largest));
-    _mm_storeu_pd(to + i, _mm_div_pd(_mm_sub_pd(v, low), divisor));
-  }
-  finite = _mm_movemask_pd(notFinite) == 0;
-#endif
-  for (; i < n; ++i) {
-    const double v = from[i];
-    finite &= std::isfinite(v);
-    to[i] = (v - min) / span;
-  }
-  return finite;
-}
-
-}  // namespace
-
 bool CurveBuilder::RunPlainPiece(const std::vector<double>& xValues,
                                  const std::vector<double>& yValues, std::size_t first,
                                  std::size_t last) {
@@ -436,8 +406,8 @@ bool CurveBuilder::RunPlainPiece(const std::vector<double>& xValues,
     if (v->capacity() < n) v->clear();
     v->resize(n);
   }
-  if (!NormalizeFinite(xValues.data() + first, m_x.data(), n, norm.m_xMin, xSpan) ||
-      !NormalizeFinite(yValues.data() + first, m_y.data(), n, norm.m_yMin, ySpan))
+  if (!DataUtil::NormalizeFinite(xValues.data() + first, m_x.data(), n, norm.m_xMin, xSpan) ||
+      !DataUtil::NormalizeFinite(yValues.data() + first, m_y.data(), n, norm.m_yMin, ySpan))
     return false;
   CurveBuildScreenTransformer::Transform(ctx, static_cast<long>(first), 0, n - 1, m_x, m_y);
   return true;

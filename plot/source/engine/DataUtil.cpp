@@ -8,6 +8,13 @@
 #include <limits>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/numeric/Cang.h"
@@ -390,6 +397,76 @@ bool NormalizeRange(std::vector<double>& values, std::size_t first, std::size_t 
 bool NormalizeAll(std::vector<double>& values, double min, double range) {
   if (!KX_ASSERT(!values.empty() && "normalising an empty vector")) return true;
   return NormalizeRange(values, 0, values.size() - 1, min, range);
+}
+
+namespace {
+
+// The quotients by division, two at a time where the processor can.
+bool DividedFinite(const double* from, double* to, std::size_t n, double min, double span) {
+  std::size_t i = 0;
+  bool finite = true;
+#if defined(__SSE2__)
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
+  const __m128d low = _mm_set1_pd(min), divisor = _mm_set1_pd(span);
+  __m128d notFinite = _mm_setzero_pd();
+  for (; i + 2 <= n; i += 2) {
+    const __m128d v = _mm_loadu_pd(from + i);
+    notFinite = _mm_or_pd(notFinite, _mm_cmpnle_pd(_mm_and_pd(v, magnitude), largest));
+    _mm_storeu_pd(to + i, _mm_div_pd(_mm_sub_pd(v, low), divisor));
+  }
+  finite = _mm_movemask_pd(notFinite) == 0;
+#endif
+  for (; i < n; ++i) {
+    const double v = from[i];
+    finite &= std::isfinite(v);
+    to[i] = (v - min) / span;
+  }
+  return finite;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// A pass over millions of values waits for its divisions two at a time: four at a time it runs
+// at the speed of reading them. The same quotients, each correctly rounded. The first `done`
+// values are written.
+__attribute__((target("avx"))) bool DividedFiniteByFour(const double* from, double* to,
+                                                        std::size_t n, double min, double span,
+                                                        std::size_t& done) {
+  const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m256d largest = _mm256_set1_pd(std::numeric_limits<double>::max());
+  const __m256d low = _mm256_set1_pd(min), divisor = _mm256_set1_pd(span);
+  __m256d notFinite = _mm256_setzero_pd();
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m256d v = _mm256_loadu_pd(from + i);
+    notFinite =
+        _mm256_or_pd(notFinite, _mm256_cmp_pd(_mm256_and_pd(v, magnitude), largest, _CMP_NLE_UQ));
+    _mm256_storeu_pd(to + i, _mm256_div_pd(_mm256_sub_pd(v, low), divisor));
+  }
+  done = i;
+  return _mm256_movemask_pd(notFinite) == 0;
+}
+
+bool HasWideVectors() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  return has;
+}
+#endif
+
+}  // namespace
+
+bool NormalizeFinite(const double* from, double* to, std::size_t n, double min, double span) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (HasWideVectors()) {
+    std::size_t done = 0;
+    const bool finite = DividedFiniteByFour(from, to, n, min, span, done);
+    return DividedFinite(from + done, to + done, n - done, min, span) && finite;
+  }
+#endif
+  return DividedFinite(from, to, n, min, span);
 }
 
 void EnsureMinimumRange(bool& restricted, float& min, float& max) {

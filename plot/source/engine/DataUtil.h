@@ -85,6 +85,11 @@ PLOT_API bool NormalizeValue(double& value, double min, double range);
 PLOT_API bool NormalizeRange(std::vector<double>& values, std::size_t first, std::size_t last,
                              double min, double range);
 PLOT_API bool NormalizeAll(std::vector<double>& values, double min, double range);
+// to[i] = (from[i] - min) / span for n values, bit for bit the quotients a division makes; false
+// when a value is not finite (the values written are then of no use). Four at a time where the
+// processor can, two at a time elsewhere.
+PLOT_API bool NormalizeFinite(const double* from, double* to, std::size_t n, double min,
+                              double span);
 // Widens a single-precision range narrower than 5e-5 by the deficit at both ends.
 PLOT_API void EnsureMinimumRange(bool& restricted, float& min, float& max);
 // Why a camera's axis [lo, hi] cannot be shown, or nullptr when it can: a limit that is not

@@ -1,7 +1,9 @@
 // The engine's numeric helpers: formats (with out-of-range widths clamped), components, ranges,
 // runs of defined values, peak stepping, tolerant searches in ascending data and arrows.
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "engine/DataUtil.h"
@@ -107,6 +109,59 @@ TEST_F(DataUtilTest, NormalisationRefusesAZeroRange) {
   EXPECT_TRUE(DataUtil::NormalizeCircleParams(circles, 2));
   EXPECT_EQ(1.0, circles[0].GetRadius());
   EXPECT_EQ(2.0, circles[1].GetRadius());  // an undefined centre is left alone
+}
+
+// The normalised values are the quotients a division makes, bit for bit, however they are
+// found: a value a rounding away changes which sample a column keeps and the picture with it.
+TEST_F(DataUtilTest, NormalizedValuesAreTheDividedOnesBitForBit) {
+  struct Case {
+    double min, span, from, to;  // values spread over [from, to)
+  };
+  const Case cases[] = {
+      {-1.2, 2.4, -1.2, 1.2},
+      {0, 1e-2, 0, 1e-2},
+      {-3.1, 6.7, -3.1, 3.6},
+      {1, 3, -5, 9},
+      {0, -7, 0, 7},
+      {1e-300, 1e-290, 0, 1e-289},
+      {-1e300, 1e301, -1e300, 1e300},
+      {0, 3, -1e-160, 1e-160},
+      {5, 0x1p-450, 5, 5.0001},
+      {0.1, 0.7, 0.1, 0.8},
+  };
+  std::mt19937_64 random(11);
+  for (const Case& c : cases) {
+    std::uniform_real_distribution<double> spread(c.from, c.to);
+    std::vector<double> values(200003);
+    for (double& v : values) v = spread(random);
+    // Powers of two and their neighbours, zeros, and the ends.
+    for (int k = 0; k < 64; ++k) {
+      const double q = std::ldexp(1.0, -k);
+      values[static_cast<std::size_t>(k) * 3] = c.min + q * c.span;
+      values[static_cast<std::size_t>(k) * 3 + 1] = std::nextafter(c.min + q * c.span, HUGE_VAL);
+      values[static_cast<std::size_t>(k) * 3 + 2] = c.min;
+    }
+    values.back() = c.min + c.span;
+    std::vector<double> normalized(values.size());
+    ASSERT_TRUE(
+        DataUtil::NormalizeFinite(values.data(), normalized.data(), values.size(), c.min, c.span));
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const double divided = (values[i] - c.min) / c.span;
+      if (std::memcmp(&divided, &normalized[i], sizeof divided) != 0) ++differing;
+    }
+    EXPECT_EQ(0U, differing) << "min " << c.min << ", span " << c.span;
+  }
+  // A value that is not finite is told; the others are still the quotients.
+  std::vector<double> values{1, 2, 3, 4, 5, kNaN, 7};
+  std::vector<double> normalized(values.size());
+  EXPECT_FALSE(DataUtil::NormalizeFinite(values.data(), normalized.data(), values.size(), 1, 3));
+  EXPECT_EQ(1.0, normalized[3]);
+  values[5] = HUGE_VAL;
+  EXPECT_FALSE(DataUtil::NormalizeFinite(values.data(), normalized.data(), values.size(), 1, 3));
+  values[5] = 6;
+  EXPECT_TRUE(DataUtil::NormalizeFinite(values.data(), normalized.data(), values.size(), 1, 3));
+  EXPECT_EQ(2.0, normalized.back());
 }
 
 TEST_F(DataUtilTest, DecadesBetweenEndsHundredsOfDecadesApart) {
