@@ -222,7 +222,7 @@ bool CartesianYAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
       // moves outward, short of the device's edge.
       const RECT titleInk = font.Ink(title, tx, ty, scale, VKIFont::kDirUp);
       long deviceWidth = 0, deviceHeight = 0;
-      if (titleInk.right > titleInk.left && labelsInked &&
+      if (gap < 1 && titleInk.right > titleInk.left && labelsInked &&
           device->GetDeviceSize(deviceWidth, deviceHeight)) {
         if (right && titleInk.left <= labelsOuter)
           tx +=
