@@ -182,6 +182,28 @@ TEST_P(DefaultPlacesTest, TablesKeepClearAndThePictureHoldsToBoxes) {
                          << r.out;
 }
 
+// A digital plot's analog row is a band at the top; the rows below it down to the X axis,
+// here empty, are room for the marker table too: it shows every cell whole rather than
+// scrolling in the band.
+TEST(DefaultPlaces, ADigitalPlotsMarkerTableTakesTheFreeRoomBelowItsRow) {
+  const Kind* digital = nullptr;
+  for (const Kind& kind : kKinds)
+    if (std::string(kind.name) == "digital") digital = &kind;
+  ASSERT_NE(digital, nullptr);
+  TempDir dir("default-places-digital");
+  std::ofstream(dir / "digital.scn") << "create P\ninit P 24 400 300\n"
+                                     << digital->setup << "render P with.png\ntable P markers\n"
+                                     << "boxes P\nchecks\n";
+  const PlothostResult r =
+      RunPlothost(dir, {"run", "--out", (dir / "out").string(), (dir / "digital.scn").string()},
+                  buildpaths::FastPlothostPath());
+  ASSERT_EQ(r.exit, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("row 1: \"m2\""), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("(truncated)"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  markers: default place"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("window edge"), std::string::npos) << r.out;
+}
+
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
   const Kind& kind = std::get<0>(info.param);
   const Size& size = std::get<1>(info.param);

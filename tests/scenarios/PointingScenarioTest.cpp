@@ -1423,8 +1423,17 @@ class AxisLabelScenarioTest : public PointingTest,
         u = end + 4;
       }
     };
+    // The ticks: the lines outward up to a white one. The Y axis's labels may reach its ticks'
+    // ends with no white column between (in the smallest window): there the ticks end at the
+    // first column drawn where the one before it is not. (The X axis's rows below the border
+    // also hold the lowest Y label's foot, beside the ticks.)
+    const auto onTicks = [&](int v) {
+      for (int u = 0; u < U; ++u)
+        if (!white(u, v) && white(u, v - 1)) return false;
+      return true;
+    };
     int top = border + 1;
-    while (top < V && !blank(top)) ++top;  // the ticks
+    while (top < V && !blank(top) && (!vertical || top == border + 1 || onTicks(top))) ++top;
     // The runs of lines drawn on: the labels', then the title's.
     std::vector<std::pair<int, int>> runs;
     if (vertical) {
@@ -1475,9 +1484,6 @@ TEST_P(AxisLabelScenarioTest, TheXAxisAnswersOnItsTextsInkAndNotAroundIt) {
 
 TEST_P(AxisLabelScenarioTest, TheYAxisAnswersOnItsTextsInkAndNotAroundIt) {
   const auto [width, height] = GetParam();
-  // In the smallest window the lowest label reaches into the title's columns, beside it: no
-  // white column parts them.
-  if (width < 400) GTEST_SKIP() << "the labels and the title share columns";
   ASSERT_TRUE(Run("create P\ninit P 1 " + std::to_string(width) + " " + std::to_string(height) +
                   "\nadd-trace P 1 1 real Continuous gen 41\ndrawings P\n"))
       << m_log.str();
@@ -1489,7 +1495,7 @@ TEST_P(AxisLabelScenarioTest, TheYAxisAnswersOnItsTextsInkAndNotAroundIt) {
   ASSERT_NE(id, std::string::npos) << listed;
   const std::string hidden = listed.substr(id + 9, header - id - 9);
   ASSERT_TRUE(Run("hide P " + hidden + "\nrender P axis.png\n")) << m_log.str();
-  const golden::Image image = golden::ReadPng((m_out / "axis.png").string());
+  golden::Image image = golden::ReadPng((m_out / "axis.png").string());
   // The rows down to the X axis's labels: past the graph's bottom border (the row of the lower
   // half with the most dark pixels), the rows drawn on (its ticks, the lowest Y label's foot),
   // then a white row.
@@ -1506,6 +1512,15 @@ TEST_P(AxisLabelScenarioTest, TheYAxisAnswersOnItsTextsInkAndNotAroundIt) {
   }
   int end = border + 1;
   while (end < height && !blank(end)) ++end;
+  // In the smallest window the lowest label's foot touches the X axis's first label (`boxes`
+  // names that overlap): the X axis's pixels below the border are left out, as white.
+  const std::vector<IProbeHitProvider*> xAxis = ProvidersOf("X Axis");
+  ASSERT_FALSE(xAxis.empty());
+  BasePlotView& view = View();
+  for (int y = border + 1; y < end; ++y)
+    for (int x = 0; x < width; ++x)
+      if (xAxis.front()->ProbeForScreen(x, y, view.GetScreen3DDevice(), view) != nullptr)
+        image.pixels[static_cast<std::size_t>(y) * width + x] = 0xFFFFFFFFu;
   CheckTexts(image, "Y Axis", true, end);
 }
 

@@ -137,6 +137,10 @@ bool CartesianYAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
   const VKIFont font = axis.MakeLabelFont(device, setup);
 
   int widest = 0;
+  // The columns the labels' ink reaches nearest the title's side: the title keeps a white
+  // column from them however the small sizes round.
+  long labelsOuter = 0;
+  bool labelsInked = false;
   if (y1 <= y0) {
     KX_FAIL("normalizedYEnd > normalizedYStart");
   } else {
@@ -187,8 +191,15 @@ bool CartesianYAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
       RECT drawn{};
       const int align = onRight ? VKIFont::kAlignLeft : VKIFont::kAlignRight;
       font.Draw(ticks.labels[i], rect, depth, VKIFont::kAlignVCenter, align, df, scale, &drawn);
-      axis.AddDrawnText(*context, *probe, ticks.labels[i], drawn,
-                        font.Ink(ticks.labels[i], rect, VKIFont::kAlignVCenter, align, scale));
+      const RECT ink = font.Ink(ticks.labels[i], rect, VKIFont::kAlignVCenter, align, scale);
+      if (ink.right > ink.left) {
+        const long outer = right ? ink.right : ink.left;
+        labelsOuter = !labelsInked ? outer
+                      : right      ? std::max(labelsOuter, outer)
+                                   : std::min(labelsOuter, outer);
+        labelsInked = true;
+      }
+      axis.AddDrawnText(*context, *probe, ticks.labels[i], drawn, ink);
     }
   }
 
@@ -203,11 +214,22 @@ bool CartesianYAxisPart::Draw(CartesianAxisDrawing& axis, IDraw3DDevice* device,
   AString title;
   if (source->GetShownTitle(title, lara->GetShowAxisTitle())) {
     if (!title.IsEmpty()) {
-      const long tx =
-          right ? titleBand.right
-                : titleBand.left + static_cast<long>(scale * font.GetCharHeight(1.0f) + 0.5f);
+      long tx = right ? titleBand.right
+                      : titleBand.left + static_cast<long>(scale * font.GetCharHeight(1.0f) + 0.5f);
       const long length = static_cast<long>(font.GetLength(title, 1.0f) * scale + 0.5f);
       const long ty = (titleBand.bottom + titleBand.top - length) / 2;
+      // Where the reserved gap rounds to nothing the title would touch the widest label: it
+      // moves outward, short of the device's edge.
+      const RECT titleInk = font.Ink(title, tx, ty, scale, VKIFont::kDirUp);
+      long deviceWidth = 0, deviceHeight = 0;
+      if (gap < 1 && titleInk.right > titleInk.left && labelsInked &&
+          device->GetDeviceSize(deviceWidth, deviceHeight)) {
+        if (right && titleInk.left <= labelsOuter)
+          tx +=
+              std::min(labelsOuter + 1 - titleInk.left, std::max(0L, deviceWidth - titleInk.right));
+        else if (!right && titleInk.right >= labelsOuter)
+          tx -= std::min(titleInk.right + 1 - labelsOuter, std::max(0L, titleInk.left));
+      }
       const RECT drawn = font.Draw(title, tx, ty, depth, VKIFont::kDirUp, df, scale);
       axis.AddDrawnText(*context, *probe, title, drawn,
                         font.Ink(title, tx, ty, scale, VKIFont::kDirUp), true);

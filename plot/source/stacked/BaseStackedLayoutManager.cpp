@@ -138,6 +138,14 @@ void BaseStackedLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingL
     if (manager->IsSynchronized()) laidOut.push_back(manager.get());
   RECT rows{};
   bool usable = CartesianLayoutManager::GetCommonFloatingBoxArea(laidOut, rows);
+  // The graph runs on down to the X axis's row, which has no height of its own: the rows
+  // above it, shown or empty, are the tables' room too.
+  if (usable)
+    for (const CartesianLayoutManager* manager : laidOut) {
+      const RECT& plot = manager->GetCartesianLayoutData().m_plotRect;
+      if (plot.top == plot.bottom && plot.left < plot.right)
+        rows.bottom = std::max(rows.bottom, plot.bottom);
+    }
   if (usable) {
     const RECT& shown = m_basic.GetLayoutData().m_workingRect;
     rows.top = std::max(rows.top, shown.top);
