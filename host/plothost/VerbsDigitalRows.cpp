@@ -12,6 +12,7 @@
 #include "HostAttributeEditCommand.h"
 #include "ScenarioRunner.h"
 #include "kxcore/id/Ids.h"
+#include "kxpost/column/Column.h"
 #include "plot/BasePlotView.h"
 #include "plot/CDigitalLayoutModeAttribute.h"
 #include "plot/CurveDigitalAttribute.h"

@@ -17,6 +17,7 @@
 #include "kxcore/io/CBlockText.h"
 #include "kxface/desktop/IDesktop.h"
 #include "kxface/prop/CPropEditor.h"
+#include "kxface/prop/PropList.h"
 #include "kxface/prop/PropTab.h"
 #include "mfc/core/CRect.h"
 #include "mfc/core/CString.h"

@@ -25,6 +25,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawing.h"
 #include "plot/ISourceDrawingMapper.h"
+#include "plot/PlotAttributeServer.h"
 #include "plot/PlotDisplayDataManager.h"
 #include "plot/PlotDoc.h"
 #include "plot/PlotRenderAttribute.h"

@@ -2,6 +2,10 @@
 #include "res/PlotResMenuBuild.h"
 #include "res/PlotResources.h"
 
+using plotres::Item;
+using plotres::Menu;
+using plotres::Separator;
+
 namespace {
 
 ResBitmap ToolbarButton() {

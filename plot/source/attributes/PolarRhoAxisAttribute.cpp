@@ -7,6 +7,7 @@
 #include "datamodel/PlotMessagePoster.h"
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/diag/Assert.h"
+#include "kxcore/io/CBlock_value.h"
 #include "plot/AttributeMessages.h"
 
 namespace {

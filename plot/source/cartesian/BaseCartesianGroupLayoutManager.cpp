@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "attributes/CartesianCurveGroupLayoutAttribute.h"
+#include "plot/CartesianAxisType.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/PlotAttributeServer.h"
 

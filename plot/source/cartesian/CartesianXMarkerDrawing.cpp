@@ -31,6 +31,7 @@
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotRefreshContext.h"
+#include "plot/IPlotSubViewRenderController.h"
 #include "plot/IXMarkerMgr.h"
 #include "plot/LineAxisRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"

@@ -44,10 +44,11 @@ bool IsRightYAxis(CartesianAxisType type) {
     case AXIS_Y2:
     case AXIS_Y4:
       return true;
-    default:
-      KX_FAIL("a Y axis drawing shows one of the axes Y1 to Y4");
-      return false;
+    case AXIS_X:
+      break;
   }
+  KX_FAIL("a Y axis drawing shows one of the axes Y1 to Y4");
+  return false;
 }
 
 }  // namespace

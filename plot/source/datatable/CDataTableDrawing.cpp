@@ -8,6 +8,7 @@
 #include "datatable/CDataTableCurveMediator.h"
 #include "datatable/CDataTableDataSource.h"
 #include "datatable/CDataTableDisplayTypeManager.h"
+#include "datatable/CDataTableDrawingForPrinting.h"
 #include "datatable/CDataTableDrawingStats.h"
 #include "datatable/CDataTablePrimarySweepDataSource.h"
 #include "datatable/CDataTablePrimarySweepDrawing.h"

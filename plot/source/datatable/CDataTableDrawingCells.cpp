@@ -28,6 +28,7 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/OverlayLayoutAttribute.h"
+#include "plot/PlotAttributeServer.h"
 #include "probes/RectSizeConstraints.h"
 #include "tables/CMultiLineTextCell.h"
 #include "tables/CTableHeaderCell.h"

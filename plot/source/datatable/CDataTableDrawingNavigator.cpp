@@ -14,6 +14,7 @@
 #include "kxscene/probe/ProbeInfo.h"
 #include "mfc/core/CRect.h"
 #include "plot/CTableRenderAttribute.h"
+#include "plot/IPlotDoc.h"
 #include "plot/IPlotRefreshContext.h"
 #include "probes/Plot2DProbe.h"
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "datatable/CDataTableCurveDrawing.h"
+#include "kxpost/column/DoubleColumn.h"
 
 namespace {
 std::set<const Column*> RowColumnsOf(CDataTableCurveDrawing& drawing) {

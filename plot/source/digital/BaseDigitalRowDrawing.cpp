@@ -3,43 +3,50 @@
 #include "digital/DigitalRowDrawingUtil.h"
 #include "digital/DigitalWaveformRenderer.h"
 #include "plot/CurveDigitalAttribute.h"
+#include "plot/CurveDrawing.h"
 
-BaseDigitalRowDrawing::BaseDigitalRowDrawing(long drawingID, ICurveDataSource* source,
-                                             ICurveMediator* mediator, ICurveGroup* group,
-                                             float depth, IPlotDoc* doc,
-                                             bool reportMissingAttribute)
-    : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr),
-      m_bReportMissingAttribute(reportMissingAttribute) {}
+BaseDigitalRowDrawing::BaseDigitalRowDrawing(const CurveDrawing& curve, bool reportMissingAttribute)
+    : m_curve(curve), m_bReportMissingAttribute(reportMissingAttribute) {}
 
 BaseDigitalRowDrawing::~BaseDigitalRowDrawing() = default;
 
-void BaseDigitalRowDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
-                                         IPlotRefreshContext* context, bool highlight, bool,
-                                         bool transparent, float transparency) {
-  const CurveDigitalAttribute* cda = DigitalRowDrawingUtil::FindDigitalAttribute(*this);
-  if (GetCurveRenderAttribute() == nullptr || cda == nullptr) return;
-  const bool refresh = DoesProbeDataNeedRefreshing();
-  const DigitalWaveformRenderer renderer;
-  switch (const DigitalTraceType type = cda->GetDigitalTraceType(*this)) {
-    case kDTT_EVENT:
-      renderer.RenderEvent(df, GetGroupProbe(), GetDrawingID(), GetSegments(), GetDepth(), refresh);
-      break;
-    case kDTT_LITERAL:
-      renderer.RenderLiteralRow(*this, GetMediator(), GetSegments(), GetLiteralCache(), df, device,
-                                context, highlight, transparent, transparency, refresh);
-      break;
-    default:
-      RenderOtherTraceType(type, df, refresh);
-  }
+const std::vector<CurveSegmentRenderData>& BaseDigitalRowDrawing::GetSegmentData() const {
+  return m_curve.GetSegments();
 }
 
-void BaseDigitalRowDrawing::DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df,
-                                        IDraw3DDevice* device, IPlotRefreshContext*) {
-  DigitalRowDrawingUtil::DrawEventSymbols(*this, cra, df, device, m_bReportMissingAttribute);
+void BaseDigitalRowDrawing::RenderRow(const CurveRenderAttribute* cra,
+                                      const ICurveMediator* mediator, vgl_DrawFun* df,
+                                      IDraw3DDevice* device, IPlotRefreshContext* context,
+                                      bool highlight, bool transparent, float transparency) {
+  const CurveDigitalAttribute* cda = DigitalRowDrawingUtil::FindDigitalAttribute(m_curve);
+  if (cra == nullptr || cda == nullptr) return;
+  const bool refresh = m_curve.DoesProbeDataNeedRefreshing();
+  const DigitalWaveformRenderer renderer;
+  const DigitalTraceType type = cda->GetDigitalTraceType(m_curve);
+  switch (type) {
+    case kDTT_EVENT:
+      renderer.RenderEvent(df, m_curve.GetGroupProbe(), m_curve.GetDrawingID(),
+                           m_curve.GetSegments(), m_curve.GetDepth(), refresh);
+      return;
+    case kDTT_LITERAL:
+      renderer.RenderLiteralRow(m_curve, mediator, m_curve.GetSegments(), GetLiteralCache(), df,
+                                device, context, highlight, transparent, transparency, refresh);
+      return;
+    case kDTT_DIGITAL:
+    case kDTT_ENUM:
+      break;
+  }
+  // The row drawing's own types, and a value of no type, which it reports.
+  RenderOtherTraceType(type, df, refresh);
+}
+
+void BaseDigitalRowDrawing::DrawRowSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df,
+                                           IDraw3DDevice* device) const {
+  DigitalRowDrawingUtil::DrawEventSymbols(m_curve, cra, df, device, m_bReportMissingAttribute);
 }
 
 void BaseDigitalRowDrawing::ClearLiteralCache() { LiteralStrings().swap(m_DRTLiteralVecVec); }
 
 void BaseDigitalRowDrawing::UpdateLiteralCache() {
-  DigitalRowDrawingUtil::UpdateLiteralCache(*this, *this, m_DRTLiteralVecVec);
+  DigitalRowDrawingUtil::UpdateLiteralCache(m_curve, *this, m_DRTLiteralVecVec);
 }

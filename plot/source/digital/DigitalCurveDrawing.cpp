@@ -25,12 +25,25 @@
 DigitalCurveDrawing::DigitalCurveDrawing(long drawingID, ICurveDataSource* source,
                                          ICurveMediator* mediator, ICurveGroup* group, float depth,
                                          IPlotDoc* doc)
-    : BaseDigitalRowDrawing(drawingID, source, mediator, group, depth, doc, false) {
+    : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr),
+      BaseDigitalRowDrawing(*this, false) {
   if (auto make = StackedPropertyServers::Installed().makeDigitalCurve)
     SetPropertyServer(make(doc, source, this));
 }
 
 DigitalCurveDrawing::~DigitalCurveDrawing() = default;
+
+void DigitalCurveDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
+                                       IPlotRefreshContext* context, bool highlight, bool,
+                                       bool transparent, float transparency) {
+  RenderRow(GetCurveRenderAttribute(), GetMediator(), df, device, context, highlight, transparent,
+            transparency);
+}
+
+void DigitalCurveDrawing::DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df,
+                                      IDraw3DDevice* device, IPlotRefreshContext*) {
+  DrawRowSymbols(cra, df, device);
+}
 
 void DigitalCurveDrawing::RenderCurve(IDraw3DDevice*, IPlotRefreshContext*) {
   KX_FAIL("DList variant of RenderCurve is not supported in DigitalCurveDrawing!!");
@@ -42,7 +55,7 @@ void DigitalCurveDrawing::RenderOtherTraceType(DigitalTraceType type, vgl_DrawFu
     case kDTT_DIGITAL:
       CurveRenderer().RenderDigital(df, GetGroupProbe(), GetDrawingID(), GetSegments(), GetDepth(),
                                     refresh);
-      break;
+      return;
     case kDTT_ENUM: {
       if (!DIGITAL_CHECK(GetYType() == val::kEnumParam,
                          "GetCurveDataSource().GetYColumn().GetParameterType() == "
@@ -55,11 +68,13 @@ void DigitalCurveDrawing::RenderOtherTraceType(DigitalTraceType type, vgl_DrawFu
       }
       DigitalWaveformRenderer().RenderEnum(*scheme, GetSegments(), df, GetGroupProbe(),
                                            GetDrawingID(), GetDepth(), refresh);
-      break;
+      return;
     }
-    default:
-      DIGITAL_CHECK(false, "0");
+    case kDTT_EVENT:
+    case kDTT_LITERAL:
+      break;
   }
+  DIGITAL_CHECK(false, "0");
 }
 
 DataRepresentationType DigitalCurveDrawing::ResolveRepresentation(

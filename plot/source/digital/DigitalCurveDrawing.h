@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "digital/BaseDigitalRowDrawing.h"
+#include "digital/IDigitalCurveDrawing.h"
 #include "kxcore/records/ParameterType.h"
+#include "plot/CurveDrawing.h"
 #include "plot/PlotApi.h"
 
 class EnumDisplayScheme;
@@ -15,7 +17,9 @@ namespace postp {
 class EnumTypeInfo;
 }
 
-class PLOT_API DigitalCurveDrawing : public BaseDigitalRowDrawing {
+class PLOT_API DigitalCurveDrawing : public CurveDrawing,
+                                     public IDigitalCurveDrawing,
+                                     public BaseDigitalRowDrawing {
  public:
   // The mediator is the digital plot's: the value texts are written in its legend font. The
   // group is the row's, which the link visitor finds or makes before the drawing.
@@ -23,7 +27,14 @@ class PLOT_API DigitalCurveDrawing : public BaseDigitalRowDrawing {
                       ICurveGroup* group, float depth, IPlotDoc* doc);
   ~DigitalCurveDrawing() override;
 
-  // --- CurveDrawing
+  // --- CurveDrawing: drawn directly each time through the row part, never through a display
+  // list; the texts are dropped with the render data.
+  bool UseDLIstForCurve() const override { return false; }
+  void RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df, IPlotRefreshContext* context,
+                    bool highlight, bool emphasise, bool transparent, float transparency) override;
+  void DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df, IDraw3DDevice* device,
+                   IPlotRefreshContext* context) override;
+  void OnClearRenderData() override { ClearLiteralCache(); }
   void RenderCurve(IDraw3DDevice* device, IPlotRefreshContext* context) override;
 
   // --- IDigitalCurveDrawing

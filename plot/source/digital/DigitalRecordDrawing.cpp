@@ -30,12 +30,25 @@ bool JoinsEnumWords(DataRepresentationType drt) {
 DigitalRecordDrawing::DigitalRecordDrawing(long drawingID, ICurveDataSource* source,
                                            ICurveMediator* mediator, ICurveGroup* group,
                                            float depth, IPlotDoc* doc)
-    : BaseDigitalRowDrawing(drawingID, source, mediator, group, depth, doc, true) {
+    : CurveDrawing(drawingID, mediator, group, source, depth, doc, nullptr),
+      BaseDigitalRowDrawing(*this, true) {
   if (auto make = StackedPropertyServers::Installed().makeDigitalRecord)
     SetPropertyServer(make(doc, source, this));
 }
 
 DigitalRecordDrawing::~DigitalRecordDrawing() = default;
+
+void DigitalRecordDrawing::RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df,
+                                        IPlotRefreshContext* context, bool highlight, bool,
+                                        bool transparent, float transparency) {
+  RenderRow(GetCurveRenderAttribute(), GetMediator(), df, device, context, highlight, transparent,
+            transparency);
+}
+
+void DigitalRecordDrawing::DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df,
+                                       IDraw3DDevice* device, IPlotRefreshContext*) {
+  DrawRowSymbols(cra, df, device);
+}
 
 void DigitalRecordDrawing::RenderCurve(IDraw3DDevice*, IPlotRefreshContext*) {
   KX_FAIL("Unexpected call to dlist renderCurve method!!");
@@ -46,10 +59,12 @@ void DigitalRecordDrawing::RenderOtherTraceType(DigitalTraceType type, vgl_DrawF
     case kDTT_DIGITAL:
     case kDTT_ENUM:
       KX_FAIL("Digital and Enum trace types not supported for records/arrays");
+      return;
+    case kDTT_EVENT:
+    case kDTT_LITERAL:
       break;
-    default:
-      DIGITAL_CHECK(false, "0");
   }
+  DIGITAL_CHECK(false, "0");
 }
 
 void DigitalRecordDrawing::SetNeedsRebuild() {

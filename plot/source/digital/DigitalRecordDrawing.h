@@ -6,15 +6,26 @@
 #include <vector>
 
 #include "digital/BaseDigitalRowDrawing.h"
+#include "digital/IDigitalCurveDrawing.h"
+#include "plot/CurveDrawing.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API DigitalRecordDrawing : public BaseDigitalRowDrawing {
+class PLOT_API DigitalRecordDrawing : public CurveDrawing,
+                                      public IDigitalCurveDrawing,
+                                      public BaseDigitalRowDrawing {
  public:
   DigitalRecordDrawing(long drawingID, ICurveDataSource* source, ICurveMediator* mediator,
                        ICurveGroup* group, float depth, IPlotDoc* doc);
   ~DigitalRecordDrawing() override;
 
-  // --- CurveDrawing
+  // --- CurveDrawing: drawn directly each time through the row part, never through a display
+  // list; the texts are dropped with the render data.
+  bool UseDLIstForCurve() const override { return false; }
+  void RenderCurve2(IDraw3DDevice* device, vgl_DrawFun* df, IPlotRefreshContext* context,
+                    bool highlight, bool emphasise, bool transparent, float transparency) override;
+  void DrawSymbols(const CurveRenderAttribute& cra, vgl_DrawFun* df, IDraw3DDevice* device,
+                   IPlotRefreshContext* context) override;
+  void OnClearRenderData() override { ClearLiteralCache(); }
   void RenderCurve(IDraw3DDevice* device, IPlotRefreshContext* context) override;
   // A child changed: the texts are composed again at the next build.
   void SetNeedsRebuild() override;

@@ -19,7 +19,7 @@ const CurveDigitalAttribute* FindDigitalAttribute(const CurveDrawing& drawing) {
   return cda;
 }
 
-void UpdateLiteralCache(const CurveDrawing& drawing, const IDigitalCurveDrawing& texts,
+void UpdateLiteralCache(const CurveDrawing& drawing, const IDigitalRowTexts& texts,
                         IDigitalCurveDrawing::LiteralStrings& cache) {
   if (!cache.empty()) return;
   const CurveDigitalAttribute* pCDA = FindDigitalAttribute(drawing);

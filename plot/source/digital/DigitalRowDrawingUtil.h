@@ -16,7 +16,7 @@ namespace DigitalRowDrawingUtil {
 PLOT_API const CurveDigitalAttribute* FindDigitalAttribute(const CurveDrawing& drawing);
 // Fills an empty cache with the drawing's texts in the representation its attribute holds
 // (reported and nothing done without one); a filled cache stays.
-PLOT_API void UpdateLiteralCache(const CurveDrawing& drawing, const IDigitalCurveDrawing& texts,
+PLOT_API void UpdateLiteralCache(const CurveDrawing& drawing, const IDigitalRowTexts& texts,
                                  IDigitalCurveDrawing::LiteralStrings& cache);
 // Only an "Event" row draws symbols, at its change times; a missing attribute is reported when
 // asked.

@@ -1,3 +1,5 @@
 #include "digital/IDigitalCurveDrawing.h"
 
+IDigitalRowTexts::~IDigitalRowTexts() = default;
+
 IDigitalCurveDrawing::~IDigitalCurveDrawing() = default;

@@ -9,12 +9,14 @@
 #include "plot/ICurveDrawing.h"
 #include "plot/PlotApi.h"
 
-class PLOT_API IDigitalCurveDrawing : public virtual ICurveDrawing {
+// The value texts alone, a virtual base of the digital face: the row drawings' shared part
+// (BaseDigitalRowDrawing) answers them beside the curve drawing.
+class PLOT_API IDigitalRowTexts {
  public:
   // One text per sample of each render segment.
   using LiteralStrings = std::vector<std::vector<AString>>;
 
-  ~IDigitalCurveDrawing() override;
+  virtual ~IDigitalRowTexts();
 
   // Drops the cached value texts.
   virtual void ClearLiteralCache() = 0;
@@ -26,4 +28,10 @@ class PLOT_API IDigitalCurveDrawing : public virtual ICurveDrawing {
   // The texts of every segment in the representation; false when there are none to give.
   virtual bool GetLiteralStrings(LiteralStrings& strings,
                                  DataRepresentationType representation) const = 0;
+};
+
+class PLOT_API IDigitalCurveDrawing : public virtual ICurveDrawing,
+                                      public virtual IDigitalRowTexts {
+ public:
+  ~IDigitalCurveDrawing() override;
 };

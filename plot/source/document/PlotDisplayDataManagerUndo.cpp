@@ -29,6 +29,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
 #include "plot/XMarkerMgr.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
 
@@ -155,9 +156,11 @@ void PlotDisplayDataManager::DoSourceOp(const IPlotDataSource& source, ESourceOp
       DoSourceOp({&source}, m_managedDocs, kRemoveSource);
       SetRemainsAside(source.GetID());
       return;
-    default:
-      DoSourceOp({&source}, m_managedDocs, op);
+    case kAddSource:
+    case kRemoveSource:
+      break;
   }
+  DoSourceOp({&source}, m_managedDocs, op);
 }
 
 // --- What a source out of the plot leaves behind

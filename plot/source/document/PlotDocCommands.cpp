@@ -18,6 +18,7 @@
 #include "document/CPlotCmdExecManager.h"
 #include "document/CXMarkerCurveOperation.h"
 #include "engine/BasicDrawingStats.h"
+#include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/id/Ids.h"

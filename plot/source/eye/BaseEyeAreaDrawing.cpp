@@ -2,6 +2,7 @@
 
 #include "eye/EyeDiagramEyeCurveGroup.h"
 #include "plot/IPlotDrawingVisitor.h"
+#include "plot/IPlotSubViewRenderController.h"
 
 BaseEyeAreaDrawing::BaseEyeAreaDrawing(long drawingID, EyeDiagramEyeCurveGroup* group,
                                        const IPlotDataSource* source, double depth, IPlotDoc* doc)

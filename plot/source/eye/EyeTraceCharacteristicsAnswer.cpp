@@ -6,6 +6,7 @@
 #include "eye/IEyeCurveGroupHolder.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/ICurveDataSource.h"
+#include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
 #include "tracechardata/TraceCharacteristicsPlotQueries.h"

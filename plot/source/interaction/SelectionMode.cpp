@@ -12,6 +12,7 @@
 #include "plot/IDraggable.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotView.h"
+#include "probes/ProbeRepositionHit.h"
 #include "win32/WinMessages.h"
 
 SelectionMode::SelectionMode(IUIFSM& machine, ISelectionManager& selection,

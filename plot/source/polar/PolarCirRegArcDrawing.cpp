@@ -12,6 +12,7 @@
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotNameTables.h"
 #include "plot/TraceType.h"
+#include "polar/PolarCurveSteps.h"
 
 namespace {
 
@@ -36,9 +37,24 @@ int CopyFigures(std::vector<Record>& list, const std::vector<Record>& records) {
 PolarCirRegArcDrawing::PolarCirRegArcDrawing(long drawingID, ICurveMediator* mediator,
                                              ICurveGroup* group, ICurveDataSource* source,
                                              float depth, IPlotDoc* doc, int plotType)
-    : PolarCurveDrawing(drawingID, mediator, group, source, depth, doc, plotType) {}
+    : CurveDrawing(drawingID, mediator, group, source, depth, doc), m_plotType(plotType) {}
 
 PolarCirRegArcDrawing::~PolarCirRegArcDrawing() = default;
+
+bool PolarCirRegArcDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                 bool opaquePass) {
+  return PolarCurveSteps::DrawOnChart(*this, device, context, opaquePass);
+}
+
+bool PolarCirRegArcDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                            int unused) {
+  return PolarCurveSteps::DrawHighlightedOnChart(*this, device, context, unused);
+}
+
+void PolarCirRegArcDrawing::RenderCurve(IDraw3DDevice* device, IPlotRefreshContext* context) {
+  CurveDrawing::RenderCurve(device, context);
+  if (context != nullptr) PolarCurveSteps::DrawDot(*this, device);
+}
 
 void PolarCirRegArcDrawing::GetAllowedTraceTypeNames(std::vector<AString>& names) const {
   names.push_back(PlotNameTables::TraceTypeNames()[TRACE_CONTINUOUS]);

@@ -9,12 +9,12 @@
 #include "kxcore/records/ArcParam.h"
 #include "kxcore/records/CircleParam.h"
 #include "kxcore/records/RegionParam.h"
+#include "plot/CurveDrawing.h"
 #include "plot/ECurveSymbol.h"
 #include "plot/PlotApi.h"
-#include "polar/PolarCurveDrawing.h"
 #include "win32/WinTypes.h"
 
-class PLOT_API PolarCirRegArcDrawing : public PolarCurveDrawing {
+class PLOT_API PolarCirRegArcDrawing : public CurveDrawing {
  public:
   static constexpr int kCircleSegments = 160;
   static constexpr int kArcSegments = 100;
@@ -32,6 +32,12 @@ class PLOT_API PolarCirRegArcDrawing : public PolarCurveDrawing {
 
   // "Continuous" only.
   void GetAllowedTraceTypeNames(std::vector<AString>& names) const override;
+  // Under the chart's context, as a polar curve draws (PolarCurveSteps).
+  using CurveDrawing::Draw;
+  bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
+  bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int unused) override;
+
+  int GetPlotType() const { return m_plotType; }
 
   // Each replaces its list with the records given and answers their number.
   int SetCircleData(const std::vector<CircleParam>& records);
@@ -53,6 +59,9 @@ class PLOT_API PolarCirRegArcDrawing : public PolarCurveDrawing {
 
  protected:
   void BuildDisplayList(IDraw3DDevice* device, IPlotRefreshContext* context) override;
+  // The figures measure no curve extent, so, as a polar curve of no extent, the drawing counts
+  // as collapsed and its first built point gets the dot.
+  void RenderCurve(IDraw3DDevice* device, IPlotRefreshContext* context) override;
 
  private:
   // The centre symbol (when one is shown) and the probe polyline of one drawn figure.
@@ -60,6 +69,7 @@ class PLOT_API PolarCirRegArcDrawing : public PolarCurveDrawing {
                     ECurveSymbol symbol, COLORREF symbolColor,
                     const std::vector<VKIDrawUtil::PickSegment>& picks) const;
 
+  int m_plotType;
   std::vector<CircleParam> m_circles;
   std::vector<RegionParam> m_regions;
   std::vector<ArcParam> m_arcs;

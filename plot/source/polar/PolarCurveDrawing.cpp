@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "engine/CurveRenderer.h"
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/IDraw3DDevice.h"
-#include "kxscene/view/IVelContext.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "plot/CurveRenderAttribute.h"
 #include "plot/CurveSegmentRenderData.h"
 #include "plot/PlotNameTables.h"
 #include "plot/TraceType.h"
 #include "polar/PolarCurveGroup.h"
+#include "polar/PolarCurveSteps.h"
 
 PolarCurveDrawing::PolarCurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
                                      ICurveDataSource* source, float depth, IPlotDoc* doc,
@@ -29,27 +28,12 @@ void PolarCurveDrawing::GetAllowedTraceTypeNames(std::vector<AString>& names) co
 }
 
 bool PolarCurveDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) {
-  const auto* group = dynamic_cast<const PolarCurveGroup*>(GetCurveGroup());
-  // Without a laid-out grid the group makes no context and the curve draws without one.
-  std::unique_ptr<IVelContext> chart = group != nullptr && context != nullptr
-                                           ? group->CreateSubViewContext(device, *context, true)
-                                           : nullptr;
-  CurveDrawing::Draw(device, context, opaquePass);
-  // The chart's grid and angle axis draw in the transparent pass, behind the curves by depth.
-  // The devices here paint in drawing order without a depth buffer, so an opaque curve is
-  // painted once more after them (vector devices already draw a curve in both passes).
-  if (!opaquePass && device != nullptr && device->GetDeviceType() != IDraw3DDevice::kVectorDevice)
-    CurveDrawing::Draw(device, context, true);
-  return true;
+  return PolarCurveSteps::DrawOnChart(*this, device, context, opaquePass);
 }
 
 bool PolarCurveDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context,
                                         int unused) {
-  const auto* group = dynamic_cast<const PolarCurveGroup*>(GetCurveGroup());
-  std::unique_ptr<IVelContext> chart = group != nullptr && context != nullptr
-                                           ? group->CreateSubViewContext(device, *context, true)
-                                           : nullptr;
-  return CurveDrawing::DrawHighlighted(device, context, unused);
+  return PolarCurveSteps::DrawHighlightedOnChart(*this, device, context, unused);
 }
 
 void PolarCurveDrawing::ComputeExtent() {
@@ -110,20 +94,5 @@ bool PolarCurveDrawing::IsCollapsed(const IPlotRefreshContext& view) const {
 
 void PolarCurveDrawing::RenderCurve(IDraw3DDevice* device, IPlotRefreshContext* context) {
   CurveDrawing::RenderCurve(device, context);
-  if (context != nullptr && IsCollapsed(*context)) DrawDot(device);
-}
-
-void PolarCurveDrawing::DrawDot(IDraw3DDevice* device) const {
-  vgl_DrawFun* df = device != nullptr ? device->GetDrawFun() : nullptr;
-  if (df == nullptr || GetSegments().empty()) return;
-  const CurveSegmentRenderData& first = GetSegments().front();
-  if (first.m_xVec.empty() || first.m_yVec.empty()) return;
-  int saved = 1;
-  df->GetInteger(vgl_DrawFun::kIntPointSize, &saved);
-  const int size = kDotSize;
-  df->SetInteger(vgl_DrawFun::kIntPointSize, &size);
-  const float point[1][3] = {{static_cast<float>(first.m_xVec.front()),
-                              static_cast<float>(first.m_yVec.front()), GetDepth()}};
-  df->PolyPoint(1, point);
-  df->SetInteger(vgl_DrawFun::kIntPointSize, &saved);
+  if (context != nullptr && IsCollapsed(*context)) PolarCurveSteps::DrawDot(*this, device);
 }

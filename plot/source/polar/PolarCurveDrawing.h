@@ -7,11 +7,12 @@
 
 #include "plot/CurveDrawing.h"
 #include "plot/PlotApi.h"
+#include "polar/PolarCurveSteps.h"
 
 class PLOT_API PolarCurveDrawing : public CurveDrawing {
  public:
   // The point size of the dot of a collapsed curve.
-  static constexpr int kDotSize = 3;
+  static constexpr int kDotSize = PolarCurveSteps::kDotSize;
 
   PolarCurveDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
                     ICurveDataSource* source, float depth, IPlotDoc* doc, int plotType);
@@ -36,7 +37,6 @@ class PLOT_API PolarCurveDrawing : public CurveDrawing {
 
  private:
   void ComputeExtent();
-  void DrawDot(IDraw3DDevice* device) const;
 
   int m_plotType;
   double m_curveExtent = 0.0;

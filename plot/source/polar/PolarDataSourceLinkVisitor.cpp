@@ -43,11 +43,12 @@ std::unique_ptr<IPlotDrawing> PolarDataSourceLinkVisitor::CreateCurveDrawing(
   PolarCurveGroup* group = GetPolarCurveGroupForSource(source);
   if (!KX_ASSERT(group && "a curve belongs to a curve group")) return nullptr;
   const long id = doc.GetDrawingIDForSource(source, id::invalidID);
-  std::unique_ptr<PolarCurveDrawing> curve =
-      IsChartDataColumn(source)
-          ? std::make_unique<PolarCirRegArcDrawing>(id, m_pMediator, group, &source, kGridDepth,
-                                                    &doc, m_plotType)
-          : std::make_unique<PolarCurveDrawing>(id, m_pMediator, group, &source, kCurveDepth, &doc,
+  std::unique_ptr<CurveDrawing> curve;
+  if (IsChartDataColumn(source))
+    curve = std::make_unique<PolarCirRegArcDrawing>(id, m_pMediator, group, &source, kGridDepth,
+                                                    &doc, m_plotType);
+  else
+    curve = std::make_unique<PolarCurveDrawing>(id, m_pMediator, group, &source, kCurveDepth, &doc,
                                                 m_plotType);
   if (m_pMediator != nullptr) m_pMediator->AddCurveDrawing(*curve);
   return curve;

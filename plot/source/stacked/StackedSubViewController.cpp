@@ -3,6 +3,7 @@
 #include "engine/IVerticalRowScrollCoordinator.h"
 #include "plot/IPlotView.h"
 #include "plot/IViewIdentifier.h"
+#include "win32/WinTypes.h"
 
 StackedSubViewController::StackedSubViewController(long subViewID, PlotAttributeServer* attrServer,
                                                    IPlotView* view,

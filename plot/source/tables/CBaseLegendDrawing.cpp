@@ -50,9 +50,12 @@ constexpr int kMinSize = 1000;
 
 CBaseLegendDrawing::CBaseLegendDrawing(CTableDrawing& table,
                                        IMarkerLegendDataSource* markerLegendSource)
-    : m_table(table), m_pMarkerLegendSource(markerLegendSource) {}
+    : m_table(table), m_pMarkerLegendSource(markerLegendSource) {
+  m_table.SetItemRows(this);
+}
 
-CBaseLegendDrawing::~CBaseLegendDrawing() = default;
+// The table outlives its part while it is taken down: it answers its own hooks from here on.
+CBaseLegendDrawing::~CBaseLegendDrawing() { m_table.SetItemRows(nullptr); }
 
 const IPlotDataSource* CBaseLegendDrawing::GetDataSource() const { return m_pMarkerLegendSource; }
 
@@ -81,7 +84,7 @@ const IBaseMarkerDataSource* CBaseLegendDrawing::GetMarker(int index) const {
   return items[static_cast<std::size_t>(index)];
 }
 
-const IPlotDataSource* CBaseLegendDrawing::GetCellObject(int column, int row) const {
+const IPlotDataSource* CBaseLegendDrawing::GetCellItem(int column, int row) const {
   const CTableCell* cell = m_table.GetCell(column, row);
   if (!cell) return nullptr;
   std::vector<const IBaseMarkerDataSource*> items;
@@ -92,7 +95,7 @@ const IPlotDataSource* CBaseLegendDrawing::GetCellObject(int column, int row) co
   return nullptr;
 }
 
-std::unique_ptr<IPlotProbeHit> CBaseLegendDrawing::CreateCellHit(long id) {
+std::unique_ptr<IPlotProbeHit> CBaseLegendDrawing::CreateItemHit(long id) {
   std::vector<const IBaseMarkerDataSource*> items;
   GetListedItems(items);
   for (const IBaseMarkerDataSource* item : items) {
@@ -101,10 +104,10 @@ std::unique_ptr<IPlotProbeHit> CBaseLegendDrawing::CreateCellHit(long id) {
   return nullptr;
 }
 
-bool CBaseLegendDrawing::IsCellDimmed(int row, int column) const {
+bool CBaseLegendDrawing::IsItemCellDimmed(int row, int column) const {
   IPlotDoc* doc = m_table.GetPlotDoc();
   if (!doc || !m_table.HasSelectedContent()) return false;
-  const IPlotDataSource* item = GetCellObject(column, row);
+  const IPlotDataSource* item = GetCellItem(column, row);
   const ISelectionManager& selection = doc->GetSelectionManager();
   if (item && selection.IsAnyDrawingSelected(*item)) return false;
   // A marker belongs to its curve; a delta marker to the curves of both its markers.
@@ -191,7 +194,7 @@ AString CBaseLegendDrawing::GetNumberFormat() const {
 
 // --- Host commands and highlight
 
-bool CBaseLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
+bool CBaseLegendDrawing::UpdateForCommand(IVelmarCommand* command) {
   IPlotDoc* doc = m_table.GetPlotDoc();
   IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
   const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
@@ -221,7 +224,7 @@ bool CBaseLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
   return true;
 }
 
-bool CBaseLegendDrawing::IsRowShown(int row, const CTableDrawing::VisibilityMap& shown) const {
+bool CBaseLegendDrawing::IsItemRowShown(int row, const VisibilityMap& shown) const {
   const CTableCell* cell = m_table.GetCell(0, row);
   if (!cell || cell->GetID() == id::invalidID) return false;
   const std::vector<long> markers = GetRowMarkerIDs(cell->GetID());
@@ -231,7 +234,7 @@ bool CBaseLegendDrawing::IsRowShown(int row, const CTableDrawing::VisibilityMap&
   });
 }
 
-void CBaseLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints) {
+void CBaseLegendDrawing::GetItemSizeConstraints(RectSizeConstraints& constraints) const {
   constraints.ClearAll();
   constraints.SetMaxX(kMaxSize, true);
   constraints.SetMaxY(kMaxSize, true);
@@ -255,7 +258,7 @@ bool CBaseLegendDrawing::DrawMarkerHighlight(IDraw3DDevice*, IPlotRefreshContext
   return true;
 }
 
-bool CBaseLegendDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context) {
+bool CBaseLegendDrawing::DrawItemsHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context) {
   IPlotDoc* doc = m_table.GetPlotDoc();
   if (!doc) return true;
   const CDrawingHighlightContext::Items& items =

@@ -6,14 +6,18 @@
 // which host commands rebuild the table. The curve legend is a separate branch of the table.
 //
 // Each of the two tables is a table (CTableDrawing) and has this part as its second base: the
-// part reaches its table through GetTable(), and the table passes the hooks below to it.
+// part reaches its table through GetTable() and gives itself to the table as the table's item
+// rows (TableItemRows), which the table's hooks ask; it answers the named-drawing face
+// (IPlotDrawing, a virtual base of both) for both tables.
 #include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "kxcore/string/AString.h"
+#include "plot/IPlotDrawing.h"
 #include "tables/CTableDrawing.h"
+#include "tables/TableItemRows.h"
 
 class ICurveDrawing;
 class IBaseMarkerDataSource;
@@ -24,7 +28,7 @@ class IPlotPropertyServer;
 class IPlotRefreshContext;
 class PlotAttributeServer;
 
-class PLOT_API CBaseLegendDrawing {
+class PLOT_API CBaseLegendDrawing : public virtual IPlotDrawing, public TableItemRows {
  public:
   // The table's own construction: anchor corner 0 for the marker table, 2 for the delta-marker
   // table; neither column nor row lines are drag handles, the first column is fixed, every row
@@ -34,26 +38,34 @@ class PLOT_API CBaseLegendDrawing {
   static constexpr bool kFirstColumnFixed = true;
   static constexpr bool kAllRowLines = true;
 
+  // Gives itself to the table as its item rows, and takes itself back when it goes.
   CBaseLegendDrawing(CTableDrawing& table, IMarkerLegendDataSource* markerLegendSource);
-  virtual ~CBaseLegendDrawing();
+  ~CBaseLegendDrawing() override;
   CBaseLegendDrawing(const CBaseLegendDrawing&) = delete;
   CBaseLegendDrawing& operator=(const CBaseLegendDrawing&) = delete;
 
   // The table this part belongs to.
   CTableDrawing& GetTable() const { return m_table; }
 
-  // --- Table hooks, which each table passes here.
-  // The listed item whose id is the cell's; null without a cell or such an item.
-  const IPlotDataSource* GetCellObject(int column, int row) const;
+  // --- TableItemRows: the table's hooks.
+  const IPlotDataSource* GetCellItem(int column, int row) const override;
   // Dimmed while the table has selected content and the row's item is neither selected nor
   // on a selected curve (a delta marker: either of its markers' curves).
-  bool IsCellDimmed(int row, int column) const;
+  bool IsItemCellDimmed(int row, int column) const override;
   // A marker row's hit for the listed item with the id; none for any other id.
-  std::unique_ptr<IPlotProbeHit> CreateCellHit(long id);
+  std::unique_ptr<IPlotProbeHit> CreateItemHit(long id) override;
   // Shown when the view lists a drawing of every marker the row's item stands for.
-  bool IsRowShown(int row, const CTableDrawing::VisibilityMap& shown) const;
+  bool IsItemRowShown(int row, const VisibilityMap& shown) const override;
   // Both tables keep to the same size limits.
-  static void GetSizeConstraints(RectSizeConstraints& constraints);
+  void GetItemSizeConstraints(RectSizeConstraints& constraints) const override;
+  // The marker highlight of the data the document's highlight keeps for this table.
+  bool DrawItemsHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context) override;
+  // Rebuilds the table when the command's plot change record lists a marker, flags an edited
+  // source with 0x80, 0x10 or 2, flags the owner with 8, 4 or 0x4000, or lists this table's
+  // own source. The same test serves every synchronisation with a command, undo and redo
+  // included, which do not update the drawings first: the table follows the command whichever
+  // way it went.
+  bool UpdateForCommand(IVelmarCommand* command) override;
 
   // --- The legend's own operations.
   // The index-th listed item (marker or delta marker); null, with a failed check, past the end.
@@ -84,17 +96,14 @@ class PLOT_API CBaseLegendDrawing {
   void AddShownValueCell(int column, int row, const AString& text, const Value& value, long id);
 
   // --- The named drawing: both tables are named "MarkerLegend", have no bounding box, carry
-  // the legend flag and stand in the legends' category.
+  // the legend flag, stand in the legends' category and stand for their legend source.
   static constexpr const wchar_t* kName = L"MarkerLegend";
-  const IPlotDataSource* GetDataSource() const;
-  // Rebuilds the table when the command's plot change record lists a marker, flags an edited
-  // source with 0x80, 0x10 or 2, flags the owner with 8, 4 or 0x4000, or lists this table's
-  // own source. The same test serves every synchronisation with a command, undo and redo
-  // included, which do not update the drawings first: the table follows the command whichever
-  // way it went.
-  bool OnUpdateCommand(IVelmarCommand* command);
-  // The marker highlight of the data the document's highlight keeps for this table.
-  bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context);
+  AString GetName() const override { return kName; }
+  AString GetTypeName() const override { return kName; }
+  bool GetBoundingBox(double[3], double[3]) const override { return false; }
+  bool HasLegendFlag() const override { return true; }
+  int GetDrawingCategory() const override { return kLegendsCategory; }
+  const IPlotDataSource* GetDataSource() const override;
 
   void SetHighlightOnHover(bool on) { m_bHighlightOnHover = on; }
   bool GetHighlightOnHover() const { return m_bHighlightOnHover; }

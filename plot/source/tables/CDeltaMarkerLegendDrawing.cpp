@@ -507,40 +507,7 @@ bool CDeltaMarkerLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
       return true;
     }
   }
-  return CBaseLegendDrawing::OnUpdateCommand(command);
-}
-
-// --- The hooks both marker tables share
-
-const IPlotDataSource* CDeltaMarkerLegendDrawing::GetCellObject(int column, int row) const {
-  return CBaseLegendDrawing::GetCellObject(column, row);
-}
-
-bool CDeltaMarkerLegendDrawing::IsCellDimmed(int row, int column) const {
-  return CBaseLegendDrawing::IsCellDimmed(row, column);
-}
-
-std::unique_ptr<IPlotProbeHit> CDeltaMarkerLegendDrawing::CreateCellHit(long id) {
-  return CBaseLegendDrawing::CreateCellHit(id);
-}
-
-bool CDeltaMarkerLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
-  return CBaseLegendDrawing::IsRowShown(row, shown);
-}
-
-void CDeltaMarkerLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints,
-                                                   const CTableLayout&, IDraw3DDevice*,
-                                                   IPlotRefreshContext*) {
-  CBaseLegendDrawing::GetSizeConstraints(constraints);
-}
-
-const IPlotDataSource* CDeltaMarkerLegendDrawing::GetDataSource() const {
-  return CBaseLegendDrawing::GetDataSource();
-}
-
-bool CDeltaMarkerLegendDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context,
-                                                int) {
-  return CBaseLegendDrawing::DrawHighlighted(device, context);
+  return UpdateForCommand(command);
 }
 
 bool CDeltaMarkerLegendDrawing::DrawMarkerHighlight(IDraw3DDevice* device,

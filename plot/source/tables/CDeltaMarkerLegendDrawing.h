@@ -65,22 +65,6 @@ class PLOT_API CDeltaMarkerLegendDrawing : public CTableDrawing, public CBaseLeg
   // A command listing a delta marker rebuilds the table; otherwise the shared part decides.
   bool OnUpdateCommand(IVelmarCommand* command) override;
 
-  // --- The hooks both marker tables share, passed to CBaseLegendDrawing.
-  const IPlotDataSource* GetCellObject(int column, int row) const override;
-  bool IsCellDimmed(int row, int column) const override;
-  std::unique_ptr<IPlotProbeHit> CreateCellHit(long id) override;
-  bool IsRowShown(int row, const VisibilityMap& shown) const override;
-  void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
-                          IDraw3DDevice* device, IPlotRefreshContext* context) override;
-  AString GetName() const override { return kName; }
-  AString GetTypeName() const override { return kName; }
-  bool GetBoundingBox(double[3], double[3]) const override { return false; }
-  bool HasLegendFlag() const override { return true; }
-  const IPlotDataSource* GetDataSource() const override;
-  int GetDrawingCategory() const override { return kLegendsCategory; }
-  bool NeedsUpdateForCommand(IVelmarCommand* command) override { return OnUpdateCommand(command); }
-  bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int unused) override;
-
  protected:
   // Both markers of the row's delta marker.
   std::vector<long> GetRowMarkerIDs(long itemID) const override;

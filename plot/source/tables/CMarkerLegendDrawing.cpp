@@ -104,42 +104,6 @@ void CMarkerLegendDrawing::Accept(IPlotDrawingVisitor& visitor) const {
   visitor.VisitMarkerLegendDrawing(*this);
 }
 
-bool CMarkerLegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
-  return CBaseLegendDrawing::OnUpdateCommand(command);
-}
-
-// --- The hooks both marker tables share
-
-const IPlotDataSource* CMarkerLegendDrawing::GetCellObject(int column, int row) const {
-  return CBaseLegendDrawing::GetCellObject(column, row);
-}
-
-bool CMarkerLegendDrawing::IsCellDimmed(int row, int column) const {
-  return CBaseLegendDrawing::IsCellDimmed(row, column);
-}
-
-std::unique_ptr<IPlotProbeHit> CMarkerLegendDrawing::CreateCellHit(long id) {
-  return CBaseLegendDrawing::CreateCellHit(id);
-}
-
-bool CMarkerLegendDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
-  return CBaseLegendDrawing::IsRowShown(row, shown);
-}
-
-void CMarkerLegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout&,
-                                              IDraw3DDevice*, IPlotRefreshContext*) {
-  CBaseLegendDrawing::GetSizeConstraints(constraints);
-}
-
-const IPlotDataSource* CMarkerLegendDrawing::GetDataSource() const {
-  return CBaseLegendDrawing::GetDataSource();
-}
-
-bool CMarkerLegendDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context,
-                                           int) {
-  return CBaseLegendDrawing::DrawHighlighted(device, context);
-}
-
 const CMarkerRenderAttribute* CMarkerLegendDrawing::FindMarkerAttribute(
     const PlotAttributeServer& server, int coordinateKind, long sourceID) {
   switch (coordinateKind) {

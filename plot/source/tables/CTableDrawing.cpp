@@ -85,9 +85,31 @@ void CTableDrawing::SetNeedsRebuild() {
 
 int CTableDrawing::GetDockMode() const { return DM_NONE; }
 
+TableItemRows::~TableItemRows() = default;
+
+bool CTableDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                    int unused) {
+  if (m_pItemRows != nullptr) return m_pItemRows->DrawItemsHighlighted(device, context);
+  return BasePlotDrawing::DrawHighlighted(device, context, unused);
+}
+
+bool CTableDrawing::OnUpdateCommand(IVelmarCommand* command) {
+  if (m_pItemRows != nullptr) return m_pItemRows->UpdateForCommand(command);
+  return BasePlotDrawing::OnUpdateCommand(command);
+}
+
+bool CTableDrawing::NeedsUpdateForCommand(IVelmarCommand* command) {
+  // The same test serves every synchronisation: the table follows the command whichever way
+  // it went, undo and redo included, which do not update the drawings first.
+  if (m_pItemRows != nullptr) return OnUpdateCommand(command);
+  return BasePlotDrawing::NeedsUpdateForCommand(command);
+}
+
 // --- Defaults of the operations subclasses fill in.
 
-const IPlotDataSource* CTableDrawing::GetCellObject(int, int) const { return nullptr; }
+const IPlotDataSource* CTableDrawing::GetCellObject(int column, int row) const {
+  return m_pItemRows != nullptr ? m_pItemRows->GetCellItem(column, row) : nullptr;
+}
 
 const IPlotDataSource* CTableDrawing::GetColumnObject(int) const { return nullptr; }
 
@@ -124,11 +146,20 @@ unsigned CTableDrawing::GetNumFixedColumns() const {
   return m_bRowNumberColumn && !IsTransposed() ? 2 : 1;
 }
 
-bool CTableDrawing::IsCellDimmed(int, int) const { return false; }
+bool CTableDrawing::IsCellDimmed(int row, int column) const {
+  return m_pItemRows != nullptr && m_pItemRows->IsItemCellDimmed(row, column);
+}
 
 bool CTableDrawing::IsCellObjectVisible(int, int) const { return true; }
 
-bool CTableDrawing::IsRowShown(int, const VisibilityMap&) const { return true; }
+bool CTableDrawing::IsRowShown(int row, const VisibilityMap& shown) const {
+  return m_pItemRows == nullptr || m_pItemRows->IsItemRowShown(row, shown);
+}
+
+void CTableDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout&,
+                                       IDraw3DDevice*, IPlotRefreshContext*) {
+  if (m_pItemRows != nullptr) m_pItemRows->GetItemSizeConstraints(constraints);
+}
 
 bool CTableDrawing::IsColumnShown(int, const VisibilityMap&) const { return true; }
 

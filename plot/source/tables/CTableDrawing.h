@@ -25,6 +25,7 @@
 #include "plot/PlotApi.h"
 #include "tables/CTableLayout.h"
 #include "tables/TableColumnDescription.h"
+#include "tables/TableItemRows.h"
 
 class CColumnRectManipulator;
 class CTableCell;
@@ -154,7 +155,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing,
   virtual std::unique_ptr<IPlotProbeHit> ProbeTable(int x, int y, IDraw3DDevice* device,
                                                     const std::list<ProbeInfo>& regions,
                                                     IPlotRefreshContext* context);
-  // The hit of a body cell's region (its object's id); none for a plain table.
+  // The hit of a body cell's region (its object's id); the item rows' when the table has them.
   virtual std::unique_ptr<IPlotProbeHit> CreateCellHit(long id);
   // The tooltip of a cell's id: the described data source's lines; false for a plain table.
   bool GetCellTooltip(std::vector<AString>& lines, long id) const;
@@ -216,6 +217,14 @@ class PLOT_API CTableDrawing : public BasePlotDrawing,
 
   // The drawing face's rebuild: the table refills itself and lays out anew.
   void SetNeedsRebuild() override;
+  // A table with item rows draws their highlight and follows a command as they decide (every
+  // synchronisation with a command included); any other as a plain drawing.
+  bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int unused) override;
+  bool OnUpdateCommand(IVelmarCommand* command) override;
+  bool NeedsUpdateForCommand(IVelmarCommand* command) override;
+
+  // The part whose items the rows stand for, not owned; the table's hooks below ask it first.
+  void SetItemRows(TableItemRows* rows) { m_pItemRows = rows; }
 
   // --- IDockable: a plain table floats.
   int GetDockMode() const override;
@@ -251,8 +260,9 @@ class PLOT_API CTableDrawing : public BasePlotDrawing,
   virtual void RebuildContents() = 0;
   virtual bool IsRowShown(int row, const VisibilityMap& shown) const;
   virtual bool IsColumnShown(int column, const VisibilityMap& shown) const;
+  // The item rows' limits; a table without them gives its own.
   virtual void GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
-                                  IDraw3DDevice* device, IPlotRefreshContext* context) = 0;
+                                  IDraw3DDevice* device, IPlotRefreshContext* context);
   virtual int MaxCellWidthInColumn(IDraw3DDevice* device, IPlotRefreshContext* context, int column);
   virtual int MeasureRowHeight(CTableLayout& layout, int row, IDraw3DDevice* device,
                                IPlotRefreshContext* context, const OverlayLayoutAttribute* overlay);
@@ -412,6 +422,7 @@ class PLOT_API CTableDrawing : public BasePlotDrawing,
   std::unique_ptr<OverlayLayoutAttribute> FindOverlayLayout(IPlotRefreshContext* context) const;
 
  private:
+  TableItemRows* m_pItemRows = nullptr;
   // The table's rectangle in the view's last layout, with its scroll bars or without, in
   // logical units that map back onto its pixels.
   RECT LogicalRectOf(bool withScrollBars, IDraw3DDevice* device,

@@ -7,6 +7,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxscene/device/IDraw3DDevice.h"
 #include "mfc/core/CRect.h"
+#include "plot/CTableRenderAttribute.h"
 #include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/IDisplayTypeManager.h"

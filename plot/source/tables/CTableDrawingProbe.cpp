@@ -299,6 +299,7 @@ std::unique_ptr<IPlotProbeHit> CTableDrawing::ProbeTable(int x, int y, IDraw3DDe
 }
 
 std::unique_ptr<IPlotProbeHit> CTableDrawing::CreateCellHit(long id) {
+  if (m_pItemRows != nullptr) return m_pItemRows->CreateItemHit(id);
   return std::make_unique<CProbeCellHit>(this, this, id, IsMovable());
 }
 

@@ -13,6 +13,7 @@
 #include "tables/CTableTextCellForTree.h"
 #include "tables/CTableTreeCell.h"
 #include "tables/CTableTreeItem.h"
+#include "tables/IHorizColumnScrollCoordinator.h"
 #include "tables/ITableCellExportHelper.h"
 
 namespace TableDrawingAccess {

@@ -5,6 +5,8 @@
 #include "plot/ICartesianCurveGroup.h"
 #include "tracechars/TraceCharacteristicsVisitUtil.h"
 
+namespace VisitUtil = TraceCharacteristicsVisitUtil;
+
 GetAxisUnitsVisitorForTracePlotDisplayUnits::GetAxisUnitsVisitorForTracePlotDisplayUnits(
     long curveID, const IPlotDoc* doc)
     : TraceCharacteristicsUnitsVisitor(curveID, doc, Units::kUnitNotFound) {}
