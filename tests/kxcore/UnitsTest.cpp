@@ -484,7 +484,7 @@ TEST_F(UnitsTest, AValueOffItsShortDecimalInTheLastBitsReadsAsTheDecimal) {
     Units::FullUnitType unit;
     bool writeUnit;
   };
-  const Case cases[] = {{0.017, Units::knone, false},  {0.05, Units::knone, false},
+  const Case cases[] = {{0.017, Units::knone, false},   {0.05, Units::knone, false},
                         {-0.0017, Units::knone, false}, {1e-4, Units::knone, false},
                         {0.017, Units::kVolt, false},   {2.5e-2, Units::kDecibel, true}};
   for (const Case& c : cases) {

@@ -270,7 +270,8 @@ double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinR
 // digit of the binary value (8.000080000000001e17 as 800008000000000128).
 AString ShortestText(double value) {
   const std::string plain = NumberText::ToNarrowText(value);
-  if (!std::isfinite(value) || plain.find('e') != std::string::npos) return AString::FromUtf8(plain);
+  if (!std::isfinite(value) || plain.find('e') != std::string::npos)
+    return AString::FromUtf8(plain);
   int first = -1, last = -1, at = 0;
   for (const char c : plain) {
     if (c < '0' || c > '9') continue;
