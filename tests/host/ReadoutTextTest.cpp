@@ -427,6 +427,50 @@ std::map<std::string, std::string> DumpedCharacteristics(const std::vector<std::
   return out;
 }
 
+// A gain in dB stands for a magnitude: near 0 dB the last bit of |z| moves 20 log10 |z| by a
+// large part of itself, so a gain is judged by the magnitude it reads back as, not by its dB.
+// `text` with its shown digits (d +- half a unit in its last place) covers |z|.
+std::string JudgeGain(const std::string& text, double magnitude) {
+  const std::string fault = Judge(text, std::numeric_limits<double>::quiet_NaN(), Units::knone);
+  if (!fault.empty()) return fault;
+  const std::wstring wide(text.begin(), text.end());
+  double dB = 0.0;
+  const std::size_t used = NumberText::Parse(wide, dB);
+  if (wide.substr(used) != L"dB") return "names no dB";
+  const std::wstring& s = wide.substr(0, used);
+  const std::size_t e = s.find_first_of(L"eE"), point = s.find(L'.');
+  const std::size_t mantissa = e == std::wstring::npos ? s.size() : e;
+  const int decimals =
+      point == std::wstring::npos || point > mantissa ? 0 : static_cast<int>(mantissa - point - 1);
+  const int exponent = e == std::wstring::npos ? 0 : std::stoi(s.substr(e + 1));
+  const double half = 0.5 * std::pow(10.0, exponent - decimals);
+  // A few units in the last place of |z| as the plot and the test compute it apart.
+  const double slack = 4 * std::numeric_limits<double>::epsilon() * magnitude;
+  const double low = std::pow(10.0, (dB - half) / 20), high = std::pow(10.0, (dB + half) / 20);
+  if (magnitude < low * (1 - 1e-12) - slack || magnitude > high * (1 + 1e-12) + slack)
+    return "reads another magnitude";
+  return "";
+}
+
+// An exported gain is the plot's 20 log10 |z| to every digit: the magnitude it reads back as is
+// |z| within a few units in the last place of the gain (which far from 0 dB stand for more of
+// |z| than its own last place) and of |z|.
+std::string JudgeExportedGain(const std::string& cell, const std::string& headerUnit,
+                              double magnitude) {
+  const std::wstring wide(cell.begin(), cell.end());
+  double dB = 0.0;
+  const std::size_t used = NumberText::Parse(wide, dB);
+  if (used == 0) return "not a number";
+  const std::wstring own = wide.substr(used);
+  if ((own.empty() ? std::wstring(headerUnit.begin(), headerUnit.end()) : own) != L"dB")
+    return "names no dB";
+  const double back = std::pow(10.0, dB / 20);
+  const double ulps = 8 * std::numeric_limits<double>::epsilon();
+  const double relative = std::log(10.0) / 20 * ulps * std::max(std::fabs(dB), 1.0) + ulps;
+  if (std::fabs(back - magnitude) > relative * magnitude) return "reads another magnitude";
+  return "";
+}
+
 }  // namespace
 
 TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
@@ -661,6 +705,13 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
           const double si = Units::ConvertToSI(given, u.unit);
           if (std::isfinite(si) && si != 0 && std::isfinite(given)) items.push_back({&u, given});
         }
+  // The slice also holds what the whole walk once found: a magnitude whose two computations
+  // differ in the last bit beside a short decimal (17 mV), a gain near 0 dB, a part of many
+  // digits in mV.
+  if (!whole) {
+    for (const auto& [m, e] : {std::pair(1.7, 1), std::pair(1.00001, 3), std::pair(1.00001, 18)})
+      items.push_back({&units[1], m * std::pow(10.0, e)});
+  }
   struct Kind {
     int type;
     const char* name;
@@ -800,12 +851,16 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
           expectExport("Re", re, family, true);
           expectExport("Im", im, family, true);
         } else if (kind.type == 20) {
-          const double dB = 20 * std::log10(magnitude);
-          ExpectReads(row.count("Gain") ? row.at("Gain") : "(no cell)", dB, Units::kDecibel);
+          const std::string gain = row.count("Gain") ? row.at("Gain") : "(no cell)";
+          const std::string fault = JudgeGain(gain, magnitude);
+          if (!fault.empty()) ADD_FAILURE() << fault << ": '" << gain << "' for |z| " << magnitude;
           expectAngle(row.count("Phase") ? row.at("Phase") : "(no cell)", angle);
-          EXPECT_EQ(row.count("Gain") ? row.at("Gain") : "(no cell)", largest)
-              << "the marker's gain and the legend's largest differ";
-          expectExport("Gain", dB, Units::kDecibel, false);
+          EXPECT_EQ(gain, largest) << "the marker's gain and the legend's largest differ";
+          const auto [text, header] = exportedAt("Gain");
+          const std::string exportFault = JudgeExportedGain(text, header, magnitude);
+          if (!exportFault.empty())
+            ADD_FAILURE() << exportFault << ": exported '" << text << "' under 'Gain [" << header
+                          << "]' for |z| " << magnitude;
         } else {
           ExpectReads(row.count("Mag") ? row.at("Mag") : "(no cell)", magnitude, family);
           expectAngle(row.count("Ang") ? row.at("Ang") : "(no cell)", angle);

@@ -337,6 +337,31 @@ TEST_F(UnitsTest, FloatToText) {
   EXPECT_EQ(Units::ConvertFromSIAsShown(typed, Units::kKilovolt), -2147.483649);
   EXPECT_EQ(Units::FloatToText(typed, Units::kKilovolt, AString(), false),
             AString(L"-2147.483649"));
+  // A large number carries its value's digits, not every digit of its binary form
+  // (8.000080000000001e17, not 800008000000000128), in the value's unit and in a prefixed one.
+  const auto span = [](const std::wstring& text) {
+    const std::wstring digits = text.substr(0, text.find_first_of(L"eE"));
+    const std::size_t first = digits.find_first_of(L"123456789");
+    const std::size_t last = digits.find_last_of(L"123456789");
+    int n = 0;
+    for (std::size_t k = first; first != std::wstring::npos && k <= last; ++k)
+      n += digits[k] >= L'0' && digits[k] <= L'9' ? 1 : 0;
+    return n;
+  };
+  for (const double si : {8.000080000000001e17, -8.000080000000001e17, 8.000080000000001e14,
+                          1.2345678901234567e19, 9.0000000000000013e16}) {
+    for (const Units::FullUnitType unit :
+         {Units::knone, Units::kVolt, Units::kMillivolt, Units::kKilovolt}) {
+      const AString text = Units::FloatToText(si, unit, AString(), false);
+      double back = 0.0;
+      ASSERT_GT(NumberText::Parse(text.str(), back), 0u) << text.ToUtf8();
+      EXPECT_EQ(Units::ConvertToSI(back, unit), si) << text.ToUtf8();
+      EXPECT_LE(span(text.str()), span(NumberText::ToText(si).str()))
+          << text.ToUtf8() << " for " << si << " in unit " << unit;
+    }
+  }
+  EXPECT_EQ(Units::FloatToText(-8.000080000000001e17, Units::knone, AString(), false),
+            AString(L"-8.000080000000001e+17"));
   const double degrees = Units::ConvertToSI(1.0 / 3, Units::kDegree);
   const AString third = Units::FloatToText(degrees, Units::kDegree, AString(), false);
   double back = 0;
@@ -447,6 +472,40 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
             AString(L"(0.0010-0.0020j)V"));
   EXPECT_EQ(ReadoutText::Text(Value(std::complex<double>(1e-3, -0.0), Units::kVolt), plot, true),
             AString(L"(0.0010+0.0000j)V"));
+}
+
+// One value computed two ways (a magnitude by hypot or by the square root, a part converted
+// from mV and back) may differ in the last bits: it reads as one text, the short decimal's,
+// whichever bits a place holds.
+TEST_F(UnitsTest, AValueOffItsShortDecimalInTheLastBitsReadsAsTheDecimal) {
+  const ReadoutText::Style plot{.precision = 4};
+  struct Case {
+    double si;
+    Units::FullUnitType unit;
+    bool writeUnit;
+  };
+  const Case cases[] = {{0.017, Units::knone, false},   {0.05, Units::knone, false},
+                        {-0.0017, Units::knone, false}, {1e-4, Units::knone, false},
+                        {0.017, Units::kVolt, false},   {2.5e-2, Units::kDecibel, true}};
+  for (const Case& c : cases) {
+    const AString text = ReadoutText::Text(c.si, c.unit, plot, c.writeUnit);
+    double off = c.si;
+    for (int ulps = 1; ulps <= 2; ++ulps) {
+      for (const double toward : {0.0, 2 * c.si}) {
+        off = c.si;
+        for (int k = 0; k < ulps; ++k) off = std::nextafter(off, toward);
+        EXPECT_EQ(ReadoutText::Text(off, c.unit, plot, c.writeUnit), text)
+            << c.si << " off by " << ulps << " ulp reads another text";
+      }
+    }
+  }
+  // The magnitude of 17 mV at 53 degrees, as the two ways give it.
+  const double re = Units::ConvertToSI(0.6 * 17, Units::kMillivolt);
+  const double im = Units::ConvertToSI(0.8 * 17, Units::kMillivolt);
+  EXPECT_EQ(ReadoutText::Number(std::sqrt(re * re + im * im), plot),
+            ReadoutText::Number(std::hypot(re, im), plot));
+  // A value truly beside the decimal keeps its digits.
+  EXPECT_EQ(ReadoutText::Number(0.0170001, plot), AString(L"0.01700"));
 }
 
 // A value and its neighbour in the sixth digit read in one form (the same unit, fixed or

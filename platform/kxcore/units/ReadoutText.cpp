@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 
 #include "kxcore/string/NumberText.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -18,12 +19,20 @@ AString Scientific(double number, int decimals) {
   return AString(NumberText::FormatDouble(number, L'E', L"", 0, decimals));
 }
 
+// The units in the last place by which a value computed from the same data may differ from
+// place to place: a magnitude by hypot or by the square root, a part converted from mV and
+// back. Within them the values are one value, and read as one text.
+constexpr double kSameValueUlps = 4.0;
+
 // The fixed text keeps fewer significant digits than it should, and is not the whole value
-// (0.0500 is all of 0.05; 0.0001 is not all of 9.99996e-5).
+// (0.0500 is all of 0.05, and of 0.049999999999999996 that a conversion gives for it; 0.0001 is
+// not all of 9.99996e-5).
 bool FixedLosesDigits(const AString& fixed, double number, int digits) {
   double fixedRead = 0.0;
   if (NumberText::Parse(fixed.str(), fixedRead) == 0) return false;
-  return fixedRead != number && ReadoutText::SignificantDigits(fixed) < digits;
+  const bool whole = std::fabs(fixedRead - number) <=
+                     kSameValueUlps * std::numeric_limits<double>::epsilon() * std::fabs(number);
+  return !whole && ReadoutText::SignificantDigits(fixed) < digits;
 }
 
 bool HasExponent(const AString& text) {

@@ -265,6 +265,28 @@ double ShortestInUnit(double si, double v, const UnitDefinition& d, bool withinR
   return v;
 }
 
+// The shortest text that reads back as `value`, with the value's own digits only: a large
+// number whose plain form is shorter than its exponent form would otherwise spell out every
+// digit of the binary value (8.000080000000001e17 as 800008000000000128).
+AString ShortestText(double value) {
+  const std::string plain = NumberText::ToNarrowText(value);
+  if (!std::isfinite(value) || plain.find('e') != std::string::npos)
+    return AString::FromUtf8(plain);
+  int first = -1, last = -1, at = 0;
+  for (const char c : plain) {
+    if (c < '0' || c > '9') continue;
+    if (c != '0') {
+      if (first < 0) first = at;
+      last = at;
+    }
+    ++at;
+  }
+  if (first < 0 || last - first + 1 <= ShortestDigits(value)) return AString::FromUtf8(plain);
+  char buf[64];
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  return AString::FromUtf8(std::string(buf, written.ptr));
+}
+
 }  // namespace
 
 const UnitDefinition* Units::GetUnitDef(FullUnitType unit) {
@@ -355,7 +377,7 @@ void Units::FloatToText(double si, FullUnitType unit, AString& text, const AStri
   // An empty format, or one that is not a single double conversion, writes the shortest
   // exact text rather than reading an argument that is not there.
   if (format.empty() || !IsDoubleFormat(format))
-    text = NumberText::ToText(d ? ShortestInUnit(si, v, *d, false) : v);
+    text = ShortestText(d ? ShortestInUnit(si, v, *d, false) : v);
   else
     text = AString::Format(format.c_str(), v);
   if (writeUnits && d) text += d->GetUnitString();

@@ -14,10 +14,9 @@
 #include "datatable/CDataTablePrimarySweepDrawing.h"
 #include "datatable/CDataTableScrollCoordinator.h"
 #include "datatable/IDataTableDrawingVisitor.h"
+#include "engine/CurveUtil.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
-#include "kxcore/records/VariationKeyVariableServer.h"
-#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxface/prop/PropList.h"
 #include "kxface/prop/Property.h"
@@ -253,16 +252,8 @@ void CDataTableDrawing::BuildCurveHeaderLines(std::vector<AString>& lines,
   }
   if (settings.m_showSolutionName) lines.push_back(source.GetSolutionName());
   const AString& key = source.GetVariationText();
-  if (settings.m_showVariationName && !key.IsEmpty()) {
-    const VariationKeyVariableServer server(key);
-    const VariableValues& variables = server.GetVariables();
-    if (variables.empty()) {
-      lines.push_back(key);
-    } else {
-      const DefaultDoubleFormatScope scope(L"%.10G");
-      lines.push_back(VariableValues::BuildVariationKey(variables, L"%.10G"));
-    }
-  }
+  if (settings.m_showVariationName && !key.IsEmpty())
+    lines.push_back(CurveUtil::VariationKeyText(doc, key));
 }
 
 AString CDataTableDrawing::JoinHeaderLines(const std::vector<AString>& lines) {

@@ -1,12 +1,15 @@
 #include "engine/CurveUtil.h"
 
+#include <map>
+
+#include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/numeric/Tolerance.h"
 #include "kxcore/records/VariableValues.h"
 #include "kxcore/records/VariationKeyVariableServer.h"
-#include "kxcore/units/DefaultDoubleFormatScope.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "plot/DigitalHeirarchyMgr.h"
@@ -176,17 +179,26 @@ void GetCurveTooltipParts(const IPlotDoc* doc, const ICurveDrawing& curve, AStri
 
   const AString variation = source->GetVariationText();
   const AString solution = source->GetSolutionName();
-  if (variationText && !variation.IsEmpty()) {
-    const VariationKeyVariableServer server(variation);
-    const VariableValues& variables = server.GetVariables();
-    if (!variables.empty()) {
-      const DefaultDoubleFormatScope format(L"%.10G");
-      *variationText = VariableValues::BuildVariationKey(variables, L"%.10G", nullptr, nullptr);
-    } else {
-      *variationText = variation;
-    }
-  }
+  if (variationText && !variation.IsEmpty()) *variationText = VariationKeyText(doc, variation);
   if (solutionText && !solution.IsEmpty()) *solutionText = solution;
+}
+
+AString VariationKeyText(const IPlotDoc* doc, const AString& variation) {
+  const VariationKeyVariableServer server(variation);
+  const VariableValues& variables = server.GetVariables();
+  if (variables.empty()) return variation;
+  // The key is shown, never looked up: its numbers are read-outs like any other on the plot.
+  const ReadoutText::Style style = PlotUtils::GetReadoutStyle(doc);
+  std::map<AString, AString> shown;
+  for (const VariableValues::Variable& variable : variables) {
+    if (!variable.isNumber) continue;
+    const Units::FullUnitType unit = Units::GetFullUnitType(variable.unitText, Units::kNoneType);
+    shown[variable.name] =
+        unit != Units::knone
+            ? ReadoutText::Text(Units::ConvertToSI(variable.number, unit), unit, style, true)
+            : ReadoutText::Number(variable.number, style) + variable.unitText;
+  }
+  return VariableValues::BuildVariationKey(variables, L"%.10G", &shown, nullptr);
 }
 
 void GetCurveTooltipText(const IPlotDoc* doc, const ICurveDrawing& curve,

@@ -40,6 +40,10 @@ PLOT_API bool GetTraceName(AString& out, const IPlotDisplayDataManager& dataMgr,
 PLOT_API void GetCurveTransparencyParams(float& transparency, bool& emphasised, long unused,
                                          const IPlotDoc* doc, CartesianAxisType yAxis,
                                          const ICurveDrawing& curve);
+// The line that shows a curve's design-variation text: each variable's number read out as every
+// number on the plot is (its unit, when the text after the number names one, with the prefix
+// the read-out picks); a text that holds no variables as it is.
+PLOT_API AString VariationKeyText(const IPlotDoc* doc, const AString& variation);
 // Fills the texts asked for (non-null); all are cleared first.
 PLOT_API void GetCurveTooltipParts(const IPlotDoc* doc, const ICurveDrawing& curve,
                                    AString* traceText, AString* solutionText,

@@ -119,7 +119,7 @@ void CDigitalLegendDrawing::GetCurveLines(std::vector<AString>& lines,
     if (record != nullptr && !record->GetRecordName().empty()) name = record->GetRecordName();
     lines.push_back(name);
   }
-  AppendSolutionAndVariation(lines, curve, *attribute);
+  AppendSolutionAndVariation(lines, curve, *attribute, GetPlotDoc());
 }
 
 AString CDigitalLegendDrawing::GetItemText(const ICurveDataSource& item) const {

@@ -9,13 +9,11 @@
 #include "datamodel/ILegendDataSource.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/CurveUtil.h"
 #include "engine/PlotUtils.h"
 #include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
-#include "kxcore/records/VariableValues.h"
-#include "kxcore/records/VariationKeyVariableServer.h"
-#include "kxcore/units/DefaultDoubleFormatScope.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
@@ -254,24 +252,17 @@ void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
     name += GetScaleText(curve);
     lines.push_back(name);
   }
-  AppendSolutionAndVariation(lines, curve, *attribute);
+  AppendSolutionAndVariation(lines, curve, *attribute, doc);
 }
 
 void LegendDrawing::AppendSolutionAndVariation(std::vector<AString>& lines,
                                                const ICurveDataSource& curve,
-                                               const LegendRenderAttribute& attribute) {
+                                               const LegendRenderAttribute& attribute,
+                                               const IPlotDoc* doc) {
   if (attribute.GetShowSolutionName()) lines.push_back(curve.GetSolutionName());
   const AString& variation = curve.GetVariationText();
-  if (attribute.GetShowVariationKey() && !variation.IsEmpty()) {
-    const VariationKeyVariableServer server(variation);
-    const VariableValues& variables = server.GetVariables();
-    if (variables.empty()) {
-      lines.push_back(variation);
-    } else {
-      const DefaultDoubleFormatScope scope(L"%.10G");
-      lines.push_back(VariableValues::BuildVariationKey(variables, L"%.10G", nullptr, nullptr));
-    }
-  }
+  if (attribute.GetShowVariationKey() && !variation.IsEmpty())
+    lines.push_back(CurveUtil::VariationKeyText(doc, variation));
 }
 
 // --- Contents

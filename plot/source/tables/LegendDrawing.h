@@ -86,9 +86,11 @@ class PLOT_API LegendDrawing : public CTableDrawing {
 
  protected:
   const LegendRenderAttribute* GetLegendAttribute() const;
-  // The solution name and the reformatted variation key, each when its switch is on.
+  // The solution name and the variation key (its numbers read out in the plot's number
+  // format), each when its switch is on.
   static void AppendSolutionAndVariation(std::vector<AString>& lines, const ICurveDataSource& curve,
-                                         const LegendRenderAttribute& attribute);
+                                         const LegendRenderAttribute& attribute,
+                                         const IPlotDoc* doc);
   // The end of a row synchronisation: the totals, the width kept, the top offset applied.
   static void FinishRowSync(CTableLayout& layout, int oldWidth, bool& useRect, RECT& rect,
                             const OverlayLayoutAttribute* overlay,

@@ -137,7 +137,7 @@ TEST_F(DataTableDrawingTest, HeadersShowNameWithUnitSolutionAndAShortVariationKe
     std::vector<AString> lines;
   };
   for (const Case& c : {Case{a, L"", {L"T1 [V]", L"Setup1"}},
-                        Case{b, L"len=1.23456789012mm", {L"T2", L"Setup1", L"len=1.23456789mm"}},
+                        Case{b, L"len=1.23456789012mm", {L"T2", L"Setup1", L"len=1.2346mm"}},
                         Case{b, L"not a key", {L"T2", L"Setup1", L"not a key"}}}) {
     SCOPED_TRACE(c.variation);
     SolvedCurve curve(c.id, L"Setup1", c.variation);

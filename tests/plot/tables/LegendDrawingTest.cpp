@@ -361,7 +361,10 @@ TEST_F(LegendDrawingTest, VariationKeysAreRebuiltWhenTheyParseAndShownRawOtherwi
     std::vector<AString> lines;
   };
   const Case cases[] = {
-      {L"x=3.14159265358979", {L"Trace A", L"sol", L"x=3.141592654"}},
+      // The numbers read out as the plot's other numbers are, whatever the default format;
+      // a unit the text names takes its prefix, a text after the number that names none stays.
+      {L"x=3.14159265358979", {L"Trace A", L"sol", L"x=3.1416"}},
+      {L"f=2.5e9Hz,w='a b' n=7turns", {L"Trace A", L"sol", L"f=2.5000GHz w='a b' n=7.0000turns"}},
       {L"not a key", {L"Trace A", L"sol", L"not a key"}},
       {L"", {L"Trace A", L"sol"}},
   };
