@@ -84,6 +84,17 @@ std::map<std::string, std::string> Row(const std::vector<std::string>& lines, in
   return cells;
 }
 
+// Half a unit in the last place a number's text shows ("1.25" 0.005, "2.0E+03" 50): the text
+// stands for every value within it.
+double HalfOfLastShownDigit(const std::wstring& s) {
+  const std::size_t e = s.find_first_of(L"eE"), point = s.find(L'.');
+  const std::size_t mantissa = e == std::wstring::npos ? s.size() : e;
+  const int decimals =
+      point == std::wstring::npos || point > mantissa ? 0 : static_cast<int>(mantissa - point - 1);
+  const int exponent = e == std::wstring::npos ? 0 : std::stoi(s.substr(e + 1));
+  return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
 // Why a read-out text is wrong for the SI value `want` (units of `family`; NaN: any value), or
 // empty. With `anyPrefix` a number without a unit may stand in any unit of the family.
 std::string Judge(const std::string& text, double want, Units::FullUnitType family,
@@ -107,12 +118,7 @@ std::string Judge(const std::string& text, double want, Units::FullUnitType fami
     units.push_back(family);
   }
   const std::wstring& s = numberText.str();
-  const std::size_t e = s.find_first_of(L"eE"), point = s.find(L'.');
-  const std::size_t mantissa = e == std::wstring::npos ? s.size() : e;
-  const int decimals =
-      point == std::wstring::npos || point > mantissa ? 0 : static_cast<int>(mantissa - point - 1);
-  const int exponent = e == std::wstring::npos ? 0 : std::stoi(s.substr(e + 1));
-  const double half = 0.5 * std::pow(10.0, exponent - decimals);
+  const double half = HalfOfLastShownDigit(s);
   const bool fewDigits = ReadoutText::SignificantDigits(numberText) < 4;
   for (const Units::FullUnitType unit : units) {
     const double shown = Units::ConvertFromSI(want, unit);
@@ -438,12 +444,7 @@ std::string JudgeGain(const std::string& text, double magnitude) {
   const std::size_t used = NumberText::Parse(wide, dB);
   if (wide.substr(used) != L"dB") return "names no dB";
   const std::wstring& s = wide.substr(0, used);
-  const std::size_t e = s.find_first_of(L"eE"), point = s.find(L'.');
-  const std::size_t mantissa = e == std::wstring::npos ? s.size() : e;
-  const int decimals =
-      point == std::wstring::npos || point > mantissa ? 0 : static_cast<int>(mantissa - point - 1);
-  const int exponent = e == std::wstring::npos ? 0 : std::stoi(s.substr(e + 1));
-  const double half = 0.5 * std::pow(10.0, exponent - decimals);
+  const double half = HalfOfLastShownDigit(s);
   // A few units in the last place of |z| as the plot and the test compute it apart.
   const double slack = 4 * std::numeric_limits<double>::epsilon() * magnitude;
   const double low = std::pow(10.0, (dB - half) / 20), high = std::pow(10.0, (dB + half) / 20);
