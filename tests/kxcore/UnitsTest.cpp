@@ -486,7 +486,12 @@ TEST_F(UnitsTest, AValueOffItsShortDecimalInTheLastBitsReadsAsTheDecimal) {
   };
   const Case cases[] = {{0.017, Units::knone, false},   {0.05, Units::knone, false},
                         {-0.0017, Units::knone, false}, {1e-4, Units::knone, false},
-                        {0.017, Units::kVolt, false},   {2.5e-2, Units::kDecibel, true}};
+                        {0.017, Units::kVolt, false},   {2.5e-2, Units::kDecibel, true},
+                        // A prefix's 1, the smallest prefix's too: a last bit below it is no
+                        // value beyond the prefix.
+                        {1e-9, Units::kVolt, true},     {-1e-9, Units::kVolt, true},
+                        {1e-6, Units::kVolt, true},     {1e-15, Units::kSecond, true},
+                        {1e9, Units::kHertz, true}};
   for (const Case& c : cases) {
     const AString text = ReadoutText::Text(c.si, c.unit, plot, c.writeUnit);
     double off = c.si;
