@@ -272,8 +272,9 @@ TraceCharsForDataDump PlotDataDumpBuilder::MakeTraceCharsRecord() const {
       // Every curve computed for keeps one entry per characteristic, the text the legend shows.
       const bool has = values.GetCharacteristicValueInSI(si, unit, id, curveID) &&
                        std::isfinite(si) && std::isfinite(Units::ConvertFromSI(si, unit));
-      valuesByCurve[curveName].push_back(has ? PlotUtils::ReadoutValueText(Value(si, unit), doc, true)
-                                             : AString(ReadoutText::kNoValue));
+      valuesByCurve[curveName].push_back(
+          has ? PlotUtils::ReadoutValueText(Value(si, unit), doc, true)
+              : AString(ReadoutText::kNoValue));
     }
   }
   record.SetTraceCharNames(names);

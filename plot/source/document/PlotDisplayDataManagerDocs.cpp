@@ -205,8 +205,7 @@ bool PlotDisplayDataManager::GetTraceCharacteristicValue(double& value, Units::F
                                                               curveSourceID, shownOn);
 }
 
-bool PlotDisplayDataManager::GetTraceCharacteristicValueInSI(double& si,
-                                                             Units::FullUnitType& unit,
+bool PlotDisplayDataManager::GetTraceCharacteristicValueInSI(double& si, Units::FullUnitType& unit,
                                                              long characteristicID,
                                                              long curveSourceID,
                                                              const IPlotDoc* shownOn) const {
