@@ -93,14 +93,14 @@ void PrintTcValues(std::ostream& out, const std::string& plot, const IPlotDoc& d
     item >> params;
     out << "  \"" << TextOf(*params, L"Name").ToUtf8() << "\":";
     for (long curve : curves) {
-      double value = 0.0;
+      double si = 0.0;
       Units::FullUnitType unit = Units::knone;
       out << " \"" << curveMgr->GetCurveName(curve).ToUtf8() << "\"=";
       // A value that is no number (the ratio of a noise-free eye) was not measured either. A
       // value reads as the legend shows it: through the plot's read-out formatter, in its unit.
-      if (mgr.GetTraceCharacteristicValue(value, unit, id, curve, &doc) && std::isfinite(value))
-        out << ReadoutText::Text(Value(Units::ConvertToSI(value, unit), unit), style, true)
-                   .ToUtf8();
+      if (mgr.GetTraceCharacteristicValueInSI(si, unit, id, curve, &doc) && std::isfinite(si) &&
+          std::isfinite(Units::ConvertFromSI(si, unit)))
+        out << ReadoutText::Text(Value(si, unit), style, true).ToUtf8();
       else
         out << AString(ReadoutText::kNoValue).ToUtf8();
     }

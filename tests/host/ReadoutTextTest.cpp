@@ -517,6 +517,25 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
       }
     }
   }
+  // The slice also holds, first so that the stacked plot shows them, what the whole walk once
+  // found: a legend's value converted into its axis's unit and back (1.7e-39 V through nV), a
+  // value in the last bit below the smallest prefix (1e-9 V through mV), an x-marker's tag on
+  // a stacked plot near the largest double in mV.
+  if (!whole) {
+    std::vector<Item> found;
+    for (const double sign : {1.0, -1.0}) {
+      found.push_back({&units[0], sign * 1.7e-39});
+      found.push_back({&units[1], sign * 1e-6});
+      found.push_back({&units[1], sign * 1.00001e-6, static_cast<long>(found.size()) - 1});
+      // The magnitude in every unit, as the whole walk puts them on one plot.
+      const double far = 1.7 * std::pow(10.0, 308);
+      for (const WalkUnit& u : units)
+        if (std::isfinite(Units::ConvertToSI(far, u.unit))) found.push_back({&u, sign * far});
+    }
+    for (Item& item : items)
+      if (item.neighbour >= 0) item.neighbour += static_cast<long>(found.size());
+    items.insert(items.begin(), found.begin(), found.end());
+  }
   constexpr std::size_t kPerPlot = 24;
   TempDir dir("readout-walk");
   std::ostringstream s;

@@ -476,7 +476,8 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
 
 // One value computed two ways (a magnitude by hypot or by the square root, a part converted
 // from mV and back) may differ in the last bits: it reads as one text, the short decimal's,
-// whichever bits a place holds.
+// whichever bits a place holds. A prefix's 1 is such a decimal, the smallest prefix's too: a
+// last bit below it is no value beyond the prefix.
 TEST_F(UnitsTest, AValueOffItsShortDecimalInTheLastBitsReadsAsTheDecimal) {
   const ReadoutText::Style plot{.precision = 4};
   struct Case {
@@ -484,9 +485,11 @@ TEST_F(UnitsTest, AValueOffItsShortDecimalInTheLastBitsReadsAsTheDecimal) {
     Units::FullUnitType unit;
     bool writeUnit;
   };
-  const Case cases[] = {{0.017, Units::knone, false},   {0.05, Units::knone, false},
-                        {-0.0017, Units::knone, false}, {1e-4, Units::knone, false},
-                        {0.017, Units::kVolt, false},   {2.5e-2, Units::kDecibel, true}};
+  const Case cases[] = {
+      {0.017, Units::knone, false},  {0.05, Units::knone, false},  {-0.0017, Units::knone, false},
+      {1e-4, Units::knone, false},   {0.017, Units::kVolt, false}, {2.5e-2, Units::kDecibel, true},
+      {1e-9, Units::kVolt, true},    {-1e-9, Units::kVolt, true},  {1e-6, Units::kVolt, true},
+      {1e-15, Units::kSecond, true}, {1e9, Units::kHertz, true}};
   for (const Case& c : cases) {
     const AString text = ReadoutText::Text(c.si, c.unit, plot, c.writeUnit);
     double off = c.si;

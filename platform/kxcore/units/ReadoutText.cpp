@@ -106,9 +106,13 @@ AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& styl
     const UnitDefinition* p = Units::GetUnitDef(prefixed);
     // A prefix brings the number to 1 .. 1000: one below 1 is beyond the smallest prefix, and
     // takes the scientific form whether or not its few digits happen to be a short decimal
-    // (1e-12 V reads as 5.0001e-13 V does, not "0.0010nV").
+    // (1e-12 V reads as 5.0001e-13 V does, not "0.0010nV"). A value a few units in the last
+    // place below a prefix's 1 is that 1, as a short decimal off in its last bits is the
+    // decimal: 1 nV reached through mV reads 1.0000nV as its neighbours do.
     const double scaled = p ? p->ConvertFromSI(si) : si;
-    const bool inPrefixRange = scaled == 0.0 || std::fabs(scaled) >= 1.0;
+    const bool inPrefixRange =
+        scaled == 0.0 ||
+        std::fabs(scaled) >= 1.0 - kSameValueUlps * std::numeric_limits<double>::epsilon();
     const AString number = NumberWithin(scaled, style, 0);
     if (inPrefixRange && !HasExponent(number)) return number + UnitText(prefixed);
     // Beyond the family's smallest or largest prefix the number takes the scientific form in

@@ -283,6 +283,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // units), else on the first plot that shows it.
   bool GetTraceCharacteristicValue(double& value, Units::FullUnitType& unit, long characteristicID,
                                    long curveSourceID, const IPlotDoc* shownOn = nullptr) const;
+  // That value in SI, without the noise of a conversion into the unit and back: what a text
+  // or an export in the unit reads.
+  bool GetTraceCharacteristicValueInSI(double& si, Units::FullUnitType& unit, long characteristicID,
+                                       long curveSourceID, const IPlotDoc* shownOn = nullptr) const;
   // The units in which the first document shows the trace's curve (the last curve of the trace
   // in key order, or the one given); untouched when the plot has no such curve or no document.
   void GetTraceXAxisUnitsAndYAxisUnits(Units::FullUnitType& x, Units::FullUnitType& y,

@@ -387,6 +387,11 @@ void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute
     nice.max = Units::ConvertToSI(niceMax, nice.unit);
   }
 
+  // An end rounded out beyond what the axis's unit holds (1.875e305 V in mV, for data at
+  // 1.7e305 V) ends the axis at the data's own end, as a manual end beyond it does: the axis,
+  // its ticks and its x-marker's tags then stay within numbers the unit holds.
+  if (!core::IsValid(Units::ConvertFromSI(nice.max, det.m_dataFut)) && nice.min < hi) nice.max = hi;
+  if (!core::IsValid(Units::ConvertFromSI(nice.min, det.m_dataFut)) && lo < nice.max) nice.min = lo;
   det.m_niceFut = nice.unit;
   det.m_niceMin = Units::ConvertFromSI(nice.min, det.m_dataFut);
   det.m_niceMax = Units::ConvertFromSI(nice.max, det.m_dataFut);

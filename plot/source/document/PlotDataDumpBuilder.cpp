@@ -267,13 +267,13 @@ TraceCharsForDataDump PlotDataDumpBuilder::MakeTraceCharsRecord() const {
     for (const auto& [curveID, computed] : curves) {
       const AString curveName =
           doc && doc->GetCurveManager() ? doc->GetCurveManager()->GetCurveName(curveID) : AString();
-      double shown = 0.0;
+      double si = 0.0;
       Units::FullUnitType unit = Units::knone;
       // Every curve computed for keeps one entry per characteristic, the text the legend shows.
-      const bool has =
-          values.GetCharacteristicValue(shown, unit, id, curveID) && std::isfinite(shown);
+      const bool has = values.GetCharacteristicValueInSI(si, unit, id, curveID) &&
+                       std::isfinite(si) && std::isfinite(Units::ConvertFromSI(si, unit));
       valuesByCurve[curveName].push_back(
-          has ? PlotUtils::ReadoutValueText(Value(Units::ConvertToSI(shown, unit), unit), doc, true)
+          has ? PlotUtils::ReadoutValueText(Value(si, unit), doc, true)
               : AString(ReadoutText::kNoValue));
     }
   }

@@ -205,6 +205,14 @@ bool PlotDisplayDataManager::GetTraceCharacteristicValue(double& value, Units::F
                                                               curveSourceID, shownOn);
 }
 
+bool PlotDisplayDataManager::GetTraceCharacteristicValueInSI(double& si, Units::FullUnitType& unit,
+                                                             long characteristicID,
+                                                             long curveSourceID,
+                                                             const IPlotDoc* shownOn) const {
+  return m_traceCharsMgr->GetDataMgr().GetCharacteristicValueInSI(si, unit, characteristicID,
+                                                                  curveSourceID, shownOn);
+}
+
 namespace {
 // The units in which the first document shows the curve source; untouched without a document.
 void GetDisplayUnitsOfCurveSource(const std::vector<IPlotDoc*>& docs, long sourceID,

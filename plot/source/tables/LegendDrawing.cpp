@@ -201,28 +201,28 @@ void LegendDrawing::AddCharacteristicCell(int column, int row,
                                           const ICurveDataSource& curve) {
   const TraceCharacteristicsMgr* manager =
       GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
-  double value = 0.0;
+  double si = 0.0;
   Units::FullUnitType unit = Units::knone;
   // A measurement without a value (an eye without edges, the ratio of a noise-free eye) reads
   // "-", not a number it does not have.
   if (!manager ||
-      !manager->GetDataMgr().GetCharacteristicValue(value, unit, characteristic.GetID(),
-                                                    curve.GetID(), GetPlotDoc()) ||
-      !std::isfinite(value)) {
+      !manager->GetDataMgr().GetCharacteristicValueInSI(si, unit, characteristic.GetID(),
+                                                        curve.GetID(), GetPlotDoc()) ||
+      !std::isfinite(si) || !std::isfinite(Units::ConvertFromSI(si, unit))) {
     AddTextCell(column, row, ReadoutText::kNoValue, curve.GetID());
     return;
   }
+  // The text and the export carry the plot's own value, in the unit its axis shows.
   const AddCellResult added =
-      AddTextCell(column, row, FormatCharacteristicNumber(value, unit), curve.GetID());
+      AddTextCell(column, row, FormatCharacteristicNumber(si, unit), curve.GetID());
   if (!added.filed) return;
   if (auto* cell = dynamic_cast<CTableTextCell*>(GetCell(added.column, added.row)))
-    cell->SetExportValue(Value(Units::ConvertToSI(value, unit), unit));
+    cell->SetExportValue(Value(si, unit));
 }
 
-AString LegendDrawing::FormatCharacteristicNumber(double value, Units::FullUnitType unit) const {
+AString LegendDrawing::FormatCharacteristicNumber(double si, Units::FullUnitType unit) const {
   // The value is in the unit its axis shows: the unit is named, as on the axis.
-  return PlotUtils::ReadoutValueText(Value(Units::ConvertToSI(value, unit), unit), GetPlotDoc(),
-                                     true);
+  return PlotUtils::ReadoutValueText(Value(si, unit), GetPlotDoc(), true);
 }
 
 // --- Curve lines

@@ -110,7 +110,7 @@ class PLOT_API LegendDrawing : public CTableDrawing {
   void AddCharacteristicCell(int column, int row,
                              const ITraceCharacteristicsDataSource& characteristic,
                              const ICurveDataSource& curve);
-  AString FormatCharacteristicNumber(double value, Units::FullUnitType unit) const;
+  AString FormatCharacteristicNumber(double si, Units::FullUnitType unit) const;
   void BuildRowTable();
   void BuildTransposedTable();
 

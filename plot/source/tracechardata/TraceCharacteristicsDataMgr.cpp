@@ -99,6 +99,22 @@ bool TraceCharacteristicsDataMgr::GetCharacteristicValue(double& out,
   return true;
 }
 
+bool TraceCharacteristicsDataMgr::GetCharacteristicValueInSI(double& si,
+                                                             Units::FullUnitType& shownUnit,
+                                                             long characteristicID, long curveID,
+                                                             const IPlotDoc* shownOn) const {
+  double shown = 0.0;
+  if (!GetCharacteristicValue(shown, shownUnit, characteristicID, curveID, shownOn)) return false;
+  double computed = 0.0;
+  const bool cached = GetCachedValue(computed, characteristicID, curveID);
+  // Shown as the computed value converted into the unit: the computed value is the SI value.
+  // A form of its own (another quantity than the unit names) converts back from what is shown.
+  si = cached && Units::ConvertFromSI(computed, shownUnit) == shown
+           ? computed
+           : Units::ConvertToSI(shown, shownUnit);
+  return true;
+}
+
 void TraceCharacteristicsDataMgr::CopyValuesTo(TraceCharacteristicsDataMgr& other) const {
   if (&other == this) return;
   other.m_values = m_values;

@@ -90,6 +90,11 @@ class PLOT_API TraceCharacteristicsDataMgr {
   bool GetCharacteristicValue(double& out, long characteristicID, long curveID) const;
   bool GetCharacteristicValue(double& out, Units::FullUnitType& shownUnit, long characteristicID,
                               long curveID, const IPlotDoc* shownOn = nullptr) const;
+  // The same value in SI, for text and exports in the shown unit: the computed value itself
+  // where the plot shows it by its unit alone, so that a conversion into the axis's unit and
+  // back adds no noise to its digits (1.7e-39 V, not 1.6999999999999994e-39 V, through nV).
+  bool GetCharacteristicValueInSI(double& si, Units::FullUnitType& shownUnit, long characteristicID,
+                                  long curveID, const IPlotDoc* shownOn = nullptr) const;
 
  private:
   // The first managed document that shows the curve, else the first one; null without one.
