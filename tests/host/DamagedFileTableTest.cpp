@@ -1248,6 +1248,11 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   // the id its settings wait under, and the row stays the X axis row.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[9], {{.line = 1932, .damage = "6", .said = "[IDMapItem, 6, 23]"}});
+  // eye.blk: the eye X axis's source id in the drawing list (line 1099) set to the curve's 33,
+  // which the list names beside its own drawing: the axis takes back its drawing, and the curve
+  // keeps its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4], {{.line = 1099, .damage = "33", .said = "[TransSrcDwg, 33, 8]"}});
   // stacked.blk: curves 23 and 49 in rows 24 and 50 (the row tags at lines 1395 and 1563), the
   // X axis row 6. A curve's row set to the other curve's row: the curve whose row id was damaged
   // goes back to the row left with no curve, where its axes wait.
