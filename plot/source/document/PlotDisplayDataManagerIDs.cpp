@@ -248,11 +248,24 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
   for (std::size_t i = 0; i < judged.size(); ++i)
     if (judged[i].sourceStands && judged[i].drawingStands)
       entriesOfDrawing[judged[i].drawing].push_back(i);
+  // Where that does not tell, an entry whose source's settings wait under an id no entry names
+  // lost its own drawing id: the one entry left keeps the id.
+  std::vector<long> unnamed;
+  for (const auto& [id, types] : owners)
+    if (InIDRange(id) && !sources.count(id) && !entriesOfDrawing.contains(id))
+      unnamed.push_back(id);
+  auto lostItsDrawing = [&](long sourceID) {
+    return std::any_of(unnamed.begin(), unnamed.end(),
+                       [&](long id) { return drawsSavedSettingsOf(sourceID, id); });
+  };
   for (const auto& [drawing, entries] : entriesOfDrawing) {
     if (entries.size() < 2) continue;
     std::vector<std::size_t> drawers;
     for (std::size_t i : entries)
       if (drawsSavedSettingsOf(judged[i].source, drawing)) drawers.push_back(i);
+    if (drawers.empty())
+      for (std::size_t i : entries)
+        if (!lostItsDrawing(judged[i].source)) drawers.push_back(i);
     if (drawers.size() != 1) continue;
     for (std::size_t i : entries)
       if (i != drawers.front()) judged[i].drawingStands = false;
