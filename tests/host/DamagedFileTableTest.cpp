@@ -1248,6 +1248,20 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   // the id its settings wait under, and the row stays the X axis row.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[9], {{.line = 1932, .damage = "6", .said = "[IDMapItem, 6, 23]"}});
+  // eye.blk: the eye X axis's source id in the drawing list (line 1099) set to the curve's 33,
+  // which the list names beside its own drawing: the axis takes back its drawing, and the curve
+  // keeps its own.
+  // Its drawing id (line 1100) set to the curve's drawing 35: the axis takes back the drawing
+  // its settings wait under, and the curve keeps 35.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4], {{.line = 1099, .damage = "33", .said = "[TransSrcDwg, 33, 8]"},
+                                {.line = 1100, .damage = "35", .said = "[TransSrcDwg, 35, 16]"}});
+  // stacked.blk: curves 23 and 49 in rows 24 and 50 (the row tags at lines 1395 and 1563), the
+  // X axis row 6. A curve's row set to the other curve's row: the curve whose row id was damaged
+  // goes back to the row left with no curve, where its axes wait.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 1395, .damage = "50", .said = "[stacked.row, 50, 24]"},
+                                {.line = 1563, .damage = "24", .said = "[stacked.row, 24, 50]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[11], {{.line = 995, .damage = "6", .said = "[IDMapItem, 6, 26]"}});
 

@@ -156,30 +156,13 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
           headerKeys[read[i].plotType].size() > 1)
         judged[i].sourceStands = false;
   }
-  // A source id that is a drawing's and no source's read is the damaged one; of two entries of
-  // one source in a map, or of one drawing, the later is.
-  std::set<long> drawings;
-  for (const Judged& j : judged)
-    if (j.drawingStands) drawings.insert(j.drawing);
-  std::set<std::tuple<int, long, long>> sourcesOfMaps;
-  for (std::size_t i = 0; i < read.size(); ++i) {
-    Judged& j = judged[i];
-    if (j.sourceStands && drawings.count(j.source) && !sources.count(j.source))
-      j.sourceStands = false;
-    if (j.sourceStands &&
-        !sourcesOfMaps.insert({read[i].plotType, read[i].transformationKey, j.source}).second)
-      j.sourceStands = false;
-  }
-  std::set<long> standingSources;
-  for (const Judged& j : judged)
-    if (j.sourceStands) standingSources.insert(j.source);
   Owners owners;
   m_pAttrManager->GetDocOwners(owners);
   m_pAttrManager->GetViewOwners(owners);
-  // Whether the source's kind draws a class of the settings saved under the drawing id.
-  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
-    using Kind = SavedOwnerCandidates::Kind;
-    Kind kind = Kind::Axis;
+  using Kind = SavedOwnerCandidates::Kind;
+  // The kind of the source, where the plot knows it.
+  auto kindOf = [&](long sourceID, Kind& kind) {
+    kind = Kind::Axis;
     bool known = false;
     if (m_pHeaderDs && m_pHeaderDs->GetID() == sourceID) {
       kind = Kind::Header;
@@ -197,7 +180,12 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
         kind = Kind::Note;
         known = true;
       }
-    if (!known) return false;
+    return known;
+  };
+  // Whether the source's kind draws a class of the settings saved under the drawing id.
+  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
+    Kind kind = Kind::Axis;
+    if (!kindOf(sourceID, kind)) return false;
     const auto held = owners.find(drawingID);
     return held != owners.end() &&
            std::any_of(held->second.begin(), held->second.end(),
@@ -205,17 +193,79 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
                          return SavedOwnerCandidates::DrawnByKind(type, kind);
                        });
   };
+  // Whether the settings saved under the drawing id tell another kind than the source's.
+  auto holdsSettingsOfAnotherKind = [&](long sourceID, long drawingID) {
+    Kind kind = Kind::Axis;
+    if (!kindOf(sourceID, kind)) return false;
+    const auto held = owners.find(drawingID);
+    return held != owners.end() &&
+           std::any_of(held->second.begin(), held->second.end(),
+                       [kind](const VelmarTypeInfo& type) {
+                         return SavedOwnerCandidates::TellsAKind(type) &&
+                                !SavedOwnerCandidates::DrawnByKind(type, kind) &&
+                                !SavedOwnerCandidates::KeptByKind(type, kind);
+                       });
+  };
+  // Of entries of one source in a map, the one whose drawing keeps settings the source's kind
+  // draws (else the one alone whose drawing keeps none another kind's) is the source's; the
+  // others' source id is the damaged one.
+  std::map<std::tuple<int, long, long>, std::vector<std::size_t>> entriesOfSource;
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (judged[i].sourceStands && judged[i].drawingStands)
+      entriesOfSource[{read[i].plotType, read[i].transformationKey, judged[i].source}].push_back(i);
+  for (const auto& [key, entries] : entriesOfSource) {
+    if (entries.size() < 2) continue;
+    std::vector<std::size_t> drawn;
+    for (std::size_t i : entries)
+      if (drawsSavedSettingsOf(judged[i].source, judged[i].drawing)) drawn.push_back(i);
+    if (drawn.empty())
+      for (std::size_t i : entries)
+        if (!holdsSettingsOfAnotherKind(judged[i].source, judged[i].drawing)) drawn.push_back(i);
+    if (drawn.size() != 1) continue;
+    for (std::size_t i : entries)
+      if (i != drawn.front()) judged[i].sourceStands = false;
+  }
+  // A source id that is a drawing's and no source's read is the damaged one; of two entries of
+  // one source in a map left standing above, or of one drawing, the later is.
+  std::set<long> drawings;
+  for (const Judged& j : judged)
+    if (j.drawingStands) drawings.insert(j.drawing);
+  std::set<std::tuple<int, long, long>> sourcesOfMaps;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    Judged& j = judged[i];
+    if (j.sourceStands && drawings.count(j.source) && !sources.count(j.source))
+      j.sourceStands = false;
+    if (j.sourceStands &&
+        !sourcesOfMaps.insert({read[i].plotType, read[i].transformationKey, j.source}).second)
+      j.sourceStands = false;
+  }
+  std::set<long> standingSources;
+  for (const Judged& j : judged)
+    if (j.sourceStands) standingSources.insert(j.source);
   // Of entries naming one drawing id, the one whose source's kind draws the settings saved
   // under the id keeps it; the others' drawing id is the damaged one (else the later entry's).
   std::map<long, std::vector<std::size_t>> entriesOfDrawing;
   for (std::size_t i = 0; i < judged.size(); ++i)
     if (judged[i].sourceStands && judged[i].drawingStands)
       entriesOfDrawing[judged[i].drawing].push_back(i);
+  // Where that does not tell, an entry whose source's settings wait under an id no entry names
+  // lost its own drawing id: the one entry left keeps the id.
+  std::vector<long> unnamed;
+  for (const auto& [id, types] : owners)
+    if (InIDRange(id) && !sources.count(id) && !entriesOfDrawing.contains(id))
+      unnamed.push_back(id);
+  auto lostItsDrawing = [&](long sourceID) {
+    return std::any_of(unnamed.begin(), unnamed.end(),
+                       [&](long id) { return drawsSavedSettingsOf(sourceID, id); });
+  };
   for (const auto& [drawing, entries] : entriesOfDrawing) {
     if (entries.size() < 2) continue;
     std::vector<std::size_t> drawers;
     for (std::size_t i : entries)
       if (drawsSavedSettingsOf(judged[i].source, drawing)) drawers.push_back(i);
+    if (drawers.empty())
+      for (std::size_t i : entries)
+        if (!lostItsDrawing(judged[i].source)) drawers.push_back(i);
     if (drawers.size() != 1) continue;
     for (std::size_t i : entries)
       if (i != drawers.front()) judged[i].drawingStands = false;

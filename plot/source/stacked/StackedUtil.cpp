@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,6 +46,26 @@ long StoredOrNewStackID(PlotAttributeServer& server, long sourceID, IIDServer& i
   stackID = ids.GetNewID();
   StackedUtil::SetStackID(server, sourceID, stackID);
   return stackID;
+}
+
+// Whether the row was made for the source rather than for another saved curve that names it:
+// a row takes its id right after its first curve, so that curve's id is the largest of theirs
+// below the row's (with none below it, the smallest of theirs keeps the row).
+bool MadeForTheCurve(const IPlotDoc& doc, long sourceID, long stackID) {
+  const IPlotDisplayDataManager& data = doc.GetDataModel();
+  std::map<long, std::set<VelmarTypeInfo>> owners;
+  doc.GetAttributeManager().GetDocOwners(owners);
+  std::vector<long> curves = {sourceID};
+  for (const auto& [ownerID, types] : owners) {
+    long traceID = id::invalidID, curveID = id::invalidID, row = id::invalidID;
+    if (ownerID != sourceID &&
+        data.GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, ownerID) &&
+        StackedUtil::GetStackID(doc.GetDocAttribServer(), ownerID, row) && row == stackID)
+      curves.push_back(ownerID);
+  }
+  std::sort(curves.begin(), curves.end());
+  const auto above = std::lower_bound(curves.begin(), curves.end(), stackID);
+  return (above == curves.begin() ? curves.front() : *std::prev(above)) == sourceID;
 }
 
 }  // namespace
@@ -134,7 +155,12 @@ long StackedUtil::GetOrAssignStackID(const IPlotDoc& doc, long sourceID, long xA
   std::vector<long> free;
   for (long row : rows)
     if (!curveRows.contains(row) && row != xAxisStackID) free.push_back(row);
-  if (tagged && damaged && free.size() == 1) {
+  // Where a saved row is left with no curve, a curve that names a row another saved curve names
+  // took a damaged row id: the curve a row was made for is the one whose id was handed out last
+  // before the row's, and it keeps the row.
+  const bool claimed = stored && stackID >= 0 && curveRows.contains(stackID) &&
+                       !MadeForTheCurve(doc, sourceID, stackID);
+  if (tagged && (damaged || claimed) && free.size() == 1) {
     // The axes and grid of the curve's row wait in the one saved row no curve holds.
     if (stored) {
       bool created = false;

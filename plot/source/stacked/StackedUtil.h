@@ -34,8 +34,9 @@ class PLOT_API StackedUtil {
   // The source's stack id: the stored one, or else a new one from the id server, stored. A
   // negative stored id takes a new one, said with message 45181. For a curve of a read plot,
   // one whose saved row id is damaged (none where its tag was saved, negative, or no row of the
-  // plot's) takes the one saved row no curve holds (other than the X axis's), where its axes'
-  // settings wait, said with the message where an id was read.
+  // plot's, or one another saved curve names whose row it is) takes the one saved
+  // row no curve holds (other than the X axis's), where its axes' settings wait, said with the
+  // message where an id was read.
   static long GetOrAssignStackID(const IPlotDoc& doc, long sourceID, long xAxisStackID,
                                  IIDServer& ids);
   // A new id from the id server replaces the source's stack id (the source's other named ids

@@ -286,6 +286,7 @@ TEST_F(StackedShortViewTest, RowsDeletedWhileScrolledToTheLastOneStillLayOut) {
 
 TEST_F(StackedLayoutTest, ACurveComingWithATakenRowGetsARowOfItsOwn) {
   const long a = AddTrace(1, 0, 1), b = AddTrace(2, 0, 1);
+  const long rowOfB = StackIDOf(b);
   // As a pasted curve: its source carries the row id of the plot it came from.
   const IPlotDataSource* source = m_manager->GetCurveSource(b);
   ASSERT_NE(source, nullptr);
@@ -295,8 +296,9 @@ TEST_F(StackedLayoutTest, ACurveComingWithATakenRowGetsARowOfItsOwn) {
   ASSERT_TRUE(m_doc->GetDocAttribServer().GetAttribForEdit(created, &named, b));
   named->ReplaceIdValue(L"stacked.row", StackIDOf(a));
   m_manager->LinkDataSource(*source);
-  EXPECT_TRUE(diag::AssertSink::Has("pStackGrp->GetNumManagedCurves() == 0"));
-  EXPECT_NE(StackIDOf(b), StackIDOf(a));
+  // The row it left, still laid out with no curve, takes it back: no check fires.
+  EXPECT_FALSE(diag::AssertSink::Has("pStackGrp->GetNumManagedCurves() == 0"));
+  EXPECT_EQ(StackIDOf(b), rowOfB);
   ASSERT_NE(StackOf(b), nullptr);
   EXPECT_EQ(StackOf(a)->GetNumCurves(), 1);
   EXPECT_EQ(StackOf(b)->GetNumCurves(), 1);
