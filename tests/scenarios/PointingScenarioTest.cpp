@@ -13,6 +13,7 @@
 #include <fstream>
 #include <list>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -860,19 +861,58 @@ const BoxCase kBoxCases[] = {
     DeltaTable("digital-delta-table", 24, kTwoRealCurves, "Cartesian", "10", "30"),
 };
 
-// Every case at the usual size; a note, a table, the legend and an x-marker's tag at the other
-// sizes too.
+// The cases not yet run at the smallest size (160x120), where they fail: a note there lies
+// partly under the floating legend (or is not drawn at all over a contour), the legend's resize
+// band and the note's are one class of hit, and the note's box is found past the pixels shown;
+// a marker's label and an x-marker's tag do not answer on part of their outline; the digital
+// marker table's column header answers one column left of its frame; the Nyquist delta table's
+// tracker is drawn one pixel past its frame. Each is to be mended and taken off this list.
+bool NotYetAtTheSmallestSize(const std::string& name) {
+  static const std::set<std::string> names{"polar-note",
+                                           "pattern-note",
+                                           "smith-note",
+                                           "eye-note",
+                                           "constellation-note",
+                                           "contour-note",
+                                           "smith-contour-note",
+                                           "bode-note",
+                                           "nyquist-note",
+                                           "pmf-eye-note",
+                                           "digital-marker-table",
+                                           "rect-marker-label",
+                                           "polar-marker-label",
+                                           "pattern-marker-label",
+                                           "smith-marker-label",
+                                           "bode-marker-label",
+                                           "stacked-marker-label",
+                                           "nyquist-marker-label",
+                                           "bode-xmarker-tag",
+                                           "digital-xmarker-tag",
+                                           "rect-xmarker-tag-not-current",
+                                           "bode-xmarker-tag-not-current",
+                                           "digital-xmarker-tag-not-current",
+                                           "nyquist-delta-table"};
+  return names.contains(name);
+}
+
+// Every case at the usual size and at the smallest; at the two larger sizes, where a case costs
+// up to five times as much, every case at one of them in turn (the cases of a kind of box follow
+// each other in the table, so each kind of box is run at every size), and a note, a table, the
+// legend and an x-marker's tag at both.
 std::vector<SizedBoxCase> SizedBoxCases() {
   std::vector<SizedBoxCase> cases;
   for (const BoxCase& c : kBoxCases) cases.push_back({c});
-  const std::pair<int, int> sizes[] = {{160, 120}, {800, 600}, {1920, 1080}};
-  for (const auto& [width, height] : sizes) {
-    for (const BoxCase& c : kBoxCases) {
-      const std::string name = c.name;
-      if (name == "rect-note" || name == "polar-marker-table" || name == "nyquist-legend" ||
-          name == "rect-xmarker-tag")
-        cases.push_back({c, width, height});
-    }
+  for (const BoxCase& c : kBoxCases)
+    if (!NotYetAtTheSmallestSize(c.name)) cases.push_back({c, 160, 120});
+  const std::set<std::string> atBoth{"rect-note", "polar-marker-table", "nyquist-legend",
+                                     "rect-xmarker-tag"};
+  const std::pair<int, int> larger[] = {{800, 600}, {1920, 1080}};
+  std::size_t turn = 0;
+  for (const BoxCase& c : kBoxCases) {
+    const std::size_t first = turn++ % std::size(larger);
+    for (std::size_t k = 0; k < std::size(larger); ++k)
+      if (k == first || atBoth.contains(c.name))
+        cases.push_back({c, larger[k].first, larger[k].second});
   }
   return cases;
 }
