@@ -37,6 +37,8 @@
 #include "probes/CProbeMarkerHit.h"
 #include "probes/ProbeCurveHit.h"
 #include "probes/ProbeDrawingHit.h"
+#include "probes/ProbeRepositionHit.h"
+#include "probes/ProbeResizeHit.h"
 #include "probes/ProbeVertexHit.h"
 #include "tables/CProbeTableScrollBarHit.h"
 
@@ -133,9 +135,17 @@ class PointingTest : public InProcessRectangularTest {
       if (auto hit = provider->ProbeForScreen(x, y, view.GetScreen3DDevice(), view)) return hit;
     return nullptr;
   }
-  // Both hits name the same thing: the same class, and for whole-drawing hits the same drawing.
+  // The drawing a hit on a whole drawing, a box's handle or its middle names, or null.
+  static const IPlotDrawing* DrawingOf(const IPlotProbeHit& hit) {
+    if (const auto* resize = dynamic_cast<const ProbeResizeHit*>(&hit)) return resize->GetDrawing();
+    if (const auto* move = dynamic_cast<const ProbeRepositionHit*>(&hit)) return move->GetDrawing();
+    return nullptr;
+  }
+  // Both hits name the same thing: the same class, for whole-drawing hits the same drawing, and
+  // for a box's handle or middle the same box (two boxes one over the other both offer handles).
   static bool SameHit(const IPlotProbeHit& a, const IPlotProbeHit& b) {
     if (typeid(a) != typeid(b)) return false;
+    if (DrawingOf(a) != DrawingOf(b)) return false;
     const auto* da = dynamic_cast<const ProbeDrawingHit*>(&a);
     const auto* db = dynamic_cast<const ProbeDrawingHit*>(&b);
     return da == nullptr || da->GetDrawingID() == db->GetDrawingID();
@@ -547,6 +557,8 @@ class BoxEdgeScenarioTest : public PointingTest,
     std::string text = typeid(*hit).name();
     if (const auto* drawing = dynamic_cast<const ProbeDrawingHit*>(hit))
       text += " of drawing " + std::to_string(drawing->GetDrawingID());
+    if (const IPlotDrawing* box = DrawingOf(*hit))
+      text += " of drawing " + std::to_string(box->GetDrawingID());
     return text;
   }
   // The box as drawn, from the pictures without it and with it: `changed` holds every pixel its
