@@ -910,12 +910,21 @@ bool NotYetAtTheSmallestSize(const std::string& name) {
 // Every case at the usual size and at the smallest; at the two larger sizes, where a case costs
 // up to five times as much, every case at one of them in turn (the cases of a kind of box follow
 // each other in the table, so each kind of box is run at every size), and a note, a table, the
-// legend and an x-marker's tag at both.
-std::vector<SizedBoxCase> SizedBoxCases() {
+// legend and an x-marker's tag at both. Each size is a suite of its own, so that the test
+// program's shards share them out.
+std::vector<SizedBoxCase> UsualSizeCases() {
   std::vector<SizedBoxCase> cases;
   for (const BoxCase& c : kBoxCases) cases.push_back({c});
+  return cases;
+}
+std::vector<SizedBoxCase> SmallestSizeCases() {
+  std::vector<SizedBoxCase> cases;
   for (const BoxCase& c : kBoxCases)
     if (!NotYetAtTheSmallestSize(c.name)) cases.push_back({c, 160, 120});
+  return cases;
+}
+std::vector<SizedBoxCase> LargerSizeCases() {
+  std::vector<SizedBoxCase> cases;
   const std::set<std::string> atBoth{"rect-note", "polar-marker-table", "nyquist-legend",
                                      "rect-xmarker-tag"};
   const std::pair<int, int> larger[] = {{800, 600}, {1920, 1080}};
@@ -929,15 +938,20 @@ std::vector<SizedBoxCase> SizedBoxCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(SizedBoxCases()),
-                         [](const ::testing::TestParamInfo<SizedBoxCase>& info) {
-                           std::string name = info.param.c.name;
-                           if (info.param.width != kWidth || info.param.height != kHeight)
-                             name += "-" + std::to_string(info.param.width) + "x" +
-                                     std::to_string(info.param.height);
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+std::string SizedBoxCaseName(const ::testing::TestParamInfo<SizedBoxCase>& info) {
+  std::string name = info.param.c.name;
+  if (info.param.width != kWidth || info.param.height != kHeight)
+    name += "-" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(UsualSizeCases()),
+                         SizedBoxCaseName);
+INSTANTIATE_TEST_SUITE_P(Smallest, BoxEdgeScenarioTest, ::testing::ValuesIn(SmallestSizeCases()),
+                         SizedBoxCaseName);
+INSTANTIATE_TEST_SUITE_P(Larger, BoxEdgeScenarioTest, ::testing::ValuesIn(LargerSizeCases()),
+                         SizedBoxCaseName);
 
 // --- The tags where an x-marker crosses a curve: a box with a wedge from one side to the
 // crossing. The box's other three sides, as drawn, answer as the tag, with the row and column
