@@ -923,18 +923,16 @@ std::vector<SizedBoxCase> SmallestSizeCases() {
     if (!NotYetAtTheSmallestSize(c.name)) cases.push_back({c, 160, 120});
   return cases;
 }
-std::vector<SizedBoxCase> LargerSizeCases() {
+// The cases at the larger sizes, at the size `which` of them.
+std::vector<SizedBoxCase> LargerSizeCases(std::size_t which) {
   std::vector<SizedBoxCase> cases;
   const std::set<std::string> atBoth{"rect-note", "polar-marker-table", "nyquist-legend",
                                      "rect-xmarker-tag"};
   const std::pair<int, int> larger[] = {{800, 600}, {1920, 1080}};
   std::size_t turn = 0;
-  for (const BoxCase& c : kBoxCases) {
-    const std::size_t first = turn++ % std::size(larger);
-    for (std::size_t k = 0; k < std::size(larger); ++k)
-      if (k == first || atBoth.contains(c.name))
-        cases.push_back({c, larger[k].first, larger[k].second});
-  }
+  for (const BoxCase& c : kBoxCases)
+    if (turn++ % std::size(larger) == which || atBoth.contains(c.name))
+      cases.push_back({c, larger[which].first, larger[which].second});
   return cases;
 }
 
@@ -950,7 +948,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(UsualSi
                          SizedBoxCaseName);
 INSTANTIATE_TEST_SUITE_P(Smallest, BoxEdgeScenarioTest, ::testing::ValuesIn(SmallestSizeCases()),
                          SizedBoxCaseName);
-INSTANTIATE_TEST_SUITE_P(Larger, BoxEdgeScenarioTest, ::testing::ValuesIn(LargerSizeCases()),
+INSTANTIATE_TEST_SUITE_P(Larger, BoxEdgeScenarioTest, ::testing::ValuesIn(LargerSizeCases(0)),
+                         SizedBoxCaseName);
+INSTANTIATE_TEST_SUITE_P(Largest, BoxEdgeScenarioTest, ::testing::ValuesIn(LargerSizeCases(1)),
                          SizedBoxCaseName);
 
 // --- The tags where an x-marker crosses a curve: a box with a wedge from one side to the
