@@ -13,6 +13,7 @@
 #include <fstream>
 #include <list>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -36,6 +37,8 @@
 #include "probes/CProbeMarkerHit.h"
 #include "probes/ProbeCurveHit.h"
 #include "probes/ProbeDrawingHit.h"
+#include "probes/ProbeRepositionHit.h"
+#include "probes/ProbeResizeHit.h"
 #include "probes/ProbeVertexHit.h"
 #include "tables/CProbeTableScrollBarHit.h"
 
@@ -132,9 +135,17 @@ class PointingTest : public InProcessRectangularTest {
       if (auto hit = provider->ProbeForScreen(x, y, view.GetScreen3DDevice(), view)) return hit;
     return nullptr;
   }
-  // Both hits name the same thing: the same class, and for whole-drawing hits the same drawing.
+  // The drawing a hit on a whole drawing, a box's handle or its middle names, or null.
+  static const IPlotDrawing* DrawingOf(const IPlotProbeHit& hit) {
+    if (const auto* resize = dynamic_cast<const ProbeResizeHit*>(&hit)) return resize->GetDrawing();
+    if (const auto* move = dynamic_cast<const ProbeRepositionHit*>(&hit)) return move->GetDrawing();
+    return nullptr;
+  }
+  // Both hits name the same thing: the same class, for whole-drawing hits the same drawing, and
+  // for a box's handle or middle the same box (two boxes one over the other both offer handles).
   static bool SameHit(const IPlotProbeHit& a, const IPlotProbeHit& b) {
     if (typeid(a) != typeid(b)) return false;
+    if (DrawingOf(a) != DrawingOf(b)) return false;
     const auto* da = dynamic_cast<const ProbeDrawingHit*>(&a);
     const auto* db = dynamic_cast<const ProbeDrawingHit*>(&b);
     return da == nullptr || da->GetDrawingID() == db->GetDrawingID();
@@ -546,6 +557,8 @@ class BoxEdgeScenarioTest : public PointingTest,
     std::string text = typeid(*hit).name();
     if (const auto* drawing = dynamic_cast<const ProbeDrawingHit*>(hit))
       text += " of drawing " + std::to_string(drawing->GetDrawingID());
+    if (const IPlotDrawing* box = DrawingOf(*hit))
+      text += " of drawing " + std::to_string(box->GetDrawingID());
     return text;
   }
   // The box as drawn, from the pictures without it and with it: `changed` holds every pixel its
@@ -860,32 +873,85 @@ const BoxCase kBoxCases[] = {
     DeltaTable("digital-delta-table", 24, kTwoRealCurves, "Cartesian", "10", "30"),
 };
 
-// Every case at the usual size; a note, a table, the legend and an x-marker's tag at the other
-// sizes too.
-std::vector<SizedBoxCase> SizedBoxCases() {
+// The cases not yet run at the smallest size (160x120), where they fail: a note there lies
+// partly under the floating legend (or is not drawn at all over a contour), the legend's resize
+// band and the note's are one class of hit, and the note's box is found past the pixels shown;
+// a marker's label and an x-marker's tag do not answer on part of their outline; the digital
+// marker table's column header answers one column left of its frame; the Nyquist delta table's
+// tracker is drawn one pixel past its frame. Each is to be mended and taken off this list.
+bool NotYetAtTheSmallestSize(const std::string& name) {
+  static const std::set<std::string> names{"polar-note",
+                                           "pattern-note",
+                                           "smith-note",
+                                           "eye-note",
+                                           "constellation-note",
+                                           "contour-note",
+                                           "smith-contour-note",
+                                           "bode-note",
+                                           "nyquist-note",
+                                           "pmf-eye-note",
+                                           "digital-marker-table",
+                                           "rect-marker-label",
+                                           "polar-marker-label",
+                                           "pattern-marker-label",
+                                           "smith-marker-label",
+                                           "bode-marker-label",
+                                           "stacked-marker-label",
+                                           "nyquist-marker-label",
+                                           "bode-xmarker-tag",
+                                           "digital-xmarker-tag",
+                                           "rect-xmarker-tag-not-current",
+                                           "bode-xmarker-tag-not-current",
+                                           "digital-xmarker-tag-not-current",
+                                           "nyquist-delta-table"};
+  return names.contains(name);
+}
+
+// Every case at the usual size and at the smallest; at the two larger sizes, where a case costs
+// up to five times as much, every case at one of them in turn (the cases of a kind of box follow
+// each other in the table, so each kind of box is run at every size), and a note, a table, the
+// legend and an x-marker's tag at both. Each size is a suite of its own, so that the test
+// program's shards share them out.
+std::vector<SizedBoxCase> UsualSizeCases() {
   std::vector<SizedBoxCase> cases;
   for (const BoxCase& c : kBoxCases) cases.push_back({c});
-  const std::pair<int, int> sizes[] = {{160, 120}, {800, 600}, {1920, 1080}};
-  for (const auto& [width, height] : sizes) {
-    for (const BoxCase& c : kBoxCases) {
-      const std::string name = c.name;
-      if (name == "rect-note" || name == "polar-marker-table" || name == "nyquist-legend" ||
-          name == "rect-xmarker-tag")
-        cases.push_back({c, width, height});
-    }
-  }
+  return cases;
+}
+std::vector<SizedBoxCase> SmallestSizeCases() {
+  std::vector<SizedBoxCase> cases;
+  for (const BoxCase& c : kBoxCases)
+    if (!NotYetAtTheSmallestSize(c.name)) cases.push_back({c, 160, 120});
+  return cases;
+}
+// The cases at the larger sizes, at the size `which` of them.
+std::vector<SizedBoxCase> LargerSizeCases(std::size_t which) {
+  std::vector<SizedBoxCase> cases;
+  const std::set<std::string> atBoth{"rect-note", "polar-marker-table", "nyquist-legend",
+                                     "rect-xmarker-tag"};
+  const std::pair<int, int> larger[] = {{800, 600}, {1920, 1080}};
+  std::size_t turn = 0;
+  for (const BoxCase& c : kBoxCases)
+    if (turn++ % std::size(larger) == which || atBoth.contains(c.name))
+      cases.push_back({c, larger[which].first, larger[which].second});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(SizedBoxCases()),
-                         [](const ::testing::TestParamInfo<SizedBoxCase>& info) {
-                           std::string name = info.param.c.name;
-                           if (info.param.width != kWidth || info.param.height != kHeight)
-                             name += "-" + std::to_string(info.param.width) + "x" +
-                                     std::to_string(info.param.height);
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+std::string SizedBoxCaseName(const ::testing::TestParamInfo<SizedBoxCase>& info) {
+  std::string name = info.param.c.name;
+  if (info.param.width != kWidth || info.param.height != kHeight)
+    name += "-" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxEdgeScenarioTest, ::testing::ValuesIn(UsualSizeCases()),
+                         SizedBoxCaseName);
+INSTANTIATE_TEST_SUITE_P(Smallest, BoxEdgeScenarioTest, ::testing::ValuesIn(SmallestSizeCases()),
+                         SizedBoxCaseName);
+INSTANTIATE_TEST_SUITE_P(Larger, BoxEdgeScenarioTest, ::testing::ValuesIn(LargerSizeCases(0)),
+                         SizedBoxCaseName);
+INSTANTIATE_TEST_SUITE_P(Largest, BoxEdgeScenarioTest, ::testing::ValuesIn(LargerSizeCases(1)),
+                         SizedBoxCaseName);
 
 // --- The tags where an x-marker crosses a curve: a box with a wedge from one side to the
 // crossing. The box's other three sides, as drawn, answer as the tag, with the row and column
