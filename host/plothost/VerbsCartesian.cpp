@@ -113,9 +113,10 @@ const char* FormatName(ENumberFormat format) {
       return "decimal";
     case FORMAT_SCIENTIFIC:
       return "scientific";
-    default:
+    case FORMAT_AUTO:
       return "auto";
   }
+  return "auto";  // a value outside the enum
 }
 
 std::string FormatText(ENumberFormat format, int width, int precision) {

@@ -24,7 +24,15 @@ inline DataRepresentationType DefaultRepresentationOf(val::ParameterType type) {
       return kDRT_ASCII;
     case val::kEnumParam:
       return kDRT_SYMBOLIC;
-    default:
+    case val::kUnknownParam:
+    case val::kDoubleParam:
+    case val::kComplexParam:
+    case val::kCircleParam:
+    case val::kArcParam:
+    case val::kRegionParam:
+    case val::kRecordParam:
+    case val::kNumParamTypes:
       return kDRT_DEFAULT;
   }
+  return kDRT_DEFAULT;  // a value outside the enum
 }

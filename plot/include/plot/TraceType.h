@@ -28,9 +28,17 @@ inline bool TraceTypeShowsSymbols(TraceType type) {
     case TRACE_ARC_DATA:
     case TRACE_DIGITAL:
       return true;
-    default:
+    case TRACE_BAR_ZERO:
+    case TRACE_BAR_INFINITY:
+    case TRACE_STICK_ZERO:
+    case TRACE_STICK_INFINITY:
+    case TRACE_HISTOGRAM:
+    case TRACE_STEP:
+    case TRACE_STAIR:
+    case TRACE_PHASE_PLANE:
       return false;
   }
+  return false;  // a value outside the enum
 }
 
 // Whether the trace type draws figures (circles, regions, arcs) rather than sampled values.

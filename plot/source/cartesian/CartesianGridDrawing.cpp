@@ -121,9 +121,11 @@ std::array<CartesianAxisType, 4> CartesianGridDrawing::GetYAxisPriority() const 
       return {AXIS_Y3, AXIS_Y1, AXIS_Y2, AXIS_Y4};
     case AXIS_Y4:
       return {AXIS_Y4, AXIS_Y1, AXIS_Y2, AXIS_Y3};
-    default:
+    case AXIS_X:
+    case AXIS_Y1:
       return {AXIS_Y1, AXIS_Y2, AXIS_Y3, AXIS_Y4};
   }
+  return {AXIS_Y1, AXIS_Y2, AXIS_Y3, AXIS_Y4};  // a value outside the enum
 }
 
 bool CartesianGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context,

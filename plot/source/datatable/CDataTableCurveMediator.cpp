@@ -126,7 +126,12 @@ void CDataTableCurveMediator::SelectCurveBuilder(const ICurveDrawing& curve) {
     case val::kEnumParam:
       if (m_digitalBuilder) m_pCurrentBuilder = m_digitalBuilder.get();
       break;
-    default:
+    case val::kUnknownParam:
+    case val::kCircleParam:
+    case val::kArcParam:
+    case val::kRegionParam:
+    case val::kRecordParam:
+    case val::kNumParamTypes:
       break;
   }
 }

@@ -264,7 +264,8 @@ int CDataTableDrawing::MakeRangeExtraCells(std::vector<ExtraCell>& cells,
     }
     if (kind != ExtraItemKind::kPareTo) continue;
     const CDataTableDataAttribute* attribute = GetDataAttribute(id);
-    switch (attribute ? attribute->m_pareToType : CDataTableDataAttribute::kParetoNo) {
+    switch (static_cast<CDataTableDataAttribute::EParetoType>(
+        attribute ? attribute->m_pareToType : CDataTableDataAttribute::kParetoNo)) {
       case CDataTableDataAttribute::kParetoValue:
         value(i, attribute->m_pareToValue.GetValue());
         break;
@@ -277,7 +278,7 @@ int CDataTableDrawing::MakeRangeExtraCells(std::vector<ExtraCell>& cells,
                 attribute->m_pareToType == CDataTableDataAttribute::kParetoMin ? L"Min" : L"Max",
             .id = id};
         break;
-      default:
+      case CDataTableDataAttribute::kParetoNo:
         break;
     }
   }

@@ -218,7 +218,12 @@ void CDataTableFindDlg::OnLookInChanged() {
       case val::kComplexParam:
         complex = true;
         break;
-      default:
+      case val::kUnknownParam:
+      case val::kCircleParam:
+      case val::kArcParam:
+      case val::kRegionParam:
+      case val::kRecordParam:
+      case val::kNumParamTypes:
         break;
     }
   } else {

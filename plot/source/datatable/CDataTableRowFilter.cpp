@@ -26,7 +26,7 @@ constexpr double kFilterTol = DataTableColumnUtil::kSweepTolerance;
 // The target of a pare-to mark, given the column's range when it is known.
 bool GetPareToTarget(const CDataTableDataAttribute& attribute, bool rangeKnown, double min,
                      double max, double& target, CDataTableRowFilter::EMatchMode& mode) {
-  switch (attribute.m_pareToType) {
+  switch (static_cast<CDataTableDataAttribute::EParetoType>(attribute.m_pareToType)) {
     case CDataTableDataAttribute::kParetoMin:
       target = min;
       mode = CDataTableRowFilter::kExactMatch;
@@ -39,9 +39,10 @@ bool GetPareToTarget(const CDataTableDataAttribute& attribute, bool rangeKnown, 
       target = attribute.m_pareToValue.GetValue();
       mode = CDataTableRowFilter::kNearestMatch;
       return attribute.m_pareToValueSpecified;
-    default:
+    case CDataTableDataAttribute::kParetoNo:
       return false;
   }
+  return false;  // a value outside the enum
 }
 
 // The runs of consecutive rows as ranges.

@@ -130,7 +130,8 @@ bool DigitalCurveTraceTypeBuilder::BuildEnumColumn(CurveBuildContext& ctx, const
 }
 
 bool DigitalCurveTraceTypeBuilder::BuildRecord(CurveBuildContext& ctx) {
-  switch (GetTraceType(ctx)) {
+  const DigitalTraceType type = GetTraceType(ctx);
+  switch (type) {
     case kDTT_EVENT:
     case kDTT_LITERAL:
       break;
@@ -138,9 +139,9 @@ bool DigitalCurveTraceTypeBuilder::BuildRecord(CurveBuildContext& ctx) {
     case kDTT_ENUM:
       return KX_FAIL(
           "Digital and Enum trace types are not supported for digital composite drawings");
-    default:
-      return DIGITAL_CHECK(false, "0");
   }
+  // A value outside the enum.
+  if (type != kDTT_EVENT && type != kDTT_LITERAL) return DIGITAL_CHECK(false, "0");
   const auto* record = dynamic_cast<const DigitalRecordDataSource*>(&ctx.m_source);
   const DigitalHeirarchyMgr* mgr = record ? record->GetDigitalMgr() : nullptr;
   std::vector<long> children;

@@ -19,10 +19,18 @@ DigitalTraceType GetDefaultDigitalTraceType(val::ParameterType type) {
       return kDTT_DIGITAL;
     case val::kEnumParam:
       return kDTT_ENUM;
-    default:
-      KX_FAIL("Only int, char and enum parameters have a digital trace type");
-      return kDTT_LITERAL;
+    case val::kUnknownParam:
+    case val::kDoubleParam:
+    case val::kComplexParam:
+    case val::kCircleParam:
+    case val::kArcParam:
+    case val::kRegionParam:
+    case val::kRecordParam:
+    case val::kNumParamTypes:
+      break;
   }
+  KX_FAIL("Only int, char and enum parameters have a digital trace type");
+  return kDTT_LITERAL;
 }
 
 int GetAllowedDigitalTraceTypes(std::set<DigitalTraceType>& types, val::ParameterType type) {

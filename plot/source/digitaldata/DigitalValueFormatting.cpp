@@ -29,9 +29,13 @@ bool FormatNumber(AString& text, int value, DataRepresentationType representatio
     case kDRT_HEXADECIMAL:
       DigitalUtil::ToHexadecimalString(text, value);
       return true;
-    default:
+    case kDRT_BINARY:
+    case kDRT_ASCII:
+    case kDRT_SYMBOLIC:
+    case kDRT_DEFAULT:
       return false;
   }
+  return false;  // a value outside the enum
 }
 
 }  // namespace

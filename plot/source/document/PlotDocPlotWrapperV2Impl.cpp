@@ -295,9 +295,17 @@ AString DigitalKindName(val::ParameterType kind) {
       return L"char signal";
     case val::kEnumParam:
       return L"enum signal";
-    default:
+    case val::kUnknownParam:
+    case val::kDoubleParam:
+    case val::kComplexParam:
+    case val::kCircleParam:
+    case val::kArcParam:
+    case val::kRegionParam:
+    case val::kIntParam:
+    case val::kNumParamTypes:
       return L"int signal";
   }
+  return L"int signal";  // a value outside the enum
 }
 
 }  // namespace

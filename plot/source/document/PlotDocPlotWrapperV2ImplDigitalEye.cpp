@@ -487,14 +487,23 @@ long PlotDocPlotWrapperV2Impl::DoAddDigitalSignal(const DigitalSignalFill& fill)
     switch (fill.kind) {
       case val::kIntParam:
         KX_ASSERT(!"Invalid parent for intSignal child");
-        break;
+        return id::invalidID;
       case val::kCharParam:
         KX_ASSERT(!"Invalid parent for charSignal child");
-        break;
-      default:
-        KX_ASSERT(!"Invalid parent for enumSignal child");
+        return id::invalidID;
+      case val::kUnknownParam:
+      case val::kDoubleParam:
+      case val::kComplexParam:
+      case val::kCircleParam:
+      case val::kArcParam:
+      case val::kRegionParam:
+      case val::kRecordParam:
+      case val::kEnumParam:
+      case val::kNumParamTypes:
         break;
     }
+    // An enum signal, and every other kind.
+    KX_ASSERT(!"Invalid parent for enumSignal child");
     return id::invalidID;
   }
   const long id = m_pDigitalMgr->GetCurveDataSourceID(fill.traceID, fill.variationIdx, fill.itemID);

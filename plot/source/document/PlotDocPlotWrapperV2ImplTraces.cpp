@@ -50,9 +50,20 @@ val::ParameterType CircleKind(TraceType type) {
       return val::kRegionParam;
     case TRACE_ARC_DATA:
       return val::kArcParam;
-    default:
+    case TRACE_CONTINUOUS:
+    case TRACE_DISCRETE:
+    case TRACE_BAR_ZERO:
+    case TRACE_BAR_INFINITY:
+    case TRACE_STICK_ZERO:
+    case TRACE_STICK_INFINITY:
+    case TRACE_HISTOGRAM:
+    case TRACE_STEP:
+    case TRACE_STAIR:
+    case TRACE_PHASE_PLANE:
+    case TRACE_DIGITAL:
       return val::kDoubleParam;
   }
+  return val::kDoubleParam;  // a value outside the enum
 }
 
 }  // namespace

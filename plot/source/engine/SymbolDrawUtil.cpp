@@ -52,9 +52,20 @@ std::vector<int> ShapePoints(ECurveSymbol shape) {
       return {-a, -b, 0, c, 0, 0, -a, b, 0};
     case SYMBOL_HORIZONTAL_LEFT_TRIANGLE:
       return {-c, 0, 0, a, -b, 0, a, b, 0};
-    default:
+    case SYMBOL_NONE:
+    case SYMBOL_SOLID_HOLLOW_SEP:
+    case SYMBOL_HOLLOW_BOX:
+    case SYMBOL_HOLLOW_CIRCLE:
+    case SYMBOL_HOLLOW_HORIZONTAL_ELLIPSE:
+    case SYMBOL_HOLLOW_VERTICAL_ELLIPSE:
+    case SYMBOL_HOLLOW_VERTICAL_UP_TRIANGLE:
+    case SYMBOL_HOLLOW_VERTICAL_DOWN_TRIANGLE:
+    case SYMBOL_HOLLOW_HORIZONTAL_RIGHT_TRIANGLE:
+    case SYMBOL_HOLLOW_HORIZONTAL_LEFT_TRIANGLE:
+    case SYMBOL_LAST:
       return {};
   }
+  return {};  // a value outside the enum
 }
 
 bool HasShape(int value) { return (value >= 1 && value <= 8) || (value >= 10 && value <= 17); }

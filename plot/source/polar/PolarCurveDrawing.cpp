@@ -62,21 +62,35 @@ void PolarCurveDrawing::BuildDisplayList(IDraw3DDevice*, IPlotRefreshContext*) {
   CurveProbe* probe = GetGroupProbe();
   const long id = GetDrawingID();
   const double depth = GetDepth();
+  bool drawn = false;
   switch (cra->GetTraceType()) {
     case TRACE_CONTINUOUS:
       renderer.RenderContinuous(recorder, probe, id, GetSegments(), depth, true);
+      drawn = true;
       break;
     case TRACE_DISCRETE:
       renderer.RenderDiscrete(recorder, probe, id, GetSegments(), depth, true);
+      drawn = true;
       break;
     case TRACE_STICK_ZERO:
       renderer.RenderSticksFrom(recorder, probe, id, 0.0, false, GetSegments(), depth, true);
+      drawn = true;
       break;
-    default:
-      // Only the three trace types of a polar chart are drawn.
-      KX_ASSERT_TEXT(!"a polar trace type", "0");
+    case TRACE_BAR_ZERO:
+    case TRACE_BAR_INFINITY:
+    case TRACE_STICK_INFINITY:
+    case TRACE_HISTOGRAM:
+    case TRACE_STEP:
+    case TRACE_STAIR:
+    case TRACE_PHASE_PLANE:
+    case TRACE_CIRC_DATA:
+    case TRACE_CIRC_REG:
+    case TRACE_ARC_DATA:
+    case TRACE_DIGITAL:
       break;
   }
+  // Only the three trace types of a polar chart are drawn.
+  if (!drawn) KX_ASSERT_TEXT(!"a polar trace type", "0");
   vgl_DrawFunEnd(recorder);
 }
 

@@ -62,9 +62,14 @@ bool HasLineRows(TraceType type) {
     case TRACE_ARC_DATA:
     case TRACE_DIGITAL:
       return true;
-    default:
+    case TRACE_DISCRETE:
+    case TRACE_BAR_ZERO:
+    case TRACE_BAR_INFINITY:
+    case TRACE_HISTOGRAM:
+    case TRACE_PHASE_PLANE:
       return false;
   }
+  return false;  // a value outside the enum
 }
 
 bool HasFrequencyAndSymbolColorRows(TraceType type) {

@@ -122,9 +122,17 @@ AString TraceTypeToString(TraceType type) {
       return TraceTypeNames()[TRACE_CONTINUOUS];
     case TRACE_PHASE_PLANE:
       break;
-    default:
-      if (type >= TRACE_CONTINUOUS && type <= TRACE_DIGITAL) return TraceTypeNames()[type];
-      break;
+    case TRACE_CONTINUOUS:
+    case TRACE_DISCRETE:
+    case TRACE_BAR_ZERO:
+    case TRACE_BAR_INFINITY:
+    case TRACE_STICK_ZERO:
+    case TRACE_STICK_INFINITY:
+    case TRACE_HISTOGRAM:
+    case TRACE_STEP:
+    case TRACE_STAIR:
+    case TRACE_DIGITAL:
+      return TraceTypeNames()[type];
   }
   KX_FAIL("This trace type has no name");
   return TraceTypeNames()[TRACE_CONTINUOUS];
