@@ -412,8 +412,10 @@ void CartesianCurveGroup::SetAxisUnits(CartesianAxisType axis, Units::FullUnitTy
                                        bool apply) {
   if (!IsAxis(axis)) return;
   m_data.SetAxisUnitOverride(axis, unit);
+  // Applied whole when asked: a format set just before without applying left the curves to be
+  // built again, and the paint that follows must not find them stale.
   if (apply)
-    RecomputeAggregates(0);
+    Resync(false, 0);
   else
     Invalidate();
 }
@@ -427,12 +429,17 @@ void CartesianCurveGroup::SetAxisNumberFormatFields(CartesianAxisType axis, int 
   AfterAxisFormatChange(apply);
 }
 
-void CartesianCurveGroup::SetAxisAutoRange(CartesianAxisType axis, bool) {
+void CartesianCurveGroup::SetAxisAutoRange(CartesianAxisType axis, bool apply) {
   if (GetAxisSource(axis) == nullptr) return;
   LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(axis);
   if (!KX_ASSERT(pLARA)) return;
   pLARA->SetAutoRangeMode(true);
-  Invalidate();
+  // As a manual range: taken at once when asked, so that the paint that follows reads the
+  // axes of the new range (an eye's full waveform has no other refresh to wait for).
+  if (apply)
+    Resync(false, 0);
+  else
+    Invalidate();
 }
 
 void CartesianCurveGroup::SetAxisRange(CartesianAxisType axis, double min, double max, bool apply) {

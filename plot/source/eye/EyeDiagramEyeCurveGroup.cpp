@@ -579,11 +579,15 @@ LineAxisRenderAttribute* EyeDiagramEyeCurveGroup::GetAxisAttributeForEdit(Cartes
   return CartesianCurveGroupUtil::GetAxisAttributeForEdit(m_pDoc, GetAxisSource(axis), axis);
 }
 
+// A unit or a range changed after the data came: the axes are taken again whether or not they
+// were already out of date, as a format's change takes them.
 void EyeDiagramEyeCurveGroup::AfterAxisChange(bool apply) {
-  if (apply)
-    SynchronizeAxes(nullptr);
-  else
+  if (!apply) {
     Invalidate();
+    return;
+  }
+  m_bAxisSynchronized = false;
+  SynchronizeAxes(nullptr);
 }
 
 // A format changed after the data came changes the axes' labels only: their details are taken

@@ -30,7 +30,12 @@ void EveryGroupAxisGridController::SetAxisAutoUnits(CartesianAxisType axis, bool
 
 void EveryGroupAxisGridController::SetAxisUnits(CartesianAxisType axis, Units::FullUnitType unit,
                                                 bool refresh) {
-  if (axis != AXIS_X) return;
+  // A row's unit is its trace's: there is nothing to set, but the refresh asked for still
+  // comes, as a format given just before without one waits for it.
+  if (axis != AXIS_X) {
+    if (refresh) RefreshAxisGrid();
+    return;
+  }
   ForEveryAxisGridGroup([&](ICartesianAxisGridController& g) { g.SetAxisUnits(axis, unit, false); },
                         refresh);
 }
