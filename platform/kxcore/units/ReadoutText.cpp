@@ -19,11 +19,6 @@ AString Scientific(double number, int decimals) {
   return AString(NumberText::FormatDouble(number, L'E', L"", 0, decimals));
 }
 
-// The units in the last place by which a value computed from the same data may differ from
-// place to place: a magnitude by hypot or by the square root, a part converted from mV and
-// back. Within them the values are one value, and read as one text.
-constexpr double kSameValueUlps = 4.0;
-
 // The fixed text keeps fewer significant digits than it should, and is not the whole value
 // (0.0500 is all of 0.05, and of 0.049999999999999996 that a conversion gives for it; 0.0001 is
 // not all of 9.99996e-5).
@@ -31,7 +26,7 @@ bool FixedLosesDigits(const AString& fixed, double number, int digits) {
   double fixedRead = 0.0;
   if (NumberText::Parse(fixed.str(), fixedRead) == 0) return false;
   const bool whole = std::fabs(fixedRead - number) <=
-                     kSameValueUlps * std::numeric_limits<double>::epsilon() * std::fabs(number);
+                     Units::kSameValueUlps * std::numeric_limits<double>::epsilon() * std::fabs(number);
   return !whole && ReadoutText::SignificantDigits(fixed) < digits;
 }
 
@@ -110,9 +105,7 @@ AString ReadoutText::Text(double si, Units::FullUnitType unit, const Style& styl
     // place below a prefix's 1 is that 1, as a short decimal off in its last bits is the
     // decimal: 1 nV reached through mV reads 1.0000nV as its neighbours do.
     const double scaled = p ? p->ConvertFromSI(si) : si;
-    const bool inPrefixRange =
-        scaled == 0.0 ||
-        std::fabs(scaled) >= 1.0 - kSameValueUlps * std::numeric_limits<double>::epsilon();
+    const bool inPrefixRange = scaled == 0.0 || Units::Reaches(std::fabs(scaled), 1.0);
     const AString number = NumberWithin(scaled, style, 0);
     if (inPrefixRange && !HasExponent(number)) return number + UnitText(prefixed);
     // Beyond the family's smallest or largest prefix the number takes the scientific form in

@@ -419,6 +419,10 @@ AString Units::GetUnitTypeString(UnitType type) {
   return AString();
 }
 
+bool Units::Reaches(double magnitude, double bound) {
+  return magnitude >= bound * (1.0 - kSameValueUlps * std::numeric_limits<double>::epsilon());
+}
+
 Units::FullUnitType Units::GetScaleUnits(FullUnitType unit, double loSI, double hiSI) {
   const UnitDefinition* u = GetUnitDef(unit);
   if (!u || !u->UsesStandardMetricQualifier()) return unit;
@@ -432,8 +436,7 @@ Units::FullUnitType Units::GetScaleUnits(FullUnitType unit, double loSI, double 
       continue;
     const double f = d.GetFactor();
     if (!smallest || f < smallest->GetFactor()) smallest = &d;
-    // The tolerance lets 0.001 m pick the millimetre although 1/1000 is not exact.
-    if (f <= m * (1 + 1e-12) && (!best || f > best->GetFactor())) best = &d;
+    if (Reaches(m, f) && (!best || f > best->GetFactor())) best = &d;
   }
   if (!best) best = smallest;
   return best ? best->GetFullUnitType() : unit;

@@ -181,8 +181,16 @@ class Units {
   // "Length", "Time"...; empty for kNoneType.
   static AString GetUnitTypeString(UnitType type);
 
+  // The units in the last place by which one value computed from the same data may differ
+  // from place to place (a magnitude by hypot or by the square root, a part converted from mV
+  // and back): within them the values are one value, and read as one text.
+  static constexpr double kSameValueUlps = 4.0;
+  // Whether `magnitude` (not negative) reaches `bound`: a value a few units in the last place
+  // below it, as a magnitude computed another way or a decimal converted through a prefixed
+  // unit and back comes out, is the bound itself (0.001 V reaches the millivolt's factor).
+  static bool Reaches(double magnitude, double bound);
   // The unit of `unit`'s family, among those with standard metric qualifiers, in which the
-  // larger magnitude of [loSI, hiSI] lies in [1, 1000) where possible. A unit without
+  // larger magnitude of [loSI, hiSI] lies in [1, 1000) where possible (by Reaches). A unit without
   // standard metric qualifiers, or a zero or non-finite range, gives `unit` back.
   static FullUnitType GetScaleUnits(FullUnitType unit, double loSI, double hiSI);
   // True for units of a family that is qualified by engineering prefixes (m, mm, s, GHz, V...),
