@@ -25,8 +25,9 @@ AString Scientific(double number, int decimals) {
 bool FixedLosesDigits(const AString& fixed, double number, int digits) {
   double fixedRead = 0.0;
   if (NumberText::Parse(fixed.str(), fixedRead) == 0) return false;
-  const bool whole = std::fabs(fixedRead - number) <=
-                     Units::kSameValueUlps * std::numeric_limits<double>::epsilon() * std::fabs(number);
+  const bool whole =
+      std::fabs(fixedRead - number) <=
+      Units::kSameValueUlps * std::numeric_limits<double>::epsilon() * std::fabs(number);
   return !whole && ReadoutText::SignificantDigits(fixed) < digits;
 }
 
