@@ -292,10 +292,9 @@ TEST_F(UnitsTest, ScaleUnitsPickAnEngineeringPrefix) {
       {Units::kMeter, 0.0025, 0.0025, Units::kMillimeter},
       {Units::kMeter, 0.001, 0.001, Units::kMillimeter},
       {Units::kMeter, 999, 999, Units::kMeter},
-      // Two units in the last place below the millivolt is the millivolt, as a read-out takes
-      // it; half a part in 1e12 below it is not.
+      // A few units in the last place below the millivolt is the millivolt, as a read-out
+      // takes it.
       {Units::kVolt, 0, std::nextafter(std::nextafter(1e-3, 0.0), 0.0), Units::kMillivolt},
-      {Units::kVolt, 0, 0.9999999999995e-3, Units::kMicrovolt},
       {Units::kSecond, 1e-20, 1e-20, Units::kFemtosecond},  // below the smallest prefix
       {Units::kAmpere, 3e-18, 3e-18, Units::kAttoampere},   // a leakage current
       {Units::kMicroampere, 2e-14, 2e-14, Units::kFemtoampere},
@@ -464,7 +463,6 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
       {0.0, Units::kVolt, true, L"0.0000V"},
       {-0.0, Units::kVolt, true, L"0.0000V"},  // a zero reached from below has no sign
       {-0.5, Units::kVolt, true, L"-500.0000mV"},
-      {-0.9999999999995e-3, Units::kVolt, true, L"-1000.0000uV"},  // in the microvolt's range
       {-53.979, Units::kDecibel, true, L"-53.9790dB"},
       {std::nan(""), Units::kVolt, true, L"-"},  // one form says "no value"
       {INFINITY, Units::knone, false, L"inf"},

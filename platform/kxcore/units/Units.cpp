@@ -436,7 +436,10 @@ Units::FullUnitType Units::GetScaleUnits(FullUnitType unit, double loSI, double 
       continue;
     const double f = d.GetFactor();
     if (!smallest || f < smallest->GetFactor()) smallest = &d;
-    if (Reaches(m, f) && (!best || f > best->GetFactor())) best = &d;
+    // Wider than Reaches: an axis's ends and ticks come from arithmetic on logarithms and
+    // steps, many units in the last place off the decades they stand for, and the 1e-12 tick
+    // of a logarithmic axis still names the picoampere.
+    if (f <= m * (1 + 1e-12) && (!best || f > best->GetFactor())) best = &d;
   }
   if (!best) best = smallest;
   return best ? best->GetFullUnitType() : unit;

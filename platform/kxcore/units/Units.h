@@ -190,7 +190,7 @@ class Units {
   // unit and back comes out, is the bound itself (0.001 V reaches the millivolt's factor).
   static bool Reaches(double magnitude, double bound);
   // The unit of `unit`'s family, among those with standard metric qualifiers, in which the
-  // larger magnitude of [loSI, hiSI] lies in [1, 1000) where possible (by Reaches). A unit without
+  // larger magnitude of [loSI, hiSI] lies in [1, 1000) where possible. A unit without
   // standard metric qualifiers, or a zero or non-finite range, gives `unit` back.
   static FullUnitType GetScaleUnits(FullUnitType unit, double loSI, double hiSI);
   // True for units of a family that is qualified by engineering prefixes (m, mm, s, GHz, V...),
