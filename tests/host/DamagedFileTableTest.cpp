@@ -159,10 +159,8 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
   });
 
   TempDir dir("damaged-table");
-  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const auto [logs, whole, lines] = WalkCases(dir, cases, kind);
   ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
-  const std::string whole = dir.ReadFile("out0.blk");
-  const std::size_t lines = support::LineCount(whole);
   ASSERT_GT(lines, 10u) << logs[0];
 
   std::vector<std::string> faults;
@@ -942,10 +940,8 @@ TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrK
     cases.push_back({.what = d.what, .name = d.key, .list = "", .value = true, .text = d.text});
 
   TempDir dir("damaged-kinds");
-  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const auto [logs, whole, lines] = WalkCases(dir, cases, kind);
   ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
-  const std::string whole = dir.ReadFile("out0.blk");
-  const std::size_t lines = support::LineCount(whole);
 
   const std::vector<std::string> faults = FaultsOfEachCase(
       dir, cases, logs,
@@ -994,10 +990,8 @@ TEST_P(DamagedIDTableTest, AnIdSetToAnotherItemsIdIsRepairedWithTheMessageOrKept
   });
 
   TempDir dir("damaged-ids");
-  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const auto [logs, whole, lines] = WalkCases(dir, cases, kind);
   ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
-  const std::string whole = dir.ReadFile("out0.blk");
-  const std::size_t lines = support::LineCount(whole);
 
   const std::vector<std::string> faults = FaultsOfEachCase(
       dir, cases, logs,
