@@ -1218,6 +1218,14 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
                                  {.line = 692, .damage = "7", .said = "[DataSourceID, 7, 8]"},
                                  {.line = 129, .damage = "27", .said = "[DataSourceID, 27, 34]"},
                                  {.line = 882, .damage = "27", .said = "[DataSourceID, 27, 28]"}});
+  // rect.blk: a curve's axis choice (line 145) and an axis's look (line 348) set to the drawing
+  // id of the x-marker crossing (19), the grid's switches (line 133) to the characteristic's
+  // drawing's (43): such drawings keep no class only sources keep, and the settings go back to
+  // the curve, axis or grid that lacks them.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 145, .damage = "19", .said = "[DataSourceID, 19, 22]"},
+                                {.line = 348, .damage = "19", .said = "[DataSourceID, 19, 9]"},
+                                {.line = 133, .damage = "43", .said = "[DataSourceID, 43, 12]"}});
   // pmf.blk: an axis's half tag (line 324) set to the legend's source id 3.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[13], {{.line = 324, .damage = "3", .said = "[DataSourceID, 3, 8]"}});
