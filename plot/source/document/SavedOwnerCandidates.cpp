@@ -207,6 +207,11 @@ std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& a
 
 void SavedOwnerCandidates::AddItemOfNoKind(long id) { m_ofNoKind.insert(id); }
 
+void SavedOwnerCandidates::AddMarkOfNoKind(long id) {
+  m_ofNoKind.insert(id);
+  m_marks.insert(id);
+}
+
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID,
                                      const std::function<bool(long)>& holdsClass) const {
   const auto source = m_sources.find(ownerID);
@@ -249,8 +254,9 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
       continue;
     }
     // A drawing of a source of no kind written here may keep what such a drawing keeps, but
-    // never a class only sources keep (a curve's look under the x-marker crossing's drawing).
-    if (keptByADrawing) return false;
+    // never a class only sources keep (a curve's look under the x-marker crossing's drawing);
+    // a marker's, x-marker's or characteristic's drawing keeps none.
+    if (keptByADrawing && !m_marks.contains(sourceID)) return false;
     ofNoKind = true;
   }
   if (played.empty() && !ofNoKind) return false;
