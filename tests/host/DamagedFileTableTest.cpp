@@ -159,10 +159,8 @@ TEST_P(DamagedFileTableTest, EveryItemIsKeptOrRepairedOnceAndThePlotPaintsAndSav
   });
 
   TempDir dir("damaged-table");
-  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const auto [logs, whole, lines] = WalkCases(dir, cases, kind);
   ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
-  const std::string whole = dir.ReadFile("out0.blk");
-  const std::size_t lines = support::LineCount(whole);
   ASSERT_GT(lines, 10u) << logs[0];
 
   std::vector<std::string> faults;
@@ -942,10 +940,8 @@ TEST_P(DamagedKindTableTest, ATypeTagOrNameOutOfPlaceIsRepairedWithTheMessageOrK
     cases.push_back({.what = d.what, .name = d.key, .list = "", .value = true, .text = d.text});
 
   TempDir dir("damaged-kinds");
-  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const auto [logs, whole, lines] = WalkCases(dir, cases, kind);
   ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
-  const std::string whole = dir.ReadFile("out0.blk");
-  const std::size_t lines = support::LineCount(whole);
 
   const std::vector<std::string> faults = FaultsOfEachCase(
       dir, cases, logs,
@@ -994,10 +990,8 @@ TEST_P(DamagedIDTableTest, AnIdSetToAnotherItemsIdIsRepairedWithTheMessageOrKept
   });
 
   TempDir dir("damaged-ids");
-  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const auto [logs, whole, lines] = WalkCases(dir, cases, kind);
   ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
-  const std::string whole = dir.ReadFile("out0.blk");
-  const std::size_t lines = support::LineCount(whole);
 
   const std::vector<std::string> faults = FaultsOfEachCase(
       dir, cases, logs,
@@ -1224,6 +1218,24 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
                                  {.line = 692, .damage = "7", .said = "[DataSourceID, 7, 8]"},
                                  {.line = 129, .damage = "27", .said = "[DataSourceID, 27, 34]"},
                                  {.line = 882, .damage = "27", .said = "[DataSourceID, 27, 28]"}});
+  // rect.blk: a curve's axis choice (line 145) and an axis's look (line 348) set to the drawing
+  // id of the x-marker crossing (19), the grid's switches (line 133) to the characteristic's
+  // drawing's (43): such drawings keep no class only sources keep. A place (line 498) set to the
+  // marker's drawing's (27), the note's (line 606) to the characteristic's drawing's (43): a
+  // marker's, x-marker's or characteristic's drawing keeps no place either. The settings go back
+  // to the item that lacks them.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 145, .damage = "19", .said = "[DataSourceID, 19, 22]"},
+                                {.line = 348, .damage = "19", .said = "[DataSourceID, 19, 9]"},
+                                {.line = 133, .damage = "43", .said = "[DataSourceID, 43, 12]"},
+                                {.line = 498, .damage = "27", .said = "[DataSourceID, 27, 3]"},
+                                {.line = 606, .damage = "43", .said = "[DataSourceID, 43, 39]"}});
+  // rect.blk: the places of the sub-view 3, the grid's drawing 13 and the header's drawing 20
+  // (lines 498, 509 and 520), saved in that order: the first set to the last's id, or the last to
+  // the first's. The one out of the saved order is the damaged one; the other keeps its place.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 498, .damage = "20", .said = "[DataSourceID, 20, 3]"},
+                                {.line = 520, .damage = "3", .said = "[DataSourceID, 3, 20]"}});
   // pmf.blk: an axis's half tag (line 324) set to the legend's source id 3.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[13], {{.line = 324, .damage = "3", .said = "[DataSourceID, 3, 8]"}});

@@ -340,10 +340,8 @@ TEST_P(DamagedPlaceTableTest, ALineOrBlockOutOfPlaceIsKeptRepairedWithTheMessage
   for (const PlaceCase& d : damage) cases.push_back(d.damage);
 
   TempDir dir("damaged-places");
-  const std::vector<std::string> logs = RunCases(dir, cases, kind);
+  const auto [logs, whole, lines] = WalkCases(dir, cases, kind);
   ASSERT_NE(logs[0].find("painted"), std::string::npos) << logs[0];
-  const std::string whole = dir.ReadFile("out0.blk");
-  const std::size_t lines = support::LineCount(whole);
 
   const std::vector<std::string> faults = FaultsOfEachCase(
       dir, cases, logs,

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "RunPlothost.h"
@@ -69,6 +70,22 @@ inline std::vector<std::string> RunCases(const TempDir& dir,
     first = stopped + 1;
   }
   return logs;
+}
+
+// The cases run (RunCases) with what the undamaged plot, case 0, saved and its line count: what
+// each table holds its damaged plots against once it has seen the undamaged plot paint.
+struct WalkedCases {
+  std::vector<std::string> logs;
+  std::string whole;
+  std::size_t lines = 0;
+};
+
+inline WalkedCases WalkCases(const TempDir& dir, const std::vector<support::DamageCase>& cases,
+                             const support::SavedKind& kind) {
+  std::vector<std::string> logs = RunCases(dir, cases, kind);
+  std::string whole = dir.ReadFile("out0.blk");
+  const std::size_t lines = support::LineCount(whole);
+  return {.logs = std::move(logs), .whole = std::move(whole), .lines = lines};
 }
 
 // A damaged case's log split at its reload: what the load said, and what the next load of the

@@ -492,9 +492,31 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
     // first attribute: in a well-formed map all are of one type and both agree, and a stray
     // attribute of another type stays findable. Where the store already holds an attribute
     // of that type and id, the stored one stays and the read one goes.
-    for (ReadItem& item : items) {
+    // Settings are saved in ascending owner order. Of two of one class and owner apart in the
+    // file, the one out of that order had its owner id damaged to the other's: the other
+    // stands, and the damaged one is set aside for the item that lacks it.
+    auto outOfOrder = [&items](std::size_t at) {
+      auto before = [&items](std::size_t a, std::size_t b) {
+        return items[a].id == LONG_MIN || items[b].id == LONG_MIN || items[a].id < items[b].id;
+      };
+      return (at > 0 && !before(at - 1, at)) || (at + 1 < items.size() && !before(at, at + 1));
+    };
+    std::vector<bool> standsAlone(items.size(), false);
+    for (std::size_t a = 0; a < items.size(); ++a) {
+      const auto shared = holders.find({items[a].type, items[a].id});
+      if (shared == holders.end() || shared->second != 2) continue;
+      std::size_t b = a + 1;
+      while (b < items.size() && (items[b].type != items[a].type || items[b].id != items[a].id))
+        ++b;
+      if (b >= items.size() || b == a + 1) continue;
+      const bool aOut = outOfOrder(a);
+      const bool bOut = outOfOrder(b);
+      if (aOut != bOut) standsAlone[aOut ? b : a] = true;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      ReadItem& item = items[i];
       const auto shared = holders.find({item.type, item.id});
-      if (shared == holders.end() || shared->second > 1) {
+      if (shared == holders.end() || (shared->second > 1 && !standsAlone[i])) {
         m_pMap->strays.push_back(
             {.saved = item.saved, .type = item.type, .attrib = std::move(item.attrib)});
         continue;

@@ -500,15 +500,15 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
       candidates.AddSource(source->GetID(), Kind::Note);
     else if (dynamic_cast<const IMarkerDataSource*>(source) &&
              !dynamic_cast<const IDeltaMarkerDataSource*>(source))
-      candidates.AddItemOfNoKind(source->GetID());
+      candidates.AddMarkOfNoKind(source->GetID());
   }
   IXMarkerMgr::XMarkerList xMarkers;
   m_xMarkerMgr->GetAllXMarkers(xMarkers);
   for (const CartesianXMarkerDataSource* xMarker : xMarkers)
-    candidates.AddItemOfNoKind(xMarker->GetID());
+    candidates.AddMarkOfNoKind(xMarker->GetID());
   std::vector<long> traceCharIDs;
   m_traceCharsMgr->GetAllIDs(traceCharIDs);
-  for (long id : traceCharIDs) candidates.AddItemOfNoKind(id);
+  for (long id : traceCharIDs) candidates.AddMarkOfNoKind(id);
   for (const auto& [name, stockID] : m_stockNameIDMap) {
     Kind kind = Kind::Axis;
     if (!SavedOwnerCandidates::KindOfStockName(name, kind)) candidates.AddItemOfNoKind(stockID);

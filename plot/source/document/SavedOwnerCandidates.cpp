@@ -207,6 +207,11 @@ std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& a
 
 void SavedOwnerCandidates::AddItemOfNoKind(long id) { m_ofNoKind.insert(id); }
 
+void SavedOwnerCandidates::AddMarkOfNoKind(long id) {
+  m_ofNoKind.insert(id);
+  m_marks.insert(id);
+}
+
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID,
                                      const std::function<bool(long)>& holdsClass) const {
   const auto source = m_sources.find(ownerID);
@@ -236,16 +241,25 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
   // The roles the owner plays: a source's, a drawing's of its source's kind, or none at all
   // for an item of no kind. An id the file does not hold is judged elsewhere.
   std::vector<Role> played;
+  bool ofNoKind = m_ofNoKind.contains(ownerID);
   if (const auto source = m_sources.find(ownerID); source != m_sources.end())
     played.push_back({.kind = source->second, .drawing = false});
+  const bool keptByADrawing =
+      std::any_of(roles.begin(), roles.end(), [](const Role& role) { return role.drawing; });
   for (const auto& [sourceID, drawingID] : m_drawings) {
     if (drawingID != ownerID) continue;
     const auto source = m_sources.find(sourceID);
-    // A drawing of a source of no kind written here may keep what such a drawing keeps.
-    if (source == m_sources.end()) return false;
-    played.push_back({.kind = source->second, .drawing = true});
+    if (source != m_sources.end()) {
+      played.push_back({.kind = source->second, .drawing = true});
+      continue;
+    }
+    // A drawing of a source of no kind written here may keep what such a drawing keeps, but
+    // never a class only sources keep (a curve's look under the x-marker crossing's drawing);
+    // a marker's, x-marker's or characteristic's drawing keeps none.
+    if (keptByADrawing && !m_marks.contains(sourceID)) return false;
+    ofNoKind = true;
   }
-  if (played.empty() && !m_ofNoKind.contains(ownerID)) return false;
+  if (played.empty() && !ofNoKind) return false;
   const bool plays = std::any_of(played.begin(), played.end(), [&](const Role& mine) {
     return KeptAsWell(typeid(attribute), mine) ||
            std::any_of(roles.begin(), roles.end(), [&mine](const Role& role) {

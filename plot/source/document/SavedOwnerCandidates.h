@@ -76,6 +76,9 @@ class SavedOwnerCandidates {
   // An item the file holds that keeps none of the classes written here: a marker, an x-marker,
   // a characteristic, a stock source of no kind.
   void AddItemOfNoKind(long id);
+  // A marker, an x-marker or a characteristic: an item of no kind whose drawings keep none of
+  // the classes written here either.
+  void AddMarkOfNoKind(long id);
 
   // Whether the owner id was damaged to another item's. The header's, the first id, when the
   // class is kept by other kinds written here only, or by the plot or its view. Another item's
@@ -105,5 +108,6 @@ class SavedOwnerCandidates {
   std::map<long, Kind> m_sources;
   std::set<long> m_bandSources;
   std::set<long> m_ofNoKind;
+  std::set<long> m_marks;
   std::vector<std::pair<long, long>> m_drawings;  // source id, drawing id
 };
