@@ -553,6 +553,13 @@ class BoxEdgeScenarioTest : public PointingTest,
       }
     return false;
   }
+  // Whether a pixel of the 8 around (x, y) is not set or lies off the window.
+  bool Open(Mask& mask, int x, int y) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (!InWindow(x + dx, y + dy) || At(mask, x + dx, y + dy) == 0) return true;
+    return false;
+  }
   // What answers a press, to tell two answers apart: the hit's class and, for a hit on a whole
   // drawing, the drawing.
   static std::string Describe(const IPlotProbeHit* hit) {
@@ -576,9 +583,21 @@ class BoxEdgeScenarioTest : public PointingTest,
                      const Mask& over, Mask& changed, Mask& area, RECT& frame) {
     // Room for a frame's shadow; a text's pixels lie where it answers.
     const int kRoom = c.framed ? 12 : kStep;
+    // Looked for only where the pictures differ: the box changes every pixel it draws.
+    int cx0 = m_w, cy0 = m_h, cx1 = -1, cy1 = -1;
+    for (int y = FirstRow(c); y < m_h; ++y)
+      for (int x = 0; x < m_w; ++x)
+        if (before.At(x, y) != after.At(x, y)) {
+          cx0 = std::min(cx0, x), cy0 = std::min(cy0, y), cx1 = std::max(cx1, x);
+          cy1 = std::max(cy1, y);
+        }
+    // The places of the whole window's grid, every third pixel, near those.
+    const int near = kRoom + kStep;
+    const int firstY = FirstRow(c) + std::max(0, (cy0 - near - FirstRow(c)) / kStep) * kStep;
+    const int firstX = std::max(0, (cx0 - near) / kStep) * kStep;
     int x0 = m_w, y0 = m_h, x1 = -1, y1 = -1;
-    for (int y = FirstRow(c); y < m_h; y += kStep)
-      for (int x = 0; x < m_w; x += kStep)
+    for (int y = firstY; y < m_h && y <= cy1 + near; y += kStep)
+      for (int x = firstX; x < m_w && x <= cx1 + near; x += kStep)
         if (Ask(items, x, y)) {
           x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
@@ -685,17 +704,19 @@ class BoxEdgeScenarioTest : public PointingTest,
           ++(onTop(static_cast<int>(x), static_cast<int>(y)) ? hidden : bare);
     const bool underOthers = hidden > 0 && bare == 0 && shown.right >= frame.right + 1 &&
                              shown.bottom >= frame.bottom + 1;
-    EXPECT_TRUE(shown.left == frame.left && shown.top == frame.top &&
-                ((shown.right == frame.right + 1 && shown.bottom == frame.bottom + 1) ||
-                 underOthers))
+    EXPECT_TRUE(
+        shown.left == frame.left && shown.top == frame.top &&
+        ((shown.right == frame.right + 1 && shown.bottom == frame.bottom + 1) || underOthers))
         << name << ": the tracker is drawn at " << dc.GetCallLog().back() << ", the frame on "
         << frame.left << " " << frame.top << " " << frame.right << " " << frame.bottom << ", "
         << bare << " pixels of it outside the frame lie under nothing";
   }
 };
 
-// Every pixel of the box's outline as drawn answers as the box; every pixel of the ring one
-// pixel outside it answers what answers there with the box hidden (or nothing), never the box.
+// Every pixel of the box's outline as drawn (its edge and the row and column inside it) answers
+// as the box; every pixel of the ring one pixel outside it answers what answers there with the
+// box hidden (or nothing), never the box. Where a drawing lies over part of the box (the
+// floating legend over a note), the pixels it draws there are its own and answer as it.
 // A pixel the box's drawings drew outside the box (an x-marker's line) and those beside it,
 // where the line's own reach is, are left out of the ring. A text without a frame (a marker's
 // label) answers on its text's box, which its glyphs do not show: only its outline is pressed.
@@ -752,7 +773,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
         overIds.empty() ? before : golden::ReadPng((m_out / "box-neither.png").string());
     for (int y = 0; y < m_h; ++y)
       for (int x = 0; x < m_w; ++x)
-        At(over, x, y) = after.At(x, y) != uncovered.At(x, y) || before.At(x, y) != neither.At(x, y);
+        At(over, x, y) =
+            after.At(x, y) != uncovered.At(x, y) || before.At(x, y) != neither.At(x, y);
   }
   Mask drawn, area;
   RECT frame{};
@@ -762,10 +784,16 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   Mask line = drawn;  // drawn outside the box
   for (int y = 0; y < m_h; ++y)
     for (int x = 0; x < m_w; ++x) At(line, x, y) = At(drawn, x, y) && !At(area, x, y);
+  // The outline: the box's pixels beside one outside it (or the window's edge), and those
+  // beside them inside.
+  Mask edge(area.size(), 0);
+  for (int y = 0; y < m_h; ++y)
+    for (int x = 0; x < m_w; ++x) At(edge, x, y) = At(area, x, y) && Open(area, x, y);
   std::vector<POINT> outline, ring;
   for (int y = 0; y < m_h; ++y)
     for (int x = 0; x < m_w; ++x) {
-      if (At(area, x, y) && Neighbour(area, x, y, true)) outline.push_back(POINT{x, y});
+      if (At(edge, x, y) || (At(area, x, y) && Neighbour(edge, x, y, false)))
+        outline.push_back(POINT{x, y});
       if (c.framed && !At(area, x, y) && Neighbour(area, x, y, false) && !At(line, x, y) &&
           !Neighbour(line, x, y, false))
         ring.push_back(POINT{x, y});
@@ -964,7 +992,7 @@ bool NotYetAtTheSmallestSize(const std::string& name) {
                                            "rect-xmarker-tag-not-current",
                                            "bode-xmarker-tag-not-current",
                                            "digital-xmarker-tag-not-current",
-"digital-marker-table"};
+                                           "digital-marker-table"};
   return names.contains(name);
 }
 
