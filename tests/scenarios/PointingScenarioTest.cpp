@@ -517,6 +517,9 @@ struct BoxCase {
   bool moves = true;
   // Searched in the lower half of the window only: the lower of two boxes one above the other.
   bool lowerHalf = false;
+  // The type name (its start) of drawings that may lie over the box (the floating legend over a
+  // note in a small window): their pixels over it are theirs, and there they answer, not the box.
+  std::string over{};
 };
 
 // A case at a window size.
@@ -550,6 +553,13 @@ class BoxEdgeScenarioTest : public PointingTest,
       }
     return false;
   }
+  // Whether a pixel of the 8 around (x, y) is not set or lies off the window.
+  bool Open(Mask& mask, int x, int y) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (!InWindow(x + dx, y + dy) || At(mask, x + dx, y + dy) == 0) return true;
+    return false;
+  }
   // What answers a press, to tell two answers apart: the hit's class and, for a hit on a whole
   // drawing, the drawing.
   static std::string Describe(const IPlotProbeHit* hit) {
@@ -569,13 +579,25 @@ class BoxEdgeScenarioTest : public PointingTest,
   // the changed pixels below and right of the frame's top left corner and outside the frame. A
   // text's box bounds its pixels.
   bool FindDrawnArea(const golden::Image& before, const golden::Image& after,
-                     const std::vector<IProbeHitProvider*>& items, const BoxCase& c, Mask& changed,
-                     Mask& area, RECT& frame) {
+                     const std::vector<IProbeHitProvider*>& items, const BoxCase& c,
+                     const Mask& over, Mask& changed, Mask& area, RECT& frame) {
     // Room for a frame's shadow; a text's pixels lie where it answers.
     const int kRoom = c.framed ? 12 : kStep;
+    // Looked for only where the pictures differ: the box changes every pixel it draws.
+    int cx0 = m_w, cy0 = m_h, cx1 = -1, cy1 = -1;
+    for (int y = FirstRow(c); y < m_h; ++y)
+      for (int x = 0; x < m_w; ++x)
+        if (before.At(x, y) != after.At(x, y)) {
+          cx0 = std::min(cx0, x), cy0 = std::min(cy0, y), cx1 = std::max(cx1, x);
+          cy1 = std::max(cy1, y);
+        }
+    // The places of the whole window's grid, every third pixel, near those.
+    const int near = kRoom + kStep;
+    const int firstY = FirstRow(c) + std::max(0, (cy0 - near - FirstRow(c)) / kStep) * kStep;
+    const int firstX = std::max(0, (cx0 - near) / kStep) * kStep;
     int x0 = m_w, y0 = m_h, x1 = -1, y1 = -1;
-    for (int y = FirstRow(c); y < m_h; y += kStep)
-      for (int x = 0; x < m_w; x += kStep)
+    for (int y = firstY; y < m_h && y <= cy1 + near; y += kStep)
+      for (int x = firstX; x < m_w && x <= cx1 + near; x += kStep)
         if (Ask(items, x, y)) {
           x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
@@ -588,8 +610,11 @@ class BoxEdgeScenarioTest : public PointingTest,
     const auto white = [&](int x, int y) { return (after.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
     for (int y = std::max(0, y0 - kRoom); y <= std::min(m_h - 1, y1 + kRoom); ++y)
       for (int x = std::max(0, x0 - kRoom); x <= std::min(m_w - 1, x1 + kRoom); ++x)
-        At(changed, x, y) =
-            before.At(x, y) != after.At(x, y) && (after.At(x, y) & 0xFFFFFFu) != kTintShown ? 1 : 0;
+        At(changed, x, y) = before.At(x, y) != after.At(x, y) &&
+                                    (after.At(x, y) & 0xFFFFFFu) != kTintShown &&
+                                    !over[static_cast<std::size_t>(y * m_w + x)]
+                                ? 1
+                                : 0;
     Mask drawn = changed;
     for (int y = 0; y < m_h; ++y)
       for (int x = 0; x < m_w; ++x)
@@ -617,6 +642,11 @@ class BoxEdgeScenarioTest : public PointingTest,
       }
       if (frame.top >= m_h) return false;
       for (frame.left = 0; frame.left < m_w && !At(drawn, frame.left, frame.top);) ++frame.left;
+      // A corner drawn over a line of its colour (a table's corner on the graph's frame line)
+      // leaves the pictures alike there: the left side is where the rows below the top start.
+      while (frame.left > 0 && frame.top + 2 < m_h && At(drawn, frame.left - 1, frame.top + 1) &&
+             At(drawn, frame.left - 1, frame.top + 2))
+        --frame.left;
       for (int x = frame.left; x < m_w; ++x)
         if (At(drawn, x, frame.top)) frame.right = x;
       for (int y = frame.top; y < m_h; ++y)
@@ -641,7 +671,10 @@ class BoxEdgeScenarioTest : public PointingTest,
   // A press on the middle of the frame's top edge, ended by Escape, starts the tracker that
   // moves or resizes the box: drawn, it lies on the frame's pixels (a drawn rectangle leaves
   // out its right column and bottom row).
-  void ExpectTrackerOverFrame(const RECT& frame, const char* name) {
+  // Where drawings lie over part of the box, the tracker shows the whole box: its part outside
+  // the box as drawn lies under them.
+  template <class OnTop>
+  void ExpectTrackerOverFrame(const RECT& frame, const char* name, OnTop onTop, Mask& area) {
     const long x = (frame.left + frame.right) / 2;
     std::ostringstream drag;
     drag << "drag P " << x << " " << frame.top << " " << x << " " << frame.top << " 1 esc\n";
@@ -664,15 +697,26 @@ class BoxEdgeScenarioTest : public PointingTest,
     ASSERT_EQ(verb, "DrawDragRect") << name;
     const RECT shown{std::max<long>(drawn.left, 0), std::max<long>(drawn.top, 0),
                      std::min<long>(drawn.right, m_w), std::min<long>(drawn.bottom, m_h)};
-    EXPECT_TRUE(shown.left == frame.left && shown.top == frame.top &&
-                shown.right == frame.right + 1 && shown.bottom == frame.bottom + 1)
+    int hidden = 0, bare = 0;
+    for (long y = shown.top; y < shown.bottom; ++y)
+      for (long x = shown.left; x < shown.right; ++x)
+        if (!At(area, static_cast<int>(x), static_cast<int>(y)))
+          ++(onTop(static_cast<int>(x), static_cast<int>(y)) ? hidden : bare);
+    const bool underOthers = hidden > 0 && bare == 0 && shown.right >= frame.right + 1 &&
+                             shown.bottom >= frame.bottom + 1;
+    EXPECT_TRUE(
+        shown.left == frame.left && shown.top == frame.top &&
+        ((shown.right == frame.right + 1 && shown.bottom == frame.bottom + 1) || underOthers))
         << name << ": the tracker is drawn at " << dc.GetCallLog().back() << ", the frame on "
-        << frame.left << " " << frame.top << " " << frame.right << " " << frame.bottom;
+        << frame.left << " " << frame.top << " " << frame.right << " " << frame.bottom << ", "
+        << bare << " pixels of it outside the frame lie under nothing";
   }
 };
 
-// Every pixel of the box's outline as drawn answers as the box; every pixel of the ring one
-// pixel outside it answers what answers there with the box hidden (or nothing), never the box.
+// Every pixel of the box's outline as drawn (its edge and the row and column inside it) answers
+// as the box; every pixel of the ring one pixel outside it answers what answers there with the
+// box hidden (or nothing), never the box. Where a drawing lies over part of the box (the
+// floating legend over a note), the pixels it draws there are its own and answer as it.
 // A pixel the box's drawings drew outside the box (an x-marker's line) and those beside it,
 // where the line's own reach is, are left out of the ring. A text without a frame (a marker's
 // label) answers on its text's box, which its glyphs do not show: only its outline is pressed.
@@ -705,27 +749,71 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   }
   const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
   const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
+  // The pixels of the drawings over the box: those that change when they are hidden.
+  Mask over(static_cast<std::size_t>(m_w * m_h), 0);
+  std::vector<IProbeHitProvider*> overItems;
+  if (!c.over.empty()) {
+    std::string overIds;
+    for (IPlotDrawing* drawing : DrawingsOf(c.over)) {
+      if (std::find(drawings.begin(), drawings.end(), drawing) == drawings.end())
+        overIds += " " + std::to_string(drawing->GetDrawingID());
+    }
+    overItems = ProvidersOf(c.over);
+    // Theirs also where both draw alike: what they change on the plot without the box.
+    if (!overIds.empty()) {
+      ASSERT_TRUE(Run("hide P" + overIds + "\nrender P box-uncovered.png\nhide P" + ids +
+                      "\nrender P box-neither.png\nshow P" + ids + overIds +
+                      "\nrender P box-shown.png\n"))
+          << c.name << "\n"
+          << m_log.str();
+    }
+    const golden::Image uncovered =
+        overIds.empty() ? after : golden::ReadPng((m_out / "box-uncovered.png").string());
+    const golden::Image neither =
+        overIds.empty() ? before : golden::ReadPng((m_out / "box-neither.png").string());
+    for (int y = 0; y < m_h; ++y)
+      for (int x = 0; x < m_w; ++x)
+        At(over, x, y) =
+            after.At(x, y) != uncovered.At(x, y) || before.At(x, y) != neither.At(x, y);
+  }
   Mask drawn, area;
   RECT frame{};
-  ASSERT_TRUE(FindDrawnArea(before, after, items, c, drawn, area, frame))
+  ASSERT_TRUE(FindDrawnArea(before, after, items, c, over, drawn, area, frame))
       << c.name << ": no " << c.item << " drawn";
   // The pixels of the box beside one outside it, and those outside beside one of the box.
   Mask line = drawn;  // drawn outside the box
   for (int y = 0; y < m_h; ++y)
     for (int x = 0; x < m_w; ++x) At(line, x, y) = At(drawn, x, y) && !At(area, x, y);
+  // The outline: the box's pixels beside one outside it (or the window's edge), and those
+  // beside them inside.
+  Mask edge(area.size(), 0);
+  for (int y = 0; y < m_h; ++y)
+    for (int x = 0; x < m_w; ++x) At(edge, x, y) = At(area, x, y) && Open(area, x, y);
   std::vector<POINT> outline, ring;
   for (int y = 0; y < m_h; ++y)
     for (int x = 0; x < m_w; ++x) {
-      if (At(area, x, y) && Neighbour(area, x, y, true)) outline.push_back(POINT{x, y});
+      if (At(edge, x, y) || (At(area, x, y) && Neighbour(edge, x, y, false)))
+        outline.push_back(POINT{x, y});
       if (c.framed && !At(area, x, y) && Neighbour(area, x, y, false) && !At(line, x, y) &&
           !Neighbour(line, x, y, false))
         ring.push_back(POINT{x, y});
     }
+  // A pixel of a drawing over the box: shown by the pictures, or, where the drawings draw it
+  // alike, answered by it (the one on top answers).
+  const auto onTop = [&](int x, int y) {
+    if (At(over, x, y)) return true;
+    if (overItems.empty()) return false;
+    const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(x, y);
+    const std::unique_ptr<IPlotProbeHit> top = Ask(overItems, x, y);
+    return hit && top && SameHit(*hit, *top);
+  };
   int missed = 0;
   std::string first;
   for (const POINT& p : outline) {
     const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(p.x, p.y);
-    const std::unique_ptr<IPlotProbeHit> item = Ask(items, p.x, p.y);
+    // A pixel of a drawing over the box answers as that drawing.
+    const std::unique_ptr<IPlotProbeHit> item =
+        Ask(At(over, p.x, p.y) ? overItems : items, p.x, p.y);
     if (hit && item && SameHit(*hit, *item)) continue;
     if (missed++ == 0)
       first = std::to_string(p.x) + ", " + std::to_string(p.y) + " (" + Describe(hit.get()) + ")";
@@ -740,7 +828,9 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   for (const POINT& p : ring) {
     const std::unique_ptr<IPlotProbeHit> hit = View().ProbeHit(p.x, p.y);
     shown.push_back(Describe(hit.get()));
-    if (!Ask(items, p.x, p.y)) continue;
+    // Under a drawing over it the box is there; only what answers is judged.
+    const std::unique_ptr<IPlotProbeHit> item = Ask(items, p.x, p.y);
+    if (!item || (onTop(p.x, p.y) && !(hit && SameHit(*hit, *item)))) continue;
     if (taken++ == 0)
       first = std::to_string(p.x) + ", " + std::to_string(p.y) + " (" + shown.back() + ")";
   }
@@ -749,7 +839,7 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   // An x-marker's tag takes a row of its own below the graph: hiding it lays the plot out
   // again, so around it only that it does not answer is checked. It is not moved by a tracker.
   if (c.fromRow > 0) return;
-  if (c.framed && c.moves) ExpectTrackerOverFrame(frame, c.name);
+  if (c.framed && c.moves) ExpectTrackerOverFrame(frame, c.name, onTop, area);
   ASSERT_TRUE(Run("hide P" + ids + "\nrender P box-hidden.png\n")) << c.name << "\n" << m_log.str();
   int changed = 0;
   first.clear();
@@ -781,23 +871,32 @@ BoxCase DeltaTable(const char* name, int plotType, const std::string& curves,
               (moveMarkers.empty() ? "" : "render P placed.png\n" + moveMarkers + "\n"),
           "add-delta-marker P d1" + on + a + " d2" + on + b + "\n", "MarkerLegend"};
 }
+// A note over the middle of the plot, which the floating legend may lie over in a small window.
+BoxCase NoteOver(const char* name, int plotType, const std::string& setup) {
+  return {.name = name,
+          .plotType = plotType,
+          .setup = setup,
+          .add = kNoteOver,
+          .item = "Note",
+          .over = "Legend"};
+}
 const BoxCase kBoxCases[] = {
     {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
     {"rect-note-on-a-grid-line", 1, kRealCurves,
      "add-note P \"A note along a grid line\" 3000 2000\n", "Note"},
-    {"polar-note", 2, kComplexCurve, kNoteOver, "Note"},
-    {"pattern-note", 3, kComplexCurve, kNoteOver, "Note"},
-    {"smith-note", 4, kSmithCurve, kNoteOver, "Note"},
-    {"eye-note", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n", kNoteOver, "Note"},
-    {"constellation-note", 6, kComplexCurve + "sampling P 1 1 1 0 1\n", kNoteOver, "Note"},
-    {"contour-note", 7, kContour, kNoteOver, "Note"},
-    {"smith-contour-note", 8, kContour, kNoteOver, "Note"},
-    {"bode-note", 20, kComplexCurve, kNoteOver, "Note"},
+    NoteOver("polar-note", 2, kComplexCurve),
+    NoteOver("pattern-note", 3, kComplexCurve),
+    NoteOver("smith-note", 4, kSmithCurve),
+    NoteOver("eye-note", 5, "add-eye P 1 1 gen prbs 40 20 0.06 0.03\n"),
+    NoteOver("constellation-note", 6, kComplexCurve + "sampling P 1 1 1 0 1\n"),
+    NoteOver("contour-note", 7, kContour),
+    NoteOver("smith-contour-note", 8, kContour),
+    NoteOver("bode-note", 20, kComplexCurve),
     {"stacked-note", 21, kTwoRealCurves, kNoteOver, "Note"},
-    {"nyquist-note", 23, kComplexCurve, kNoteOver, "Note"},
+    NoteOver("nyquist-note", 23, kComplexCurve),
     {"digital-note", 24, kTwoRealCurves, kNoteOver, "Note"},
     {"datatable-note", 25, "add-trace P 1 1 real Continuous gen 41\n", kNoteOver, "Note"},
-    {"pmf-eye-note", 26, "add-eye-pmf P 1 1 gen 16 16\n", kNoteOver, "Note"},
+    NoteOver("pmf-eye-note", 26, "add-eye-pmf P 1 1 gen 16 16\n"),
     // The marker table on every kind that shows markers.
     {"rect-marker-table", 1, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
      "MarkerLegend"},
@@ -873,24 +972,14 @@ const BoxCase kBoxCases[] = {
     DeltaTable("digital-delta-table", 24, kTwoRealCurves, "Cartesian", "10", "30"),
 };
 
-// The cases not yet run at the smallest size (160x120), where they fail: a note there lies
-// partly under the floating legend (or is not drawn at all over a contour), the legend's resize
-// band and the note's are one class of hit, and the note's box is found past the pixels shown;
-// a marker's label and an x-marker's tag do not answer on part of their outline; the digital
-// marker table's column header answers one column left of its frame; the Nyquist delta table's
-// tracker is drawn one pixel past its frame. Each is to be mended and taken off this list.
+// The cases not yet run at the smallest size (160x120), where they fail: over a contour the
+// colour key leaves no room for the note, which is refused; a marker's label and an x-marker's
+// tag do not answer on part of their outline; the digital marker table's column header answers
+// one column left of its frame; the Nyquist delta table's tracker is drawn one pixel past its
+// frame. Each is to be mended and taken off this list.
 bool NotYetAtTheSmallestSize(const std::string& name) {
-  static const std::set<std::string> names{"polar-note",
-                                           "pattern-note",
-                                           "smith-note",
-                                           "eye-note",
-                                           "constellation-note",
-                                           "contour-note",
+  static const std::set<std::string> names{"contour-note",
                                            "smith-contour-note",
-                                           "bode-note",
-                                           "nyquist-note",
-                                           "pmf-eye-note",
-                                           "digital-marker-table",
                                            "rect-marker-label",
                                            "polar-marker-label",
                                            "pattern-marker-label",
@@ -903,7 +992,7 @@ bool NotYetAtTheSmallestSize(const std::string& name) {
                                            "rect-xmarker-tag-not-current",
                                            "bode-xmarker-tag-not-current",
                                            "digital-xmarker-tag-not-current",
-                                           "nyquist-delta-table"};
+                                           "digital-marker-table"};
   return names.contains(name);
 }
 
