@@ -158,13 +158,12 @@ inline constexpr int kEnumRowCount =
 // Made constexpr, a wrong table does not compile.
 template <class Id, std::size_t N>
 constexpr PropRows<Id, N> MakePropRows(const PropRowLabel<Id> (&rows)[N]) {
-  using prop_rows_detail::kEnumBlock;
-  using prop_rows_detail::kEnumRowCount;
-  static_assert(kEnumRowCount<Id> < prop_rows_detail::kMostRows, "more rows than the count sees");
-  if constexpr (kEnumRowCount<Id> > 0) {
-    if (static_cast<int>(rows[0].id) != kEnumBlock<Id> + 1)
+  constexpr int kRowCount = prop_rows_detail::kEnumRowCount<Id>;
+  static_assert(kRowCount < prop_rows_detail::kMostRows, "more rows than the count sees");
+  if constexpr (kRowCount > 0) {
+    if (static_cast<int>(rows[0].id) != prop_rows_detail::kEnumBlock<Id> + 1)
       prop_rows_detail::RowTableFault("the table does not start at the enum's first row");
-    if (static_cast<int>(N) != kEnumRowCount<Id>)
+    if (static_cast<int>(N) != kRowCount)
       prop_rows_detail::RowTableFault("a row of the enum left out of the table");
   }
   std::array<PropRowLabel<Id>, N> table{};

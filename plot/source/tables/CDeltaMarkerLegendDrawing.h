@@ -109,7 +109,6 @@ class PLOT_API CDeltaMarkerLegendDrawing : public CTableDrawing, public CBaseLeg
 
   // The table's column of each part of each marker column as the last rebuild laid them out;
   // -1: not shown.
-  std::array<std::array<int, static_cast<std::size_t>(MarkerColumn::kCount)>,
-             kColumnParts>
+  std::array<std::array<int, static_cast<std::size_t>(MarkerColumn::kCount)>, kColumnParts>
       m_tableColumnOf{};
 };
