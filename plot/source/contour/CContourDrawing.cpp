@@ -28,6 +28,7 @@
 #include "plot/LineRenderAttribute.h"
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotCommandInfoLookup.h"
+#include "polar/PolarCurveSteps.h"
 
 namespace {
 
@@ -48,8 +49,10 @@ CContourDrawing::CContourDrawing(long drawingID, ICurveMediator* mediator, ICurv
       m_pContourSource(dynamic_cast<const IContourDataSource*>(source)) {}
 
 CContourDrawing::CContourDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
-                                 ICurveDataSource* source, float depth, IPlotDoc* doc)
+                                 ICurveDataSource* source, float depth, IPlotDoc* doc,
+                                 ContourChart chart)
     : CContourDrawing(drawingID, mediator, group, source, depth, doc, nullptr) {
+  m_chart = chart;
   if (auto make = ContourPropertyServers::Installed().makeContourCurve)
     SetPropertyServer(make(doc, source, this));
 }
@@ -237,8 +240,25 @@ void CContourDrawing::SetupLineRendering(VKIRenderContext&, IDraw3DDevice*,
 }
 
 bool CContourDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) {
+  switch (m_chart) {
+    case ContourChart::kSmith:
+      return PolarCurveSteps::DrawOnChart(*this, device, context, opaquePass);
+    case ContourChart::kRectangular:
+      break;
+  }
   DrawMask(device, context, opaquePass);
   return CurveDrawing::Draw(device, context, opaquePass);
+}
+
+bool CContourDrawing::DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context,
+                                      int unused) {
+  switch (m_chart) {
+    case ContourChart::kSmith:
+      return PolarCurveSteps::DrawHighlightedOnChart(*this, device, context, unused);
+    case ContourChart::kRectangular:
+      break;
+  }
+  return CurveDrawing::DrawHighlighted(device, context, unused);
 }
 
 void CContourDrawing::DrawMask(IDraw3DDevice* device, IPlotRefreshContext*, bool opaquePass) {

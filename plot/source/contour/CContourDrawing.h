@@ -4,7 +4,9 @@
 // trace's level lines into its display list through the contour generator, draws that list with
 // the trace's line width and style, registers every recorded piece with the group's probe, lays
 // the trace's mask polygon over a rectangular plot, and writes the automatic level range back
-// into the trace's contour settings when it is asked to rebuild.
+// into the trace's contour settings when it is asked to rebuild. On a Smith chart the same trace
+// draws its level lines in the chart's units under the polar group's sub-view context, and no
+// mask: the chart is a part the drawing is made with, not a kind of its own.
 #include <vector>
 
 #include "plot/CurveDrawing.h"
@@ -15,6 +17,15 @@ class IContourDrawingVisitor;
 class IVelmarCommand;
 class LineRenderAttribute;
 
+// The chart a contour trace is drawn on.
+enum class ContourChart {
+  // A rectangular plot: the mask polygon, then the level lines.
+  kRectangular,
+  // A Smith chart: the level lines under the chart's context (without a laid-out grid, without
+  // it), no mask.
+  kSmith,
+};
+
 class PLOT_API CContourDrawing : public CurveDrawing {
  public:
   // With the given property server.
@@ -23,17 +34,22 @@ class PLOT_API CContourDrawing : public CurveDrawing {
                   std::unique_ptr<IPlotPropertyServer> server);
   // With a contour curve property server of its own.
   CContourDrawing(long drawingID, ICurveMediator* mediator, ICurveGroup* group,
-                  ICurveDataSource* source, float depth, IPlotDoc* doc);
+                  ICurveDataSource* source, float depth, IPlotDoc* doc,
+                  ContourChart chart = ContourChart::kRectangular);
   ~CContourDrawing() override;
+
+  ContourChart GetChart() const { return m_chart; }
 
   // --- IPlotDrawing
   // The automatic range of the last build goes into the trace's settings; the grids are
   // refilled at the next build.
   void SetNeedsRebuild() override;
   void Invalidate(bool notify) override;
-  // The mask polygon, then the contour lines.
+  // As the chart asks: the mask polygon, then the contour lines; or the lines on a Smith chart.
   bool Draw(IDraw3DDevice* device, IPlotRefreshContext* context, bool opaquePass) override;
   using CurveDrawing::Draw;
+  // The highlight, under the chart's context on a Smith chart.
+  bool DrawHighlighted(IDraw3DDevice* device, IPlotRefreshContext* context, int unused) override;
   // The trace's contour property when the name is its name, else the drawing's own server.
   IPlotPropertyServer* GetPropertyServerByName(const AString& name) override;
   // The drawing's server, then the trace's contour property.
@@ -97,6 +113,7 @@ class PLOT_API CContourDrawing : public CurveDrawing {
   static void AddProbePolyline(void* obj, int type, int npts, const float x[][3]);
 
   const IContourDataSource* m_pContourSource;
+  ContourChart m_chart = ContourChart::kRectangular;
   std::vector<float> m_xGrid;
   std::vector<float> m_yGrid;
   std::vector<float> m_values;

@@ -1,7 +1,7 @@
 #include "contour/CSmithContourDataSourceLinkVisitor.h"
 
+#include "contour/CContourDrawing.h"
 #include "contour/CContourMediator.h"
-#include "contour/CSmithContourDrawing.h"
 #include "contour/CSmithContourGroup.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
@@ -27,9 +27,9 @@ std::unique_ptr<IPlotDrawing> CSmithContourDataSourceLinkVisitor::CreateContourD
     IContourDataSource& source, IPlotDoc& doc) {
   PolarCurveGroup* group = GetPolarCurveGroupForSource(source);
   if (!KX_ASSERT_TEXT(group != nullptr, "0")) return nullptr;
-  auto drawing = std::make_unique<CSmithContourDrawing>(
-      doc.GetDrawingIDForSource(source, id::invalidID), m_pContourMediator, group, &source,
-      GetDepthMin(), &doc);
+  auto drawing = std::make_unique<CContourDrawing>(doc.GetDrawingIDForSource(source, id::invalidID),
+                                                   m_pContourMediator, group, &source,
+                                                   GetDepthMin(), &doc, ContourChart::kSmith);
   if (m_pContourMediator != nullptr) m_pContourMediator->AddCurveDrawing(*drawing);
   return drawing;
 }

@@ -7,6 +7,8 @@
 // back) is known by the table's label: Of looks it up here, and nowhere else.
 #include <array>
 #include <cstddef>
+#include <string_view>
+#include <utility>
 
 #include "kxcore/diag/Assert.h"
 #include "kxface/prop/PropName.h"
@@ -100,15 +102,70 @@ constexpr bool SameLabel(const wchar_t* a, const wchar_t* b) {
 // Called only where a table is wrong: not a constant expression, so a table made at compile
 // time stops the build here, naming the fault in the compiler's note.
 inline void RowTableFault(const char*) {}
+
+// Whether the enum has a name for the value V. The compiler spells a value template argument in
+// the function's signature by its enumerator when there is one and as a cast of the number
+// ("(Row)1007") when there is none: this is how a table learns how many rows its enum declares.
+template <auto V>
+constexpr bool IsNamed() {
+  constexpr std::string_view signature = __PRETTY_FUNCTION__;
+  constexpr std::size_t at = signature.rfind("V = ");
+  return at != std::string_view::npos && at + 4 < signature.size() && signature[at + 4] != '(';
+}
+
+// The most blocks and the most rows of a block the count below looks through.
+inline constexpr int kBlockCount = 64;
+inline constexpr int kBlockSize = 1000;
+inline constexpr int kMostRows = 200;
+
+// The block whose first row (block + 1) the enum names; -1 when none does (or the compiler
+// spells values otherwise, and the tables are checked without it).
+template <class Id, std::size_t... B>
+constexpr int FirstBlock(std::index_sequence<B...>) {
+  constexpr std::array<bool, sizeof...(B)> named{
+      IsNamed<static_cast<Id>(static_cast<int>(B) * kBlockSize + 1)>()...};
+  for (std::size_t b = 0; b < named.size(); ++b)
+    if (named[b]) return static_cast<int>(b) * kBlockSize;
+  return -1;
+}
+
+// How many values the enum names one after the other from block + 1.
+template <class Id, int Block, std::size_t... I>
+constexpr int NamedRun(std::index_sequence<I...>) {
+  if constexpr (Block < 0) {
+    return 0;
+  } else {
+    constexpr std::array<bool, sizeof...(I)> named{
+        IsNamed<static_cast<Id>(Block + 1 + static_cast<int>(I))>()...};
+    int count = 0;
+    while (count < static_cast<int>(named.size()) && named[count]) ++count;
+    return count;
+  }
+}
+
+template <class Id>
+inline constexpr int kEnumBlock = FirstBlock<Id>(std::make_index_sequence<kBlockCount>{});
+// The rows the enum declares; 0 when it cannot be told.
+template <class Id>
+inline constexpr int kEnumRowCount =
+    NamedRun<Id, kEnumBlock<Id>>(std::make_index_sequence<kMostRows>{});
 }  // namespace prop_rows_detail
 
 // The table of an enum's rows, its size taken from the list: MakePropRows<Row>({{...}, ...}).
-// The table is checked where it is made: its ids follow each other from the first (an enum's
-// rows in their order, so no row of the enum between two listed ones is left out), and each
-// label is given and given once (but for a heading marked as sharing its row's label). Made
-// constexpr, a wrong table does not compile.
+// The table is checked where it is made: it lists every row of the enum, from the enum's first
+// in the enum's order (so no row is left out, at either end or between two listed ones), and
+// each label is given and given once (but for a heading marked as sharing its row's label).
+// Made constexpr, a wrong table does not compile.
 template <class Id, std::size_t N>
 constexpr PropRows<Id, N> MakePropRows(const PropRowLabel<Id> (&rows)[N]) {
+  constexpr int kRowCount = prop_rows_detail::kEnumRowCount<Id>;
+  static_assert(kRowCount < prop_rows_detail::kMostRows, "more rows than the count sees");
+  if constexpr (kRowCount > 0) {
+    if (static_cast<int>(rows[0].id) != prop_rows_detail::kEnumBlock<Id> + 1)
+      prop_rows_detail::RowTableFault("the table does not start at the enum's first row");
+    if (static_cast<int>(N) != kRowCount)
+      prop_rows_detail::RowTableFault("a row of the enum left out of the table");
+  }
   std::array<PropRowLabel<Id>, N> table{};
   for (std::size_t i = 0; i < N; ++i) {
     if (i > 0 && static_cast<int>(rows[i].id) != static_cast<int>(rows[i - 1].id) + 1)

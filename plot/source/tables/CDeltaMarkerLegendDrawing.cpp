@@ -314,28 +314,36 @@ void CDeltaMarkerLegendDrawing::RebuildContents() {
 
   const int kind = coordinate.GetCoordinateKind();
   std::vector<TableColumnDescription> columns{MakeColumn(L"Name", 1)};
-  const auto numeric = [&columns](const AString& title) {
-    columns.push_back(MakeColumn(title, 2));
-  };
   std::vector<AString> sweeps;
   if (attribute->GetShowDeltaPrimarySweep() && GetSweepNames(sweeps) > 0) {
-    for (const AString& sweep : sweeps) numeric(FormatDeltaTitle(sweep));
+    for (const AString& sweep : sweeps) columns.push_back(MakeColumn(FormatDeltaTitle(sweep), 2));
   }
+  // The values go into their columns by the quantity's marker column and the part of the pair
+  // it shows, whatever the headers read (a sweep may be named as a coordinate is).
+  for (auto& part : m_tableColumnOf) part.fill(-1);
+  const auto numeric = [&](ColumnPart part, const AString& quantity) {
+    const std::optional<MarkerColumn> column = MarkerColumnOf(quantity);
+    if (column) {
+      int& at = m_tableColumnOf[static_cast<std::size_t>(part)][static_cast<std::size_t>(*column)];
+      if (at < 0) at = static_cast<int>(columns.size());
+    }
+    columns.push_back(MakeColumn(Title(part, quantity), 2));
+  };
   if (kind != 0) {
     for (const CartesianCoordinateName& name : names) {
       if (Shows(*attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, name.m_name))
-        numeric(FormatDeltaTitle(name.m_name));
+        numeric(ColumnPart::kDelta, name.m_name);
     }
   } else {
     if (Shows(*attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, names.front().m_name))
-      numeric(FormatDeltaTitle(names.front().m_name));
-    if (attribute->IsDeltaColumnShown(MarkerColumn::kY)) numeric(FormatDeltaTitle(AllY()));
+      numeric(ColumnPart::kDelta, names.front().m_name);
+    if (attribute->IsDeltaColumnShown(MarkerColumn::kY)) numeric(ColumnPart::kDelta, AllY());
   }
   const auto slopeColumns = [&](const AString& name) {
     if (Shows(*attribute, &CDeltaMarkerRenderAttribute::IsSlopeColumnShown, name))
-      numeric(FormatSlopeTitle(name));
+      numeric(ColumnPart::kSlope, name);
     if (Shows(*attribute, &CDeltaMarkerRenderAttribute::IsInvertSlopeColumnShown, name))
-      numeric(FormatInvSlopeTitle(name));
+      numeric(ColumnPart::kInvSlope, name);
   };
   if (kind == 4) {
     for (std::size_t i = 1; i < names.size(); ++i) slopeColumns(names[i].m_name);
@@ -358,10 +366,26 @@ void CDeltaMarkerLegendDrawing::RebuildContents() {
   });
 }
 
-void CDeltaMarkerLegendDrawing::PutValue(const AString& title, int row,
+AString CDeltaMarkerLegendDrawing::Title(ColumnPart part, const AString& quantity) {
+  switch (part) {
+    case ColumnPart::kDelta:
+      return FormatDeltaTitle(quantity);
+    case ColumnPart::kSlope:
+      return FormatSlopeTitle(quantity);
+    case ColumnPart::kInvSlope:
+      return FormatInvSlopeTitle(quantity);
+  }
+  KX_FAIL("a delta-marker column part without title");
+  return AString();
+}
+
+void CDeltaMarkerLegendDrawing::PutValue(ColumnPart part, const AString& quantity, int row,
                                          const std::optional<Value>& value, long id,
                                          const AString& unit) {
-  const int column = FindColumnByHeaderText(title);
+  const std::optional<MarkerColumn> shown = MarkerColumnOf(quantity);
+  if (!shown) return;
+  const int column =
+      m_tableColumnOf[static_cast<std::size_t>(part)][static_cast<std::size_t>(*shown)];
   if (column < 0) return;
   AddValueTextCell(column, row, value ? &*value : nullptr, id, unit);
 }
@@ -379,11 +403,11 @@ void CDeltaMarkerLegendDrawing::PutSlopes(const AString& name, int row, const Va
   // A slope is the Y unit per X unit of the values' display units (mV/us), its inverse the X
   // unit per Y unit.
   if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsSlopeColumnShown, name)) {
-    PutValue(FormatSlopeTitle(name), row, usable ? Slope(x1, x2, y1, y2) : std::optional<Value>(),
+    PutValue(ColumnPart::kSlope, name, row, usable ? Slope(x1, x2, y1, y2) : std::optional<Value>(),
              id, QuotientUnit(y1, x1));
   }
   if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsInvertSlopeColumnShown, name)) {
-    PutValue(FormatInvSlopeTitle(name), row,
+    PutValue(ColumnPart::kInvSlope, name, row,
              usable ? InvSlope(x1, x2, y1, y2) : std::optional<Value>(), id, QuotientUnit(x1, y1));
   }
 }
@@ -422,12 +446,12 @@ void CDeltaMarkerLegendDrawing::FillAttachedRow(const Pair& pair, int row,
     const int p = indices[k];
     if (p < 0 || static_cast<std::size_t>(p) >= names.size()) continue;
     const AString name = kind == 0 && k > 0 ? AllY() : names[static_cast<std::size_t>(p)].m_name;
-    const bool isY = name.EqualsNoCase(AllY());
+    const bool isY = MarkerColumnOf(name) == MarkerColumn::kY;
     const auto scaled = [&](const std::vector<Value>& values, const ICurveDrawing& curve) {
       return isY ? ScaleByCurve(values[k], curve) : values[k];
     };
     if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, name)) {
-      PutValue(FormatDeltaTitle(name), row,
+      PutValue(ColumnPart::kDelta, name, row,
                comparable && k < v1.size() ? Delta(scaled(v1, *c1), scaled(v2, *c2))
                                            : std::optional<Value>(),
                id);
@@ -457,12 +481,12 @@ void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
   const Value y1 = pair.first->GetSecondarySweepValue();
   const Value y2 = pair.second->GetSecondarySweepValue();
   if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, names.front().m_name))
-    PutValue(FormatDeltaTitle(names.front().m_name), row, Delta(x1, x2), id);
+    PutValue(ColumnPart::kDelta, names.front().m_name, row, Delta(x1, x2), id);
   if (kind == 0) PutSlopes(AllY(), row, x1, x2, y1, y2, true, attribute, id);
   const AString second = kind == 0 ? AllY() : names.size() > 1 ? names[1].m_name : AString();
   if (!second.IsEmpty() &&
       Shows(attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, second))
-    PutValue(FormatDeltaTitle(second), row, Delta(y1, y2), id);
+    PutValue(ColumnPart::kDelta, second, row, Delta(y1, y2), id);
   if (kind != 2) return;
   std::vector<Value> v1, v2;
   if (!CMarkerLegendDrawing::MapThroughActiveView(v1, *GetPlotDoc(), x1, y1) ||
@@ -470,7 +494,7 @@ void CDeltaMarkerLegendDrawing::FillFreeRow(const Pair& pair, int row,
     return;
   for (std::size_t k = 2; k < names.size() && k < v1.size() && k < v2.size(); ++k) {
     if (Shows(attribute, &CDeltaMarkerRenderAttribute::IsDeltaColumnShown, names[k].m_name))
-      PutValue(FormatDeltaTitle(names[k].m_name), row, Delta(v1[k], v2[k]), id);
+      PutValue(ColumnPart::kDelta, names[k].m_name, row, Delta(v1[k], v2[k]), id);
   }
 }
 

@@ -3,10 +3,13 @@
 // differences and, where the plot kind allows, the slopes and inverse slopes between them.
 // Differences and slopes of values in different units cannot be computed and show "N/A". It
 // floats at the bottom left.
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "attributes/MarkerColumn.h"
 #include "kxcore/string/AString.h"
 #include "kxcore/units/Value.h"
 #include "tables/CBaseLegendDrawing.h"
@@ -88,13 +91,24 @@ class PLOT_API CDeltaMarkerLegendDrawing : public CTableDrawing, public CBaseLeg
   void CollectPairs(std::vector<Pair>& pairs) const;
   void FillAttachedRow(const Pair& pair, int row, const CDeltaMarkerRenderAttribute& attribute);
   void FillFreeRow(const Pair& pair, int row, const CDeltaMarkerRenderAttribute& attribute);
-  // The value's text with its unit (or `unit` after a number without one) into the column
-  // with the title, or "no value"; nothing when no column has the title.
-  void PutValue(const AString& title, int row, const std::optional<Value>& value, long id,
-                const AString& unit = AString());
+  // What a column shows of the quantity it is made for: the pair's difference, the slope or
+  // the inverse slope.
+  enum class ColumnPart { kDelta, kSlope, kInvSlope };
+  static constexpr std::size_t kColumnParts = 3;
+  // The header of the part's column of the quantity: "Delta(Y)", "Slope(Y)", "InvSlope(Y)".
+  static AString Title(ColumnPart part, const AString& quantity);
+  // The value's text with its unit (or `unit` after a number without one) into the part's
+  // column of the quantity, or "no value"; nothing when the table has no such column.
+  void PutValue(ColumnPart part, const AString& quantity, int row,
+                const std::optional<Value>& value, long id, const AString& unit = AString());
   void PutValueAt(int column, int row, const std::optional<Value>& value, long id);
   // Slope(name) and InvSlope(name), as the attribute shows them, each in its unit.
   void PutSlopes(const AString& name, int row, const Value& x1, const Value& x2, const Value& y1,
                  const Value& y2, bool usable, const CDeltaMarkerRenderAttribute& attribute,
                  long id);
+
+  // The table's column of each part of each marker column as the last rebuild laid them out;
+  // -1: not shown.
+  std::array<std::array<int, static_cast<std::size_t>(MarkerColumn::kCount)>, kColumnParts>
+      m_tableColumnOf{};
 };

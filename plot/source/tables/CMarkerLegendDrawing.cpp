@@ -93,6 +93,7 @@ CMarkerLegendDrawing::CMarkerLegendDrawing(long drawingID,
     : CTableDrawing(drawingID, doc, nullptr, 0, kColumnLinesAreHandles, kRowLinesAreHandles,
                     kFirstColumnFixed, kAllRowLines, nullptr),
       CBaseLegendDrawing(*this, markerLegendSource) {
+  m_tableColumnOf.fill(-1);
   if (auto make = TablePropertyServers::Installed().makeMarkerTable)
     SetPropertyServer(make(doc, markerLegendSource, this));
   RebuildContents();
@@ -180,16 +181,21 @@ void CMarkerLegendDrawing::RebuildContents() {
   if (attribute->GetShowPrimarySweep() && GetSweepNames(sweeps) > 0) {
     for (const AString& sweep : sweeps) columns.push_back(NumericColumn(sweep));
   }
+  // The values go into their columns by the marker column's id, whatever the headers read (a
+  // sweep may be named as a coordinate is).
+  m_tableColumnOf.fill(-1);
+  const auto addColumn = [&](MarkerColumn column) {
+    int& at = m_tableColumnOf[static_cast<std::size_t>(column)];
+    if (at < 0) at = static_cast<int>(columns.size());
+    columns.push_back(NumericColumn(column));
+  };
   if (kind != 0) {
     for (const CartesianCoordinateName& name : names) {
-      if (const auto column = ShownColumn(*attribute, name.m_name))
-        columns.push_back(NumericColumn(*column));
+      if (const auto column = ShownColumn(*attribute, name.m_name)) addColumn(*column);
     }
   } else {
-    if (const auto x = ShownColumn(*attribute, names.front().m_name))
-      columns.push_back(NumericColumn(*x));
-    if (attribute->IsColumnShown(MarkerColumn::kY))
-      columns.push_back(NumericColumn(MarkerColumn::kY));
+    if (const auto x = ShownColumn(*attribute, names.front().m_name)) addColumn(*x);
+    if (attribute->IsColumnShown(MarkerColumn::kY)) addColumn(MarkerColumn::kY);
   }
   SetColumnDescriptions(columns, false);
   SetNumRows(static_cast<unsigned>(markers.size()));
@@ -210,8 +216,12 @@ void CMarkerLegendDrawing::PutValue(int column, int row, const Value* value, lon
   AddValueTextCell(column, row, value, id);
 }
 
+int CMarkerLegendDrawing::TableColumnOf(MarkerColumn column) const {
+  return m_tableColumnOf[static_cast<std::size_t>(column)];
+}
+
 void CMarkerLegendDrawing::PutValue(MarkerColumn column, int row, const Value* value, long id) {
-  PutValue(FindColumnByHeaderText(MarkerColumnName(column)), row, value, id);
+  PutValue(TableColumnOf(column), row, value, id);
 }
 
 void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int row,
@@ -259,7 +269,7 @@ void CMarkerLegendDrawing::FillAttachedRow(const IMarkerDataSource& marker, int 
     const Value* y = valueAt(1);
     const AString digital = y ? DigitalValueText(*curve, *y) : AString();
     if (!digital.IsEmpty()) {
-      const int column = FindColumnByHeaderText(MarkerColumnName(MarkerColumn::kY));
+      const int column = TableColumnOf(MarkerColumn::kY);
       if (column >= 0) AddShownValueCell(column, row, digital, *y, id);
       return;
     }

@@ -3,13 +3,15 @@
 // of its curve's sweep name, its coordinate values), the columns chosen by the plot kind's
 // marker render attribute. Markers whose curve is gone have no row; a marker hidden in a view
 // has its row hidden there. It floats at the top left.
+#include <array>
+#include <cstddef>
 #include <vector>
 
+#include "attributes/MarkerColumn.h"
 #include "kxcore/string/AString.h"
 #include "tables/CBaseLegendDrawing.h"
 
 class CMarkerRenderAttribute;
-enum class MarkerColumn;
 class IMarkerDataSource;
 class PlotAttributeServer;
 
@@ -60,6 +62,11 @@ class PLOT_API CMarkerLegendDrawing : public CTableDrawing, public CBaseLegendDr
   AString DigitalValueText(const ICurveDrawing& curve, const Value& value) const;
   // The value's text without units, or the centred "N/A" when there is none.
   void PutValue(int column, int row, const Value* value, long id);
-  // Into the column of the marker column's header; nothing where the table has no such column.
+  // Into the table's column of the marker column; nothing where the table has no such column.
   void PutValue(MarkerColumn column, int row, const Value* value, long id);
+  // The table's column that shows the marker column; -1 when none does.
+  int TableColumnOf(MarkerColumn column) const;
+
+  // The table's column of each marker column as the last rebuild laid them out; -1: not shown.
+  std::array<int, static_cast<std::size_t>(MarkerColumn::kCount)> m_tableColumnOf{};
 };

@@ -18,7 +18,6 @@
 #include "contour/CContourDrawing.h"
 #include "contour/CSmithContourCurveBuilder.h"
 #include "contour/CSmithContourDisplayTypeManager.h"
-#include "contour/CSmithContourDrawing.h"
 #include "contour/CSmithContourGroup.h"
 #include "contour/CSmithContourMediator.h"
 #include "kxcore/diag/AssertSink.h"
@@ -217,7 +216,9 @@ TEST_F(SmithContourPlotTest, OnlyContourSourcesGetDrawings) {
   EXPECT_EQ(Group().GetNumCurves(), 0);
 
   const long source = AddContour(1, {0, 1}, {0, 90});
-  EXPECT_NE(dynamic_cast<CSmithContourDrawing*>(Drawing(source)), nullptr);
+  const auto* contour = dynamic_cast<CContourDrawing*>(Drawing(source));
+  ASSERT_NE(contour, nullptr);
+  EXPECT_EQ(contour->GetChart(), ContourChart::kSmith);
   EXPECT_EQ(Group().GetNumCurves(), 1);
 }
 
