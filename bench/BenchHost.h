@@ -1,6 +1,7 @@
 #pragma once
 // The plot host a benchmark drives as the host simulator does: the module loaded into a host of
-// the benchmark's own whose scenario runner writes into a folder of the temporary directory.
+// the benchmark's own whose scenario runner writes into a folder of the temporary directory that
+// belongs to this run alone.
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -8,23 +9,30 @@
 
 #include "PlotHost.h"
 #include "ScenarioRunner.h"
+#include "TempFolder.h"
 #include "buildpaths/BuildPaths.h"
 
 namespace {
 
 struct BenchHost {
-  // The folder, named `folder`, is made at once; the module is loaded by Load.
-  explicit BenchHost(const std::string& folder)
-      : out(std::filesystem::temp_directory_path() / folder), runner(host, out.string(), log, log) {
-    std::filesystem::create_directories(out);
-  }
+  // The folder, named after `prefix`, is made at once and goes when the host does; the module
+  // is loaded by Load.
+  explicit BenchHost(const std::string& prefix)
+      : folder(prefix), out(folder.path()), runner(host, out.string(), log, log) {}
   // False, with the reason in `error`, when the module does not load.
-  bool Load(std::string& error) { return host.Load(buildpaths::ModulePath(), error); }
+  bool Load(std::string& error) {
+    if (out.empty()) {
+      error = "no folder for the run in the temporary directory";
+      return false;
+    }
+    return host.Load(buildpaths::ModulePath(), error);
+  }
   // A step of the set-up failed: the error and the runner's log go to the error stream.
   void Report(const std::string& error) const {
     std::fprintf(stderr, "%s%s\n", error.c_str(), log.str().c_str());
   }
 
+  TempFolder folder;
   std::filesystem::path out;
   std::ostringstream log;
   PlotHost host;

@@ -21,6 +21,7 @@
 
 #include "NoisySineTrace.h"
 #include "RatioReporter.h"
+#include "TempFolder.h"
 #include "engine/CurveBuilder.h"
 #include "kxpost/column/DoubleColumn.h"
 #include "kxpost/column/FileColumnManager.h"
@@ -91,9 +92,10 @@ void DrawToPNG(benchmark::State& state, bool wholeCurve) {
   builder.SetupDataReduction(none, 1);
   if (wholeCurve) builder.WholeCurveInterpolationOn();
   CurveDrawing curve(1, nullptr, &group, &s, 30.0f, doc);
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            (wholeCurve ? "curve_draw_whole.png" : "curve_draw_bucket.png"))
-                               .string();
+  // The run's own folder: a run beside this one writes pictures of the same name.
+  static const TempFolder folder("curve_draw");
+  const std::string path =
+      (folder.path() / (wholeCurve ? "curve_draw_whole.png" : "curve_draw_bucket.png")).string();
   SampleViewContext view(1);
   // The builder keeps its run vectors between builds: time the builds after the first.
   builder.Build(curve, group.GetCurveProbeForEdit(), nullptr);

@@ -47,6 +47,7 @@
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "TempFolder.h"
 #include "buildpaths/BuildPaths.h"
 #include "cartesian/CartesianCurveGroup.h"
 #include "cartesian/CartesianCurveMediator.h"
@@ -115,13 +116,14 @@ long MemoryKb(const char* field) {
   return -1;
 }
 
+// The run's files (the PNG, the CSV file, the fresh processes' scenarios) go into a folder of
+// its own, which goes when the run ends.
 struct Host {
-  Host()
-      : out(std::filesystem::temp_directory_path() / "plot_10m"),
-        runner(host, out.string(), log, log) {
-    std::filesystem::create_directories(out);
+  Host() : folder("plot_10m"), out(folder.path()), runner(host, out.string(), log, log) {
     std::string error;
-    ok = host.Load(buildpaths::ModulePath(), error);
+    ok = !out.empty();
+    if (!ok) std::fprintf(stderr, "no folder for the run in the temporary directory\n");
+    ok = ok && host.Load(buildpaths::ModulePath(), error);
     if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
   }
   // A new plot in place of the last one.
@@ -148,6 +150,7 @@ struct Host {
   bool RefreshAndPaint() { return runner.RunText("refresh", "refresh P\nrender P plot_10m.png\n"); }
   std::filesystem::path Png() const { return out / "plot_10m.png"; }
 
+  TempFolder folder;
   std::filesystem::path out;
   std::ostringstream log;
   PlotHost host;
@@ -373,7 +376,7 @@ void Repaint(benchmark::State& state) {
 const std::filesystem::path& CsvFile() {
   static const std::filesystem::path path = [] {
     const Trace& t = TheTrace();
-    auto p = std::filesystem::temp_directory_path() / "plot_10m.csv";
+    auto p = TheHost().out / "plot_10m.csv";
     std::ofstream out(p, std::ios::binary);
     out << "x,y\n";
     char line[64];

@@ -18,6 +18,7 @@
 #include "PlotHost.h"
 #include "RatioReporter.h"
 #include "ScenarioRunner.h"
+#include "TempFolder.h"
 #include "buildpaths/BuildPaths.h"
 #include "kxcore/command/ScriptArgInfo.h"
 #include "kxcore/records/YAxis.h"
@@ -66,13 +67,14 @@ const std::vector<Measured>& Functions() {
 // The one host of the benchmark (the module's process-wide state exists once).
 struct PulseHost {
   PulseHost()
-      : out(std::filesystem::temp_directory_path() / "trace_characteristics_bench"),
+      : folder("trace_characteristics_bench"),
+        out(folder.path()),
         runner(host, out.string(), log, log) {
-    std::filesystem::create_directories(out);
     std::string error;
-    loaded = host.Load(buildpaths::ModulePath(), error);
+    loaded = !out.empty() && host.Load(buildpaths::ModulePath(), error);
     if (!loaded) std::fprintf(stderr, "%s\n", error.c_str());
   }
+  TempFolder folder;  // the run's own
   std::filesystem::path out;
   std::ostringstream log;
   PlotHost host;

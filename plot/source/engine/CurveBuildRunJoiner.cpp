@@ -67,10 +67,21 @@ void CurveBuildRunJoiner::ClearGathered() {
 
 void CurveBuildRunJoiner::Add(CurveBuildContext& ctx, long offset, std::size_t first,
                               std::size_t last, const std::vector<double>& x,
-                              const std::vector<double>& y) {
+                              const std::vector<double>& y,
+                              const PlotDataReducer::Unnormalised* unnormalised) {
   if (!KX_ASSERT(first <= last && last < x.size() && last < y.size() &&
                  "the run lies inside its vectors"))
     return;
+  // Reduced from its values before normalisation only along X alone, over a view with width,
+  // when all of it lies inside the visible X range (its X never falls): every bucket then
+  // starts inside, and nothing cuts the run to the view.
+  auto fill = [&unnormalised] {
+    if (unnormalised != nullptr && unnormalised->fill) unnormalised->fill();
+    unnormalised = nullptr;
+  };
+  if (unnormalised != nullptr &&
+      !(m_reducible && m_aligned && IsInside(x[first], y[first]) && IsInside(x[last], y[last])))
+    fill();
   auto sampleOf = [offset](std::size_t i) {
     return static_cast<unsigned>(offset + static_cast<long>(i));
   };
@@ -97,7 +108,7 @@ void CurveBuildRunJoiner::Add(CurveBuildContext& ctx, long offset, std::size_t f
     // A run that goes on in the next piece is cut where its last bucket starts.
     const std::size_t cut = Reduce(ctx, x, y, first, last, sampleOf,
                                    IsInside(x[last], y[last]) ? Cut::kInside : Cut::kOutside,
-                                   sampleOf(last) == m_pieceEnd);
+                                   sampleOf(last) == m_pieceEnd, unnormalised);
     if (cut <= last) {
       m_resume = sampleOf(cut);
       return;
@@ -106,6 +117,7 @@ void CurveBuildRunJoiner::Add(CurveBuildContext& ctx, long offset, std::size_t f
     m_onlyCut = true;
     return;
   }
+  fill();
   for (std::size_t i = continues ? first + 1 : first; i <= last; ++i)
     Gather(x[i], y[i], sampleOf(i));
   m_onlyCut = m_onlyCut && continues && first == last;
@@ -153,17 +165,20 @@ void CurveBuildRunJoiner::Flush(CurveBuildContext& ctx, Cut cut) {
 template <class Sample>
 std::size_t CurveBuildRunJoiner::Reduce(CurveBuildContext& ctx, const std::vector<double>& x,
                                         const std::vector<double>& y, std::size_t first,
-                                        std::size_t last, Sample sample, Cut cut,
-                                        bool atLastBucket) {
+                                        std::size_t last, Sample sample, Cut cut, bool atLastBucket,
+                                        const PlotDataReducer::Unnormalised* unnormalised) {
   DataReductionResult& result = m_result;
   result.Clear();
   ctx.Tick();
   // The whole run is reduced once: its points up to the last bucket are those that reducing
   // the run only up to there would give.
   PlotDataReducer::LastBucket lastBucket;
-  const bool reduced = PlotDataReducer::Reduce(result, 0, m_config, x, y, first, last, m_reducible,
-                                               atLastBucket && m_aligned ? &lastBucket : nullptr);
+  const bool reduced =
+      PlotDataReducer::Reduce(result, 0, m_config, x, y, first, last, m_reducible,
+                              atLastBucket && m_aligned ? &lastBucket : nullptr, unnormalised);
   ctx.Tick();
+  // A run that could not be reduced is looked at value by value.
+  if (!reduced && unnormalised != nullptr && unnormalised->fill) unnormalised->fill();
   std::size_t cutAt = kNone;
   if (atLastBucket && !reduced) {
     const std::size_t at = LastBucketStart(x, y, first, last);

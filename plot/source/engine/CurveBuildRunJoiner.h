@@ -12,6 +12,7 @@
 
 #include "engine/DataReductionConfig.h"
 #include "engine/DataReductionResult.h"
+#include "engine/PlotDataReducer.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/PlotApi.h"
 
@@ -27,9 +28,13 @@ class PLOT_API CurveBuildRunJoiner {
 
   // Starts a curve: reduced with the config over `buckets` buckets, along x only or not.
   void Start(const DataReductionConfig& config, double buckets, bool reducible);
-  // The run x[first..last], y[first..last], whose samples are offset + index.
+  // The run x[first..last], y[first..last], whose samples are offset + index. With
+  // `unnormalised`, x and y hold only the run's first and last points, the rest being what
+  // `unnormalised` gives (PlotDataReducer::Unnormalised); they are filled when a step needs
+  // them all.
   void Add(CurveBuildContext& ctx, long offset, std::size_t first, std::size_t last,
-           const std::vector<double>& x, const std::vector<double>& y);
+           const std::vector<double>& x, const std::vector<double>& y,
+           const PlotDataReducer::Unnormalised* unnormalised = nullptr);
   // Reduces and hands over what is left.
   void Finish(CurveBuildContext& ctx);
 
@@ -59,7 +64,8 @@ class PLOT_API CurveBuildRunJoiner {
   template <class Sample>
   std::size_t Reduce(CurveBuildContext& ctx, const std::vector<double>& x,
                      const std::vector<double>& y, std::size_t first, std::size_t last,
-                     Sample sample, Cut cut, bool atLastBucket = false);
+                     Sample sample, Cut cut, bool atLastBucket = false,
+                     const PlotDataReducer::Unnormalised* unnormalised = nullptr);
   // Where the last bucket along x of the reducer's walk over x[first..last] starts, when the
   // walk reaches it without cutting the curve to the view; past `last` when there is none.
   std::size_t LastBucketStart(const std::vector<double>& x, const std::vector<double>& y,

@@ -19,6 +19,7 @@
 #include "engine/CurveBuildScreenTransformer.h"
 #include "engine/DataReductionResult.h"
 #include "engine/DataUtil.h"
+#include "engine/PlotDataReducer.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/IMemoryTimeProfiler.h"
 #include "kxcore/units/UnitDefinition.h"
@@ -250,6 +251,26 @@ void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb
 }
 #endif
 
+// Whether all n values are finite.
+bool AllFinite(const double* v, std::size_t n) {
+  std::size_t i = 0;
+  bool finite = true;
+#if defined(__SSE2__)
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
+  __m128d notFinite = _mm_setzero_pd();
+  for (; i + 4 <= n; i += 4) {
+    const __m128d a = _mm_and_pd(_mm_loadu_pd(v + i), magnitude);
+    const __m128d b = _mm_and_pd(_mm_loadu_pd(v + i + 2), magnitude);
+    notFinite =
+        _mm_or_pd(notFinite, _mm_or_pd(_mm_cmpnle_pd(a, largest), _mm_cmpnle_pd(b, largest)));
+  }
+  finite = _mm_movemask_pd(notFinite) == 0;
+#endif
+  for (; i < n; ++i) finite = finite && std::isfinite(v[i]);
+  return finite;
+}
+
 }  // namespace
 
 template <class YValues>
@@ -405,6 +426,32 @@ bool CurveBuilder::RunPlainPiece(const std::vector<double>& xValues,
   for (std::vector<double>* v : {&m_x, &m_y}) {
     if (v->capacity() < n) v->clear();
     v->resize(n);
+  }
+  // A piece reduced along the X grid from its own values: only the points kept are divided,
+  // and the piece is normalised whole only when a step of the reduction needs every value.
+  const DoubleColumn* xColumn = ctx.m_source.GetXColumn();
+  if (ctx.m_joiner != nullptr && ctx.m_reduction.m_enabled &&
+      ctx.m_screenTransform.m_transformType == TRANSFORM_NONE && xSpan > 0 && ySpan > 0 &&
+      std::isfinite(xValues[first]) && std::isfinite(xValues[last]) && xColumn != nullptr &&
+      &xColumn->GetValues() == &xValues && xColumn->IsAscending() &&
+      AllFinite(yValues.data() + first, n)) {
+    PlotDataReducer::Unnormalised values;
+    values.x = xValues.data() + first;
+    values.y = yValues.data() + first;
+    values.xMin = norm.m_xMin;
+    values.xSpan = xSpan;
+    values.yMin = norm.m_yMin;
+    values.ySpan = ySpan;
+    values.fill = [&] {
+      DataUtil::NormalizeFinite(xValues.data() + first, m_x.data(), n, norm.m_xMin, xSpan);
+      DataUtil::NormalizeFinite(yValues.data() + first, m_y.data(), n, norm.m_yMin, ySpan);
+    };
+    for (std::size_t k : {std::size_t{0}, n - 1}) {
+      m_x[k] = values.X(k);
+      m_y[k] = values.Y(k);
+    }
+    ctx.m_joiner->Add(ctx, static_cast<long>(first), 0, n - 1, m_x, m_y, &values);
+    return true;
   }
   if (!DataUtil::NormalizeFinite(xValues.data() + first, m_x.data(), n, norm.m_xMin, xSpan) ||
       !DataUtil::NormalizeFinite(yValues.data() + first, m_y.data(), n, norm.m_yMin, ySpan))

@@ -87,6 +87,13 @@ class Walk {
     m_result.m_x.push_back(x[i]);
     m_result.m_y.push_back(y[i]);
   }
+  void Emit(std::size_t i, const PlotDataReducer::Unnormalised& u) {
+    const unsigned out = static_cast<unsigned>(m_result.m_x.size());
+    m_map.emplace_hint(m_map.end(), out - m_segStart,
+                       static_cast<unsigned>(m_offset + static_cast<long>(i)));
+    m_result.m_x.push_back(u.X(i));
+    m_result.m_y.push_back(u.Y(i));
+  }
   void Begin() {
     m_segStart = static_cast<unsigned>(m_result.m_x.size());
     m_result.startIdxOfSegs.push_back(m_segStart);
@@ -205,6 +212,91 @@ std::size_t Bucket(const std::vector<double>& along, const std::vector<double>& 
   return j;
 }
 
+// The least and the greatest of v[from..to), values known finite.
+void RangeOf(const double* v, std::size_t from, std::size_t to, double& low, double& high) {
+  low = high = v[from];
+  std::size_t k = from;
+#if defined(__SSE2__)
+  __m128d lo0 = _mm_set1_pd(low), lo1 = lo0, hi0 = lo0, hi1 = lo0;
+  for (; k + 4 <= to; k += 4) {
+    const __m128d a = _mm_loadu_pd(v + k), b = _mm_loadu_pd(v + k + 2);
+    lo0 = _mm_min_pd(lo0, a);
+    hi0 = _mm_max_pd(hi0, a);
+    lo1 = _mm_min_pd(lo1, b);
+    hi1 = _mm_max_pd(hi1, b);
+  }
+  lo0 = _mm_min_pd(lo0, lo1);
+  hi0 = _mm_max_pd(hi0, hi1);
+  low = std::min(_mm_cvtsd_f64(lo0), _mm_cvtsd_f64(_mm_unpackhi_pd(lo0, lo0)));
+  high = std::max(_mm_cvtsd_f64(hi0), _mm_cvtsd_f64(_mm_unpackhi_pd(hi0, hi0)));
+#endif
+  for (; k < to; ++k) {
+    low = std::min(low, v[k]);
+    high = std::max(high, v[k]);
+  }
+}
+
+// The first k in [from, to) whose normalised value is that of `extreme`, the least (or the
+// greatest, `greatest`) of those values, which is among them: a value that divides
+// alike lies within `near` of it, and only those are divided.
+template <class Normalised>
+std::size_t FirstAlike(const double* v, std::size_t from, std::size_t to, double extreme,
+                       bool greatest, double near, Normalised normalised) {
+  const double value = normalised(extreme);
+  // Values beyond this bound are not looked at.
+  const double bound = greatest ? extreme - near : extreme + near;
+  std::size_t k = from;
+  for (;; ++k) {
+#if defined(__SSE2__)
+    // Two at a time while neither is near enough.
+    const __m128d b = _mm_set1_pd(bound);
+    if (greatest)
+      while (k + 2 <= to && _mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(v + k), b)) == 0) k += 2;
+    else
+      while (k + 2 <= to && _mm_movemask_pd(_mm_cmple_pd(_mm_loadu_pd(v + k), b)) == 0) k += 2;
+#endif
+    if ((greatest ? v[k] >= bound : v[k] <= bound) && normalised(v[k]) == value) return k;
+  }
+}
+
+// Bucket along X alone from i of a run known unnormalised (see Unnormalised): the samples whose
+// normalised X falls in the same column of the grid, which never falls, so its end is searched
+// for; the first places of the least and greatest normalised Y, which are those of the least
+// and greatest Y (the division keeps the order, and only equal values may divide alike).
+std::size_t UnnormalisedBucket(const PlotDataReducer::Unnormalised& u, double origin, double stride,
+                               std::size_t i, std::size_t last, std::size_t (&keep)[4], int& kept) {
+  auto column = [&](std::size_t k) { return std::floor((u.X(k) - origin) / stride + 0.5); };
+  const double own = column(i);
+  // Doubling steps to a sample of another column, then halving between.
+  std::size_t in = i, out = last + 1;
+  for (std::size_t step = 1; in + step <= last; step *= 2) {
+    if (column(in + step) != own) {
+      out = in + step;
+      break;
+    }
+    in += step;
+  }
+  while (out - in > 1) {
+    const std::size_t mid = in + (out - in) / 2;
+    (column(mid) == own ? in : out) = mid;
+  }
+  const std::size_t j = out;
+  double low = 0, high = 0;
+  RangeOf(u.y, i, j, low, high);
+  auto normalised = [&](double v) { return (v - u.yMin) / u.ySpan; };
+  auto near = [&](double v) {
+    return (std::fabs(v) + std::fabs(u.yMin) + std::fabs(u.ySpan)) * 1e-12;
+  };
+  kept = 0;
+  keep[kept++] = FirstAlike(u.y, i, j, low, false, near(low), normalised);
+  keep[kept++] = FirstAlike(u.y, i, j, high, true, near(high), normalised);
+  keep[kept++] = i;
+  keep[kept++] = j - 1;
+  std::sort(keep, keep + kept);
+  kept = static_cast<int>(std::unique(keep, keep + kept) - keep);
+  return j;
+}
+
 }  // namespace
 
 std::size_t PlotDataReducer::BucketEnd(const std::vector<double>& along, std::size_t i,
@@ -275,7 +367,8 @@ double PlotDataReducer::BucketCount(const DataReductionConfig& config, int scree
 bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
                              const DataReductionConfig& config, const std::vector<double>& x,
                              const std::vector<double>& y, std::size_t first, std::size_t last,
-                             bool reducible, LastBucket* lastBucket) {
+                             bool reducible, LastBucket* lastBucket,
+                             const Unnormalised* unnormalised) {
   result.Clear();
   if (lastBucket != nullptr) *lastBucket = LastBucket{};
   if (!KX_ASSERT(last >= first && "the run ends after it starts")) return false;
@@ -310,6 +403,22 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
   result.m_y.reserve(static_cast<std::size_t>(std::min(buckets, runLength)));
 
   Walk walk(result, offset);
+  if (unnormalised != nullptr && reducible) {
+    // The run lies inside the visible X range: every bucket starts inside, the walk is one
+    // segment.
+    walk.Begin();
+    std::size_t keep[4];
+    int kept = 0;
+    for (std::size_t i = first; i <= last;) {
+      if (lastBucket != nullptr && i > first) *lastBucket = {i, result.m_x.size()};
+      const std::size_t next =
+          UnnormalisedBucket(*unnormalised, r.xMin, strideX, i, last, keep, kept);
+      for (int k = 0; k < kept; ++k) walk.Emit(keep[k], *unnormalised);
+      i = next;
+    }
+    walk.Close();
+    return true;
+  }
   bool alongX = true;
   std::size_t i = first;
   std::size_t keep[4];

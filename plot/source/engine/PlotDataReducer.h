@@ -13,6 +13,7 @@
 // When the config knows how many device pixel columns the view draws across the visible width,
 // the grid takes that many buckets, however wide the screen, so that it falls on them.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "plot/PlotApi.h"
@@ -48,9 +49,25 @@ class PLOT_API PlotDataReducer {
     std::size_t start = static_cast<std::size_t>(-1);
     std::size_t kept = 0;
   };
+  // A run whose normalised values are known only at its ends: value k of the run is
+  // (x[k] - xMin) / xSpan, (y[k] - yMin) / ySpan, the very division the normaliser makes. Its x
+  // never falls, every value is finite, both spans are positive, and the run lies inside the
+  // visible X range. A curve reduced along X alone is then reduced from these values: a
+  // bucket's end is searched for in x, its extremes found in y, and only the points kept are
+  // divided, which gives the points the normalised run would. `fill` writes the whole
+  // normalised run into the vectors, for a step that needs every value.
+  struct Unnormalised {
+    const double* x = nullptr;
+    const double* y = nullptr;
+    double xMin = 0, xSpan = 1, yMin = 0, ySpan = 1;
+    std::function<void()> fill;
+    double X(std::size_t k) const { return (x[k] - xMin) / xSpan; }
+    double Y(std::size_t k) const { return (y[k] - yMin) / ySpan; }
+  };
   static bool Reduce(DataReductionResult& result, long offset, const DataReductionConfig& config,
                      const std::vector<double>& x, const std::vector<double>& y, std::size_t first,
-                     std::size_t last, bool reducible, LastBucket* lastBucket = nullptr);
+                     std::size_t last, bool reducible, LastBucket* lastBucket = nullptr,
+                     const Unnormalised* unnormalised = nullptr);
   // The first index after the bucket along `along` that starts at i (at most last + 1): along
   // X alone (`grid`), the samples in the same column of the grid from `origin`; else those
   // within `stride` of the bucket's first.

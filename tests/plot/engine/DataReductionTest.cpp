@@ -570,6 +570,63 @@ TEST_F(DataReductionTest, TheWalkMatchesItsPlainReplayPointForPointOnAZoomedNois
   }
 }
 
+// A run reduced from its values before normalisation (only the kept points divided) gives the
+// very points, samples and last bucket that reducing the normalised run gives: over the whole
+// view and a zoom, for X that repeats values, and for Y whose neighbouring values divide alike
+// (a far minimum), where the first sample of a bucket's least value is not that of its least
+// value before the division.
+TEST_F(DataReductionTest, AReductionOfValuesBeforeNormalisationGivesTheNormalisedRunsPoints) {
+  RegressionMode();  // 2000 buckets at ratio 1
+  struct Case {
+    const char* name;
+    double xMin, xSpan, yMin, ySpan;
+    int repeatX;    // each X value this many times
+    double yScale;  // the noise's size
+    DataReductionConfig view;
+  };
+  const int n = 300000;
+  const Case cases[] = {
+      {"noise", 5.0, n * 1e-3, -1.5, 3.0, 1, 1.0, Visible(0, 1, 0, 1)},
+      {"zoom", 5.0, n * 1e-3, -1.5, 3.0, 1, 1.0, Visible(0.25, 0.6, 0.4, 0.45)},
+      {"repeated x", 5.0, n * 1e-3, -1.5, 3.0, 7, 1.0, Visible(0, 1, 0, 1)},
+      {"values that divide alike", 0.0, n * 1e-3, -1e6, 2e6, 1, 1e-9, Visible(0, 1, 0, 1)},
+      {"constant", 0.0, n * 1e-3, -1.0, 2.0, 1, 0.0, Visible(0, 1, 0, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> rawX(n), rawY(n), x(n), y(n);
+    unsigned noise = 777;
+    for (int i = 0; i < n; ++i) {
+      noise = noise * 1103515245u + 12345u;
+      rawX[i] = c.xMin + (i / c.repeatX) * 1e-3 * c.repeatX;
+      rawY[i] = c.yScale * (std::sin(i * 0.002) + ((noise >> 16) % 1000 / 1000.0 - 0.5));
+      x[i] = (rawX[i] - c.xMin) / c.xSpan;
+      y[i] = (rawY[i] - c.yMin) / c.ySpan;
+    }
+    // The run: the samples inside the visible X range.
+    std::size_t first = 0, last = n - 1;
+    while (x[first] < c.view.m_visibleXMin) ++first;
+    while (x[last] > c.view.m_visibleXMax) --last;
+    PlotDataReducer::Unnormalised values;
+    values.x = rawX.data();
+    values.y = rawY.data();
+    values.xMin = c.xMin, values.xSpan = c.xSpan, values.yMin = c.yMin, values.ySpan = c.ySpan;
+    DataReductionResult expected, got;
+    PlotDataReducer::LastBucket expectedLast, gotLast;
+    ASSERT_TRUE(
+        PlotDataReducer::Reduce(expected, 3, c.view, x, y, first, last, true, &expectedLast));
+    ASSERT_TRUE(
+        PlotDataReducer::Reduce(got, 3, c.view, x, y, first, last, true, &gotLast, &values));
+    EXPECT_GT(expected.m_x.size(), 1000u);
+    EXPECT_EQ(got.startIdxOfSegs, expected.startIdxOfSegs);
+    EXPECT_EQ(got.reducedToOrigIdxMaps, expected.reducedToOrigIdxMaps);
+    EXPECT_EQ(got.m_x, expected.m_x);
+    EXPECT_EQ(got.m_y, expected.m_y);
+    EXPECT_EQ(gotLast.start, expectedLast.start);
+    EXPECT_EQ(gotLast.kept, expectedLast.kept);
+  }
+}
+
 // A grid bucket holds the samples whose column, floor((x - origin) / stride + 0.5), is that of
 // its first: also for values a unit in the last place either side of a column edge, on grids
 // far from 0 and with strides that are not exact in binary, where a bound computed once would
