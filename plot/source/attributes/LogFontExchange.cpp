@@ -6,10 +6,10 @@
 
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
-#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
+#include "plot/PlotAttributeImpl.h"
 #include "plot/SettingRanges.h"
 
 namespace {
@@ -25,31 +25,18 @@ io::ReadError ExchangeLong(io::CBlock& block, bool reading, const wchar_t* key, 
   return r;
 }
 
-// The record's keys, in the saved order.
-constexpr const wchar_t* kFontKeys[] = {
-    L"Height",  L"Width",        L"Escapement",    L"Orientation", L"Weight",
-    L"Italic",  L"Underline",    L"StrikeOut",     L"CharSet",     L"OutPrecision",
-    L"ClipPrecision", L"Quality", L"PitchAndFamily", L"FaceName"};
-
-// A damaged file's record missing one of its values that stands beside the record, in the block
-// that holds it (a line swapped with the record's first or last), takes it back, said with
-// 45181 naming the key: the holder reads no such key, and the value would be lost in silence.
-void TakeBackStrayValues(const io::CBlock& parent, io::CBlock& record) {
-  for (const wchar_t* key : kFontKeys) {
-    if (record.FindValue(key) != nullptr) continue;
-    const io::CBlock_named_value* stray = parent.FindValue(key);
-    if (stray == nullptr) continue;
-    record.AddValue(key, stray->GetBlockValue());
-    PostSavedValueRepaired(key, stray->GetBlockValue(), AString(L"moved"));
-  }
-}
-
 // The two font records differ only in the item type of their LONG fields.
 template <class LongItem>
 io::ReadError ExchangeFont(io::CBlock& parent, bool reading, const AString& key, LOGFONTA& lf) {
   return io::DoDataExchangeSubBlock(parent, reading, key, [&](io::CBlock& block) {
     io::CReadError err;
-    if (reading) TakeBackStrayValues(parent, block);
+    if (reading) {
+      LOGFONTA written = lf;
+      io::CBlock expected(block.GetName());
+      static_cast<void>(ExchangeFont<LongItem>(expected, false, key, written));
+      const io::CBlock_item* record = expected.Find(key, io::CBlock_item::kBlockItem);
+      if (record != nullptr) TakeBackValuesBeside(parent, *record->AsBlock(), block);
+    }
     // Heights and widths in pixels (a negative height is the character height), angles in
     // tenths of a degree, weights from thin to heavy.
     // A height of either sign, or 0 for the face's own.
