@@ -43,11 +43,10 @@ io::ReadError BasePlotAttribute::DoDataExchangeEmbedded(io::CBlock& block, bool 
   });
 }
 
-void TakeBackValuesBeside(const io::CBlock& parent, const io::CBlock& expected,
-                          io::CBlock& read) {
+void TakeBackValuesBeside(const io::CBlock& parent, const io::CBlock& expected, io::CBlock& read) {
   std::size_t at = 0;
-  while (at < parent.Size() && !(parent.Item(at)->IsBlock() &&
-                                 parent.Item(at)->GetName() == read.GetName()))
+  while (at < parent.Size() &&
+         !(parent.Item(at)->IsBlock() && parent.Item(at)->GetName() == read.GetName()))
     ++at;
   if (at == parent.Size()) return;
   for (const std::size_t beside : {at - 1, at + 1}) {

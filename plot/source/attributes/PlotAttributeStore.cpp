@@ -113,9 +113,9 @@ AString ClassOfEntry(const io::CBlock& mainBlock) {
         ++count->second;
     }
   }
-  const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-    return a.second < b.second;
-  });
+  const auto most =
+      std::max_element(counts.begin(), counts.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
   return most == counts.end() ? AString() : most->first;
 }
 
