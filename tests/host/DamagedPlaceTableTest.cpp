@@ -298,6 +298,10 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
        true},
       {8, "SubMapItem (their line 218) spliced in at line 942",
        "[CartesianGridDescAttribute, 13, moved]"},
+      // ... and a map's settings, of an id the plot's own map settings hold, among an axis's:
+      // the plot's own kept.
+      {8, "SubMapItem (their line 1327) spliced in at line 405", "[MapAttribute, 9, dropped]",
+       true},
   };
   for (const Row& row : rows) {
     const support::SavedKind& kind = support::kSavedKinds[row.kind];

@@ -507,11 +507,10 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
     VelmarTypeInfo type;
     long id;
     std::unique_ptr<IPlotAttribute> attrib;
+    bool stray = false;       // its owner id does not stand, or another of its entry's has it
+    bool outOfEntry = false;  // of another class than its entry's
   };
   std::vector<ReadItem> items;
-  // Of each owner id that stands, over the whole map: a class's entry spliced in from another
-  // plot repeats the class, and its ids are no more the owners' than the entry's own.
-  std::map<std::pair<VelmarTypeInfo, long>, int> holders;
   for (const auto& mainItem : mapBlock) {
     const io::CBlock* mainBlock = mainItem->AsBlock();
     if (mainBlock == nullptr) {
@@ -519,6 +518,8 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       continue;
     }
     const AString entryClass = ClassOfEntry(*mainBlock);
+    const std::size_t firstOfEntry = items.size();
+    std::map<std::pair<VelmarTypeInfo, long>, int> holders;  // of each owner id that stands
     io::CReadError record;
     for (const auto& subItem : *mainBlock) {
       const io::CBlock* subBlock = subItem->AsBlock();
@@ -535,10 +536,6 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       std::unique_ptr<IPlotAttribute> attrib(ReadSavedAttribute(itemBlock, record));
       if (attrib == nullptr) continue;
       const VelmarTypeInfo type = GetSavedAttribType(*attrib);
-      // Settings of another class than their entry's are kept (the next save files them in
-      // their own class's entry), and that is said.
-      if (!entryClass.IsEmpty() && attrib->GetItemName() != entryClass)
-        PostSavedValueRepaired(attrib->GetItemName(), saved, AString(L"moved"));
       const auto original = std::find_if(
           seen.begin(), seen.end(), [subBlock](const auto& s) { return *s.first == *subBlock; });
       if (original != seen.end()) {
@@ -549,25 +546,38 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       }
       seen.emplace_back(subBlock, attrib.get());
       if (stands) ++holders[{type, id}];
+      const bool outOfEntry = !entryClass.IsEmpty() && attrib->GetItemName() != entryClass;
       items.push_back({.saved = saved,
                        .type = type,
                        .id = stands ? id : LONG_MIN,
-                       .attrib = std::move(attrib)});
+                       .attrib = std::move(attrib),
+                       .stray = !stands,
+                       .outOfEntry = outOfEntry});
     }
+    for (std::size_t i = firstOfEntry; i < items.size(); ++i)
+      items[i].stray = items[i].stray || holders[{items[i].type, items[i].id}] > 1;
     total += record;
   }
-  // Each read attribute is filed under its own saved type, not under the type of the map's
-  // first attribute: in a well-formed map all are of one type and both agree, and a stray
-  // attribute of another type stays findable. Where the store already holds an attribute
-  // of that type and id, the stored one stays and the read one goes.
-  for (ReadItem& item : items) {
-    const auto shared = holders.find({item.type, item.id});
-    if (shared == holders.end() || shared->second > 1) {
-      m_pMap->strays.push_back(
-          {.saved = item.saved, .type = item.type, .attrib = std::move(item.attrib)});
-      continue;
+  // Each read attribute is filed under its own saved type, not under the type of its entry:
+  // in a well-formed map all of an entry are of one type and both agree. Those in their own
+  // class's entry first: where the store already holds an attribute of that type and id (an
+  // entry of the class saved twice, or settings of another class among an entry's), the one
+  // held stays and the other is dropped, said naming its class. Settings of another class
+  // kept (the next save files them in their own class's entry) are said too.
+  for (const bool outOfEntry : {false, true}) {
+    for (ReadItem& item : items) {
+      if (item.outOfEntry != outOfEntry || item.attrib == nullptr) continue;
+      if (item.stray) {
+        m_pMap->strays.push_back(
+            {.saved = item.saved, .type = item.type, .attrib = std::move(item.attrib)});
+        continue;
+      }
+      const AString name = item.attrib->GetItemName();
+      const bool placed =
+          m_pMap->classes[item.type].try_emplace(item.id, std::move(item.attrib)).second;
+      if (!placed || outOfEntry)
+        PostSavedValueRepaired(name, item.saved, AString(placed ? L"moved" : L"dropped"));
     }
-    m_pMap->classes[item.type].try_emplace(item.id, std::move(item.attrib));
   }
   return total;
 }
