@@ -568,6 +568,9 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
     for (ReadItem& item : items) {
       if (item.outOfEntry != outOfEntry || item.attrib == nullptr) continue;
       if (item.stray) {
+        // Its owner is judged with the other strays; that it stood out of its entry is said.
+        if (outOfEntry)
+          PostSavedValueRepaired(item.attrib->GetItemName(), item.saved, AString(L"moved"));
         m_pMap->strays.push_back(
             {.saved = item.saved, .type = item.type, .attrib = std::move(item.attrib)});
         continue;
