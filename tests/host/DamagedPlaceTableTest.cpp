@@ -288,6 +288,20 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
        "[PlotAttributeStoreMap, TraceCharacteristicsMgr, dropped]"},
       {0, "lines 688 and 689 swapped", "[CurrentMarkerID, ReferenceCurves, dropped]"},
       {0, "lines 493 and 494 swapped", "[ItemID, PerViewPlotAttributeStoreMap, dropped]"},
+      // A settings value swapped out of its block: a line's colour (rect.blk 164), a font's
+      // face (bode.blk 343), taken back.
+      {0, "lines 164 and 165 swapped", "[LineColor, 255, moved]", true},
+      {8, "lines 343 and 344 swapped", "[FaceName, Arial, moved]", true},
+      // Another kind's settings in an entry of bode.blk's stores: a font beside a map's own
+      // settings (dropped, the map's kept), a grid's among a view's layouts (kept, said).
+      {8, "FontAttribute (their line 336) spliced in at line 863", "[FontAttribute, 24, dropped]",
+       true},
+      {8, "SubMapItem (their line 218) spliced in at line 942",
+       "[CartesianGridDescAttribute, 13, moved]"},
+      // ... and a map's settings, of an id the plot's own map settings hold, among an axis's:
+      // the plot's own kept.
+      {8, "SubMapItem (their line 1327) spliced in at line 405", "[MapAttribute, 9, dropped]",
+       true},
   };
   for (const Row& row : rows) {
     const support::SavedKind& kind = support::kSavedKinds[row.kind];

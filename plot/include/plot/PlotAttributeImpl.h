@@ -28,6 +28,14 @@ struct PlotAttributeName {
   wchar_t text[N];
 };
 
+// A damaged file's sub-block `read` (a copy of the first sub-block of its name in `parent`)
+// missing a value that `expected` (the same sub-block as the reader writes it) holds, where the
+// item just before or after the sub-block in `parent` is that value (a line swapped with the
+// sub-block's first or last line): the value is added back to `read`, said with 45181 naming
+// its key, so that it is not lost in silence. The holder reads no such key.
+PLOT_API void TakeBackValuesBeside(const io::CBlock& parent, const io::CBlock& expected,
+                                   io::CBlock& read);
+
 // How a class keeps its default object.
 enum class PLOT_API PlotAttributeDefault {
   kUntilExit,   // a function-static object, destroyed at process exit
@@ -71,6 +79,11 @@ class PLOT_API PlotAttributeImpl : public Base {
 
   io::ReadError DoDataExchange(io::CBlock& parent, bool reading) override {
     return io::DoDataExchangeSubBlock(parent, reading, *this, [&](io::CBlock& block) {
+      if (reading) {
+        io::CBlock expected(block.GetName());
+        static_cast<void>(DoDataExchangeFields(expected, false));
+        TakeBackValuesBeside(parent, expected, block);
+      }
       return DoDataExchangeFields(block, reading);
     });
   }

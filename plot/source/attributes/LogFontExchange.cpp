@@ -9,6 +9,7 @@
 #include "kxcore/io/CReadError.h"
 #include "kxcore/io/DataExchange.h"
 #include "kxcore/io/SubBlockExchange.h"
+#include "plot/PlotAttributeImpl.h"
 #include "plot/SettingRanges.h"
 
 namespace {
@@ -29,6 +30,13 @@ template <class LongItem>
 io::ReadError ExchangeFont(io::CBlock& parent, bool reading, const AString& key, LOGFONTA& lf) {
   return io::DoDataExchangeSubBlock(parent, reading, key, [&](io::CBlock& block) {
     io::CReadError err;
+    if (reading) {
+      LOGFONTA written = lf;
+      io::CBlock expected(block.GetName());
+      static_cast<void>(ExchangeFont<LongItem>(expected, false, key, written));
+      const io::CBlock_item* record = expected.Find(key, io::CBlock_item::kBlockItem);
+      if (record != nullptr) TakeBackValuesBeside(parent, *record->AsBlock(), block);
+    }
     // Heights and widths in pixels (a negative height is the character height), angles in
     // tenths of a degree, weights from thin to heavy.
     // A height of either sign, or 0 for the face's own.

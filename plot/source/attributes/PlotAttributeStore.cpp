@@ -86,6 +86,66 @@ void WriteStoreMap(io::CBlock& parent, const std::map<VelmarTypeInfo, Inner>& cl
   parent << mapBlock;
 }
 
+// Whether a block's name is that of a class of settings a store keeps.
+bool IsSettingsClass(const AString& name) {
+  return std::unique_ptr<IPlotAttribute>(CreateSavedAttribute(name)) != nullptr;
+}
+
+// The class of settings a class's entry of the map holds: the one most of its entries hold (of
+// as many, the first). Each class is saved in an entry of its own, so a block of another class
+// among them came from elsewhere in a damaged file. Empty when no entry holds a known class.
+AString ClassOfEntry(const io::CBlock& mainBlock) {
+  std::vector<std::pair<AString, int>> counts;  // in the order first met
+  for (const auto& subItem : mainBlock) {
+    const io::CBlock* subBlock = subItem->AsBlock();
+    if (subBlock == nullptr) continue;
+    std::vector<AString> named;  // each class once per item
+    for (const io::CBlock* inner : io::GetSubBlocks_G(*subBlock)) {
+      const AString& name = inner->GetName();
+      if (std::find(named.begin(), named.end(), name) != named.end() || !IsSettingsClass(name))
+        continue;
+      named.push_back(name);
+      auto count = std::find_if(counts.begin(), counts.end(),
+                                [&name](const auto& c) { return c.first == name; });
+      if (count == counts.end())
+        counts.emplace_back(name, 1);
+      else
+        ++count->second;
+    }
+  }
+  const auto most =
+      std::max_element(counts.begin(), counts.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == counts.end() ? AString() : most->first;
+}
+
+// An item of the map that holds the settings of more than one class (a block of another
+// class's entry spliced or moved in beside its own) keeps one: the class of its entry where it
+// holds it, else its first. The others are dropped, each said naming its class and the owner id
+// read.
+io::CBlock OneClassOfItem(const io::CBlock& subBlock, const AString& entryClass,
+                          const io::CBlock_value& savedID) {
+  std::vector<const io::CBlock*> classes;
+  for (const io::CBlock* inner : io::GetSubBlocks_G(subBlock))
+    if (IsSettingsClass(inner->GetName())) classes.push_back(inner);
+  if (classes.size() < 2) return subBlock;
+  const auto ownClass = std::find_if(classes.begin(), classes.end(), [&](const io::CBlock* b) {
+    return b->GetName() == entryClass;
+  });
+  const io::CBlock* kept = ownClass != classes.end() ? *ownClass : classes.front();
+  io::CBlock one(subBlock.GetName());
+  for (const auto& item : subBlock) {
+    const io::CBlock* inner = item->AsBlock();
+    if (inner == nullptr || inner == kept ||
+        std::find(classes.begin(), classes.end(), inner) == classes.end()) {
+      one.Add(item->Clone());
+      continue;
+    }
+    PostSavedValueRepaired(inner->GetName(), savedID, AString(L"dropped"));
+  }
+  return one;
+}
+
 }  // namespace
 
 PlotAttributeStore::PlotAttributeStore() = default;
@@ -441,20 +501,24 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
   if (!m_pMap) m_pMap = std::make_unique<TypeMap>();
   io::CReadError total;
   std::vector<std::pair<const io::CBlock*, const IPlotAttribute*>> seen;  // the blocks read
+  // The attributes in the saved order, with their saved owner ids.
+  struct ReadItem {
+    io::CBlock_value saved;
+    VelmarTypeInfo type;
+    long id;
+    std::unique_ptr<IPlotAttribute> attrib;
+    bool stray = false;       // its owner id does not stand, or another of its entry's has it
+    bool outOfEntry = false;  // of another class than its entry's
+  };
+  std::vector<ReadItem> items;
   for (const auto& mainItem : mapBlock) {
     const io::CBlock* mainBlock = mainItem->AsBlock();
     if (mainBlock == nullptr) {
       PostEntryLeftOut(mainItem->GetName());
       continue;
     }
-    // The attributes of one class in the saved order, with their saved owner ids.
-    struct ReadItem {
-      io::CBlock_value saved;
-      VelmarTypeInfo type;
-      long id;
-      std::unique_ptr<IPlotAttribute> attrib;
-    };
-    std::vector<ReadItem> items;
+    const AString entryClass = ClassOfEntry(*mainBlock);
+    const std::size_t firstOfEntry = items.size();
     std::map<std::pair<VelmarTypeInfo, long>, int> holders;  // of each owner id that stands
     io::CReadError record;
     for (const auto& subItem : *mainBlock) {
@@ -463,15 +527,15 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
         PostEntryLeftOut(subItem->GetName());
         continue;
       }
-      io::CBlock itemBlock(*subBlock);
-      const io::CBlock_named_value* savedID = itemBlock.FindValue(kOwnerKey);
+      const io::CBlock_named_value* savedID = subBlock->FindValue(kOwnerKey);
       long id = id::invalidID;
       const bool stands = savedID != nullptr && savedID->GetValue(id) && IsOwnerID(id);
+      const io::CBlock_value saved =
+          savedID ? savedID->GetBlockValue() : io::CBlock_value(AString(L"?"));
+      io::CBlock itemBlock = OneClassOfItem(*subBlock, entryClass, saved);
       std::unique_ptr<IPlotAttribute> attrib(ReadSavedAttribute(itemBlock, record));
       if (attrib == nullptr) continue;
       const VelmarTypeInfo type = GetSavedAttribType(*attrib);
-      const io::CBlock_value saved =
-          savedID ? savedID->GetBlockValue() : io::CBlock_value(AString(L"?"));
       const auto original = std::find_if(
           seen.begin(), seen.end(), [subBlock](const auto& s) { return *s.first == *subBlock; });
       if (original != seen.end()) {
@@ -482,27 +546,26 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       }
       seen.emplace_back(subBlock, attrib.get());
       if (stands) ++holders[{type, id}];
+      const bool outOfEntry = !entryClass.IsEmpty() && attrib->GetItemName() != entryClass;
       items.push_back({.saved = saved,
                        .type = type,
                        .id = stands ? id : LONG_MIN,
-                       .attrib = std::move(attrib)});
+                       .attrib = std::move(attrib),
+                       .stray = !stands,
+                       .outOfEntry = outOfEntry});
     }
-    total += record;
-    // Each read attribute is filed under its own saved type, not under the type of the map's
-    // first attribute: in a well-formed map all are of one type and both agree, and a stray
-    // attribute of another type stays findable. Where the store already holds an attribute
-    // of that type and id, the stored one stays and the read one goes.
     // Settings are saved in ascending owner order. Of two of one class and owner apart in the
-    // file, the one out of that order had its owner id damaged to the other's: the other
+    // entry, the one out of that order had its owner id damaged to the other's: the other
     // stands, and the damaged one is set aside for the item that lacks it.
-    auto outOfOrder = [&items](std::size_t at) {
+    auto outOfOrder = [&items, firstOfEntry](std::size_t at) {
       auto before = [&items](std::size_t a, std::size_t b) {
         return items[a].id == LONG_MIN || items[b].id == LONG_MIN || items[a].id < items[b].id;
       };
-      return (at > 0 && !before(at - 1, at)) || (at + 1 < items.size() && !before(at, at + 1));
+      return (at > firstOfEntry && !before(at - 1, at)) ||
+             (at + 1 < items.size() && !before(at, at + 1));
     };
     std::vector<bool> standsAlone(items.size(), false);
-    for (std::size_t a = 0; a < items.size(); ++a) {
+    for (std::size_t a = firstOfEntry; a < items.size(); ++a) {
       const auto shared = holders.find({items[a].type, items[a].id});
       if (shared == holders.end() || shared->second != 2) continue;
       std::size_t b = a + 1;
@@ -513,15 +576,33 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       const bool bOut = outOfOrder(b);
       if (aOut != bOut) standsAlone[aOut ? b : a] = true;
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      ReadItem& item = items[i];
-      const auto shared = holders.find({item.type, item.id});
-      if (shared == holders.end() || (shared->second > 1 && !standsAlone[i])) {
+    for (std::size_t i = firstOfEntry; i < items.size(); ++i)
+      items[i].stray = items[i].stray ||
+                       (holders[{items[i].type, items[i].id}] > 1 && !standsAlone[i]);
+    total += record;
+  }
+  // Each read attribute is filed under its own saved type, not under the type of its entry:
+  // in a well-formed map all of an entry are of one type and both agree. Those in their own
+  // class's entry first: where the store already holds an attribute of that type and id (an
+  // entry of the class saved twice, or settings of another class among an entry's), the one
+  // held stays and the other is dropped, said naming its class. Settings of another class
+  // kept (the next save files them in their own class's entry) are said too.
+  for (const bool outOfEntry : {false, true}) {
+    for (ReadItem& item : items) {
+      if (item.outOfEntry != outOfEntry || item.attrib == nullptr) continue;
+      if (item.stray) {
+        // Its owner is judged with the other strays; that it stood out of its entry is said.
+        if (outOfEntry)
+          PostSavedValueRepaired(item.attrib->GetItemName(), item.saved, AString(L"moved"));
         m_pMap->strays.push_back(
             {.saved = item.saved, .type = item.type, .attrib = std::move(item.attrib)});
         continue;
       }
-      m_pMap->classes[item.type].try_emplace(item.id, std::move(item.attrib));
+      const AString name = item.attrib->GetItemName();
+      const bool placed =
+          m_pMap->classes[item.type].try_emplace(item.id, std::move(item.attrib)).second;
+      if (!placed || outOfEntry)
+        PostSavedValueRepaired(name, item.saved, AString(placed ? L"moved" : L"dropped"));
     }
   }
   return total;
