@@ -205,11 +205,11 @@ bool LayoutCartesian(IDraw3DDevice* device, const CRect& available,
       top = 0;
       bottom = 1;
     }
-    // The squeezed margin still holds whole x-marker boxes and the scroller where it has room
+    // A squeezed margin still holds whole x-marker boxes and the scroller where it has room
     // for them: their text and thumb do not shrink. The gap shrinks with the margin and the
     // X axis's band takes what is left (its labels stand at its top, its title room goes
     // first), so that nothing under the plot runs past the window.
-    if (wanted > 0 && bottom < wanted) {
+    if (fits && bottom < wanted && !drawings.bandsPlacedByOwner) {
       gap = static_cast<int>(static_cast<long long>(gap) * bottom / wanted);
       xBandHeight = std::clamp(bottom - gap - markersHeight - scrollerHeight, 0, d[AXIS_X]);
     }
