@@ -973,26 +973,19 @@ const BoxCase kBoxCases[] = {
 };
 
 // The cases not yet run at the smallest size (160x120), where they fail: over a contour the
-// colour key leaves no room for the note, which is refused; a marker's label and an x-marker's
-// tag do not answer on part of their outline; the digital marker table's column header answers
+// colour key leaves no room for the note, which is refused; a marker's label does not answer on
+// part of its outline; the second of two x-marker tags is drawn a few rows taller than the room
+// kept for it and runs past the window's bottom, and on the digital plot the legend in its
+// default place lies over the tag; the digital marker table's column header answers
 // one column left of its frame; the Nyquist delta table's tracker is drawn one pixel past its
 // frame. Each is to be mended and taken off this list.
 bool NotYetAtTheSmallestSize(const std::string& name) {
-  static const std::set<std::string> names{"contour-note",
-                                           "smith-contour-note",
-                                           "rect-marker-label",
-                                           "polar-marker-label",
-                                           "pattern-marker-label",
-                                           "smith-marker-label",
-                                           "bode-marker-label",
-                                           "stacked-marker-label",
-                                           "nyquist-marker-label",
-                                           "bode-xmarker-tag",
-                                           "digital-xmarker-tag",
-                                           "rect-xmarker-tag-not-current",
-                                           "bode-xmarker-tag-not-current",
-                                           "digital-xmarker-tag-not-current",
-                                           "digital-marker-table"};
+  static const std::set<std::string> names{
+      "contour-note",        "smith-contour-note",           "rect-marker-label",
+      "polar-marker-label",  "pattern-marker-label",         "smith-marker-label",
+      "bode-marker-label",   "stacked-marker-label",         "nyquist-marker-label",
+      "digital-xmarker-tag", "rect-xmarker-tag-not-current", "digital-xmarker-tag-not-current",
+      "digital-marker-table"};
   return names.contains(name);
 }
 

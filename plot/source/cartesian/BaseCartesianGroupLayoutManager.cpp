@@ -49,11 +49,13 @@ bool BaseCartesianGroupLayoutManager::ComputeGroupLayout(
   }
   layout.m_subViewID = m_groupID;
   layout.m_viewID = m_thumbAreaID;
+  CartesianLayoutHelper::GroupDrawings laid = group;
+  laid.bandsPlacedByOwner = m_bandsPlacedByOwner;
   for (int pass = 0;; ++pass) {
     ComputeLayout(layout.m_plotLayout, device, drawings, false);
     if (!CartesianLayoutHelper::LayoutCartesian(
             device, CRect(available.left, available.top, available.right, available.bottom),
-            m_context, group, rightAllowance, leftAllowance, layout))
+            m_context, laid, rightAllowance, leftAllowance, layout))
       return false;
     if (pass == 1 || !PublishedFormatsDiffer(layout)) return true;
     PublishTickFormats(layout);

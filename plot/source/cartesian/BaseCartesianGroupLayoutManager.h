@@ -25,6 +25,8 @@ class PLOT_API BaseCartesianGroupLayoutManager : public BaseLayoutManager,
   const CartesianLayoutData& GetCartesianLayoutData() const { return m_layoutData; }
   bool IsLayoutDataInitialized() const { return m_bLayoutDataInitialized; }
   bool IsCurveDepLayoutDataInitialized() const { return m_bCurveDepLayoutDataInitialized; }
+  // The owner (a stacked plot) moves the bands under the plot itself: see GroupDrawings.
+  void SetBandsPlacedByOwner(bool placed) { m_bandsPlacedByOwner = placed; }
 
  protected:
   // The group's record is kept under groupID, the scroller's thumb area under thumbAreaID.
@@ -52,4 +54,5 @@ class PLOT_API BaseCartesianGroupLayoutManager : public BaseLayoutManager,
   bool m_bLayoutDataInitialized = false;
   bool m_bCurveDepLayoutDataInitialized = false;
   CartesianLayoutData m_layoutData;
+  bool m_bandsPlacedByOwner = false;
 };

@@ -188,8 +188,13 @@ bool LayoutCartesian(IDraw3DDevice* device, const CRect& available,
     if (rightAllowance < m) right = std::max(right, m - rightAllowance);
   }
 
+  // What lies under the plot, from its bottom down: the X axis's band, the gap, the x-marker
+  // boxes and the scroller.
+  int xBandHeight = d[AXIS_X];
+  const int scrollerHeight = barHeight + labelHeight + gapAbove;
   const long height = available.Height();
   if (height >= 1 && top + bottom > height) {
+    const int wanted = bottom;
     bool fits = false;
     for (int i = 0; i < kMaxSqueezes && !fits; ++i) {
       top = static_cast<int>(top / kSqueezeFactor);
@@ -200,13 +205,21 @@ bool LayoutCartesian(IDraw3DDevice* device, const CRect& available,
       top = 0;
       bottom = 1;
     }
+    // A squeezed margin still holds whole x-marker boxes and the scroller where it has room
+    // for them: their text and thumb do not shrink. The gap shrinks with the margin and the
+    // X axis's band takes what is left (its labels stand at its top, its title room goes
+    // first), so that nothing under the plot runs past the window.
+    if (fits && bottom < wanted && !drawings.bandsPlacedByOwner) {
+      gap = static_cast<int>(static_cast<long long>(gap) * bottom / wanted);
+      xBandHeight = std::clamp(bottom - gap - markersHeight - scrollerHeight, 0, d[AXIS_X]);
+    }
   }
 
   const CRect& a = available;
   CRect& p = layout.m_plotRect;
   p.SetRect(a.left + left, a.top + top, a.right - right, a.bottom - bottom);
   // The X strip's place, also when the X axis needs no room.
-  const CRect xBand(a.left, p.bottom, a.right, p.bottom + d[AXIS_X]);
+  const CRect xBand(a.left, p.bottom, a.right, p.bottom + xBandHeight);
   if (d[AXIS_X] != 0) layout.m_axisRects[AXIS_X] = xBand;
   if (d[AXIS_Y3] != 0)
     layout.m_axisRects[AXIS_Y3].SetRect(a.left, a.top, a.left + d[AXIS_Y3], p.bottom);

@@ -34,6 +34,9 @@ struct GroupDrawings {
   AxisDrawings yAxes{};
   std::vector<ICartesianXMarkerLayoutDrawing*> xMarkers;
   ICartesianHorizScrollerLayoutDrawing* scroller = nullptr;
+  // The owner moves the X band, the x-marker boxes and the scroller under the rows itself (a
+  // stacked plot's X-axis stack, laid out in a strip of its own): a squeeze keeps their sizes.
+  bool bandsPlacedByOwner = false;
 };
 
 // The tick formats of the record's axes whose spacing is computed, as the group publishes them;

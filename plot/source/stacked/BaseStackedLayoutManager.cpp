@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <list>
+#include <memory>
+#include <utility>
 
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "cartesian/CartesianCurveGroup.h"
@@ -189,8 +191,10 @@ void BaseStackedLayoutManager::SyncStackManagers(const StackDrawings& stackDrawi
   const BaseStackedDisplayTypeManager* manager = GetDisplayTypeManager();
   for (const auto& [stackID, drawings] : stackDrawings) {
     if (m_layoutMgrMap.count(stackID) != 0 || manager == nullptr || mediator == nullptr) continue;
-    m_layoutMgrMap[stackID] = std::make_unique<CartesianLayoutManager>(
+    auto stack = std::make_unique<CartesianLayoutManager>(
         m_doc, m_context, manager->GetStackSubViewID(stackID), mediator->GetScrollerLayoutID());
+    stack->SetBandsPlacedByOwner(true);
+    m_layoutMgrMap[stackID] = std::move(stack);
   }
   std::set<long> laidOut;
   for (const auto& [stackID, drawings] : stackDrawings)

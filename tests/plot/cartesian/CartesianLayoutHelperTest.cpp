@@ -183,6 +183,34 @@ TEST_F(CartesianLayoutTest, MarginsThatDoNotFitAreSqueezed) {
   }
 }
 
+// A squeezed bottom margin holds the x-marker box and the scroller whole, one under the other,
+// and everything under the plot stays inside the room given: the X axis's band takes what the
+// box, the shrunk gap and the scroller leave.
+TEST_F(CartesianLayoutTest, SqueezedMarginsKeepTheBoxesAndTheScrollerInsideTheRoom) {
+  m_available = CRect(0, 0, 10000, 1000);
+  FakeAxis x(AXIS_X, 600);
+  FakeAxis y1(AXIS_Y1, 10, 0, 200);
+  FakeXMarker marker(5, 300);
+  FakeScroller scroller(100, 100, 50);
+  m_drawings.xAxis = &x;
+  SetY(y1);
+  m_drawings.xMarkers = {&marker};
+  m_drawings.scroller = &scroller;
+  ASSERT_TRUE(Lay());
+  // Top 200 and bottom 600 + 300 + 75 + 250 = 1225 in 1000: 133 and 816; the gap 75 * 816 /
+  // 1225 = 49, the band 816 - 49 - 300 - 250 = 217.
+  const CRect& p = m_layout.m_plotRect;
+  EXPECT_EQ(p.top, 133);
+  EXPECT_EQ(p.bottom, 1000 - 816);
+  EXPECT_RECT(m_layout.m_axisRects[AXIS_X], 0, p.bottom, 10000, p.bottom + 217);
+  EXPECT_EQ(m_layout.m_cursorTextBoxTopY.at(5), p.bottom + 217 + 49);
+  EXPECT_EQ(m_layout.m_cursorTextBoxHeight.at(5), 300);
+  const long t = p.bottom + 217 + 300 + 49 + 50;
+  EXPECT_RECT(m_layout.m_hScrollThumbRect, p.left, t, p.right, t + 100);
+  EXPECT_RECT(m_layout.m_hScrollAxisRect, 0, t + 100, 10000, t + 200);
+  EXPECT_LE(m_layout.m_hScrollAxisRect.bottom, 1000);
+}
+
 TEST_F(CartesianLayoutTest, AxisStripsSitBesideAndUnderThePlot) {
   FakeAxis x(AXIS_X, 300, 0, 700);
   FakeAxis y1(AXIS_Y1, 400), y2(AXIS_Y2, 600);
