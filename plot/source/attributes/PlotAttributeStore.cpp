@@ -577,8 +577,8 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
       if (aOut != bOut) standsAlone[aOut ? b : a] = true;
     }
     for (std::size_t i = firstOfEntry; i < items.size(); ++i)
-      items[i].stray = items[i].stray ||
-                       (holders[{items[i].type, items[i].id}] > 1 && !standsAlone[i]);
+      items[i].stray =
+          items[i].stray || (holders[{items[i].type, items[i].id}] > 1 && !standsAlone[i]);
     total += record;
   }
   // Each read attribute is filed under its own saved type, not under the type of its entry:

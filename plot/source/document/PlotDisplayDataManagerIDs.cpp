@@ -182,29 +182,27 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
       }
     return known;
   };
-  // Whether the source's kind draws a class of the settings saved under the drawing id.
-  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
+  // Whether a class of the settings saved under the drawing id passes the test for the source's
+  // kind (false where the kind is not known).
+  auto savedUnderDrawing = [&](long sourceID, long drawingID, auto test) {
     Kind kind = Kind::Axis;
     if (!kindOf(sourceID, kind)) return false;
     const auto held = owners.find(drawingID);
     return held != owners.end() &&
            std::any_of(held->second.begin(), held->second.end(),
-                       [kind](const VelmarTypeInfo& type) {
-                         return SavedOwnerCandidates::DrawnByKind(type, kind);
-                       });
+                       [kind, &test](const VelmarTypeInfo& type) { return test(type, kind); });
+  };
+  // Whether the source's kind draws a class of the settings saved under the drawing id.
+  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
+    return savedUnderDrawing(sourceID, drawingID, &SavedOwnerCandidates::DrawnByKind);
   };
   // Whether the settings saved under the drawing id tell another kind than the source's.
   auto holdsSettingsOfAnotherKind = [&](long sourceID, long drawingID) {
-    Kind kind = Kind::Axis;
-    if (!kindOf(sourceID, kind)) return false;
-    const auto held = owners.find(drawingID);
-    return held != owners.end() &&
-           std::any_of(held->second.begin(), held->second.end(),
-                       [kind](const VelmarTypeInfo& type) {
-                         return SavedOwnerCandidates::TellsAKind(type) &&
-                                !SavedOwnerCandidates::DrawnByKind(type, kind) &&
-                                !SavedOwnerCandidates::KeptByKind(type, kind);
-                       });
+    return savedUnderDrawing(sourceID, drawingID, [](const VelmarTypeInfo& type, Kind kind) {
+      return SavedOwnerCandidates::TellsAKind(type) &&
+             !SavedOwnerCandidates::DrawnByKind(type, kind) &&
+             !SavedOwnerCandidates::KeptByKind(type, kind);
+    });
   };
   // Of entries of one source in a map, the one whose drawing keeps settings the source's kind
   // draws (else the one alone whose drawing keeps none another kind's) is the source's; the
