@@ -81,6 +81,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   static constexpr long kLastID = INT_MAX;
   // A saved next id leaves room for the ids a plot hands out after loading, all within an int.
   static constexpr long kLastSavedNextID = kLastID - (1L << 20);
+  // Whether a read id lies in the range ids are handed out from.
+  static bool InIDRange(long id);
 
   // The owner and the host's plot defaults may be null.
   PlotDisplayDataManager(IPlotOwner* owner, const IPlotDefaults* defaults);

@@ -1,0 +1,299 @@
+#include "plot/PlotDisplayDataManager.h"
+
+// The drawing lists of a saved plot judged once everything is read: of entries naming one source
+// or one drawing, the damaged one is set aside, and a damaged drawing id is found again among the
+// settings nobody claims.
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "datamodel/INoteDataSource.h"
+#include "datamodel/PlotHeaderDataSource.h"
+#include "document/PlotBlockIOUtil.h"
+#include "document/SavedOwnerCandidates.h"
+#include "kxcore/id/Ids.h"
+#include "kxcore/io/CBlock_value.h"
+#include "kxcore/names/VelmarIDServer.h"
+#include "plot/IPlotDataSource.h"
+#include "plot/PlotAttributeManager.h"
+
+namespace {
+
+using Owners = std::map<long, std::set<VelmarTypeInfo>>;
+
+}  // namespace
+
+void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read) {
+  // The saved next id may be the damaged one: an id stands below the largest a plot saves.
+  auto sound = [](const io::CBlock_value& saved, long& id) {
+    return saved.GetValue(id) && InIDRange(id) && id < kLastSavedNextID;
+  };
+  // Ids of sources read: a drawing id that is one of them is the damaged one of the two. A
+  // stock id that is also a drawing's is judged with the stock ids, whose rule holds it the
+  // damaged one; the header's id is the header's whatever a drawing says.
+  std::set<long> readDrawings;
+  for (const ReadDrawingEntry& entry : read) {
+    long drawing = id::invalidID;
+    if (sound(entry.drawing, drawing)) readDrawings.insert(drawing);
+  }
+  std::set<long> sources = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap)
+    if (!readDrawings.count(stockID)) sources.insert(stockID);
+  if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
+  // A pair whose source id names no source read, before a drawing id that names one that has no
+  // other entry in its map, is the pair with its two values swapped: it is taken the right way
+  // round, said with the source id read and the one taken. Judged as read, the source's drawing
+  // would be lost and a pair naming nothing kept in its place.
+  for (ReadDrawingEntry& entry : read) {
+    long source = id::invalidID, drawing = id::invalidID;
+    if (!sound(entry.source, source) || sources.count(source) || !sound(entry.drawing, drawing) ||
+        !sources.count(drawing))
+      continue;
+    const bool listed = std::any_of(read.begin(), read.end(), [&](const ReadDrawingEntry& other) {
+      long id = id::invalidID;
+      return &other != &entry && other.plotType == entry.plotType &&
+             other.transformationKey == entry.transformationKey && other.source.GetValue(id) &&
+             id == drawing;
+    });
+    if (listed) continue;
+    PostSavedValueRepaired(L"TransSrcDwg", entry.source, IDText(drawing));
+    std::swap(entry.source, entry.drawing);
+  }
+  struct Judged {
+    long source = id::invalidID;
+    long drawing = id::invalidID;
+    bool sourceStands = false;
+    bool drawingStands = false;
+  };
+  std::vector<Judged> judged(read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    Judged& j = judged[i];
+    j.sourceStands = sound(read[i].source, j.source);
+    j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing);
+  }
+  // The header is drawn under one key of a plot type: of two entries naming it under two keys,
+  // either source id may be the damaged one, and both wait for the sources asking under their
+  // keys. Two under one key are two entries of one source in a map (below).
+  if (m_pHeaderDs) {
+    std::map<int, std::set<long>> headerKeys;
+    for (std::size_t i = 0; i < read.size(); ++i)
+      if (judged[i].sourceStands && judged[i].source == m_pHeaderDs->GetID())
+        headerKeys[read[i].plotType].insert(read[i].transformationKey);
+    for (std::size_t i = 0; i < read.size(); ++i)
+      if (judged[i].sourceStands && judged[i].source == m_pHeaderDs->GetID() &&
+          headerKeys[read[i].plotType].size() > 1)
+        judged[i].sourceStands = false;
+  }
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  m_pAttrManager->GetViewOwners(owners);
+  using Kind = SavedOwnerCandidates::Kind;
+  // The kind of the source, where the plot knows it.
+  auto kindOf = [&](long sourceID, Kind& kind) {
+    kind = Kind::Axis;
+    bool known = false;
+    if (m_pHeaderDs && m_pHeaderDs->GetID() == sourceID) {
+      kind = Kind::Header;
+      known = true;
+    }
+    for (const auto& [name, stockID] : m_stockNameIDMap)
+      if (!known && stockID == sourceID) known = SavedOwnerCandidates::KindOfStockName(name, kind);
+    for (const auto& [key, id] : m_curveSourceIDMap)
+      if (!known && id == sourceID) {
+        kind = Kind::Curve;
+        known = true;
+      }
+    for (const IPlotDataSource* source : m_sourceList)
+      if (!known && source->GetID() == sourceID && dynamic_cast<const INoteDataSource*>(source)) {
+        kind = Kind::Note;
+        known = true;
+      }
+    return known;
+  };
+  // Whether a class of the settings saved under the drawing id passes the test for the source's
+  // kind (false where the kind is not known).
+  auto savedUnderDrawing = [&](long sourceID, long drawingID, auto test) {
+    Kind kind = Kind::Axis;
+    if (!kindOf(sourceID, kind)) return false;
+    const auto held = owners.find(drawingID);
+    return held != owners.end() &&
+           std::any_of(held->second.begin(), held->second.end(),
+                       [kind, &test](const VelmarTypeInfo& type) { return test(type, kind); });
+  };
+  // Whether the source's kind draws a class of the settings saved under the drawing id.
+  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
+    return savedUnderDrawing(sourceID, drawingID, &SavedOwnerCandidates::DrawnByKind);
+  };
+  // Whether the settings saved under the drawing id tell another kind than the source's.
+  auto holdsSettingsOfAnotherKind = [&](long sourceID, long drawingID) {
+    return savedUnderDrawing(sourceID, drawingID, [](const VelmarTypeInfo& type, Kind kind) {
+      return SavedOwnerCandidates::TellsAKind(type) &&
+             !SavedOwnerCandidates::DrawnByKind(type, kind) &&
+             !SavedOwnerCandidates::KeptByKind(type, kind);
+    });
+  };
+  // Of entries of one source in a map, the one whose drawing keeps settings the source's kind
+  // draws (else the one alone whose drawing keeps none another kind's) is the source's; the
+  // others' source id is the damaged one.
+  std::map<std::tuple<int, long, long>, std::vector<std::size_t>> entriesOfSource;
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (judged[i].sourceStands && judged[i].drawingStands)
+      entriesOfSource[{read[i].plotType, read[i].transformationKey, judged[i].source}].push_back(i);
+  for (const auto& [key, entries] : entriesOfSource) {
+    if (entries.size() < 2) continue;
+    std::vector<std::size_t> drawn;
+    for (std::size_t i : entries)
+      if (drawsSavedSettingsOf(judged[i].source, judged[i].drawing)) drawn.push_back(i);
+    if (drawn.empty())
+      for (std::size_t i : entries)
+        if (!holdsSettingsOfAnotherKind(judged[i].source, judged[i].drawing)) drawn.push_back(i);
+    if (drawn.size() != 1) continue;
+    for (std::size_t i : entries)
+      if (i != drawn.front()) judged[i].sourceStands = false;
+  }
+  // A source id that is a drawing's and no source's read is the damaged one; of two entries of
+  // one source in a map left standing above, or of one drawing, the later is.
+  std::set<long> drawings;
+  for (const Judged& j : judged)
+    if (j.drawingStands) drawings.insert(j.drawing);
+  std::set<std::tuple<int, long, long>> sourcesOfMaps;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    Judged& j = judged[i];
+    if (j.sourceStands && drawings.count(j.source) && !sources.count(j.source))
+      j.sourceStands = false;
+    if (j.sourceStands &&
+        !sourcesOfMaps.insert({read[i].plotType, read[i].transformationKey, j.source}).second)
+      j.sourceStands = false;
+  }
+  std::set<long> standingSources;
+  for (const Judged& j : judged)
+    if (j.sourceStands) standingSources.insert(j.source);
+  // Of entries naming one drawing id, the one whose source's kind draws the settings saved
+  // under the id keeps it; the others' drawing id is the damaged one (else the later entry's).
+  std::map<long, std::vector<std::size_t>> entriesOfDrawing;
+  for (std::size_t i = 0; i < judged.size(); ++i)
+    if (judged[i].sourceStands && judged[i].drawingStands)
+      entriesOfDrawing[judged[i].drawing].push_back(i);
+  // Where that does not tell, an entry whose source's settings wait under an id no entry names
+  // lost its own drawing id: the one entry left keeps the id.
+  std::vector<long> unnamed;
+  for (const auto& [id, types] : owners)
+    if (InIDRange(id) && !sources.count(id) && !entriesOfDrawing.contains(id))
+      unnamed.push_back(id);
+  auto lostItsDrawing = [&](long sourceID) {
+    return std::any_of(unnamed.begin(), unnamed.end(),
+                       [&](long id) { return drawsSavedSettingsOf(sourceID, id); });
+  };
+  for (const auto& [drawing, entries] : entriesOfDrawing) {
+    if (entries.size() < 2) continue;
+    std::vector<std::size_t> drawers;
+    for (std::size_t i : entries)
+      if (drawsSavedSettingsOf(judged[i].source, drawing)) drawers.push_back(i);
+    if (drawers.empty())
+      for (std::size_t i : entries)
+        if (!lostItsDrawing(judged[i].source)) drawers.push_back(i);
+    if (drawers.size() != 1) continue;
+    for (std::size_t i : entries)
+      if (i != drawers.front()) judged[i].drawingStands = false;
+  }
+  std::set<long> drawingsTaken;
+  for (Judged& j : judged)
+    if (j.drawingStands &&
+        (standingSources.count(j.drawing) || !drawingsTaken.insert(j.drawing).second))
+      j.drawingStands = false;
+
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const Judged& j = judged[i];
+    const ReadDrawingEntry& entry = read[i];
+    if (j.sourceStands && j.drawingStands) {
+      m_transformationSrcDwgIDMap[entry.plotType][entry.transformationKey][j.source] = j.drawing;
+    } else if (j.sourceStands || j.drawingStands) {
+      m_asideDrawingEntries.push_back({.plotType = entry.plotType,
+                                       .transformationKey = entry.transformationKey,
+                                       .sourceID = j.sourceStands ? j.source : id::invalidID,
+                                       .drawingID = j.drawingStands ? j.drawing : id::invalidID,
+                                       .saved = j.sourceStands ? entry.drawing : entry.source});
+    } else {
+      PostSavedValueRepaired(L"TransSrcDwg", entry.source, AString(L"dropped"));
+    }
+  }
+}
+
+void PlotDisplayDataManager::RepairAsideDrawingIDs() {
+  std::vector<AsideDrawingEntry*> damaged;
+  for (AsideDrawingEntry& aside : m_asideDrawingEntries)
+    if (aside.drawingID == id::invalidID) damaged.push_back(&aside);
+  if (damaged.empty()) return;
+  // The ids settings are kept under that no source, stock source, sub-view, row, drawing or
+  // view claims are the drawings' the damaged ids meant.
+  std::set<long> claimed = GetIDsOfOwnersButSubViews();
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  std::set<long> owners;
+  m_pAttrManager->GetAllIDs(owners, false);
+  std::vector<long> meant;
+  for (long id : owners)
+    if (InIDRange(id) && id < m_pIDServer->PeekNextID() && !claimed.count(id)) meant.push_back(id);
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    AsideDrawingEntry& aside = *damaged[i];
+    const long taken = meant.size() == damaged.size() ? meant[i] : m_pIDServer->GetNewID();
+    m_transformationSrcDwgIDMap[aside.plotType][aside.transformationKey].emplace(aside.sourceID,
+                                                                                 taken);
+    PostSavedValueRepaired(L"TransSrcDwg", aside.saved, IDText(taken));
+  }
+  std::erase_if(m_asideDrawingEntries,
+                [](const AsideDrawingEntry& aside) { return aside.drawingID == id::invalidID; });
+}
+
+long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformationKey,
+                                                long sourceID) {
+  const auto list = std::find_if(m_asideDrawingLists.begin(), m_asideDrawingLists.end(),
+                                 [&](const AsideDrawingList& a) {
+                                   return a.plotType == plotType && a.drawings.contains(sourceID);
+                                 });
+  if (list != m_asideDrawingLists.end()) {
+    const long taken = list->drawings.at(sourceID);
+    m_transformationSrcDwgIDMap[plotType][transformationKey].insert(list->drawings.begin(),
+                                                                    list->drawings.end());
+    PostSavedValueRepaired(L"TransSrcDwg", list->savedKey,
+                           AString::Format(L"%ld", transformationKey));
+    m_asideDrawingLists.erase(list);
+    return taken;
+  }
+  const auto waiting = std::find_if(
+      m_asideDrawingEntries.begin(), m_asideDrawingEntries.end(), [&](const AsideDrawingEntry& a) {
+        return a.plotType == plotType && a.transformationKey == transformationKey &&
+               a.sourceID == id::invalidID;
+      });
+  if (waiting == m_asideDrawingEntries.end()) return id::invalidID;
+  const long taken = waiting->drawingID;
+  PostSavedValueRepaired(L"TransSrcDwg", waiting->saved, IDText(sourceID));
+  m_asideDrawingEntries.erase(waiting);
+  return taken;
+}
+
+bool PlotDisplayDataManager::AdoptDrawingMapOfNoDoc(int plotType) {
+  std::set<long> shown;
+  for (const IPlotDoc* doc : m_managedDocs)
+    if (const IDisplayTypeManager* manager = doc->GetDisplayTypeManager())
+      shown.insert(manager->GetPlotType());
+  const auto unshown =
+      std::find_if(m_transformationSrcDwgIDMap.begin(), m_transformationSrcDwgIDMap.end(),
+                   [&shown](const auto& entry) { return !shown.contains(entry.first); });
+  if (unshown == m_transformationSrcDwgIDMap.end()) return false;
+  const int saved = unshown->first;
+  PostSavedValueRepaired(L"ID", io::CBlock_value(static_cast<long>(saved)),
+                         AString::Format(L"%d", plotType));
+  auto adopted = m_transformationSrcDwgIDMap.extract(unshown);
+  adopted.key() = plotType;
+  m_transformationSrcDwgIDMap.insert(std::move(adopted));
+  for (AsideDrawingEntry& aside : m_asideDrawingEntries)
+    if (aside.plotType == saved) aside.plotType = plotType;
+  for (AsideDrawingList& aside : m_asideDrawingLists)
+    if (aside.plotType == saved) aside.plotType = plotType;
+  return true;
+}
