@@ -963,3 +963,53 @@ TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
     }
   }
 }
+
+// A complex value's parts are one quantity: where the Nyquist plot's two axes take different
+// prefixes (a real part in millivolts, an imaginary one in microvolts), the marker and delta
+// exports still write both parts, and their differences, in one unit, each reading back as its
+// value.
+TEST(ReadoutText, NyquistPartsShareOneUnitInTheExports) {
+  TempDir dir("readout-parts");
+  std::ofstream(dir / "n.csv", std::ios::binary) << "x,r,i\n0,1.5,0.2\n1,0.3,0.1\n2,3.5,0.6\n";
+  const PlothostResult r = RunReadoutScenario(
+      dir,
+      "create N\ninit N 23 640 480\nadd-trace N 1 1 complex Continuous unit mV csv n.csv x r i\n"
+      "add-delta-marker N a \"Trace 1 : Cartesian\" 0 b \"Trace 1 : Cartesian\" 2\n"
+      "echo case n\nexport-table N Marker m.csv\nexport-table N DeltaMarker d.csv\n");
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  ASSERT_EQ(cases.count("n"), 1u) << r.out;
+  struct Case {
+    const char* table;
+    const char* row;
+    const char* re;
+    const char* im;
+    double wantRe, wantIm;  // SI
+  };
+  const Case table[] = {{"Marker", "a", "Re", "Im", 1.5e-3, 0.2e-3},
+                        {"Marker", "b", "Re", "Im", 3.5e-3, 0.6e-3},
+                        {"DeltaMarker", "\"d(a", "Delta(Re)", "Delta(Im)", 2e-3, 0.4e-3}};
+  for (const Case& c : table) {
+    SCOPED_TRACE(std::string(c.table) + " " + c.row);
+    const Exported e = ReadExport(cases.at("n"), std::string("export-table N ") + c.table);
+    const auto row = e.rows.find(c.row);
+    ASSERT_NE(row, e.rows.end());
+    std::size_t re = e.titles.size(), im = e.titles.size();
+    for (std::size_t k = 0; k < e.titles.size(); ++k) {
+      if (e.titles[k].rfind(std::string(c.re) + " [", 0) == 0) re = k;
+      if (e.titles[k].rfind(std::string(c.im) + " [", 0) == 0) im = k;
+    }
+    ASSERT_LT(re, e.titles.size());
+    ASSERT_LT(im, e.titles.size());
+    EXPECT_EQ(HeaderUnit(e.titles[re]), HeaderUnit(e.titles[im]))
+        << e.titles[re] << " beside " << e.titles[im];
+    // The delta row's name holds the separator: its cells stand one further on.
+    const std::size_t shift = row->second.size() - e.titles.size();
+    for (const auto& [k, want] : {std::pair(re, c.wantRe), std::pair(im, c.wantIm)}) {
+      const std::string fault =
+          JudgeExport(row->second.at(k + shift), HeaderUnit(e.titles[k]), want, Units::kVolt,
+                      /*ownDigits=*/false);
+      EXPECT_EQ(fault, "") << row->second.at(k + shift) << " under " << e.titles[k];
+    }
+  }
+}

@@ -88,6 +88,16 @@ void NyquistCurveGroup::AppendToPair(std::vector<Value>& values) {
   AppendAngleAndMagnitude(values, values[0].GetValue(), values[1].GetValue(), unit);
 }
 
+void NyquistCurveGroup::SharePartUnit(std::vector<Value>& values) {
+  if (values.size() < 2) return;
+  const Units::FullUnitType re = values[0].GetUnits();
+  if (Units::ConvertToUnitType(re) != Units::ConvertToUnitType(values[1].GetUnits())) return;
+  // Each axis picks its own prefix for its span; one value's parts and its magnitude are read
+  // side by side (a marker's row, its export's columns), so they take the real part's.
+  values[1].SetExplicitUnits(re);
+  if (values.size() >= 4) values[3].SetExplicitUnits(re);
+}
+
 Units::FullUnitType NyquistCurveGroup::CurveOwnXUnit(const ICurveDataSource& source) const {
   return source.GetYUnits();
 }
@@ -114,7 +124,10 @@ bool NyquistCurveGroup::GetPlotCoordinateByScreen(std::vector<Value>& out, int x
 bool NyquistCurveGroup::GetCurveDataPoints(std::vector<std::vector<Value>>& points,
                                            unsigned& component, long drawingID) const {
   if (!CartesianCurveGroup::GetCurveDataPoints(points, component, drawingID)) return false;
-  for (std::vector<Value>& point : points) AppendToPair(point);
+  for (std::vector<Value>& point : points) {
+    AppendToPair(point);
+    SharePartUnit(point);
+  }
   return true;
 }
 
@@ -122,6 +135,7 @@ bool NyquistCurveGroup::GetCurveValuesAtSweepIndex(std::vector<Value>& out, int 
                                                    long drawingID) const {
   if (!CartesianCurveGroup::GetCurveValuesAtSweepIndex(out, index, drawingID)) return false;
   AppendToPair(out);
+  SharePartUnit(out);
   return true;
 }
 
@@ -149,5 +163,6 @@ int NyquistCurveGroup::GetCoordinateIndicesForCurve(std::vector<int>& out, long)
 CPlotSnappedData NyquistCurveGroup::Snap(int x, int y, IPlotRefreshContext& context) {
   CPlotSnappedData snapped = CartesianCurveGroup::Snap(x, y, context);
   AppendToPair(snapped.m_values);
+  SharePartUnit(snapped.m_values);
   return snapped;
 }

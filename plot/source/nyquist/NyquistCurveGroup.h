@@ -52,4 +52,7 @@ class PLOT_API NyquistCurveGroup : public CartesianCurveGroup {
                                       Units::FullUnitType unit = Units::knone);
   // The same after every pair of values: (re, im) becomes (re, im, ang, mag).
   static void AppendToPair(std::vector<Value>& values);
+  // The imaginary part and the magnitude shown in the real part's unit, where they are of its
+  // kind: a read-out bar's coordinates stay in their axes' units, a value's parts share one.
+  static void SharePartUnit(std::vector<Value>& values);
 };
