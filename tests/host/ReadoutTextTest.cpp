@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "RunPlothost.h"
@@ -96,16 +97,17 @@ double HalfOfLastShownDigit(const std::wstring& s) {
 }
 
 // Why a read-out text is wrong for the SI value `want` (units of `family`; NaN: any value), or
-// empty. With `anyPrefix` a number without a unit may stand in any unit of the family.
+// empty. With `anyPrefix` a number without a unit may stand in any unit of the family. A text
+// of a display of another precision than the default 4 may be as much longer.
 std::string Judge(const std::string& text, double want, Units::FullUnitType family,
-                  bool anyPrefix = false) {
+                  bool anyPrefix = false, int precision = 4) {
   const std::wstring wide(text.begin(), text.end());
   double number = 0.0;
   const std::size_t used = NumberText::Parse(wide, number);
   if (used == 0) return "not a number";
   const AString numberText(wide.substr(0, used));
   const std::size_t sign = wide[0] == L'-' || wide[0] == L'+' ? 1 : 0;
-  if (used - sign > ReadoutText::LongestFixed(4)) return "longer than a dozen characters";
+  if (used - sign > ReadoutText::LongestFixed(precision)) return "longer than a dozen characters";
   if (std::isnan(want)) return "";
   const AString unitText(wide.substr(used));
   std::vector<Units::FullUnitType> units;
@@ -131,8 +133,8 @@ std::string Judge(const std::string& text, double want, Units::FullUnitType fami
 }
 
 void ExpectReads(const std::string& text, double want, Units::FullUnitType family,
-                 bool anyPrefix = false) {
-  const std::string fault = Judge(text, want, family, anyPrefix);
+                 bool anyPrefix = false, int precision = 4) {
+  const std::string fault = Judge(text, want, family, anyPrefix, precision);
   if (!fault.empty()) ADD_FAILURE() << fault << ": '" << text << "' for " << want;
 }
 
@@ -1012,4 +1014,419 @@ TEST(ReadoutText, NyquistPartsShareOneUnitInTheExports) {
       EXPECT_EQ(fault, "") << row->second.at(k + shift) << " under " << e.titles[k];
     }
   }
+}
+
+namespace {
+
+// The cells of `datatable NAME cells` by the trace its column heads (the header's text before
+// " ["), with the header's unit: the first row's text of each column.
+struct TableCell {
+  std::string text, unit;
+};
+
+std::map<std::string, TableCell> DataTableCells(const std::vector<std::string>& lines,
+                                                const std::string& after) {
+  std::map<int, std::pair<std::string, std::string>> headers;  // column: name, unit
+  std::map<std::string, TableCell> out;
+  bool in = false;
+  for (const std::string& line : lines) {
+    if (line.rfind(after, 0) == 0) in = true;
+    if (!in) continue;
+    if (line.rfind("  header ", 0) == 0) {
+      const int column = std::stoi(line.substr(9));
+      const std::vector<std::string> quoted = Quoted(line);
+      if (quoted.empty()) continue;
+      const std::string unit = HeaderUnit(quoted[0]);
+      const std::size_t open = quoted[0].find(" [");
+      headers[column] = {open == std::string::npos ? quoted[0] : quoted[0].substr(0, open), unit};
+    }
+    if (line.rfind("  row 0: ", 0) != 0) continue;
+    // COLUMN="text"#id ...
+    for (std::size_t at = 9; at < line.size();) {
+      const std::size_t eq = line.find("=\"", at);
+      if (eq == std::string::npos) break;
+      const std::size_t end = line.find('"', eq + 2);
+      const int column = std::stoi(line.substr(at, eq - at));
+      if (headers.count(column))
+        out[headers[column].first] = {line.substr(eq + 2, end - eq - 2), headers[column].second};
+      at = line.find(' ', end);
+      if (at == std::string::npos) break;
+      ++at;
+    }
+    break;
+  }
+  return out;
+}
+
+// The `NAME: TEXT` lines of `coords` and the value panes of `readout` after their headers: each
+// read-out's text by its name.
+std::map<std::string, std::string> Coordinates(const std::vector<std::string>& lines,
+                                               const std::string& after) {
+  std::map<std::string, std::string> out;
+  bool in = false;
+  for (const std::string& line : lines) {
+    if (line.rfind(after, 0) == 0) {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (line.rfind("  ", 0) != 0) break;
+    const std::size_t colon = line.find(": ");
+    if (colon != std::string::npos) out[line.substr(2, colon - 2)] = line.substr(colon + 2);
+  }
+  return out;
+}
+
+std::map<std::string, std::string> ReadoutPanes(const std::vector<std::string>& lines,
+                                                const std::string& after) {
+  std::map<std::string, std::string> out;
+  bool in = false;
+  std::string label;
+  int pane = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind(after, 0) == 0) {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (line.rfind("  ", 0) != 0) break;
+    const std::vector<std::string> quoted = Quoted(line);
+    if (quoted.size() != 1) continue;
+    // Labels and values alternate: a label pane, then its value's.
+    if (pane++ % 2 == 0)
+      label = quoted[0];
+    else
+      out[label] = quoted[0];
+  }
+  return out;
+}
+
+}  // namespace
+
+// The agreement walk on the remaining kinds: a radiation pattern (a complex trace laid out as
+// gain and angle: its marker's magnitude and angle, the largest gain in the legend, the listing,
+// the dump and the exports), a constellation (the marker's Y and the largest in the same
+// places), a data table (each column's cell under its header's unit), a contour and a Smith
+// contour plot (a constant field read at the pointer by the coordinates and the read-out bar)
+// and a statistical eye (its eye measurements in the legend, the listing, the dump and the
+// export; the pointer's read-out over its probability grid). Each value from the generated
+// table reads back as itself to its shown digits, and every place that shows it one text.
+TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
+  const char* walk = std::getenv("PLOT_READOUT_WALK");
+  const bool whole = walk != nullptr && std::string(walk) == "whole";
+  std::vector<int> exponents;
+  std::vector<double> mantissas = {1.0, 1.00001};
+  if (whole) {
+    for (int e = -300; e <= 306; ++e) exponents.push_back(e);
+    mantissas.push_back(1.7);
+  } else {
+    exponents = {-300, -12, 0, 16, 300};
+  }
+  const WalkUnit units[] = {{"V", Units::kVolt, Units::kVolt},
+                            {"mV", Units::kMillivolt, Units::kVolt},
+                            {"none", Units::knone, Units::knone}};
+  struct Item {
+    const WalkUnit* unit;
+    double given;
+  };
+  std::vector<Item> items;
+  for (const int e : exponents)
+    for (const double sign : {1.0, -1.0})
+      for (const double m : mantissas)
+        for (const WalkUnit& u : units) {
+          const double given = sign * m * std::pow(10.0, e);
+          const double si = Units::ConvertToSI(given, u.unit);
+          if (std::isfinite(si) && si != 0 && std::isfinite(given)) items.push_back({&u, given});
+        }
+  constexpr std::size_t kPerPlot = 24;
+  // The angle of every radiation pattern's samples, in radians.
+  constexpr double kAngle = 0.5;
+  TempDir dir("readout-walk-other");
+  std::ostringstream s;
+  std::size_t plots = 0;
+  for (std::size_t first = 0; first < items.size(); first += kPerPlot, ++plots) {
+    const std::size_t last = std::min(items.size(), first + kPerPlot);
+    const std::string file = "o" + std::to_string(plots) + ".csv";
+    {
+      // Two equal samples each: the gain (or Q, or the table's value) and the angle (or I).
+      std::ofstream csv(dir / file, std::ios::binary);
+      csv.precision(17);
+      csv << "x,angle,i";
+      for (std::size_t i = first; i < last; ++i) csv << ",g" << i;
+      csv << "\n";
+      for (int row = 0; row < 2; ++row) {
+        csv << row << "," << kAngle << ",1";
+        for (std::size_t i = first; i < last; ++i) csv << "," << items[i].given;
+        csv << "\n";
+      }
+    }
+    {
+      // A constant field over a grid that covers a Smith chart's disc: magnitude 0 to 1, angle
+      // -180 to 180 degrees.
+      std::ofstream csv(dir / ("f" + file), std::ios::binary);
+      csv.precision(17);
+      csv << "x,y";
+      for (std::size_t i = first; i < last; ++i) csv << ",z" << i;
+      csv << "\n";
+      for (const double y : {-180.0, 0.0, 180.0}) {
+        for (const double x : {0.0, 0.5, 1.0}) {
+          csv << x << "," << y;
+          for (std::size_t i = first; i < last; ++i) csv << "," << items[i].given;
+          csv << "\n";
+        }
+      }
+    }
+    const std::string plot = std::to_string(plots);
+    const auto unitWords = [&](std::size_t i) {
+      return items[i].unit->unit == Units::knone ? std::string()
+                                                 : std::string("unit ") + items[i].unit->name + " ";
+    };
+    // The radiation pattern.
+    s << "create A\ninit A 3 640 480\n";
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-trace A " << i + 1 << " 1 complex Continuous " << unitWords(i) << "name t" << i
+        << " csv " << file << " x g" << i << " angle\n";
+    s << "tc-add A Maximum full\n";
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-marker A m" << i << " \"t" << i << " : Polar\" 0\n";
+    s << "echo case A " << plot << "\ntable A markers\nlegend A\ntcs A values\ndump A\n"
+      << "export-table A Marker m.csv\nexport-table A Legend l.csv\ndestroy A\n";
+    // The constellation: Q over I, one symbol a unit of the sweep.
+    s << "create C\ninit C 6 640 480\n";
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-trace C " << i + 1 << " 1 real Discrete " << unitWords(i) << "name t" << i
+        << " csv " << file << " i g" << i << "\nsampling C " << i + 1 << " 1 1 0 1 csv " << file
+        << " x\n";
+    s << "tc-add C Maximum full\n";
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-marker C m" << i << " \"t" << i << " : Cartesian\" 1\n";
+    s << "echo case C " << plot << "\ntable C markers\nlegend C\ntcs C values\ndump C\n"
+      << "export-table C Marker m.csv\nexport-table C Legend l.csv\ndestroy C\n";
+    // The data table.
+    s << "create T\ninit T 25 4000 480\n";
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-trace T " << i + 1 << " 1 real Continuous " << unitWords(i) << "name t" << i
+        << " csv " << file << " x g" << i << "\n";
+    s << "echo case T " << plot << "\ndatatable T cells\ndestroy T\n";
+    // The contour plots, each field of no unit.
+    for (const auto& [type, name] : {std::pair(7, "K"), std::pair(8, "M")}) {
+      s << "create " << name << "\ninit " << name << " " << type << " 640 480\n";
+      for (std::size_t i = first; i < last; ++i)
+        s << "add-contour " << name << " " << i + 1 << " 1 1 0 0 csv f" << file << " x y z" << i
+          << "\n";
+      s << "echo case " << name << " " << plot << "\ncoords " << name << " 320 240\nreadout "
+        << name << " 320 240\ndestroy " << name << "\n";
+    }
+  }
+  // The statistical eye and the pointer over its probability grid.
+  s << "create E\ninit E 26 600 500\nadd-eye-pmf E 1 1 gen 60 80\ntc-add-eye E\necho case E\n"
+    << "legend E\ntcs E values\ndump E\nexport-table E Legend e.csv\n";
+  for (const int x : {150, 300, 450}) s << "coords E " << x << " 250\nreadout E " << x << " 250\n";
+  s << "checks\n";
+  const PlothostResult r = RunReadoutScenario(dir, s.str(), buildpaths::FastPlothostPath());
+  ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
+  EXPECT_NE(r.out.find("internal checks: 0 new"), std::string::npos) << "an internal check fired";
+  const auto cases = Cases(r.out);
+  std::map<std::string, int> judged;  // texts judged, per kind
+  const auto listing = [](const std::vector<std::string>& lines) {
+    std::map<std::string, std::string> listed;
+    for (const std::string& line : lines) {
+      if (line.find("\"Maximum\":") == std::string::npos) continue;
+      std::istringstream words(line.substr(line.find(':') + 1));
+      std::string word;
+      while (words >> word) {
+        const std::size_t eq = word.find("\"=");
+        if (eq != std::string::npos) listed[word.substr(1, eq - 1)] = word.substr(eq + 2);
+      }
+    }
+    return listed;
+  };
+  const auto exportedAt = [](const Exported& e, const std::string& row, const std::string& title) {
+    for (std::size_t c = 0; c < e.titles.size(); ++c) {
+      if (e.titles[c] != title && e.titles[c].rfind(title + " [", 0) != 0) continue;
+      const auto it = e.rows.find(row);
+      return std::make_pair(
+          it == e.rows.end() || c >= it->second.size() ? std::string("(no cell)") : it->second[c],
+          HeaderUnit(e.titles[c]));
+    }
+    return std::make_pair(std::string("(no column)"), std::string());
+  };
+  for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
+    const std::size_t last = std::min(items.size(), first + kPerPlot);
+    for (const char* kind : {"A", "C"}) {
+      const std::string name = kind;
+      SCOPED_TRACE(name == "A" ? "radiation pattern" : "constellation");
+      const std::vector<std::string>& lines = cases.at(name + " " + std::to_string(plot));
+      const std::map<std::string, std::string> listed = listing(lines);
+      const std::map<std::string, std::string> dumped = DumpedCharacteristics(lines);
+      const Exported markerExport = ReadExport(lines, "export-table " + name + " Marker");
+      const Exported legendExport = ReadExport(lines, "export-table " + name + " Legend");
+      std::map<std::string, std::map<std::string, std::string>> markers, legend;
+      for (int row = 0; row <= static_cast<int>(kPerPlot); ++row) {
+        std::map<std::string, std::string> cells = Row(lines, row, "table " + name + " markers");
+        if (!cells.empty()) markers[cells["Name"]] = cells;
+        cells = Row(lines, row, "legend " + name);
+        if (!cells.empty()) legend[cells["Curve Info"]] = cells;
+      }
+      for (std::size_t i = first; i < last; ++i) {
+        const Item& item = items[i];
+        const double si = Units::ConvertToSI(item.given, item.unit->unit);
+        const std::string t = "t" + std::to_string(i), m = "m" + std::to_string(i);
+        std::ostringstream given;
+        given << t << " = " << item.given << " " << item.unit->name;
+        SCOPED_TRACE(given.str());
+        const std::string column = name == "A" ? "Mag" : "Y";
+        const std::map<std::string, std::string>& row = markers[m];
+        const std::string marker = row.count(column) ? row.at(column) : "(no cell)";
+        // A radiation pattern's rings, as a polar chart's, name no unit: the gain reads as
+        // the SI number there; a constellation's names the trace's.
+        const Units::FullUnitType family = name == "A" ? Units::knone : item.unit->family;
+        ExpectReads(marker, si, family);
+        // The angle is the imaginary part in radians, whatever the gain's unit; a unit with a
+        // prefix still scales it with the gain (left open: the curve builder reads both parts in
+        // SI), so it is judged where the unit has none.
+        const bool angleJudged = name == "A" && Units::ConvertToSI(1.0, item.unit->unit) == 1.0;
+        if (angleJudged) {
+          const std::string angle = row.count("Ang") ? row.at("Ang") : "(no cell)";
+          ExpectReads(angle, kAngle * 180 / std::acos(-1.0), Units::knone);
+        }
+        const std::string largest = legend[t]["Maximum"];
+        EXPECT_EQ(largest, marker) << "the legend and the marker table differ";
+        EXPECT_EQ(listed.count(t) ? listed.at(t) : "(none)", marker)
+            << "the listing and the marker table differ";
+        EXPECT_EQ(dumped.count(t) ? dumped.at(t) : "(none)", marker)
+            << "the dump and the marker table differ";
+        for (const auto& [e, key, title] : {std::tuple(&markerExport, m, column),
+                                            std::tuple(&legendExport, t, std::string("Maximum"))}) {
+          const auto [text, header] = exportedAt(*e, key, title);
+          const std::string fault = JudgeExport(text, header, si, family);
+          if (!fault.empty())
+            ADD_FAILURE() << fault << ": exported '" << text << "' under '" << title << " ["
+                          << header << "]' for " << si;
+        }
+        judged[name == "A" ? "radiation pattern" : "constellation"] += 7 + (angleJudged ? 1 : 0);
+      }
+    }
+    {
+      SCOPED_TRACE("data table");
+      const std::map<std::string, TableCell> cells =
+          DataTableCells(cases.at("T " + std::to_string(plot)), "datatable T cells");
+      for (std::size_t i = first; i < last; ++i) {
+        const Item& item = items[i];
+        const std::string t = "t" + std::to_string(i);
+        const auto it = cells.find(t);
+        if (it == cells.end()) {
+          ADD_FAILURE() << "no cell of " << t;
+          continue;
+        }
+        std::ostringstream given;
+        given << t << " = " << item.given << " " << item.unit->name;
+        SCOPED_TRACE(given.str());
+        // The cell's number in its own unit or, where it names none, its header's, at the
+        // column's own precision (6 until the user sets another).
+        const TableCell& cell = it->second;
+        const bool ownUnit = cell.text.find_last_of("0123456789") + 1 < cell.text.size();
+        ExpectReads(ownUnit || cell.unit.empty() ? cell.text : cell.text + cell.unit,
+                    Units::ConvertToSI(item.given, item.unit->unit), item.unit->family, false, 6);
+        ++judged["data table"];
+      }
+    }
+    for (const auto& [kind, title] : {std::pair("K", "contour"), std::pair("M", "Smith contour")}) {
+      SCOPED_TRACE(title);
+      const std::vector<std::string>& lines = cases.at(kind + (" " + std::to_string(plot)));
+      const std::string name = kind;
+      const std::map<std::string, std::string> coords = Coordinates(lines, "coords " + name);
+      const std::map<std::string, std::string> panes = ReadoutPanes(lines, "readout " + name);
+      for (std::size_t i = first; i < last; ++i) {
+        const Item& item = items[i];
+        // The field has no unit: the number given is its value.
+        const std::string z = "z" + std::to_string(i);
+        std::ostringstream given;
+        given << z << " = " << item.given;
+        SCOPED_TRACE(given.str());
+        const std::string text = coords.count(z) ? coords.at(z) : "(no read-out)";
+        ExpectReads(text, item.given, Units::knone);
+        EXPECT_EQ(panes.count(z) ? panes.at(z) : "(no pane)", text)
+            << "the read-out bar and the coordinates differ";
+        judged[title] += 2;
+      }
+    }
+  }
+  {
+    SCOPED_TRACE("statistical eye");
+    const std::vector<std::string>& lines = cases.at("E");
+    std::map<std::string, std::string> legend, listed;
+    for (const std::string& line : lines) {
+      if (line.rfind("  row ", 0) != 0) continue;
+      const std::vector<std::string> cells = Quoted(line);
+      if (cells.size() == 2) legend[cells[0]] = cells[1];
+    }
+    for (const std::string& line : lines) {
+      const std::vector<std::string> quoted = Quoted(line);
+      const std::size_t eq = line.find("\"=");
+      if (quoted.size() == 2 && eq != std::string::npos && line.find("\":") != std::string::npos)
+        listed[quoted[0]] = line.substr(eq + 2);
+    }
+    std::vector<std::string> dumpNames, dumpTexts;
+    for (const std::string& line : lines) {
+      if (line.find("TraceChars [") != std::string::npos) dumpNames = Quoted(line);
+      if (line.find("\" [") != std::string::npos && line.find("TraceChars") == std::string::npos &&
+          !dumpNames.empty() && dumpTexts.empty()) {
+        dumpTexts = Quoted(line);
+        dumpTexts.erase(dumpTexts.begin());
+      }
+    }
+    const Exported exported = ReadExport(lines, "export-table E Legend");
+    ASSERT_GE(legend.size(), 10u);
+    ASSERT_EQ(dumpNames.size(), dumpTexts.size());
+    int measured = 0;
+    for (const auto& [name, text] : legend) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(listed[name], text) << "the listing and the legend differ";
+      const auto at = std::find(dumpNames.begin(), dumpNames.end(), name);
+      EXPECT_EQ(at == dumpNames.end() ? "(none)" : dumpTexts[at - dumpNames.begin()], text)
+          << "the dump and the legend differ";
+      const auto row = exported.rows.find(name);
+      ASSERT_NE(row, exported.rows.end());
+      ASSERT_EQ(row->second.size(), 2u);
+      if (text == "-") {
+        EXPECT_EQ(row->second[1], text) << "no value exported as a value";
+        continue;
+      }
+      ++measured;
+      const std::wstring cell(row->second[1].begin(), row->second[1].end());
+      double number = 0.0;
+      const std::size_t used = NumberText::Parse(cell, number);
+      ASSERT_GT(used, 0u) << row->second[1];
+      const std::wstring unitText = cell.substr(used);
+      const Units::FullUnitType unit =
+          unitText.empty() ? Units::knone
+                           : Units::GetFullUnitType(AString(unitText), Units::kNoneType);
+      const Units::FullUnitType family =
+          unit == Units::knone ? Units::knone
+                               : Units::GetFullUnitType(Units::ConvertToUnitType(unit), 0);
+      ExpectReads(text, Units::ConvertToSI(number, unit), family);
+      judged["statistical eye"] += 4;
+    }
+    EXPECT_GE(measured, 5) << "the generated eye is open: most measurements have a value";
+    // The pointer over the grid: the coordinates and the read-out bar show one text each.
+    SCOPED_TRACE("probability grid");
+    int panes = 0;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      if (lines[at].rfind("coords E ", 0) != 0) continue;
+      const std::string where = lines[at].substr(9, lines[at].find(':') - 9);
+      const std::map<std::string, std::string> coords = Coordinates(lines, lines[at]);
+      const std::map<std::string, std::string> bar = ReadoutPanes(lines, "readout E " + where);
+      EXPECT_FALSE(coords.empty()) << where;
+      for (const auto& [label, text] : coords) {
+        EXPECT_EQ(bar.count(label) ? bar.at(label) : "(no pane)", text) << label << " at " << where;
+        ExpectReads(text, std::nan(""), Units::knone);
+        judged["PMF"] += 2;
+        ++panes;
+      }
+    }
+    EXPECT_GT(panes, 0);
+  }
+  for (const auto& [kind, count] : judged)
+    std::printf("  %s: %d texts judged\n", kind.c_str(), count);
 }
