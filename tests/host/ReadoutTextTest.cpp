@@ -1148,15 +1148,18 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
     const std::size_t last = std::min(items.size(), first + kPerPlot);
     const std::string file = "o" + std::to_string(plots) + ".csv";
     {
-      // Two equal samples each: the gain (or Q, or the table's value) and the angle (or I).
+      // Three equal samples each: the gain (or Q, or the table's value) and the angle (or I);
+      // and the radiation pattern's gains, the value, the value again and twice the value, so
+      // that a delta marker reads the value as a difference.
       std::ofstream csv(dir / file, std::ios::binary);
       csv.precision(17);
       csv << "x,angle,i";
-      for (std::size_t i = first; i < last; ++i) csv << ",g" << i;
+      for (std::size_t i = first; i < last; ++i) csv << ",g" << i << ",d" << i;
       csv << "\n";
-      for (int row = 0; row < 2; ++row) {
+      for (int row = 0; row < 3; ++row) {
         csv << row << "," << kAngle << ",1";
-        for (std::size_t i = first; i < last; ++i) csv << "," << items[i].given;
+        for (std::size_t i = first; i < last; ++i)
+          csv << "," << items[i].given << "," << (row == 2 ? 2 : 1) * items[i].given;
         csv << "\n";
       }
     }
@@ -1185,12 +1188,14 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
     s << "create A\ninit A 3 640 480\n";
     for (std::size_t i = first; i < last; ++i)
       s << "add-trace A " << i + 1 << " 1 complex Continuous " << unitWords(i) << "name t" << i
-        << " csv " << file << " x g" << i << " angle\n";
+        << " csv " << file << " x d" << i << " angle\n";
     s << "tc-add A Maximum full\n";
     for (std::size_t i = first; i < last; ++i)
-      s << "add-marker A m" << i << " \"t" << i << " : Polar\" 0\n";
-    s << "echo case A " << plot << "\ntable A markers\nlegend A\ntcs A values\ndump A\n"
-      << "export-table A Marker m.csv\nexport-table A Legend l.csv\ndestroy A\n";
+      s << "add-delta-marker A m" << i << " \"t" << i << " : Polar\" 0 p" << i << " \"t" << i
+        << " : Polar\" 2\n";
+    s << "echo case A " << plot << "\ntable A markers\ntable A deltas\nlegend A\ntcs A values\n"
+      << "dump A\nexport-table A Marker m.csv\nexport-table A DeltaMarker d.csv\n"
+      << "export-table A Legend l.csv\ncoords A 320 240\nreadout A 320 240\ndestroy A\n";
     // The constellation: Q over I, one symbol a unit of the sweep.
     s << "create C\ninit C 6 640 480\n";
     for (std::size_t i = first; i < last; ++i)
@@ -1201,7 +1206,8 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
     for (std::size_t i = first; i < last; ++i)
       s << "add-marker C m" << i << " \"t" << i << " : Cartesian\" 1\n";
     s << "echo case C " << plot << "\ntable C markers\nlegend C\ntcs C values\ndump C\n"
-      << "export-table C Marker m.csv\nexport-table C Legend l.csv\ndestroy C\n";
+      << "export-table C Marker m.csv\nexport-table C Legend l.csv\ncoords C 320 240\n"
+      << "readout C 320 240\ndestroy C\n";
     // The data table.
     s << "create T\ninit T 25 4000 480\n";
     for (std::size_t i = first; i < last; ++i)
@@ -1261,12 +1267,23 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
       const std::map<std::string, std::string> dumped = DumpedCharacteristics(lines);
       const Exported markerExport = ReadExport(lines, "export-table " + name + " Marker");
       const Exported legendExport = ReadExport(lines, "export-table " + name + " Legend");
-      std::map<std::string, std::map<std::string, std::string>> markers, legend;
-      for (int row = 0; row <= static_cast<int>(kPerPlot); ++row) {
+      const Exported deltaExport = ReadExport(lines, "export-table " + name + " DeltaMarker");
+      std::map<std::string, std::map<std::string, std::string>> markers, deltas, legend;
+      for (int row = 0; row <= 2 * static_cast<int>(kPerPlot); ++row) {
         std::map<std::string, std::string> cells = Row(lines, row, "table " + name + " markers");
         if (!cells.empty()) markers[cells["Name"]] = cells;
+        cells = Row(lines, row, "table " + name + " deltas");
+        if (!cells.empty()) deltas[cells["Name"]] = cells;
         cells = Row(lines, row, "legend " + name);
         if (!cells.empty()) legend[cells["Curve Info"]] = cells;
+      }
+      // The pointer's read-out: one text in the coordinates and the read-out bar.
+      const std::map<std::string, std::string> coords = Coordinates(lines, "coords " + name);
+      const std::map<std::string, std::string> bar = ReadoutPanes(lines, "readout " + name);
+      EXPECT_FALSE(coords.empty());
+      for (const auto& [label, text] : coords) {
+        EXPECT_EQ(bar.count(label) ? bar.at(label) : "(no pane)", text) << label;
+        ExpectReads(text, std::nan(""), Units::knone);
       }
       for (std::size_t i = first; i < last; ++i) {
         const Item& item = items[i];
@@ -1290,21 +1307,52 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
           const std::string angle = row.count("Ang") ? row.at("Ang") : "(no cell)";
           ExpectReads(angle, kAngle * 180 / std::acos(-1.0), Units::knone);
         }
+        // The radiation pattern's second marker stands on twice the value, the larger of the two
+        // where the value is positive; the constellation's samples are all the value.
+        const std::string p = "p" + std::to_string(i);
+        const bool twiceIsLarger = name == "A" && si > 0;
+        const std::string max =
+            twiceIsLarger ? (markers[p].count(column) ? markers[p].at(column) : "(no cell)")
+                          : marker;
+        if (name == "A") ExpectReads(max, twiceIsLarger ? 2 * si : si, family);
         const std::string largest = legend[t]["Maximum"];
-        EXPECT_EQ(largest, marker) << "the legend and the marker table differ";
-        EXPECT_EQ(listed.count(t) ? listed.at(t) : "(none)", marker)
+        EXPECT_EQ(largest, max) << "the legend and the marker table differ";
+        EXPECT_EQ(listed.count(t) ? listed.at(t) : "(none)", max)
             << "the listing and the marker table differ";
-        EXPECT_EQ(dumped.count(t) ? dumped.at(t) : "(none)", marker)
+        EXPECT_EQ(dumped.count(t) ? dumped.at(t) : "(none)", max)
             << "the dump and the marker table differ";
-        for (const auto& [e, key, title] : {std::tuple(&markerExport, m, column),
-                                            std::tuple(&legendExport, t, std::string("Maximum"))}) {
+        for (const auto& [e, key, title, want] :
+             {std::tuple(&markerExport, m, column, si),
+              std::tuple(&legendExport, t, std::string("Maximum"), twiceIsLarger ? 2 * si : si)}) {
           const auto [text, header] = exportedAt(*e, key, title);
-          const std::string fault = JudgeExport(text, header, si, family);
+          const std::string fault = JudgeExport(text, header, want, family);
           if (!fault.empty())
             ADD_FAILURE() << fault << ": exported '" << text << "' under '" << title << " ["
-                          << header << "]' for " << si;
+                          << header << "]' for " << want;
         }
         judged[name == "A" ? "radiation pattern" : "constellation"] += 7 + (angleJudged ? 1 : 0);
+        if (name != "A") continue;
+        // The delta marker: twice the value less the value, at one angle.
+        const std::string delta = "d(" + m + "," + p + ")";
+        const std::map<std::string, std::string>& deltaRow = deltas[delta];
+        ExpectReads(deltaRow.count("Delta(Mag)") ? deltaRow.at("Delta(Mag)") : "(no cell)", si,
+                    family);
+        ExpectReads(deltaRow.count("Delta(Ang)") ? deltaRow.at("Delta(Ang)") : "(no cell)", 0.0,
+                    Units::knone);
+        // The row's name holds the separator: the export's cells stand one further on.
+        const auto deltaCells = deltaExport.rows.find("\"" + delta.substr(0, delta.find(',')));
+        std::string cell = "(no cell)", header;
+        for (std::size_t c = 0; c < deltaExport.titles.size(); ++c) {
+          if (deltaExport.titles[c].rfind("Delta(Mag)", 0) != 0) continue;
+          header = HeaderUnit(deltaExport.titles[c]);
+          if (deltaCells != deltaExport.rows.end() && c + 1 < deltaCells->second.size())
+            cell = deltaCells->second[c + 1];
+        }
+        const std::string fault = JudgeExport(cell, header, si, family, false);
+        if (!fault.empty())
+          ADD_FAILURE() << fault << ": exported '" << cell << "' under 'Delta(Mag) [" << header
+                        << "]' for " << si;
+        judged["radiation pattern"] += 4;
       }
     }
     {
