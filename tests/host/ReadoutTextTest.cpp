@@ -1299,10 +1299,9 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
         // the SI number there; a constellation's names the trace's.
         const Units::FullUnitType family = name == "A" ? Units::knone : item.unit->family;
         ExpectReads(marker, si, family);
-        // The angle is the imaginary part in radians, whatever the gain's unit; a unit with a
-        // prefix still scales it with the gain (left open: the curve builder reads both parts in
-        // SI), so it is judged where the unit has none.
-        const bool angleJudged = name == "A" && Units::ConvertToSI(1.0, item.unit->unit) == 1.0;
+        // The angle is the imaginary part in radians, whatever the gain's unit (a gain in mV
+        // scales no angle).
+        const bool angleJudged = name == "A";
         if (angleJudged) {
           const std::string angle = row.count("Ang") ? row.at("Ang") : "(no cell)";
           ExpectReads(angle, kAngle * 180 / std::acos(-1.0), Units::knone);

@@ -98,6 +98,23 @@ void PolarCurveGroup::SetUpBuilder() {
     b.SetComponentSources({.m_component = 3, .m_column = 1}, {.m_component = 2, .m_column = 1});
 }
 
+double PolarCurveGroup::AngleScaleOf(const ICurveDataSource& source) const {
+  if (m_plotType != kPTRadiationPatternPlot) return 1.0;
+  const Units::FullUnitType unit = source.GetYUnits();
+  // A part is scaled alone: a unit's offset belongs to the real part only.
+  const double scale = Units::ConvertToSI(1.0, unit) - Units::ConvertToSI(0.0, unit);
+  return std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
+}
+
+void PolarCurveGroup::ReadAnglesOf(const ICurveDataSource& source) {
+  if (m_plotType != kPTRadiationPatternPlot || !m_curveBuilder) return;
+  const Units::FullUnitType unit = source.GetYUnits();
+  const bool scales = AngleScaleOf(source) != 1.0 && Units::GetUnitDef(unit) != nullptr;
+  m_curveBuilder->SetConvertUnits(scales);
+  m_curveBuilder->SetXUnit(scales ? unit : Units::knone);
+  m_curveBuilder->SetYUnit(Units::knone);
+}
+
 // --- ICurveGroup
 
 IPlotSubViewRenderController* PolarCurveGroup::GetSubViewRenderController(
@@ -158,6 +175,7 @@ void PolarCurveGroup::AddCurveToData(ICurveDrawing* curve) {
   details.m_pCurveDrawing = curve;
   const ICurveDataSource* source = curve->GetCurveDataSource();
   if (!IsChartDataTrace(curve->GetCurveAttributeValue()) && source != nullptr && m_curveBuilder) {
+    ReadAnglesOf(*source);
     double xMin = details.m_xMin, xMax = details.m_xMax;
     double yMin = details.m_yMin, yMax = details.m_yMax;
     if (m_curveBuilder->GetMinMax(*source, xMin, xMax, yMin, yMax, nullptr)) {
@@ -479,8 +497,11 @@ void PolarCurveGroup::BuildCurves() {
   if (m_pSubViewProvider != nullptr &&
       (m_pDispMgr == nullptr || m_pDispMgr->SupportsDataReduction()))
     m_curveBuilder->SetupDataReduction(*m_pSubViewProvider, m_subViewID);
-  for (const auto& [id, details] : m_curveDetails)
+  for (const auto& [id, details] : m_curveDetails) {
+    if (const ICurveDataSource* source = details.m_pCurveDrawing->GetCurveDataSource())
+      ReadAnglesOf(*source);
     m_curveBuilder->Build(*details.m_pCurveDrawing, m_pProbe.get(), nullptr);
+  }
 }
 
 std::unique_ptr<IVelContext> PolarCurveGroup::CreateSubViewContext(IDraw3DDevice* device,

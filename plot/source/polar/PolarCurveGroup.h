@@ -199,6 +199,11 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // the plot's polar render settings.
   void GetSmithReadouts(bool& impedance, bool& admittance) const;
   void SetUpBuilder();
+  // A radiation pattern's angle is the imaginary part as its file gives it, in radians: the
+  // part is held in SI of the trace's unit, which a gain in mV scales. The builder reads it back
+  // in the trace's unit; the factor that turns such a part into radians.
+  void ReadAnglesOf(const ICurveDataSource& source);
+  double AngleScaleOf(const ICurveDataSource& source) const;
   void ComputeAutoRhoRange();
   void BuildCurves();
 

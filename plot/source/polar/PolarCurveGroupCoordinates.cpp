@@ -268,7 +268,7 @@ bool PolarCurveGroup::GetSampleValues(std::vector<Value>& values, const ICurveDr
   // In the range the chart reads its angles: 0 to 360 on a polar chart, else -180 to 180.
   // Converted exactly, so that the Smith read-outs recover the sample's reflection to its last
   // bits: near a pole they divide by its small distance from it.
-  double angle = radians * (180.0 / std::numbers::pi);
+  double angle = radians / AngleScaleOf(*source) * (180.0 / std::numbers::pi);
   if (m_plotType == kPTPolarPlot) {
     angle = std::fmod(angle, 360.0);
     if (angle < 0.0) angle += 360.0;
