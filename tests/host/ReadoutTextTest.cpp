@@ -1018,42 +1018,50 @@ TEST(ReadoutText, NyquistPartsShareOneUnitInTheExports) {
 
 namespace {
 
-// The cells of `datatable NAME cells` by the trace its column heads (the header's text before
-// " ["), with the header's unit: the first row's text of each column.
+// The cells of `datatable NAME cells`, by the text of each row's first cell ("1", "Global
+// Max", a characteristic's name) and the trace its column heads (the header's text before
+// " ["), with the header's unit.
 struct TableCell {
   std::string text, unit;
 };
 
-std::map<std::string, TableCell> DataTableCells(const std::vector<std::string>& lines,
-                                                const std::string& after) {
+std::map<std::string, std::map<std::string, TableCell>> DataTableCells(
+    const std::vector<std::string>& lines, const std::string& after) {
   std::map<int, std::pair<std::string, std::string>> headers;  // column: name, unit
-  std::map<std::string, TableCell> out;
+  std::map<std::string, std::map<std::string, TableCell>> out;
   bool in = false;
   for (const std::string& line : lines) {
-    if (line.rfind(after, 0) == 0) in = true;
+    if (line.rfind(after, 0) == 0) {
+      in = true;
+      continue;
+    }
     if (!in) continue;
+    if (line.rfind("  ", 0) != 0) break;
     if (line.rfind("  header ", 0) == 0) {
       const int column = std::stoi(line.substr(9));
       const std::vector<std::string> quoted = Quoted(line);
       if (quoted.empty()) continue;
-      const std::string unit = HeaderUnit(quoted[0]);
       const std::size_t open = quoted[0].find(" [");
-      headers[column] = {open == std::string::npos ? quoted[0] : quoted[0].substr(0, open), unit};
+      headers[column] = {open == std::string::npos ? quoted[0] : quoted[0].substr(0, open),
+                         HeaderUnit(quoted[0])};
     }
-    if (line.rfind("  row 0: ", 0) != 0) continue;
+    if (line.rfind("  row ", 0) != 0) continue;
     // COLUMN="text"#id ...
-    for (std::size_t at = 9; at < line.size();) {
+    std::map<std::string, TableCell> cells;
+    std::string label;
+    for (std::size_t at = line.find(": ") + 2; at < line.size();) {
       const std::size_t eq = line.find("=\"", at);
       if (eq == std::string::npos) break;
       const std::size_t end = line.find('"', eq + 2);
       const int column = std::stoi(line.substr(at, eq - at));
-      if (headers.count(column))
-        out[headers[column].first] = {line.substr(eq + 2, end - eq - 2), headers[column].second};
+      const std::string text = line.substr(eq + 2, end - eq - 2);
+      if (column == 0) label = text;
+      if (headers.count(column)) cells[headers[column].first] = {text, headers[column].second};
       at = line.find(' ', end);
       if (at == std::string::npos) break;
       ++at;
     }
-    break;
+    out[label] = cells;
   }
   return out;
 }
@@ -1213,7 +1221,13 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
     for (std::size_t i = first; i < last; ++i)
       s << "add-trace T " << i + 1 << " 1 real Continuous " << unitWords(i) << "name t" << i
         << " csv " << file << " x g" << i << "\n";
-    s << "echo case T " << plot << "\ndatatable T cells\ndestroy T\n";
+    // Each value also as both parts of a complex trace; the rows of the columns' ranges and of
+    // a characteristic show it too.
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-trace T " << kPerPlot + i + 1 << " 1 complex Continuous " << unitWords(i)
+        << "name c" << i << " csv " << file << " x g" << i << " g" << i << "\n";
+    s << "table-settings T global-minmax on\ntc-add T Maximum full\n"
+      << "echo case T " << plot << "\ndatatable T cells\ndestroy T\n";
     // The contour plots, each field of no unit.
     for (const auto& [type, name] : {std::pair(7, "K"), std::pair(8, "M")}) {
       s << "create " << name << "\ninit " << name << " " << type << " 640 480\n";
@@ -1356,26 +1370,49 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
     }
     {
       SCOPED_TRACE("data table");
-      const std::map<std::string, TableCell> cells =
-          DataTableCells(cases.at("T " + std::to_string(plot)), "datatable T cells");
+      const auto rows = DataTableCells(cases.at("T " + std::to_string(plot)), "datatable T cells");
+      // The cell's text with its header's unit where it names none of its own.
+      const auto withUnit = [](const TableCell& cell) {
+        const bool own = cell.text.find_last_of("0123456789") + 1 < cell.text.size();
+        return own || cell.unit.empty() ? cell.text : cell.text + cell.unit;
+      };
+      const auto cellOf = [&](const std::string& row, const std::string& trace) {
+        const auto r = rows.find(row);
+        if (r == rows.end() || !r->second.count(trace)) return TableCell{"(no cell)", ""};
+        return r->second.at(trace);
+      };
       for (std::size_t i = first; i < last; ++i) {
         const Item& item = items[i];
-        const std::string t = "t" + std::to_string(i);
-        const auto it = cells.find(t);
-        if (it == cells.end()) {
-          ADD_FAILURE() << "no cell of " << t;
-          continue;
-        }
+        const std::string t = "t" + std::to_string(i), c = "c" + std::to_string(i);
         std::ostringstream given;
         given << t << " = " << item.given << " " << item.unit->name;
         SCOPED_TRACE(given.str());
-        // The cell's number in its own unit or, where it names none, its header's, at the
-        // column's own precision (6 until the user sets another).
-        const TableCell& cell = it->second;
-        const bool ownUnit = cell.text.find_last_of("0123456789") + 1 < cell.text.size();
-        ExpectReads(ownUnit || cell.unit.empty() ? cell.text : cell.text + cell.unit,
-                    Units::ConvertToSI(item.given, item.unit->unit), item.unit->family, false, 6);
-        ++judged["data table"];
+        const double si = Units::ConvertToSI(item.given, item.unit->unit);
+        // At the column's own precision (6 until the user sets another).
+        const TableCell cell = cellOf("1", t);
+        ExpectReads(withUnit(cell), si, item.unit->family, false, 6);
+        // The range's rows and the characteristic's row show the same value: the same text.
+        for (const char* row : {"Global Min", "Global Max", "Maximum"})
+          EXPECT_EQ(cellOf(row, t).text, cell.text) << "row " << row;
+        // A complex cell, "re+imj", both parts the value, in the column's unit.
+        const std::string complex = cellOf("1", c).text;
+        const std::size_t j = complex.size() > 1 && complex.back() == 'j'
+                                  ? complex.find_first_of("+-", complex.find_first_not_of("+-"))
+                                  : std::string::npos;
+        std::size_t split = j;
+        // A sign after an exponent's E is the exponent's.
+        while (split != std::string::npos &&
+               (complex[split - 1] == 'E' || complex[split - 1] == 'e'))
+          split = complex.find_first_of("+-", split + 1);
+        if (split == std::string::npos) {
+          ADD_FAILURE() << "no complex text: '" << complex << "'";
+        } else {
+          const std::string unit = cellOf("1", c).unit;
+          ExpectReads(complex.substr(0, split) + unit, si, item.unit->family, false, 6);
+          ExpectReads(complex.substr(split, complex.size() - split - 1) + unit, si,
+                      item.unit->family, false, 6);
+        }
+        judged["data table"] += 6;
       }
     }
     for (const auto& [kind, title] : {std::pair("K", "contour"), std::pair("M", "Smith contour")}) {
