@@ -1,5 +1,6 @@
 #include "engine/CPlotDataSourceValidator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "plot/IPlotCoordinate.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotOwner.h"
 
 CPlotDataSourceValidator::CPlotDataSourceValidator(VelmarNameServer* nameServer,
                                                    bool checkUniqueness)
@@ -71,6 +73,41 @@ void CPlotDataSourceValidator::VisitMarker(IMarkerDataSource& source) {
   if (!curve.empty()) CheckSweepValue(source, curve);
 }
 
+namespace {
+
+// The extent of the sweep a curve's markers stand on: its trace's primary sweep over the
+// curve's points (a constellation's X column holds its in-phase part, not its instants), else
+// its X column; false while the curve has no finite value there.
+bool SweepExtent(double& lo, double& hi, const IPlotDoc* doc, const ICurveDataSource& source) {
+  IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
+  long trace = 0, curve = 0, sub = 0, start = 0, count = 0;
+  const DoubleColumn* sweep = nullptr;
+  if (owner && doc->GetTraceAndCurveIDFromCurveDataSourceID(trace, curve, sub, source.GetID()) &&
+      owner->GetCurveRange(trace, curve, start, count) && start >= 0 && count > 0)
+    sweep = dynamic_cast<const DoubleColumn*>(owner->GetPrimarySweepColumn(trace));
+  if (!sweep) {
+    const DoubleColumn* x = source.GetXColumn();
+    if (!x) return false;
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*x);
+    return x->GetRange(lo, hi);
+  }
+  FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*sweep);
+  const std::vector<double>& values = sweep->GetValues();
+  const std::size_t first = std::min(values.size(), static_cast<std::size_t>(start));
+  const std::size_t last = std::min(values.size(), first + static_cast<std::size_t>(count));
+  bool found = false;
+  for (std::size_t i = first; i < last; ++i) {
+    const double v = values[i];
+    if (!std::isfinite(v)) continue;
+    lo = found ? std::min(lo, v) : v;
+    hi = found ? std::max(hi, v) : v;
+    found = true;
+  }
+  return found;
+}
+
+}  // namespace
+
 // An attached marker stands at a value of its curve's sweep: a value of another unit family,
 // or one beyond the sweep's data, names no point of the curve and every read-out would say
 // N/A. A number without a unit is read in the sweep's own unit.
@@ -98,15 +135,10 @@ void CPlotDataSourceValidator::CheckSweepValue(const IMarkerDataSource& marker,
          {marker.GetName(), text(sweep), curve, Units::GetUnitTypeString(xFamily)});
     return;
   }
-  const DoubleColumn* x = source->GetXColumn();
-  if (!x) return;
   double lo = 0.0;
   double hi = 0.0;
-  {
-    FileColumnManager::LoadAndOptionallyUnloadCtxt scope(*x);
-    // A curve whose data has not come yet (a plot just loaded) has no extent to hold to.
-    if (!x->GetRange(lo, hi)) return;
-  }
+  // A curve whose data has not come yet (a plot just loaded) has no extent to hold to.
+  if (!SweepExtent(lo, hi, doc, *source)) return;
   const double v = sweep.GetValue();
   // Halves: the span of data at both ends of the double range stays finite.
   const double slack = 1e-9 * (hi / 2 - lo / 2) * 2;
