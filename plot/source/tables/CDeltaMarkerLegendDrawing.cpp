@@ -94,20 +94,46 @@ bool OneQuantity(const Value& a, const Value& b) {
   return type != Units::kNoneType && type == Units::ConvertToUnitType(b.GetUnits());
 }
 
+bool HasUnit(const Value& v) {
+  const Units::UnitType type = Units::ConvertToUnitType(v.GetUnits());
+  return type != Units::kNoneType && type != Units::kNumberType;
+}
+
+// The unit of a value's quantity without a prefix (V for mV).
+Units::FullUnitType Unprefixed(const Value& v) {
+  return Units::GetFullUnitType(Units::ConvertToUnitType(v.GetUnits()), 0);
+}
+
+// A quotient of a quantity and a plain number, either way round, is a quantity of the one unit
+// (volts per step, per volt): its differences divide in SI, so that its text takes the prefix
+// that suits it, not the display's of its operand (2.0000mV, not 2000.0000uV).
+bool OneSideHasUnit(const Value& numerator, const Value& denominator) {
+  if (HasUnit(numerator) == HasUnit(denominator)) return false;
+  // Only a unit that scales its SI value (mV, us), not one that shifts it (degrees Celsius) or
+  // maps it otherwise (dBm): its differences are then the SI differences scaled.
+  const Units::FullUnitType unit = (HasUnit(numerator) ? numerator : denominator).GetUnits();
+  const double one = Units::ConvertToSI(1.0, unit);
+  return Units::ConvertToSI(0.0, unit) == 0.0 && Units::ConvertToSI(2.0, unit) == 2.0 * one &&
+         std::isfinite(one) && one > 0.0;
+}
+
 // The quotient of two display-unit differences, without unit; of two SI differences for values
-// of one quantity, which then divide to a plain number; none for a zero denominator.
+// of one quantity, which then divide to a plain number, and for a quantity and a plain number,
+// in the quantity's unit without a prefix over a plain number; none for a zero denominator.
 std::optional<Value> Quotient(const Value& n1, const Value& n2, const Value& d1, const Value& d2) {
   const bool complexN = IsComplex(n1) || IsComplex(n2);
   const bool complexD = IsComplex(d1) || IsComplex(d2);
-  const bool si = OneQuantity(n1, d1);
+  const bool oneSide = OneSideHasUnit(n1, d1);
+  const Units::FullUnitType unit = oneSide && HasUnit(n1) ? Unprefixed(n1) : Units::knone;
+  const bool si = OneQuantity(n1, d1) || oneSide;
   const auto in = [si](const Value& v) { return si ? v.GetComplexValue() : Displayed(v); };
   const std::complex<double> dn = in(n2)-in(n1);
   const std::complex<double> dd = in(d2)-in(d1);
   const std::complex<double> numerator = complexN ? dn : std::complex<double>(dn.real(), 0.0);
   const std::complex<double> denominator = complexD ? dd : std::complex<double>(dd.real(), 0.0);
   if (std::abs(denominator) < DBL_MIN) return std::nullopt;
-  if (complexN || complexD) return Value(numerator / denominator, Units::knone);
-  return Value(numerator.real() / denominator.real(), Units::knone);
+  if (complexN || complexD) return Value(numerator / denominator, unit);
+  return Value(numerator.real() / denominator.real(), unit);
 }
 
 // The delta markers the data dump lists, under the legend's id so that the table takes the
@@ -210,12 +236,17 @@ std::optional<Value> CDeltaMarkerLegendDrawing::InvSlope(const Value& x1, const 
 
 AString CDeltaMarkerLegendDrawing::QuotientUnit(const Value& numerator, const Value& denominator) {
   if (OneQuantity(numerator, denominator)) return AString();
-  const auto text = [](const Value& v) {
-    const UnitDefinition* d = Units::GetUnitDef(v.GetUnits());
+  const auto text = [](Units::FullUnitType unit) {
+    const UnitDefinition* d = Units::GetUnitDef(unit);
     return d ? d->GetUnitString() : AString();
   };
-  const AString over = text(denominator);
-  const AString unit = text(numerator);
+  // A quantity over a plain number carries its unit in its value; a plain number over a
+  // quantity reads per the quantity's unit without a prefix.
+  if (OneSideHasUnit(numerator, denominator))
+    return HasUnit(numerator) ? AString() : L"/" + text(Unprefixed(denominator));
+  const auto displayed = [&](const Value& v) { return text(v.GetUnits()); };
+  const AString over = displayed(denominator);
+  const AString unit = displayed(numerator);
   if (over.empty()) return unit;
   return unit + L"/" + over;
 }

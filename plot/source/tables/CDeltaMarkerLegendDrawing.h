@@ -39,15 +39,17 @@ class PLOT_API CDeltaMarkerLegendDrawing : public CTableDrawing, public CBaseLeg
   // when the units differ. A part within the round-off of its operands is 0.
   static std::optional<Value> Delta(const Value& p, const Value& q);
   // (y2 - y1) / (x2 - x1) without unit; none when a pair's units differ or x2 - x1 is zero. Of
-  // values of one quantity the SI differences divide.
+  // values of one quantity the SI differences divide; so do those of a quantity and a plain
+  // number, the quotient then in the quantity's unit without a prefix where it is the numerator.
   static std::optional<Value> Slope(const Value& x1, const Value& x2, const Value& y1,
                                     const Value& y2);
   // (x2 - x1) / (y2 - y1) without unit; none when a pair's units differ or y2 - y1 is zero.
   static std::optional<Value> InvSlope(const Value& x1, const Value& x2, const Value& y1,
                                        const Value& y2);
-  // The unit of such a quotient, numerator's display unit per denominator's: "V/s", "/s"
-  // without a numerator unit, "V" without a denominator unit, empty without either or for two
-  // units of one quantity (V and mV), whose ratio is a plain number.
+  // The unit text after such a quotient, numerator's display unit per denominator's: "mV/us";
+  // "/s" (the unit without a prefix) without a numerator unit; empty without a denominator unit
+  // (the quotient carries the numerator's), without either, or for two units of one quantity
+  // (V and mV), whose ratio is a plain number.
   static AString QuotientUnit(const Value& numerator, const Value& denominator);
 
   // The table the data dump reads: over exactly the given delta markers of the legend, in the

@@ -638,7 +638,9 @@ TEST_F(MarkerTableTest, YValuesAreShownDividedByTheCurvesScaleFactor) {
 }
 
 // A slope is the Y unit per X unit of the values as shown, its inverse the X unit per Y unit;
-// a side without a unit leaves its part out ("/s"; "V" over a unitless sweep).
+// a side without a unit leaves its part out ("/s"; "V" over a unitless sweep), and the other's
+// quotient is a value of its unit, read with the prefix that suits it, whatever prefix its
+// operands are shown in (mV, not thousands of uV; per volt, not per microvolt).
 TEST_F(MarkerTableTest, SlopesReadInTheYUnitPerXUnit) {
   NumberFormat(4, 2);
   struct Case {
@@ -648,16 +650,19 @@ TEST_F(MarkerTableTest, SlopesReadInTheYUnitPerXUnit) {
   };
   const Case cases[] = {
       {Units::kMicrosecond, Units::kMillivolt, L"2.00mV/us", L"0.50us/mV"},
-      {Units::kSecond, kNone, L"2.00/s", L"0.50s"},
+      {Units::kSecond, kNone, L"2.00/s", L"500.00ms"},
       {kNone, Units::kVolt, L"2.00V", L"0.50/V"},
       {kNone, kNone, L"2.00", L"0.50"},
+      {kNone, Units::kMicrovolt, L"2.00mV", L"500.00/V"},
   };
   // A curve and a delta marker (a row) a case.
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     const AString curve = AString::Format(L"Trace%zu", i + 1);
     if (i > 0) AddCurve(static_cast<long>(i + 1), curve.c_str(), L"Time");
-    const double x = Units::ConvertToSI(1.0, c.x), y = Units::ConvertToSI(1.0, c.y);
+    // The last case's sweep steps by thousandths: a slope of thousands of its Y unit.
+    const double step = i + 1 == std::size(cases) ? 1e-3 : 1.0;
+    const double x = Units::ConvertToSI(step, c.x), y = Units::ConvertToSI(1.0, c.y);
     Values(curve.c_str(), 1, {V(1 * x, c.x), V(1 * y, c.y)});
     Values(curve.c_str(), 3, {V(3 * x, c.x), V(5 * y, c.y)});
     const AString first = AString::Format(L"a%zu", i), second = AString::Format(L"b%zu", i);
