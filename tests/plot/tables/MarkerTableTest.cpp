@@ -931,7 +931,8 @@ TEST_F(MarkerTableTest, ARoundOffDifferenceIsZero) {
 }
 
 // A slope of two quantities of one kind (volts over volts, whatever their prefixes) is a plain
-// number, taken of their SI differences; of two kinds it is in the Y display unit per the X's.
+// number, taken of their SI differences; of two kinds it is in the Y display unit per the X's;
+// of a quantity and a plain number it is a value of the quantity's unit.
 TEST_F(MarkerTableTest, ASlopeOfOneQuantityHasNoUnit) {
   const auto text = [](const std::optional<Value>& v) {
     return v ? v->GetValueText() : AString(L"none");
@@ -950,7 +951,14 @@ TEST_F(MarkerTableTest, ASlopeOfOneQuantityHasNoUnit) {
   const Value t1 = V(1e-6, Units::kMicrosecond), t2 = V(3e-6, Units::kMicrosecond);
   EXPECT_EQ(text(CDeltaMarkerLegendDrawing::Slope(t1, t2, y1, y2)), V(200.0).GetValueText());
   EXPECT_EQ(CDeltaMarkerLegendDrawing::QuotientUnit(y1, t1), AString(L"uV/us"));
-  EXPECT_EQ(CDeltaMarkerLegendDrawing::QuotientUnit(y1, V(1)), AString(L"uV"));
+  // Over a plain number the quotient is a value of volts, which its text gives a prefix of its
+  // own; a plain number over volts reads per volt.
+  const std::optional<Value> perStep = CDeltaMarkerLegendDrawing::Slope(V(1), V(3), y1, y2);
+  ASSERT_TRUE(perStep);
+  EXPECT_EQ(perStep->GetUnits(), Units::kVolt);
+  EXPECT_NEAR(perStep->GetValue(), 2e-4, 1e-18);
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::QuotientUnit(y1, V(1)), AString());
+  EXPECT_EQ(CDeltaMarkerLegendDrawing::QuotientUnit(V(1), y1), AString(L"/V"));
 }
 
 TEST_F(MarkerTableTest, ACommandListingADeltaMarkerRebuildsTheDeltaTable) {
