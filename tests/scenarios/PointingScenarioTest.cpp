@@ -266,9 +266,9 @@ const std::string kEye = "add-eye P 1 1 gen prbs 200 40 0.06 0.03\n";
 const std::string kContour = "add-contour P 1 1 1 -1 0.25 gen 61 41\n";
 const std::string kMarkerOnPolar = "add-marker P m1 \"Trace 1 : Polar\" 10\n";
 const std::string kFloating = "legend-option P dock none\n";
-// The rows above the window's bottom where an x-marker's tag is drawn (below the delta between
-// two).
-constexpr int kTagRows = 22;
+// The rows above the window's bottom where the lowest x-marker's tag is drawn (below the delta
+// between two, and below the tag above it).
+constexpr int kTagRows = 19;
 // A marker whose label lies clear of the marker table.
 const std::string kPolarMarker = "add-marker P m1 \"Trace 1 : Polar\" 25\n";
 const std::string kMarkerOnCartesian = "add-marker P m1 \"Trace 1 : Cartesian\" 20\n";
@@ -517,9 +517,10 @@ struct BoxCase {
   bool moves = true;
   // Searched in the lower half of the window only: the lower of two boxes one above the other.
   bool lowerHalf = false;
-  // The type name (its start) of drawings that may lie over the box (the floating legend over a
-  // note in a small window): their pixels over it are theirs, and there they answer, not the box.
-  std::string over{};
+  // The type names (their starts) of drawings that may lie over the box (the floating legend
+  // over a note in a small window) or beside it (the tables and the legend a marker's coming
+  // moves next to its label): their pixels are theirs, and there they answer, not the box.
+  std::vector<std::string> over{};
 };
 
 // A case at a window size.
@@ -527,6 +528,8 @@ struct SizedBoxCase {
   BoxCase c;
   int width = kWidth;
   int height = kHeight;
+  // The box has no room at this size: the lines that add it are refused with this message.
+  std::string refusal{};
 };
 
 class BoxEdgeScenarioTest : public PointingTest,
@@ -732,6 +735,15 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   ASSERT_TRUE(Run(c.setup + "render P box-before.png\n")) << c.name << "\n" << m_log.str();
   // The box's drawings: those the added lines made, or those of the plot from the start.
   const long last = c.add.empty() ? -1 : LastDrawingID();
+  const std::string& refusal = GetParam().refusal;
+  if (!refusal.empty()) {
+    ASSERT_TRUE(Run("messages\n" + c.add + "messages\n")) << c.name << "\n" << m_log.str();
+    const std::string log = m_log.str();
+    EXPECT_NE(log.find(": not run\n"), std::string::npos) << c.name << "\n" << log;
+    EXPECT_NE(log.find(refusal), std::string::npos) << c.name << "\n" << log;
+    EXPECT_TRUE(DrawingsOf(c.item, last).empty()) << c.name << ": the refused " << c.item << " was made";
+    return;
+  }
   ASSERT_TRUE(Run(c.add + "render P box-after.png\n")) << c.name << "\n" << m_log.str();
   const std::vector<IPlotDrawing*> drawings = DrawingsOf(c.item, last);
   ASSERT_FALSE(drawings.empty()) << c.item;
@@ -752,13 +764,17 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   // The pixels of the drawings over the box: those that change when they are hidden.
   Mask over(static_cast<std::size_t>(m_w * m_h), 0);
   std::vector<IProbeHitProvider*> overItems;
+  // The pictures without the box and with it, which tell its pixels.
+  golden::Image without = before, with = after;
   if (!c.over.empty()) {
     std::string overIds;
-    for (IPlotDrawing* drawing : DrawingsOf(c.over)) {
-      if (std::find(drawings.begin(), drawings.end(), drawing) == drawings.end())
-        overIds += " " + std::to_string(drawing->GetDrawingID());
+    for (const std::string& name : c.over) {
+      for (IPlotDrawing* drawing : DrawingsOf(name)) {
+        if (std::find(drawings.begin(), drawings.end(), drawing) == drawings.end())
+          overIds += " " + std::to_string(drawing->GetDrawingID());
+      }
+      for (IProbeHitProvider* provider : ProvidersOf(name)) overItems.push_back(provider);
     }
-    overItems = ProvidersOf(c.over);
     // Theirs also where both draw alike: what they change on the plot without the box.
     if (!overIds.empty()) {
       ASSERT_TRUE(Run("hide P" + overIds + "\nrender P box-uncovered.png\nhide P" + ids +
@@ -771,14 +787,18 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
         overIds.empty() ? after : golden::ReadPng((m_out / "box-uncovered.png").string());
     const golden::Image neither =
         overIds.empty() ? before : golden::ReadPng((m_out / "box-neither.png").string());
+    // A text's pixels are told on the plot without the drawings beside it: what their coming
+    // moved (the legend the marker table's coming moves off a marker's label) is then alike in
+    // both pictures. What they draw now is theirs.
+    if (!c.framed) without = neither, with = uncovered;
     for (int y = 0; y < m_h; ++y)
       for (int x = 0; x < m_w; ++x)
-        At(over, x, y) =
-            after.At(x, y) != uncovered.At(x, y) || before.At(x, y) != neither.At(x, y);
+        At(over, x, y) = after.At(x, y) != uncovered.At(x, y) ||
+                         (c.framed && before.At(x, y) != neither.At(x, y));
   }
   Mask drawn, area;
   RECT frame{};
-  ASSERT_TRUE(FindDrawnArea(before, after, items, c, over, drawn, area, frame))
+  ASSERT_TRUE(FindDrawnArea(without, with, items, c, over, drawn, area, frame))
       << c.name << ": no " << c.item << " drawn";
   // The pixels of the box beside one outside it, and those outside beside one of the box.
   Mask line = drawn;  // drawn outside the box
@@ -878,7 +898,23 @@ BoxCase NoteOver(const char* name, int plotType, const std::string& setup) {
           .setup = setup,
           .add = kNoteOver,
           .item = "Note",
-          .over = "Legend"};
+          .over = {"Legend"}};
+}
+// A marker's label, a text without a frame. The marker's coming adds the marker table and
+// moves the floating legend clear of the label, close beside it in a small window: the
+// pixels the tables and the legend draw or leave are theirs, not the label's. A legend docked
+// beside the graph stays where it is (hiding it would lay the plot out again): `beside` names
+// the table alone.
+BoxCase MarkerLabel(const char* name, int plotType, const std::string& setup,
+                    const std::string& add,
+                    const std::vector<std::string>& beside = {"Legend", "MarkerLegend"}) {
+  return {.name = name,
+          .plotType = plotType,
+          .setup = setup,
+          .add = add,
+          .item = "Marker: m1",
+          .framed = false,
+          .over = beside};
 }
 const BoxCase kBoxCases[] = {
     {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
@@ -915,20 +951,21 @@ const BoxCase kBoxCases[] = {
     {"digital-marker-table", 24, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
      "MarkerLegend"},
     // A marker's label on every kind that shows markers.
-    {"rect-marker-label", 1, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
-    {"polar-marker-label", 2, kComplexCurve, kPolarMarker, "Marker: m1", false},
-    {"pattern-marker-label", 3, kComplexCurve, kPolarMarker, "Marker: m1", false},
-    {"smith-marker-label", 4, kSmithCurve, kPolarMarker, "Marker: m1", false},
-    {"constellation-marker-label", 6, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
+    MarkerLabel("rect-marker-label", 1, kTwoRealCurves, kMarkerOnCartesian),
+    MarkerLabel("polar-marker-label", 2, kComplexCurve, kPolarMarker),
+    MarkerLabel("pattern-marker-label", 3, kComplexCurve, kPolarMarker),
+    MarkerLabel("smith-marker-label", 4, kSmithCurve, kPolarMarker),
+    MarkerLabel("constellation-marker-label", 6, kTwoRealCurves, kMarkerOnCartesian),
     // Where the marker table settles beside a label, the table's pixels would join the label's
     // in the picture: a marker whose label lies apart from it.
-    {"bode-marker-label", 20, kComplexCurve, "add-marker P m1 \"Trace 1 : Magnitude\" 25\n",
-     "Marker: m1", false},
-    {"stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
-    {"nyquist-marker-label", 23, kComplexCurve, "add-marker P m1 \"Trace 1 : Cartesian\" 10\n",
-     "Marker: m1", false},
-    {"digital-marker-label", 24, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 35\n",
-     "Marker: m1", false},
+    MarkerLabel("bode-marker-label", 20, kComplexCurve,
+                "add-marker P m1 \"Trace 1 : Magnitude\" 25\n"),
+    MarkerLabel("stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian,
+                {"MarkerLegend"}),
+    MarkerLabel("nyquist-marker-label", 23, kComplexCurve,
+                "add-marker P m1 \"Trace 1 : Cartesian\" 10\n"),
+    MarkerLabel("digital-marker-label", 24, kTwoRealCurves,
+                "add-marker P m1 \"Trace 1 : Cartesian\" 35\n", {"MarkerLegend"}),
     // The legend, floating, on every kind that shows it so.
     {"rect-legend", 1, kTwoRealCurves + kFloating, "", "Legend"},
     {"polar-legend", 2, kComplexCurve + kFloating, "", "Legend"},
@@ -972,21 +1009,12 @@ const BoxCase kBoxCases[] = {
     DeltaTable("digital-delta-table", 24, kTwoRealCurves, "Cartesian", "10", "30"),
 };
 
-// The cases not yet run at the smallest size (160x120), where they fail: over a contour the
-// colour key leaves no room for the note, which is refused; a marker's label does not answer on
-// part of its outline; the second of two x-marker tags is drawn a few rows taller than the room
-// kept for it and runs past the window's bottom, and on the digital plot the legend in its
-// default place lies over the tag; the digital marker table's column header answers
-// one column left of its frame; the Nyquist delta table's tracker is drawn one pixel past its
-// frame. Each is to be mended and taken off this list.
-bool NotYetAtTheSmallestSize(const std::string& name) {
-  static const std::set<std::string> names{
-      "contour-note",        "smith-contour-note",           "rect-marker-label",
-      "polar-marker-label",  "pattern-marker-label",         "smith-marker-label",
-      "bode-marker-label",   "stacked-marker-label",         "nyquist-marker-label",
-      "digital-xmarker-tag", "rect-xmarker-tag-not-current", "digital-xmarker-tag-not-current",
-      "digital-marker-table"};
-  return names.contains(name);
+// At the smallest size (160x120) the colour key over a contour leaves no room for the note: it
+// is refused, with the message that names it.
+std::string RefusedAtTheSmallestSize(const std::string& name) {
+  static const std::set<std::string> names{"contour-note", "smith-contour-note"};
+  return names.contains(name) ? "message 45186 severity 1 group 15 [Note1:A note over the gr..]"
+                              : "";
 }
 
 // Every case at the usual size and at the smallest; at the two larger sizes, where a case costs
@@ -1002,7 +1030,8 @@ std::vector<SizedBoxCase> UsualSizeCases() {
 std::vector<SizedBoxCase> SmallestSizeCases() {
   std::vector<SizedBoxCase> cases;
   for (const BoxCase& c : kBoxCases)
-    if (!NotYetAtTheSmallestSize(c.name)) cases.push_back({c, 160, 120});
+    cases.push_back(
+        {.c = c, .width = 160, .height = 120, .refusal = RefusedAtTheSmallestSize(c.name)});
   return cases;
 }
 // The cases at the larger sizes, at the size `which` of them.
