@@ -25,6 +25,7 @@
 #include "mfc/gdi/CDC.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotSnappedData.h"
+#include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotCoordinate.h"
@@ -74,6 +75,8 @@ struct HitCase {
 // A tinted grey, no colour a drawing draws (0x00BBGGRR), and as a picture shows it (0xRRGGBB).
 constexpr COLORREF kTint = 0x00C8D0D8;
 constexpr std::uint32_t kTintShown = 0xD8D0C8u;
+// A colour for x-markers' lines that no box draws.
+constexpr COLORREF kXMarkerLine = 0x0000A000;
 
 class PointingTest : public InProcessRectangularTest {
  protected:
@@ -97,6 +100,51 @@ class PointingTest : public InProcessRectangularTest {
     ASSERT_TRUE(server.GetAttribForEdit(created, &attribute, kPlotWideID));
     attribute->SetBackgroundColor(colour);
     attribute->SetContrastColor(colour);
+  }
+  // An x-marker's colours: its line and outline, its box and its text.
+  struct XMarkerColours {
+    COLORREF line;
+    COLORREF box;
+    COLORREF text;
+  };
+  CartesianXMarkerRenderAttribute* XMarkerLook(const IPlotDrawing& drawing) {
+    PlotAttributeServer& server = PlotDocOf("P").GetDocAttribServer();
+    bool created = false;
+    CartesianXMarkerRenderAttribute* look = nullptr;
+    if (drawing.GetDataSource() == nullptr ||
+        !server.GetAttribForEdit(created, &look, drawing.GetDataSource()->GetID()))
+      return nullptr;
+    return look;
+  }
+  // Draws the x-markers wholly in the colour; the colours they had.
+  std::vector<XMarkerColours> PaintXMarkers(const std::vector<IPlotDrawing*>& drawings,
+                                            COLORREF colour) {
+    std::vector<XMarkerColours> kept;
+    for (IPlotDrawing* drawing : drawings) {
+      CartesianXMarkerRenderAttribute* look = XMarkerLook(*drawing);
+      if (look == nullptr) {
+        ADD_FAILURE() << "no look for drawing " << drawing->GetDrawingID();
+        kept.push_back({});
+        continue;
+      }
+      kept.push_back({.line = look->GetCursorOutline().GetColor(),
+                      .box = look->GetCursorBoxBg(),
+                      .text = look->GetFont().GetColor()});
+      look->GetCursorOutlineForEdit().SetColor(colour);
+      look->SetCursorBoxBg(colour);
+      look->GetFontForEdit().SetColor(colour);
+    }
+    return kept;
+  }
+  void RestoreXMarkers(const std::vector<IPlotDrawing*>& drawings,
+                       const std::vector<XMarkerColours>& kept) {
+    for (std::size_t i = 0; i < drawings.size() && i < kept.size(); ++i) {
+      CartesianXMarkerRenderAttribute* look = XMarkerLook(*drawings[i]);
+      if (look == nullptr) continue;
+      look->GetCursorOutlineForEdit().SetColor(kept[i].line);
+      look->SetCursorBoxBg(kept[i].box);
+      look->GetFontForEdit().SetColor(kept[i].text);
+    }
   }
   // The drawings whose type name starts so and that answer probes, those with a drawing id above
   // `after` only (the ones a step added).
@@ -733,6 +781,16 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   // On a tinted background the white a box draws (a scroll bar's outline) shows as drawn.
   SetBackground(kTint);
   ASSERT_TRUE(Run(c.setup + "render P box-before.png\n")) << c.name << "\n" << m_log.str();
+  // An x-marker's line in a colour no box draws: a border drawn over it (a table's on the
+  // digital plot's x-marker at the graph's edge) shows in the pictures.
+  if (c.item != "Cartesian X Cursor") {
+    for (IPlotDrawing* drawing : DrawingsOf("Cartesian X Cursor")) {
+      CartesianXMarkerRenderAttribute* look = XMarkerLook(*drawing);
+      ASSERT_NE(look, nullptr) << c.name;
+      look->GetCursorOutlineForEdit().SetColor(kXMarkerLine);
+    }
+  }
+  ASSERT_TRUE(Run("render P box-before.png\n")) << c.name << "\n" << m_log.str();
   // The box's drawings: those the added lines made, or those of the plot from the start.
   const long last = c.add.empty() ? -1 : LastDrawingID();
   const std::string& refusal = GetParam().refusal;
@@ -741,7 +799,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
     const std::string log = m_log.str();
     EXPECT_NE(log.find(": not run\n"), std::string::npos) << c.name << "\n" << log;
     EXPECT_NE(log.find(refusal), std::string::npos) << c.name << "\n" << log;
-    EXPECT_TRUE(DrawingsOf(c.item, last).empty()) << c.name << ": the refused " << c.item << " was made";
+    EXPECT_TRUE(DrawingsOf(c.item, last).empty())
+        << c.name << ": the refused " << c.item << " was made";
     return;
   }
   ASSERT_TRUE(Run(c.add + "render P box-after.png\n")) << c.name << "\n" << m_log.str();
@@ -758,6 +817,14 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
                     "\nrender P box-after.png\n"))
         << c.name << "\n"
         << m_log.str();
+  } else if (c.fromRow > 0) {
+    // Hiding an x-marker lays the plot out again, and its coming moved the tags before it: the
+    // picture before its tag is the plot with the x-marker drawn in the background's colour,
+    // every place kept.
+    const std::vector<XMarkerColours> kept = PaintXMarkers(drawings, kTint);
+    ASSERT_TRUE(Run("render P box-before.png\n")) << c.name << "\n" << m_log.str();
+    RestoreXMarkers(drawings, kept);
+    ASSERT_TRUE(Run("render P box-after.png\n")) << c.name << "\n" << m_log.str();
   }
   const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
   const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
@@ -790,11 +857,14 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
     // A text's pixels are told on the plot without the drawings beside it: what their coming
     // moved (the legend the marker table's coming moves off a marker's label) is then alike in
     // both pictures. What they draw now is theirs.
+    // Hiding an x-marker's tag lays the plot out again: the pictures without it then differ
+    // from those with it beyond what lies over it.
     if (!c.framed) without = neither, with = uncovered;
+    const bool alike = c.framed && c.fromRow == 0;
     for (int y = 0; y < m_h; ++y)
       for (int x = 0; x < m_w; ++x)
-        At(over, x, y) = after.At(x, y) != uncovered.At(x, y) ||
-                         (c.framed && before.At(x, y) != neither.At(x, y));
+        At(over, x, y) =
+            after.At(x, y) != uncovered.At(x, y) || (alike && before.At(x, y) != neither.At(x, y));
   }
   Mask drawn, area;
   RECT frame{};
@@ -835,6 +905,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
     const std::unique_ptr<IPlotProbeHit> item =
         Ask(At(over, p.x, p.y) ? overItems : items, p.x, p.y);
     if (hit && item && SameHit(*hit, *item)) continue;
+    // Where a drawing over the box draws its pixel alike, the one on top answers.
+    if (!At(over, p.x, p.y) && onTop(p.x, p.y)) continue;
     if (missed++ == 0)
       first = std::to_string(p.x) + ", " + std::to_string(p.y) + " (" + Describe(hit.get()) + ")";
   }
@@ -960,8 +1032,7 @@ const BoxCase kBoxCases[] = {
     // in the picture: a marker whose label lies apart from it.
     MarkerLabel("bode-marker-label", 20, kComplexCurve,
                 "add-marker P m1 \"Trace 1 : Magnitude\" 25\n"),
-    MarkerLabel("stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian,
-                {"MarkerLegend"}),
+    MarkerLabel("stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian, {"MarkerLegend"}),
     MarkerLabel("nyquist-marker-label", 23, kComplexCurve,
                 "add-marker P m1 \"Trace 1 : Cartesian\" 10\n"),
     MarkerLabel("digital-marker-label", 24, kTwoRealCurves,
@@ -987,8 +1058,15 @@ const BoxCase kBoxCases[] = {
      "Cartesian X Cursor", true, kTagRows},
     {"digital-xmarker-tag", 24, kTwoRealCurves, "add-xmarker P 30\n", "Cartesian X Cursor", true,
      kTagRows},
-    {"rect-xmarker-tag-not-current", 1, kTwoRealCurves + "add-xmarker P 8\n",
-     "add-xmarker P 30\nxmarker-state P MX2 not-current\n", "Cartesian X Cursor", true, kTagRows},
+    // In the smallest window the floating legend has no room clear of the two tags: over the
+    // lower one it is on top, and answers there.
+    {.name = "rect-xmarker-tag-not-current",
+     .plotType = 1,
+     .setup = kTwoRealCurves + "add-xmarker P 8\n",
+     .add = "add-xmarker P 30\nxmarker-state P MX2 not-current\n",
+     .item = "Cartesian X Cursor",
+     .fromRow = kTagRows,
+     .over = {"Legend"}},
     {"bode-xmarker-tag-not-current", 20, kComplexCurve, "add-xmarker P 12\n", "Cartesian X Cursor",
      true, kTagRows},
     {"stacked-xmarker-tag-not-current", 21, kTwoRealCurves, "add-xmarker P 20\n",

@@ -321,8 +321,8 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   const int boxTop = LogicalYToDevice(*context, device, layout->GetTextBoxMaxY());
   // The next tag's room starts where this one's ends: the end is mapped as a place, as the
   // start is, so that rounding leaves no row between two tags nor lays one over the other.
-  const int roomBottom = LogicalYToDevice(*context, device,
-                                          layout->GetTextBoxMaxY() + layout->GetTextBoxHeight());
+  const int roomBottom =
+      LogicalYToDevice(*context, device, layout->GetTextBoxMaxY() + layout->GetTextBoxHeight());
 
   // 9. The box.
   const int pad = TagPadding(s);
@@ -330,19 +330,26 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   const double X = screenX;
   int left = static_cast<int>(std::trunc(X + 0.5 - half - pad));
   int right = static_cast<int>(std::trunc(X + 0.5 + half + pad));
+  // The current marker's outline, two pixels wide, reaches one further out on every side.
+  const int reach = current ? 1 : 0;
   // A marker near an end of the graph keeps its whole label beside the graph, rather than
-  // cut at the window's edge or over a legend docked there; the line stays at the marker.
-  const int shift = left < plotRect.left     ? static_cast<int>(plotRect.left) - left
-                    : right > plotRect.right ? static_cast<int>(plotRect.right) - right
-                                             : 0;
-  if (right - left <= plotRect.Width()) {
+  // cut at the window's edge or over a legend docked there; the line stays at the marker. A
+  // label wider than the graph (a small window) keeps inside the window where it fits.
+  const auto keepWithin = [&](long from, long to) {
+    const int shift = left < from  ? static_cast<int>(from - left)
+                      : right > to ? static_cast<int>(to - right)
+                                   : 0;
     left += shift;
     right += shift;
-  }
+  };
+  const long windowWidth = context->GetViewClientRect().Width();
+  if (right - left <= plotRect.Width())
+    keepWithin(plotRect.left, plotRect.right);
+  else if (right - left + 2 * reach < windowWidth)
+    keepWithin(reach, windowWidth - 1 - reach);
   // The tag fills the rows the layout keeps for it, its outline included: a line along device
-  // row r lies on the pixel row above r, and the current marker's outline, two pixels wide,
-  // reaches one further out on every side, so its lines lie one further in.
-  const int reach = current ? 1 : 0;
+  // row r lies on the pixel row above r, and the current marker's outline reaches a row further
+  // out, so its lines lie one further in.
   const int top = boxTop - reach;
   const int bottom = roomBottom + 1 + reach;
 
