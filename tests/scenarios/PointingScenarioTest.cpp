@@ -25,6 +25,7 @@
 #include "mfc/gdi/CDC.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotSnappedData.h"
+#include "plot/CartesianXMarkerRenderAttribute.h"
 #include "plot/ICurveDataSource.h"
 #include "plot/ICurveDrawing.h"
 #include "plot/IPlotCoordinate.h"
@@ -74,6 +75,8 @@ struct HitCase {
 // A tinted grey, no colour a drawing draws (0x00BBGGRR), and as a picture shows it (0xRRGGBB).
 constexpr COLORREF kTint = 0x00C8D0D8;
 constexpr std::uint32_t kTintShown = 0xD8D0C8u;
+// A colour for x-markers' lines that no box draws.
+constexpr COLORREF kXMarkerLine = 0x0000A000;
 
 class PointingTest : public InProcessRectangularTest {
  protected:
@@ -97,6 +100,51 @@ class PointingTest : public InProcessRectangularTest {
     ASSERT_TRUE(server.GetAttribForEdit(created, &attribute, kPlotWideID));
     attribute->SetBackgroundColor(colour);
     attribute->SetContrastColor(colour);
+  }
+  // An x-marker's colours: its line and outline, its box and its text.
+  struct XMarkerColours {
+    COLORREF line;
+    COLORREF box;
+    COLORREF text;
+  };
+  CartesianXMarkerRenderAttribute* XMarkerLook(const IPlotDrawing& drawing) {
+    PlotAttributeServer& server = PlotDocOf("P").GetDocAttribServer();
+    bool created = false;
+    CartesianXMarkerRenderAttribute* look = nullptr;
+    if (drawing.GetDataSource() == nullptr ||
+        !server.GetAttribForEdit(created, &look, drawing.GetDataSource()->GetID()))
+      return nullptr;
+    return look;
+  }
+  // Draws the x-markers wholly in the colour; the colours they had.
+  std::vector<XMarkerColours> PaintXMarkers(const std::vector<IPlotDrawing*>& drawings,
+                                            COLORREF colour) {
+    std::vector<XMarkerColours> kept;
+    for (IPlotDrawing* drawing : drawings) {
+      CartesianXMarkerRenderAttribute* look = XMarkerLook(*drawing);
+      if (look == nullptr) {
+        ADD_FAILURE() << "no look for drawing " << drawing->GetDrawingID();
+        kept.push_back({});
+        continue;
+      }
+      kept.push_back({.line = look->GetCursorOutline().GetColor(),
+                      .box = look->GetCursorBoxBg(),
+                      .text = look->GetFont().GetColor()});
+      look->GetCursorOutlineForEdit().SetColor(colour);
+      look->SetCursorBoxBg(colour);
+      look->GetFontForEdit().SetColor(colour);
+    }
+    return kept;
+  }
+  void RestoreXMarkers(const std::vector<IPlotDrawing*>& drawings,
+                       const std::vector<XMarkerColours>& kept) {
+    for (std::size_t i = 0; i < drawings.size() && i < kept.size(); ++i) {
+      CartesianXMarkerRenderAttribute* look = XMarkerLook(*drawings[i]);
+      if (look == nullptr) continue;
+      look->GetCursorOutlineForEdit().SetColor(kept[i].line);
+      look->SetCursorBoxBg(kept[i].box);
+      look->GetFontForEdit().SetColor(kept[i].text);
+    }
   }
   // The drawings whose type name starts so and that answer probes, those with a drawing id above
   // `after` only (the ones a step added).
@@ -266,9 +314,9 @@ const std::string kEye = "add-eye P 1 1 gen prbs 200 40 0.06 0.03\n";
 const std::string kContour = "add-contour P 1 1 1 -1 0.25 gen 61 41\n";
 const std::string kMarkerOnPolar = "add-marker P m1 \"Trace 1 : Polar\" 10\n";
 const std::string kFloating = "legend-option P dock none\n";
-// The rows above the window's bottom where an x-marker's tag is drawn (below the delta between
-// two).
-constexpr int kTagRows = 22;
+// The rows above the window's bottom where the lowest x-marker's tag is drawn (below the delta
+// between two, and below the tag above it).
+constexpr int kTagRows = 19;
 // A marker whose label lies clear of the marker table.
 const std::string kPolarMarker = "add-marker P m1 \"Trace 1 : Polar\" 25\n";
 const std::string kMarkerOnCartesian = "add-marker P m1 \"Trace 1 : Cartesian\" 20\n";
@@ -517,9 +565,10 @@ struct BoxCase {
   bool moves = true;
   // Searched in the lower half of the window only: the lower of two boxes one above the other.
   bool lowerHalf = false;
-  // The type name (its start) of drawings that may lie over the box (the floating legend over a
-  // note in a small window): their pixels over it are theirs, and there they answer, not the box.
-  std::string over{};
+  // The type names (their starts) of drawings that may lie over the box (the floating legend
+  // over a note in a small window) or beside it (the tables and the legend a marker's coming
+  // moves next to its label): their pixels are theirs, and there they answer, not the box.
+  std::vector<std::string> over{};
 };
 
 // A case at a window size.
@@ -527,6 +576,8 @@ struct SizedBoxCase {
   BoxCase c;
   int width = kWidth;
   int height = kHeight;
+  // The box has no room at this size: the lines that add it are refused with this message.
+  std::string refusal{};
 };
 
 class BoxEdgeScenarioTest : public PointingTest,
@@ -730,8 +781,28 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
   // On a tinted background the white a box draws (a scroll bar's outline) shows as drawn.
   SetBackground(kTint);
   ASSERT_TRUE(Run(c.setup + "render P box-before.png\n")) << c.name << "\n" << m_log.str();
+  // An x-marker's line in a colour no box draws: a border drawn over it (a table's on the
+  // digital plot's x-marker at the graph's edge) shows in the pictures.
+  if (c.item != "Cartesian X Cursor") {
+    for (IPlotDrawing* drawing : DrawingsOf("Cartesian X Cursor")) {
+      CartesianXMarkerRenderAttribute* look = XMarkerLook(*drawing);
+      ASSERT_NE(look, nullptr) << c.name;
+      look->GetCursorOutlineForEdit().SetColor(kXMarkerLine);
+    }
+  }
+  ASSERT_TRUE(Run("render P box-before.png\n")) << c.name << "\n" << m_log.str();
   // The box's drawings: those the added lines made, or those of the plot from the start.
   const long last = c.add.empty() ? -1 : LastDrawingID();
+  const std::string& refusal = GetParam().refusal;
+  if (!refusal.empty()) {
+    ASSERT_TRUE(Run("messages\n" + c.add + "messages\n")) << c.name << "\n" << m_log.str();
+    const std::string log = m_log.str();
+    EXPECT_NE(log.find(": not run\n"), std::string::npos) << c.name << "\n" << log;
+    EXPECT_NE(log.find(refusal), std::string::npos) << c.name << "\n" << log;
+    EXPECT_TRUE(DrawingsOf(c.item, last).empty())
+        << c.name << ": the refused " << c.item << " was made";
+    return;
+  }
   ASSERT_TRUE(Run(c.add + "render P box-after.png\n")) << c.name << "\n" << m_log.str();
   const std::vector<IPlotDrawing*> drawings = DrawingsOf(c.item, last);
   ASSERT_FALSE(drawings.empty()) << c.item;
@@ -746,19 +817,31 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
                     "\nrender P box-after.png\n"))
         << c.name << "\n"
         << m_log.str();
+  } else if (c.fromRow > 0) {
+    // Hiding an x-marker lays the plot out again, and its coming moved the tags before it: the
+    // picture before its tag is the plot with the x-marker drawn in the background's colour,
+    // every place kept.
+    const std::vector<XMarkerColours> kept = PaintXMarkers(drawings, kTint);
+    ASSERT_TRUE(Run("render P box-before.png\n")) << c.name << "\n" << m_log.str();
+    RestoreXMarkers(drawings, kept);
+    ASSERT_TRUE(Run("render P box-after.png\n")) << c.name << "\n" << m_log.str();
   }
   const golden::Image before = golden::ReadPng((m_out / "box-before.png").string());
   const golden::Image after = golden::ReadPng((m_out / "box-after.png").string());
   // The pixels of the drawings over the box: those that change when they are hidden.
   Mask over(static_cast<std::size_t>(m_w * m_h), 0);
   std::vector<IProbeHitProvider*> overItems;
+  // The pictures without the box and with it, which tell its pixels.
+  golden::Image without = before, with = after;
   if (!c.over.empty()) {
     std::string overIds;
-    for (IPlotDrawing* drawing : DrawingsOf(c.over)) {
-      if (std::find(drawings.begin(), drawings.end(), drawing) == drawings.end())
-        overIds += " " + std::to_string(drawing->GetDrawingID());
+    for (const std::string& name : c.over) {
+      for (IPlotDrawing* drawing : DrawingsOf(name)) {
+        if (std::find(drawings.begin(), drawings.end(), drawing) == drawings.end())
+          overIds += " " + std::to_string(drawing->GetDrawingID());
+      }
+      for (IProbeHitProvider* provider : ProvidersOf(name)) overItems.push_back(provider);
     }
-    overItems = ProvidersOf(c.over);
     // Theirs also where both draw alike: what they change on the plot without the box.
     if (!overIds.empty()) {
       ASSERT_TRUE(Run("hide P" + overIds + "\nrender P box-uncovered.png\nhide P" + ids +
@@ -771,14 +854,21 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
         overIds.empty() ? after : golden::ReadPng((m_out / "box-uncovered.png").string());
     const golden::Image neither =
         overIds.empty() ? before : golden::ReadPng((m_out / "box-neither.png").string());
+    // A text's pixels are told on the plot without the drawings beside it: what their coming
+    // moved (the legend the marker table's coming moves off a marker's label) is then alike in
+    // both pictures. What they draw now is theirs.
+    // Hiding an x-marker's tag lays the plot out again: the pictures without it then differ
+    // from those with it beyond what lies over it.
+    if (!c.framed) without = neither, with = uncovered;
+    const bool alike = c.framed && c.fromRow == 0;
     for (int y = 0; y < m_h; ++y)
       for (int x = 0; x < m_w; ++x)
         At(over, x, y) =
-            after.At(x, y) != uncovered.At(x, y) || before.At(x, y) != neither.At(x, y);
+            after.At(x, y) != uncovered.At(x, y) || (alike && before.At(x, y) != neither.At(x, y));
   }
   Mask drawn, area;
   RECT frame{};
-  ASSERT_TRUE(FindDrawnArea(before, after, items, c, over, drawn, area, frame))
+  ASSERT_TRUE(FindDrawnArea(without, with, items, c, over, drawn, area, frame))
       << c.name << ": no " << c.item << " drawn";
   // The pixels of the box beside one outside it, and those outside beside one of the box.
   Mask line = drawn;  // drawn outside the box
@@ -815,6 +905,8 @@ TEST_P(BoxEdgeScenarioTest, TheBoxAnswersOnItsDrawnOutlineAndNotAroundIt) {
     const std::unique_ptr<IPlotProbeHit> item =
         Ask(At(over, p.x, p.y) ? overItems : items, p.x, p.y);
     if (hit && item && SameHit(*hit, *item)) continue;
+    // Where a drawing over the box draws its pixel alike, the one on top answers.
+    if (!At(over, p.x, p.y) && onTop(p.x, p.y)) continue;
     if (missed++ == 0)
       first = std::to_string(p.x) + ", " + std::to_string(p.y) + " (" + Describe(hit.get()) + ")";
   }
@@ -878,7 +970,23 @@ BoxCase NoteOver(const char* name, int plotType, const std::string& setup) {
           .setup = setup,
           .add = kNoteOver,
           .item = "Note",
-          .over = "Legend"};
+          .over = {"Legend"}};
+}
+// A marker's label, a text without a frame. The marker's coming adds the marker table and
+// moves the floating legend clear of the label, close beside it in a small window: the
+// pixels the tables and the legend draw or leave are theirs, not the label's. A legend docked
+// beside the graph stays where it is (hiding it would lay the plot out again): `beside` names
+// the table alone.
+BoxCase MarkerLabel(const char* name, int plotType, const std::string& setup,
+                    const std::string& add,
+                    const std::vector<std::string>& beside = {"Legend", "MarkerLegend"}) {
+  return {.name = name,
+          .plotType = plotType,
+          .setup = setup,
+          .add = add,
+          .item = "Marker: m1",
+          .framed = false,
+          .over = beside};
 }
 const BoxCase kBoxCases[] = {
     {"rect-note", 1, kRealCurves, kNoteOver, "Note"},
@@ -915,20 +1023,20 @@ const BoxCase kBoxCases[] = {
     {"digital-marker-table", 24, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 20\n",
      "MarkerLegend"},
     // A marker's label on every kind that shows markers.
-    {"rect-marker-label", 1, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
-    {"polar-marker-label", 2, kComplexCurve, kPolarMarker, "Marker: m1", false},
-    {"pattern-marker-label", 3, kComplexCurve, kPolarMarker, "Marker: m1", false},
-    {"smith-marker-label", 4, kSmithCurve, kPolarMarker, "Marker: m1", false},
-    {"constellation-marker-label", 6, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
+    MarkerLabel("rect-marker-label", 1, kTwoRealCurves, kMarkerOnCartesian),
+    MarkerLabel("polar-marker-label", 2, kComplexCurve, kPolarMarker),
+    MarkerLabel("pattern-marker-label", 3, kComplexCurve, kPolarMarker),
+    MarkerLabel("smith-marker-label", 4, kSmithCurve, kPolarMarker),
+    MarkerLabel("constellation-marker-label", 6, kTwoRealCurves, kMarkerOnCartesian),
     // Where the marker table settles beside a label, the table's pixels would join the label's
     // in the picture: a marker whose label lies apart from it.
-    {"bode-marker-label", 20, kComplexCurve, "add-marker P m1 \"Trace 1 : Magnitude\" 25\n",
-     "Marker: m1", false},
-    {"stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian, "Marker: m1", false},
-    {"nyquist-marker-label", 23, kComplexCurve, "add-marker P m1 \"Trace 1 : Cartesian\" 10\n",
-     "Marker: m1", false},
-    {"digital-marker-label", 24, kTwoRealCurves, "add-marker P m1 \"Trace 1 : Cartesian\" 35\n",
-     "Marker: m1", false},
+    MarkerLabel("bode-marker-label", 20, kComplexCurve,
+                "add-marker P m1 \"Trace 1 : Magnitude\" 25\n"),
+    MarkerLabel("stacked-marker-label", 21, kTwoRealCurves, kMarkerOnCartesian, {"MarkerLegend"}),
+    MarkerLabel("nyquist-marker-label", 23, kComplexCurve,
+                "add-marker P m1 \"Trace 1 : Cartesian\" 10\n"),
+    MarkerLabel("digital-marker-label", 24, kTwoRealCurves,
+                "add-marker P m1 \"Trace 1 : Cartesian\" 35\n", {"MarkerLegend"}),
     // The legend, floating, on every kind that shows it so.
     {"rect-legend", 1, kTwoRealCurves + kFloating, "", "Legend"},
     {"polar-legend", 2, kComplexCurve + kFloating, "", "Legend"},
@@ -950,8 +1058,15 @@ const BoxCase kBoxCases[] = {
      "Cartesian X Cursor", true, kTagRows},
     {"digital-xmarker-tag", 24, kTwoRealCurves, "add-xmarker P 30\n", "Cartesian X Cursor", true,
      kTagRows},
-    {"rect-xmarker-tag-not-current", 1, kTwoRealCurves + "add-xmarker P 8\n",
-     "add-xmarker P 30\nxmarker-state P MX2 not-current\n", "Cartesian X Cursor", true, kTagRows},
+    // In the smallest window the floating legend has no room clear of the two tags: over the
+    // lower one it is on top, and answers there.
+    {.name = "rect-xmarker-tag-not-current",
+     .plotType = 1,
+     .setup = kTwoRealCurves + "add-xmarker P 8\n",
+     .add = "add-xmarker P 30\nxmarker-state P MX2 not-current\n",
+     .item = "Cartesian X Cursor",
+     .fromRow = kTagRows,
+     .over = {"Legend"}},
     {"bode-xmarker-tag-not-current", 20, kComplexCurve, "add-xmarker P 12\n", "Cartesian X Cursor",
      true, kTagRows},
     {"stacked-xmarker-tag-not-current", 21, kTwoRealCurves, "add-xmarker P 20\n",
@@ -972,21 +1087,12 @@ const BoxCase kBoxCases[] = {
     DeltaTable("digital-delta-table", 24, kTwoRealCurves, "Cartesian", "10", "30"),
 };
 
-// The cases not yet run at the smallest size (160x120), where they fail: over a contour the
-// colour key leaves no room for the note, which is refused; a marker's label does not answer on
-// part of its outline; the second of two x-marker tags is drawn a few rows taller than the room
-// kept for it and runs past the window's bottom, and on the digital plot the legend in its
-// default place lies over the tag; the digital marker table's column header answers
-// one column left of its frame; the Nyquist delta table's tracker is drawn one pixel past its
-// frame. Each is to be mended and taken off this list.
-bool NotYetAtTheSmallestSize(const std::string& name) {
-  static const std::set<std::string> names{
-      "contour-note",        "smith-contour-note",           "rect-marker-label",
-      "polar-marker-label",  "pattern-marker-label",         "smith-marker-label",
-      "bode-marker-label",   "stacked-marker-label",         "nyquist-marker-label",
-      "digital-xmarker-tag", "rect-xmarker-tag-not-current", "digital-xmarker-tag-not-current",
-      "digital-marker-table"};
-  return names.contains(name);
+// At the smallest size (160x120) the colour key over a contour leaves no room for the note: it
+// is refused, with the message that names it.
+std::string RefusedAtTheSmallestSize(const std::string& name) {
+  static const std::set<std::string> names{"contour-note", "smith-contour-note"};
+  return names.contains(name) ? "message 45186 severity 1 group 15 [Note1:A note over the gr..]"
+                              : "";
 }
 
 // Every case at the usual size and at the smallest; at the two larger sizes, where a case costs
@@ -1002,7 +1108,8 @@ std::vector<SizedBoxCase> UsualSizeCases() {
 std::vector<SizedBoxCase> SmallestSizeCases() {
   std::vector<SizedBoxCase> cases;
   for (const BoxCase& c : kBoxCases)
-    if (!NotYetAtTheSmallestSize(c.name)) cases.push_back({c, 160, 120});
+    cases.push_back(
+        {.c = c, .width = 160, .height = 120, .refusal = RefusedAtTheSmallestSize(c.name)});
   return cases;
 }
 // The cases at the larger sizes, at the size `which` of them.

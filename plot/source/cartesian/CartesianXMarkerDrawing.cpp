@@ -59,6 +59,16 @@ int LogicalYToDevice(const IPlotRefreshContext& context, const IDraw3DDevice* de
   return y;
 }
 
+// The room between a tag's text and its outline, in pixels at the plot scale s.
+int TagPadding(double s) { return static_cast<int>(std::trunc(2 * s + 0.5)); }
+
+// A tag's height in pixels: its text with a padding above and below. The layout keeps this
+// room for each tag under the X axis, the tags stacked one under another, and a tag is drawn
+// to fill its room and no more.
+int TagHeight(const VKIFont& font, double s) {
+  return static_cast<int>(font.GetCharHeight(static_cast<float>(s))) + 2 * TagPadding(s);
+}
+
 // Draws with exclusive-or while it lives, as asked.
 class XorScope {
  public:
@@ -309,26 +319,39 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
   // 8. Vertical positions in device pixels.
   const int lineTop = LogicalYToDevice(*context, device, layout->GetLineMaxYXInGrid());
   const int boxTop = LogicalYToDevice(*context, device, layout->GetTextBoxMaxY());
-  int boxHeight = layout->GetTextBoxHeight();
-  context->LogicalToScreenY(device, boxHeight);
+  // The next tag's room starts where this one's ends: the end is mapped as a place, as the
+  // start is, so that rounding leaves no row between two tags nor lays one over the other.
+  const int roomBottom =
+      LogicalYToDevice(*context, device, layout->GetTextBoxMaxY() + layout->GetTextBoxHeight());
 
   // 9. The box.
-  const int pad = static_cast<int>(std::trunc(2 * s + 0.5));
+  const int pad = TagPadding(s);
   const int half = static_cast<int>(font.GetLength(label, static_cast<float>(s))) / 2;
   const double X = screenX;
   int left = static_cast<int>(std::trunc(X + 0.5 - half - pad));
   int right = static_cast<int>(std::trunc(X + 0.5 + half + pad));
+  // The current marker's outline, two pixels wide, reaches one further out on every side.
+  const int reach = current ? 1 : 0;
   // A marker near an end of the graph keeps its whole label beside the graph, rather than
-  // cut at the window's edge or over a legend docked there; the line stays at the marker.
-  const int shift = left < plotRect.left     ? static_cast<int>(plotRect.left) - left
-                    : right > plotRect.right ? static_cast<int>(plotRect.right) - right
-                                             : 0;
-  if (right - left <= plotRect.Width()) {
+  // cut at the window's edge or over a legend docked there; the line stays at the marker. A
+  // label wider than the graph (a small window) keeps inside the window where it fits.
+  const auto keepWithin = [&](long from, long to) {
+    const int shift = left < from  ? static_cast<int>(from - left)
+                      : right > to ? static_cast<int>(to - right)
+                                   : 0;
     left += shift;
     right += shift;
-  }
-  const int top = boxTop;
-  const int bottom = static_cast<int>(std::trunc(boxTop + 0.5 - boxHeight - pad));
+  };
+  const long windowWidth = context->GetViewClientRect().Width();
+  if (right - left <= plotRect.Width())
+    keepWithin(plotRect.left, plotRect.right);
+  else if (right - left + 2 * reach < windowWidth)
+    keepWithin(reach, windowWidth - 1 - reach);
+  // The tag fills the rows the layout keeps for it, its outline included: a line along device
+  // row r lies on the pixel row above r, and the current marker's outline reaches a row further
+  // out, so its lines lie one further in.
+  const int top = boxTop - reach;
+  const int bottom = roomBottom + 1 + reach;
 
   // 10. Colours.
   COLORREF lineColor = render->GetCursorOutline().GetColor();
@@ -387,7 +410,6 @@ void CartesianXMarkerDrawing::DrawXMarker(IDraw3DDevice* device, IPlotRefreshCon
     // there names as r + 1: the box answers from bottom + 1 to top + 1. The current marker's
     // outline, two pixels wide, reaches one further out on every side: the box's whole border
     // is the tag's, and not one pixel around it.
-    const int reach = current ? 1 : 0;
     probe->AddRectReturnID(kBoxPart,
                            CRect(left - reach, bottom + 1 - reach, right + reach, top + 1 + reach));
   }
@@ -421,8 +443,7 @@ int CartesianXMarkerDrawing::GetTextBoxHeight(IDraw3DDevice* device,
   if (render == nullptr) return 0;
   const double s = GetGlobalPlotScaleFactor();
   const VKIFont font(render->GetFont().GetLogFont(), device, true);
-  int height = static_cast<int>(font.GetCharHeight(static_cast<float>(s))) +
-               2 * static_cast<int>(std::trunc(2 * s + 0.5));
+  int height = TagHeight(font, s);
   mapper.ScreenToLogicalY(device, height);
   return height;
 }
@@ -434,7 +455,7 @@ bool CartesianXMarkerDrawing::GetLabelBoxExtent(IDraw3DDevice* device, IPlotRefr
   if (layout == nullptr || render == nullptr || context == nullptr) return false;
   const double s = GetGlobalPlotScaleFactor();
   y = static_cast<float>(layout->GetTextBoxMaxY());
-  height = static_cast<float>(layout->GetTextBoxHeight() + static_cast<int>(std::trunc(2 * s)));
+  height = static_cast<float>(layout->GetTextBoxHeight());
   const VKIFont font(render->GetFont().GetLogFont(), device, true);
   int pixels =
       static_cast<int>(font.GetLength(MakeLabel(GetCurrentX()), static_cast<float>(s)) + 4 * s);

@@ -117,7 +117,7 @@ struct Expected {
   int left, right, top, bottom, lineTop;
 };
 
-TEST_F(XMarkerDrawingTest, TheBoxHangsBelowItsLayoutTopAndIsAsWideAsTheLabelAndItsPadding) {
+TEST_F(XMarkerDrawingTest, TheBoxFillsItsLayoutRowsAndIsAsWideAsTheLabelAndItsPadding) {
   AddCurve({0, 2, 4, 6, 8, 10}, {1, 2, 3, 4, 5, 6});
   CartesianXMarkerDrawing& drawing = AddXMarker(L"MX1", 4);
   Render();
@@ -135,15 +135,14 @@ TEST_F(XMarkerDrawingTest, TheBoxHangsBelowItsLayoutTopAndIsAsWideAsTheLabelAndI
       View().ScreenToDevice(device, x, y);
       return y;
     };
-    int height = layout->GetTextBoxHeight();
-    View().LogicalToScreenY(device, height);
     const VKIFont font(Look(drawing).GetFont().GetLogFont(), device, true);
     const int pad = static_cast<int>(std::trunc(2 * s + 0.5));
     const int half = static_cast<int>(font.GetLength(L"MX1: 4.0000", static_cast<float>(s))) / 2;
     e.left = static_cast<int>(std::trunc(screenX + 0.5 - half - pad));
     e.right = static_cast<int>(std::trunc(screenX + 0.5 + half + pad));
     e.top = deviceY(layout->GetTextBoxMaxY());
-    e.bottom = static_cast<int>(std::trunc(e.top + 0.5 - height - pad));
+    // The box fills the rows the layout keeps for it, down to where the next one's start.
+    e.bottom = deviceY(layout->GetTextBoxMaxY() + layout->GetTextBoxHeight()) + 1;
     e.lineTop = deviceY(layout->GetLineMaxYXInGrid());
     drawing.DrawOverlay(device, &View());
   });
