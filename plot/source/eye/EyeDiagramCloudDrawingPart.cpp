@@ -187,6 +187,20 @@ Span Cover(double centre, double side, long low, long high, float* parts) {
 
 }  // namespace
 
+bool EyeDiagramCloudDrawingPart::ManyPointsAPixel(const vgl_DrawFun& df) const {
+  // The pixels between the outer points' places, at least one each way.
+  float x[3];
+  double first[2], last[2];
+  PointOf(0, 0, x);
+  if (!df.Project(x, first)) return false;
+  PointOf(static_cast<int>(m_columnCentres.size()) - 1, static_cast<int>(m_rowCentres.size()) - 1,
+          x);
+  if (!df.Project(x, last)) return false;
+  const double pixels =
+      std::max(1.0, std::fabs(last[0] - first[0])) * std::max(1.0, std::fabs(last[1] - first[1]));
+  return static_cast<double>(m_occupied) > pixels;
+}
+
 void EyeDiagramCloudDrawingPart::MakeImage(const vgl_DrawFun& df, double alpha) {
   m_imageWidth = m_imageHeight = 0;
   m_image.clear();
@@ -198,15 +212,17 @@ void EyeDiagramCloudDrawingPart::MakeImage(const vgl_DrawFun& df, double alpha) 
   const long left = vp[0], right = static_cast<long>(vp[0]) + vp[2];
   const long bottom = vp[1], top = static_cast<long>(vp[1]) + vp[3];
   const double side = m_pointSize;
+  // Each point covers each pixel it reaches in part, as much as it covers of it, over what the
+  // points before it left: edges are smooth, and where transparent points overlap more, the
+  // cloud is denser, as when drawn a point at a time. That costs a blend for each pixel a point
+  // touches; an opaque cloud of more points than pixels (the points overlapping several deep)
+  // costs its cells and pixels instead: each point leaves its colour on the pixels whose centres
+  // it reaches, and only the edges between colours show the difference.
   const std::uint32_t a = vgl_DrawFun::PixelByte(static_cast<float>(alpha));
-  // An opaque point leaves its colour on the pixels whose centres it reaches, over those of the
-  // points before it. A transparent one lets each pixel it covers through in part, as much as it
-  // covers of it, so that where points overlap more, the cloud is denser, as drawn a point at a
-  // time.
-  const bool opaque = a == 255;
+  const bool byCentres = a == 255 && ManyPointsAPixel(df);
   const auto stride = static_cast<std::size_t>(m_pointSize) + 2;
-  std::vector<float> columnParts(opaque ? 0 : stride * static_cast<std::size_t>(numX));
-  std::vector<float> rowParts(opaque ? 0 : stride * static_cast<std::size_t>(numY));
+  std::vector<float> columnParts(byCentres ? 0 : stride * static_cast<std::size_t>(numX));
+  std::vector<float> rowParts(byCentres ? 0 : stride * static_cast<std::size_t>(numY));
 
   // The axes are kept apart: a column's pixels are those of its first cell's point, a row's
   // those of the point in the first column.
@@ -217,8 +233,8 @@ void EyeDiagramCloudDrawingPart::MakeImage(const vgl_DrawFun& df, double alpha) 
     PointOf(e, 0, x);
     if (!df.Project(x, w)) continue;
     const auto k = static_cast<std::size_t>(e);
-    columns[k] = opaque ? Reach(w[0], side, false, left, right)
-                        : Cover(w[0], side, left, right, &columnParts[k * stride]);
+    columns[k] = byCentres ? Reach(w[0], side, false, left, right)
+                           : Cover(w[0], side, left, right, &columnParts[k * stride]);
   }
   for (int j = 0; j < numY; ++j) {
     float x[3];
@@ -226,8 +242,8 @@ void EyeDiagramCloudDrawingPart::MakeImage(const vgl_DrawFun& df, double alpha) 
     PointOf(0, j, x);
     if (!df.Project(x, w)) continue;
     const auto k = static_cast<std::size_t>(j);
-    rows[k] = opaque ? Reach(w[1], side, true, bottom, top)
-                     : Cover(w[1], side, bottom, top, &rowParts[k * stride]);
+    rows[k] = byCentres ? Reach(w[1], side, true, bottom, top)
+                        : Cover(w[1], side, bottom, top, &rowParts[k * stride]);
   }
   // The image spans the pixels of the columns and rows that have points.
   Span across, up;
@@ -268,13 +284,13 @@ void EyeDiagramCloudDrawingPart::MakeImage(const vgl_DrawFun& df, double alpha) 
   for (std::size_t j = 0; j < rows.size(); ++j) {
     Span& r = rows[j];
     if (r.Empty()) continue;
-    if (!opaque)
+    if (!byCentres)
       std::reverse(&rowParts[j * stride], &rowParts[j * stride] + (r.last - r.first + 1));
     r = {.first = up.last - r.last, .last = up.last - r.first};
   }
   const std::size_t colors = m_uniform ? 1 : m_table.size() / 3;
   auto colorOf = [&](std::size_t k) { return m_uniform ? df.CurrentColor() : &m_table[3 * k]; };
-  if (opaque) {
+  if (byCentres) {
     std::vector<std::uint32_t> palette(colors);
     for (std::size_t k = 0; k < colors; ++k) {
       const float* rgb = colorOf(k);

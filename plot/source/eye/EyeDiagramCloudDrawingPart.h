@@ -5,10 +5,10 @@
 //
 // A fine grid has hundreds of thousands of occupied cells, several to a pixel. The cloud keeps
 // its cells (a colour index each) and paints them as one image of the pixels they cover on the
-// device, the points drawn column by column, each column upwards: an opaque point leaves its
-// colour on the pixels whose centres it covers, a transparent one tints each pixel it covers as
-// much as it covers of it. So painting costs the cells and the pixels, not a call and a square
-// a cell, and the image is kept for the next refresh at the same place. Only a
+// device, the points drawn column by column, each column upwards, each over the pixels it covers
+// as much as it covers of them (in a dense opaque cloud, over the pixels whose centres it
+// covers). So painting costs the cells and the pixels, not a call and a square a cell, and the
+// image is kept for the next refresh at the same place. Only a
 // projection that mixes the axes (where a point's window x depends on its world y) gets the
 // points themselves, a call each.
 #include <cstddef>
@@ -72,6 +72,8 @@ class PLOT_API EyeDiagramCloudDrawingPart {
   // (nothing painted) when the projection mixes the axes.
   bool PaintImage(vgl_DrawFun& df, double alpha);
   void MakeImage(const vgl_DrawFun& df, double alpha);
+  // Whether the points outnumber the pixels between the outer ones.
+  bool ManyPointsAPixel(const vgl_DrawFun& df) const;
   // The points, a call each, the colour set where it changes.
   void PaintPoints(vgl_DrawFun& df) const;
 
