@@ -198,7 +198,9 @@ bool EyeDiagramCloudDrawingPart::ManyPointsAPixel(const vgl_DrawFun& df) const {
   if (!df.Project(x, last)) return false;
   const double pixels =
       std::max(1.0, std::fabs(last[0] - first[0])) * std::max(1.0, std::fabs(last[1] - first[1]));
-  return static_cast<double>(m_occupied) > pixels;
+  // The squares' pixels over the pixels they fall on: how deep they lie on each other.
+  const double depth = static_cast<double>(m_occupied) * m_pointSize * m_pointSize / pixels;
+  return depth >= kDeepCloud;
 }
 
 void EyeDiagramCloudDrawingPart::MakeImage(const vgl_DrawFun& df, double alpha) {
@@ -215,7 +217,7 @@ void EyeDiagramCloudDrawingPart::MakeImage(const vgl_DrawFun& df, double alpha) 
   // Each point covers each pixel it reaches in part, as much as it covers of it, over what the
   // points before it left: edges are smooth, and where transparent points overlap more, the
   // cloud is denser, as when drawn a point at a time. That costs a blend for each pixel a point
-  // touches; an opaque cloud of more points than pixels (the points overlapping several deep)
+  // touches; an opaque cloud of points overlapping kDeepCloud deep or more
   // costs its cells and pixels instead: each point leaves its colour on the pixels whose centres
   // it reaches, and only the edges between colours show the difference.
   const std::uint32_t a = vgl_DrawFun::PixelByte(static_cast<float>(alpha));

@@ -72,8 +72,10 @@ class PLOT_API EyeDiagramCloudDrawingPart {
   // (nothing painted) when the projection mixes the axes.
   bool PaintImage(vgl_DrawFun& df, double alpha);
   void MakeImage(const vgl_DrawFun& df, double alpha);
-  // Whether the points outnumber the pixels between the outer ones.
+  // Whether the points' squares lie kDeepCloud deep or more, on the average, on the pixels
+  // between the outer points.
   bool ManyPointsAPixel(const vgl_DrawFun& df) const;
+  static constexpr double kDeepCloud = 4.0;
   // The points, a call each, the colour set where it changes.
   void PaintPoints(vgl_DrawFun& df) const;
 

@@ -4,6 +4,7 @@
 // composite cloud, de-emphasised behind several traces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -116,15 +117,24 @@ class EyeCurveDrawingTest : public EyeGroupFixture {
     const std::vector<std::uint32_t> pixels = CloudPixels();
     return std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
   }
-  // The alpha every pixel of the cloud has; -1 when they differ or there are none.
-  int CloudAlpha() const {
-    int alpha = -1;
-    for (const std::uint32_t pixel : CloudPixels()) {
-      const int a = static_cast<int>(pixel >> 24);
-      if (alpha >= 0 && a != alpha) return -1;
-      alpha = a;
-    }
-    return alpha;
+  // The alphas of the last image's pixels, and their mean over the pixels it covers.
+  std::vector<int> ImageAlphas() const {
+    std::vector<int> alphas;
+    const auto images = m_df.CallsOf(vgl_Op::Image);
+    if (images.empty()) return alphas;
+    for (std::size_t k = 4; k < images.back()->i.size(); ++k)
+      alphas.push_back(static_cast<int>(static_cast<std::uint32_t>(images.back()->i[k]) >> 24));
+    return alphas;
+  }
+  double MeanAlpha() const {
+    double sum = 0;
+    int covered = 0;
+    for (const int a : ImageAlphas())
+      if (a > 0) {
+        sum += a;
+        ++covered;
+      }
+    return covered > 0 ? sum / covered : 0.0;
   }
   // A host command whose change record flags the id with the bit.
   void Command(IPlotDrawing& drawing, long id, std::size_t bit) {
@@ -187,14 +197,23 @@ TEST_F(EyeCurveDrawingTest, TheCloudIsRecordedOnceAndReplayedInThePassItsTranspa
   EXPECT_GT(DistinctColours(), 2u);
   EXPECT_EQ(points, CloudPixels().size());
 
-  // Above 1e-6 the cloud moves to the transparent pass, its pixels letting the rest through.
-  EXPECT_EQ(255, CloudAlpha());
+  // Above 1e-6 the cloud moves to the transparent pass, its pixels letting the rest through:
+  // none is denser than drawn opaque, and some are less dense.
+  const std::vector<int> solid = ImageAlphas();
+  EXPECT_EQ(255, *std::max_element(solid.begin(), solid.end()));
   CurveSettings(eye).GetCloudRenderAttributeForEdit().SetCloudTransparency(0.4f);
   Draw(eye, true);
   EXPECT_EQ(0u, CloudPixels().size());
   Draw(eye, false);
   EXPECT_EQ(points, CloudPixels().size());
-  EXPECT_NEAR(CloudAlpha(), 0.6 * 255, 1);
+  const std::vector<int> thin = ImageAlphas();
+  ASSERT_EQ(solid.size(), thin.size());
+  int thinner = 0;
+  for (std::size_t k = 0; k < thin.size(); ++k) {
+    EXPECT_LE(thin[k], solid[k]) << k;
+    thinner += thin[k] < solid[k] ? 1 : 0;
+  }
+  EXPECT_GT(thinner, 0);
 
   // The reset slot drops the list with its pick rectangles; a refresh then says so.
   EXPECT_TRUE(m_group->GetCurveProbe()->HasPart(eye.GetDrawingID()));
@@ -428,12 +447,14 @@ TEST_F(PMFCurveDrawingTest, TheCompositeRecedesBehindSeveralTraces) {
   Draw(*m_composite, false);
   const std::size_t points = CloudPixels().size();
   EXPECT_GT(points, 0u);
-  EXPECT_NEAR(CloudAlpha(), 0.3 * 255, 1);
-  // With one trace left it takes the cloud's own transparency.
+  const double receded = MeanAlpha();
+  EXPECT_GT(receded, 0.0);
+  EXPECT_LT(receded, 0.8 * 255);
+  // With one trace left it takes the cloud's own transparency, far denser.
   m_group->RemoveCurve(m_high);
   m_group->SynchronizeCurves(nullptr);
   Draw(*m_composite, false);
-  EXPECT_NEAR(CloudAlpha(), 0.8 * 255, 1);
+  EXPECT_GT(MeanAlpha(), receded + 50);
   m_group->AddCurve(m_high);
   // Off, it draws nothing; invalidating the group drops the cloud, synchronising rebuilds it.
   eye.SetShowComp(false);

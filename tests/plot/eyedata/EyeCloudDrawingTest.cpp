@@ -167,15 +167,20 @@ TEST_F(EyeCloudDrawingTest, OccupiedCellsArePointsColouredByDensityWithOneRectan
   SampleViewContext view(kViewID);
   EXPECT_FALSE(m_part->Refresh3DVKI(&m_device, &view, m_cloud, true));
   EXPECT_TRUE(diag::VelDebugLog::Has(L"No DList in EyeDiagramCloudDrawingPart::Refresh3DVKI"));
-  // Rebuilt for the front panel: points of 2 pixels.
+  // Rebuilt for the front panel: points of 2 pixels, around a pixel's centre: the pixel whole
+  // and half of each neighbour.
   BuildAndReplay(grid, true);
-  EXPECT_EQ(2, painted(x - 3, x + 3, y));
+  EXPECT_EQ(3, painted(x - 3, x + 3, y));
+  EXPECT_EQ(0xffu, ImagePixel(x, y) >> 24);
+  EXPECT_EQ(0x80u, ImagePixel(x - 1, y) >> 24);
+  EXPECT_EQ(0x80u, ImagePixel(x + 1, y) >> 24);
 }
 
 // Points are drawn column by column, each column upwards: where two squares meet, the pixels
-// whose centres both reach take the colour of the later one.
+// both cover take the colour of the later one.
 TEST_F(EyeCloudDrawingTest, WhereSquaresMeetTheLaterPointIsOnTop) {
-  // Cells a pixel apart each way: every square reaches its neighbours' centres.
+  // Cells two pixels apart each way, on pixel centres: every square covers whole pixels, and
+  // reaches into its neighbours'.
   const int viewport[4] = {0, 0, 4, 8};
   m_df.SetInteger(vgl_DrawFun::kIntViewport, viewport);
   const EyeDiagramBinData grid = SampleGrid();
@@ -198,6 +203,31 @@ TEST_F(EyeCloudDrawingTest, WhereSquaresMeetTheLaterPointIsOnTop) {
   EXPECT_GE(image[1], 0);
   EXPECT_LE(image[0] + image[2], 5);
   EXPECT_LE(image[1] + image[3], 9);
+}
+
+// More points than pixels (squares overlapping several deep): each pixel takes the colour of the
+// last point that covers its centre, whole, however little of it the others cover.
+TEST_F(EyeCloudDrawingTest, ADenseCloudGivesEachPixelTheLastPointOverItsCentre) {
+  // Points half a pixel off the centres: x at 0.5 and 1.5, y at 0.5 to 3.5.
+  const int viewport[4] = {0, 0, 2, 4};
+  m_df.SetInteger(vgl_DrawFun::kIntViewport, viewport);
+  BuildAndReplay(SampleGrid(), false);
+  vis_ColorMap map;
+  m_cloud.GetColorMapSettings().FillColorMap(map, 4);
+  float table[5][3];
+  map.GetRGB(5, 0, table);
+  const std::uint32_t full = Opaque(table[4]), half = Opaque(table[2]);
+  // Column 0's squares reach the centres of pixel columns 0 and 1, column 1's those of 0 to 2;
+  // in column 0, (0, 0) reaches rows 0 to 2, (0, 1) rows 1 to 3, (0, 3) rows 3 and 4, and
+  // column 1's (1, 2) rows 2 to 4.
+  EXPECT_EQ(full, ImagePixel(0, 0));
+  EXPECT_EQ(half, ImagePixel(0, 1));
+  EXPECT_EQ(half, ImagePixel(1, 3)) << "(1, 2) after (0, 3)";
+  EXPECT_EQ(half, ImagePixel(2, 4));
+  EXPECT_EQ(0u, ImagePixel(2, 0));
+  for (const int word : std::vector<int>(m_df.CallsOf(vgl_Op::Image).back()->i.begin() + 4,
+                                         m_df.CallsOf(vgl_Op::Image).back()->i.end()))
+    EXPECT_TRUE(word == 0 || static_cast<std::uint32_t>(word) >> 24 == 0xffu) << "whole pixels";
 }
 
 TEST_F(EyeCloudDrawingTest, TheTransparencyPicksThePassAndAUniformCloudTakesTheColourSet) {
