@@ -583,8 +583,9 @@ TEST(Raster, AnImageLandsPixelForPixelOverTheDrawingClippedAsPoints) {
   const float green[3] = {0, 1, 0};
   img.Color(green);
   img.PointSize(1);
-  const float under[1][3] = {{11, 9, 0}};
-  img.PolyPoint(1, under);  // queued: drawn before the image
+  // World place (x, y) is window place (5 + x / 2, 4 + y / 2) in this viewport.
+  const float under[1][3] = {{12, 10, 0}};
+  img.PolyPoint(1, under);  // on window pixel (11, 9), queued: drawn before the image
   // Top row: red, nothing, half-transparent blue; bottom row: blue, nothing, white.
   const std::uint32_t pixels[6] = {kRed, 0, 0x80000080u, 0xFF0000FFu, 0, kWhite};
   img.Image(10, 8, 3, 2, pixels);
