@@ -1,6 +1,8 @@
 // Display lists: recording through attached draw functions and replaying in order.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "kxvistools/dlist/vgl_DList.h"
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 
@@ -34,6 +36,8 @@ void DrawSample(vgl_DrawFun& df) {
   df.PolygonColor(0, 3, tri, colours, 0, nullptr);
   df.PolyLineDC(vgl_DrawFun::kLineLoop, 4, line[1], box);
   df.Text(line[0], "second", vgl_TextStyle{});
+  const std::uint32_t pixels[4] = {0xFF0000FFu, 0x80800000u, 0, 0xFFFFFFFFu};
+  df.Image(3, -2, 2, 2, pixels);
   const int viewport[4] = {0, 0, 640, 480};
   df.SetInteger(vgl_DrawFun::kIntViewport, viewport);
   const float width = 2.5f;

@@ -1,6 +1,9 @@
 // The draw function's own state, its queries and the recorder's log.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "kxvistools/draw/vgl_RecordDrawFun.h"
 
 namespace {
@@ -109,6 +112,73 @@ TEST(DrawFun, MatricesAndViewportProjectToWindowPixels) {
   int vpb[4];
   df.GetInteger(vgl_DrawFun::kIntViewport, vpb);
   EXPECT_EQ(vpb[2], 400);
+}
+
+// Whether window x takes in world y or window y world x, through either matrix or the divide.
+TEST(DrawFun, ProjectionsThatKeepTheAxesApartAreTold) {
+  struct Case {
+    const char* name;
+    float modelView[16];
+    float projection[16];
+    bool apart;
+  };
+  const Case cases[] = {
+      {"identity",
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       true},
+      {"scaled, moved, depth and perspective along z",
+       {3, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 2, 0, 0.5f, -2, 7, 1},
+       {2, 0, 0, 0, 0, 2, 0, 0, 0.25f, 0.5f, -1, -1, -1, -1, 0, 0},
+       true},
+      {"turned a quarter",
+       {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       false},
+      {"sheared in the projection",
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       {1, 0, 0, 0, 0.1f, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       false},
+      {"divided by world x",
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       {1, 0, 0, 0.5f, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       false},
+      {"depth from world y, then into x",
+       {1, 0, 0, 0, 0, 1, 0.3f, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       {1, 0, 0, 0, 0, 1, 0, 0, 0.5f, 0, 1, 0, 0, 0, 0, 1},
+       false},
+  };
+  for (const Case& c : cases) {
+    vgl_DrawFun df;
+    df.SetFloat(vgl_DrawFun::kFloatModelView, c.modelView);
+    df.SetFloat(vgl_DrawFun::kFloatProjection, c.projection);
+    EXPECT_EQ(df.ProjectsAxesApart(), c.apart) << c.name;
+    if (!c.apart) continue;
+    // Apart: a column's window x is the same to the bit whatever the world y, and so on.
+    double a[2], b[2];
+    const float p[3] = {0.3f, 0.7f, 0.2f}, q[3] = {0.3f, -123.45f, 0.2f}, r[3] = {9.1f, 0.7f, 0.2f};
+    ASSERT_TRUE(df.Project(p, a));
+    ASSERT_TRUE(df.Project(q, b));
+    EXPECT_EQ(a[0], b[0]) << c.name;
+    ASSERT_TRUE(df.Project(r, b));
+    EXPECT_EQ(a[1], b[1]) << c.name;
+  }
+}
+
+TEST(DrawFun, AnImageIsLoggedWithItsPixelsAndAnEmptyOneNot) {
+  vgl_RecordDrawFun rec;
+  const std::uint32_t pixels[6] = {0xFF0000FFu, 0, 0x80808080u, 1, 2, 0xFFFFFFFFu};
+  rec.Image(-4, 7, 3, 2, pixels);
+  rec.Image(0, 0, 0, 2, pixels);
+  rec.Image(0, 0, 3, -1, pixels);
+  rec.Image(0, 0, 3, 2, nullptr);
+  rec.Image(0, 0, vgl_DrawFun::kMaxImageSide + 1, 1, pixels);
+  ASSERT_EQ(rec.Calls().size(), 1u);
+  const vgl_DrawCall& c = rec.Calls()[0];
+  EXPECT_EQ(c.op, vgl_Op::Image);
+  ASSERT_EQ(c.i.size(), 10u);
+  EXPECT_EQ((std::vector<int>(c.i.begin(), c.i.begin() + 4)), (std::vector<int>{-4, 7, 3, 2}));
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(static_cast<std::uint32_t>(c.i[4 + k]), pixels[k]) << k;
 }
 
 TEST(DrawFun, BadArgumentsDrawAndRecordNothing) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kxvistools/draw/vgl_Bitmap.h"
@@ -571,6 +572,85 @@ TEST(Raster, ACloudOfPointsInAPictureBecomesAnImageOfItsRegion) {
       EXPECT_LT(text.find("<image"), text.find("fill:rgb(100%,0%,0%)")) << "drawn in order";
     }
   }
+}
+
+// An image made pixel by pixel: its bottom-left pixel on the window pixel given (y up), over
+// what is drawn, each pixel alone (no smoothing), clipped as points are; on a picture, an image.
+TEST(Raster, AnImageLandsPixelForPixelOverTheDrawingClippedAsPoints) {
+  vgl_CairoDrawFun img(40, 30);
+  const int vp[4] = {5, 4, 20, 15};  // points reach columns 5 to 25 and window rows 4 to 19
+  img.SetInteger(vgl_DrawFun::kIntViewport, vp);
+  const float green[3] = {0, 1, 0};
+  img.Color(green);
+  img.PointSize(1);
+  // World place (x, y) is window place (5 + x / 2, 4 + y / 2) in this viewport.
+  const float under[1][3] = {{12, 10, 0}};
+  img.PolyPoint(1, under);  // on window pixel (11, 9), queued: drawn before the image
+  // Top row: red, nothing, half-transparent blue; bottom row: blue, nothing, white.
+  const std::uint32_t pixels[6] = {kRed, 0, 0x80000080u, 0xFF0000FFu, 0, kWhite};
+  img.Image(10, 8, 3, 2, pixels);
+  EXPECT_EQ(img.Pixel(10, Row(img, 9)), kRed);
+  EXPECT_EQ(img.Pixel(11, Row(img, 9)), 0xFF00FF00u) << "what is under a clear pixel stays";
+  const std::uint32_t half = img.Pixel(12, Row(img, 9));
+  EXPECT_EQ(half >> 24, 0xFFu);
+  EXPECT_NEAR(static_cast<int>(half >> 16 & 0xFF), 127, 1);
+  EXPECT_EQ(half & 0xFF, 0xFFu);
+  EXPECT_EQ(img.Pixel(10, Row(img, 8)), 0xFF0000FFu);
+  EXPECT_EQ(img.Pixel(9, Row(img, 8)), kWhite);
+  EXPECT_EQ(img.Pixel(10, Row(img, 10)), kWhite);
+  EXPECT_EQ(img.Pixel(13, Row(img, 8)), kWhite);
+
+  // A red image over the whole surface colours exactly the pixels points reach.
+  const std::vector<std::uint32_t> red(40 * 30, kRed);
+  img.Image(0, 0, 40, 30, red.data());
+  for (const auto& [x, y, inside] : {std::tuple{5, 4, true},
+                                     {25, 19, true},
+                                     {4, 10, false},
+                                     {26, 10, false},
+                                     {15, 3, false},
+                                     {15, 20, false}}) {
+    EXPECT_EQ(img.Pixel(x, Row(img, y)) == kRed, inside) << x << ", " << y;
+  }
+}
+
+TEST(Raster, AnImageInAPictureIsOneImage) {
+  const TempDir dir("kxvistools-raster");
+  const std::vector<std::uint32_t> pixels(7 * 5, 0xFF336699u);
+  for (const auto kind : {vgl_CairoDrawFun::Kind::SVG, vgl_CairoDrawFun::Kind::PDF}) {
+    const bool svg = kind == vgl_CairoDrawFun::Kind::SVG;
+    const fs::path path = dir / (svg ? "image.svg" : "image.pdf");
+    {
+      vgl_CairoDrawFun page(kind, path.string(), 100, 80);
+      page.Image(10, 20, 7, 5, pixels.data());
+      ASSERT_TRUE(page.Finish()) << page.Error();
+    }
+    const std::string text = ReadAll(path);
+    if (svg) {
+      EXPECT_EQ(Count(text, "<image"), 1);
+      EXPECT_NE(text.find("width=\"7\" height=\"5\""), std::string::npos);
+    } else {
+      EXPECT_EQ(Count(text, "/Subtype /Image"), 1);
+    }
+  }
+}
+
+// An image's pixels made of PixelByte show a colour as a fill of it shows it, to the bit.
+TEST(Raster, PixelBytesAreThoseOfASolidFill) {
+  vgl_CairoDrawFun img(4, 4);
+  int unlike = 0;
+  for (int k = 0; k <= 2000; ++k) {
+    const float v = static_cast<float>(k) / 2000.0f;
+    const float rgb[3] = {v, 1.0f - v, v * v};
+    img.Color(rgb);
+    Rect(img, -1, -1, 5, 5);
+    const std::uint32_t p = img.Pixel(1, 1);
+    for (int c = 0; c < 3; ++c)
+      unlike += (p >> (16 - 8 * c) & 0xFF) != vgl_DrawFun::PixelByte(rgb[c]) ? 1 : 0;
+  }
+  EXPECT_EQ(unlike, 0);
+  EXPECT_EQ(vgl_DrawFun::PixelByte(-0.5f), 0);
+  EXPECT_EQ(vgl_DrawFun::PixelByte(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(vgl_DrawFun::PixelByte(7.0f), 255);
 }
 
 // A stipple in a PDF is a repeating pattern over the whole fill, not one cell at the origin.

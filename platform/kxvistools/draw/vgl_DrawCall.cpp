@@ -23,7 +23,7 @@ const char* vgl_OpName(vgl_Op op) {
       "Clear",     "Color",    "PointSize",    "LineStyle",    "LineWidth",  "Trans",
       "PolyPoint", "PolyLine", "Polygon",      "PolygonColor", "PolyLineDC", "PolygonDC",
       "Text",      "Flush",    "SetMode",      "GetMode",      "SetInteger", "GetInteger",
-      "SetFloat",  "GetFloat", "BitmapDefine", "BitmapSelect"};
+      "SetFloat",  "GetFloat", "BitmapDefine", "BitmapSelect", "Image"};
   return kNames[static_cast<int>(op)];
 }
 
@@ -93,6 +93,9 @@ void vgl_PlayCall(vgl_DrawFun& df, vgl_Op op, const int* i, const float* f, cons
       break;
     case vgl_Op::BitmapSelect:
       df.BitmapSelect(i[0]);
+      break;
+    case vgl_Op::Image:
+      df.Image(i[0], i[1], i[2], i[3], reinterpret_cast<const std::uint32_t*>(i + 4));
       break;
     case vgl_Op::GetMode:
     case vgl_Op::GetInteger:

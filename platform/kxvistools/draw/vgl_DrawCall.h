@@ -9,6 +9,7 @@
 //   SetMode, GetMode: i = mode, value (the answer for GetMode)
 //   SetInteger, GetInteger: i = type, values     SetFloat, GetFloat: i = type; f = values
 //   BitmapDefine: i = index; bitmap (a copy)     BitmapSelect: i = index
+//   Image: i = x, y, width, height, then the width x height pixels' bits
 // Queries (GetMode, GetInteger, GetFloat) are logged with their answers and never replayed.
 #include <span>
 #include <string>
@@ -39,7 +40,8 @@ enum class vgl_Op {
   SetFloat,
   GetFloat,
   BitmapDefine,
-  BitmapSelect
+  BitmapSelect,
+  Image
 };
 
 const char* vgl_OpName(vgl_Op op);

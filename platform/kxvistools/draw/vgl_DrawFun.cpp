@@ -174,6 +174,18 @@ void vgl_DrawFun::Text(const float x[3], const char* utf8, const vgl_TextStyle& 
   Log(std::move(c));
 }
 
+void vgl_DrawFun::Image(int x, int y, int width, int height, const std::uint32_t* pixels) {
+  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide || !pixels ||
+      !Logging())
+    return;
+  const int head[] = {x, y, width, height};
+  // The words' bits as integers: a list keeps a call's numbers as ints and floats only.
+  const std::span<const int> bits{
+      reinterpret_cast<const int*>(pixels),
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height)};
+  Log(vgl_CallData(vgl_Op::Image).Ints(head, bits));
+}
+
 void vgl_DrawFun::Flush() {
   if (Logging()) Log(vgl_CallData(vgl_Op::Flush));
 }
@@ -344,6 +356,32 @@ bool vgl_DrawFun::Project(const float x[3], double win[2]) const {
   win[0] = m_viewport[0] + (nx + 1.0) * 0.5 * m_viewport[2];
   win[1] = m_viewport[1] + (ny + 1.0) * 0.5 * m_viewport[3];
   return true;
+}
+
+bool vgl_DrawFun::ProjectsAxesApart() const {
+  // Which of world x and y each eye and clip coordinate of Project takes in. A zero entry adds
+  // an exact zero to Project's sums, so a coordinate that does not take a world axis in comes
+  // out the same to the last bit whatever that axis's value.
+  struct Takes {
+    bool x = false, y = false;
+  };
+  Takes eye[4], clip[4];
+  for (int r = 0; r < 4; ++r)
+    eye[r] = {.x = m_modelView[r] != 0.0f, .y = m_modelView[4 + r] != 0.0f};
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < 4; ++k)
+      if (m_projection[k * 4 + r] != 0.0f) {
+        clip[r].x = clip[r].x || eye[k].x;
+        clip[r].y = clip[r].y || eye[k].y;
+      }
+  return !clip[0].y && !clip[1].x && !clip[3].x && !clip[3].y;
+}
+
+std::uint8_t vgl_DrawFun::PixelByte(float component) {
+  // A fill's colour is kept in 16 bits a component, rounded, and its pixels take the high byte.
+  if (!(component > 0.0f)) return 0;
+  if (component >= 1.0f) return 255;
+  return static_cast<std::uint8_t>(static_cast<unsigned>(component * 65535.0 + 0.5) >> 8);
 }
 
 vgl_DrawFun* vgl_DrawFunBegin() { return new vgl_DrawFun(); }

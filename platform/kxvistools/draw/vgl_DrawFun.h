@@ -11,6 +11,8 @@
 // image rows (row = height - y). Device-offset primitives place integer pixel offsets (x right,
 // y up) around one projected point; the offsets are used as given (callers scale them).
 
+#include <cstdint>
+
 #include "kxvistools/draw/vgl_Bitmap.h"
 
 class vgl_DList;
@@ -95,6 +97,14 @@ class vgl_DrawFun {
   virtual void PolygonDC(int type, int npts, const float x[3], const int dc[][3]);
   // UTF-8 text with its baseline starting at the projected point.
   virtual void Text(const float x[3], const char* utf8, const vgl_TextStyle& style);
+  // A picture made pixel by pixel (a density grid painted as its pixels): width x height
+  // premultiplied 0xAARRGGBB words, rows from the top, one a device pixel, with the bottom-left
+  // one on window pixel (x, y) (the pixel whose centre window place (x, y) is, y up). Drawn over
+  // what is there and clipped as points are (the viewport with the column and row beyond its far
+  // edges); its pixels carry their own alpha, so the current colour and transparency do not apply.
+  // Nothing is drawn of an empty image or one wider or taller than kMaxImageSide.
+  virtual void Image(int x, int y, int width, int height, const std::uint32_t* pixels);
+  static constexpr int kMaxImageSide = 32767;
   virtual void Flush();
 
   // Settings and queries.
@@ -119,6 +129,13 @@ class vgl_DrawFun {
   // Projection of a world point to window pixels (y up) with the current matrices and
   // viewport; false when the point cannot be projected (w = 0).
   bool Project(const float x[3], double win[2]) const;
+  // Whether the matrices keep the axes apart: a projected point's window x then depends on its
+  // world x alone, and its window y on its world y alone, to the last bit, whatever the other
+  // coordinate (its world z is kept the same).
+  bool ProjectsAxesApart() const;
+  // A colour component (0 to 1) as the byte of an image pixel that a solid fill of the colour
+  // leaves, so that an Image made of them shows the colour exactly as a fill of it would.
+  static std::uint8_t PixelByte(float component);
 
   // Current state, for back ends and render contexts.
   const float* CurrentColor() const { return m_color; }

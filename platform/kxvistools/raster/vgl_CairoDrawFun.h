@@ -7,7 +7,8 @@
 // SVG and PDF output stays vector: lines, fills, stipples (repeating patterns), symbols and
 // text; only what the format cannot express (colour meshes in SVG) becomes an image of its own
 // region, and so does a cloud of points (a density grid drawn a point a cell): more points in a
-// row than kPointsAsImage would cost a square each, where their pixels cost far less.
+// row than kPointsAsImage would cost a square each, where their pixels cost far less. An Image
+// goes in as an image on every surface.
 //
 // XOR drawing is a bitwise XOR of the colour into the image's pixels, so drawing the same
 // primitive twice restores them. On SVG and PDF, XOR feedback on the front buffer (rubber
@@ -99,6 +100,7 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   void PolyLineDC(int type, int npts, const float x[3], const int dc[][3]) override;
   void PolygonDC(int type, int npts, const float x[3], const int dc[][3]) override;
   void Text(const float x[3], const char* utf8, const vgl_TextStyle& style) override;
+  void Image(int x, int y, int width, int height, const std::uint32_t* pixels) override;
   void Flush() override;
 
  protected:

@@ -1,10 +1,12 @@
 // Points: squares on an image; on a vector page, queued and written as squares, or as one
-// image of their region when there are many.
+// image of their region when there are many. Images made pixel by pixel.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
 #include "kxvistools/raster/vgl_CairoFarClip.h"
@@ -141,4 +143,53 @@ void vgl_CairoDrawFun::DrawQueuedPoints() {
   }
   m_queuedPoints.clear();
   m_pointRuns.clear();
+}
+
+void vgl_CairoDrawFun::Image(int x, int y, int width, int height, const std::uint32_t* pixels) {
+  vgl_DrawFun::Image(x, y, width, height, pixels);
+  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide || !pixels ||
+      m_finished)
+    return;
+  // No side is longer than kMaxImageSide: with a corner that far out, it lies off any surface.
+  const Pt corner{.x = static_cast<double>(x), .y = static_cast<double>(y)};
+  const Pt far{.x = corner.x + width, .y = corner.y + height};
+  if (!IsNear(corner) || !IsNear(far)) return;
+  // An image surface draws the pixels at once, from where they are; a vector page may hold on
+  // to the image until the page is written, so it gets a copy cairo owns.
+  cairo_surface_t* image = nullptr;
+  if (m_kind == Kind::Image) {
+    image = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels)), CAIRO_FORMAT_ARGB32,
+        width, height, width * static_cast<int>(sizeof(std::uint32_t)));
+  } else {
+    image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+      cairo_surface_flush(image);
+      unsigned char* to = cairo_image_surface_get_data(image);
+      const int stride = cairo_image_surface_get_stride(image);
+      const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+      for (int row = 0; row < height; ++row)
+        std::memcpy(to + static_cast<std::ptrdiff_t>(row) * stride,
+                    pixels + static_cast<std::ptrdiff_t>(row) * width, rowBytes);
+      cairo_surface_mark_dirty(image);
+    }
+  }
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return;
+  }
+  // The clip of points, then back to whole pixels: window pixel (x, y) is column x and row
+  // height - 1 - y of the surface.
+  if (Begin(true)) {
+    cairo_translate(m_cur, -0.5, 0.5);
+    const double left = x, top = static_cast<double>(m_height) - y - height;
+    cairo_set_source_surface(m_cur, image, left, top);
+    cairo_pattern_set_filter(cairo_get_source(m_cur), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(m_cur, left, top, width, height);
+    cairo_fill(m_cur);
+    End();
+  }
+  // Nothing may reach the caller's pixels once this returns.
+  if (m_kind == Kind::Image) cairo_surface_finish(image);
+  cairo_surface_destroy(image);
 }

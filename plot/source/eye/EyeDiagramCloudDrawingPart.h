@@ -1,15 +1,18 @@
 #pragma once
-// The density cloud of an eye grid, shared by the eye curve drawings: one coloured point per
-// occupied cell, recorded once and replayed on every refresh, and one pick rectangle per run of
-// occupied cells in a column. Dropped after a relevant change and rebuilt.
+// The density cloud of an eye grid, shared by the eye curve drawings: one coloured point (a
+// square of the point size) per occupied cell, and one pick rectangle per run of occupied cells
+// in a column. Dropped after a relevant change and rebuilt.
 //
-// A fine grid has hundreds of thousands of occupied cells. They are kept as their points and a
-// list of the places where the colour changes, not as a display list of one call a point: a
-// display list would store each call's header, its count and its coordinates apart, and
-// building it was most of the cloud's first paint. Replaying makes the same calls in the same
-// order (point size, then a colour where it changes, then one point), so every device draws
-// exactly what it drew from the display list.
+// A fine grid has hundreds of thousands of occupied cells, several to a pixel. The cloud keeps
+// its cells (a colour index each) and paints them as one image of the pixels they cover on the
+// device, the points drawn column by column, each column upwards, each over the pixels it covers
+// as much as it covers of them (in a dense opaque cloud, over the pixels whose centres it
+// covers). So painting costs the cells and the pixels, not a call and a square a cell, and the
+// image is kept for the next refresh at the same place. Only a
+// projection that mixes the axes (where a point's window x depends on its world y) gets the
+// points themselves, a call each.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "plot/PlotApi.h"
@@ -41,7 +44,7 @@ class PLOT_API EyeDiagramCloudDrawingPart {
   // Records the cloud of the grid when there is no record yet.
   void BuildCloud(const EyeCurveTransform& transform, const EyeCloudRenderAttribute& cloud,
                   bool frontPanelEye, const EyeDiagramBinData& grid);
-  // Replays the record in the pass the cloud transparency picks; false without one.
+  // Paints the record in the pass the cloud transparency picks; false without one.
   bool Refresh3DVKI(IDraw3DDevice* device, IPlotRefreshContext* context,
                     const EyeCloudRenderAttribute& cloud, bool opaquePass);
   // Drops the record and the pick rectangles.
@@ -51,7 +54,7 @@ class PLOT_API EyeDiagramCloudDrawingPart {
 
   bool HasDList() const { return m_built; }
   // The points the record holds (one an occupied cell); 0 without a record.
-  std::size_t RecordedPoints() const { return m_points.size() / 3; }
+  std::size_t RecordedPoints() const { return m_occupied; }
   long GetDataSourceID() const { return m_dataSourceID; }
   float GetDepth() const { return m_depth; }
 
@@ -62,16 +65,44 @@ class PLOT_API EyeDiagramCloudDrawingPart {
   long m_probePartID;
   long m_changeID;
   float m_depth;
-  // A colour change: from the point `from` on, the table's entry `index`.
-  struct ColorChange {
-    std::size_t from;
-    int index;
-  };
-  void Replay(vgl_DrawFun& df) const;
+  static constexpr std::uint8_t kEmpty = 0xff;  // no hit: no point
+  // The world place of the point of cell (column, row).
+  void PointOf(int column, int row, float x[3]) const;
+  // The image of the cloud on the draw function's pixels, made anew when they moved; false
+  // (nothing painted) when the projection mixes the axes.
+  bool PaintImage(vgl_DrawFun& df, double alpha);
+  void MakeImage(const vgl_DrawFun& df, double alpha);
+  // Whether the points' squares lie kDeepCloud deep or more, on the average, on the pixels
+  // between the outer points.
+  bool ManyPointsAPixel(const vgl_DrawFun& df) const;
+  static constexpr double kDeepCloud = 4.0;
+  // The points, a call each, the colour set where it changes.
+  void PaintPoints(vgl_DrawFun& df) const;
 
   bool m_built = false;
   int m_pointSize = 3;
-  std::vector<float> m_points;        // x, y, z of each point, in drawing order
-  std::vector<ColorChange> m_colors;  // in point order; empty for a uniform cloud
-  std::vector<float> m_table;         // r, g, b of each colour entry
+  bool m_uniform = false;
+  std::size_t m_occupied = 0;
+  int m_lastIndex = -1;  // the colour index of the last point; -1 without points
+  // The centre of each column and row, in the drawing's normalised coordinates.
+  std::vector<float> m_columnCentres;
+  std::vector<float> m_rowCentres;
+  // The colour index of each cell, column by column (kEmpty where there is no hit).
+  std::vector<std::uint8_t> m_cells;
+  std::vector<float> m_table;  // r, g, b of each colour entry
+
+  // The image last painted and what it was made for: the matrices, the viewport, the colour
+  // (of a uniform cloud) and the alpha.
+  struct ImageKey {
+    float modelView[16] = {};
+    float projection[16] = {};
+    int viewport[4] = {};
+    float color[3] = {};
+    double alpha = -1.0;
+    bool operator==(const ImageKey&) const = default;
+  };
+  ImageKey m_imageKey;
+  bool m_hasImage = false;
+  int m_imageX = 0, m_imageY = 0, m_imageWidth = 0, m_imageHeight = 0;
+  std::vector<std::uint32_t> m_image;
 };

@@ -198,7 +198,8 @@ bool EyeDiagramBinData::ConvertToBinDataForTwiceUI() {
   MemoryTimeProfilerScope scope(L"EyeDiagramBinData::ConvertToBinDataForTwiceUI");
   if (!KX_ASSERT(!m_isBinDataForTwiceUI)) return false;
   const std::size_t n = CellCount(m_numXBins, m_numYBins);
-  auto twice = std::make_unique<double[]>(2 * n);
+  // Both halves are copied over whole: zeroing them first would be a pass for nothing.
+  auto twice = std::make_unique_for_overwrite<double[]>(2 * n);
   if (n > 0) {
     std::memcpy(twice.get(), m_bins.get(), n * sizeof(double));
     std::memcpy(twice.get() + n, m_bins.get(), n * sizeof(double));
@@ -214,7 +215,7 @@ bool EyeDiagramBinData::ConvertToBinDataForUI() {
   if (!KX_ASSERT(m_isBinDataForTwiceUI)) return false;
   const int half = m_numXBins / 2;
   const std::size_t n = CellCount(half, m_numYBins);
-  auto once = std::make_unique<double[]>(n);
+  auto once = std::make_unique_for_overwrite<double[]>(n);
   if (n > 0) std::memcpy(once.get(), m_bins.get(), n * sizeof(double));
   m_bins = std::move(once);
   m_numXBins = half;

@@ -4,6 +4,8 @@
 // composite cloud, de-emphasised behind several traces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -41,6 +43,14 @@ using namespace eye_test;
 
 class EyeCurveDrawingTest : public EyeGroupFixture {
  protected:
+  void SetUp() override {
+    EyeGroupFixture::SetUp();
+    // 800 x 600 pixels over the drawing's unit square, as a view sets them.
+    const float projection[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+    const int viewport[4] = {0, 0, 800, 600};
+    m_df.SetFloat(vgl_DrawFun::kFloatProjection, projection);
+    m_df.SetInteger(vgl_DrawFun::kIntViewport, viewport);
+  }
   void TearDown() override {
     for (const auto& drawing : m_drawings)
       if (auto* curve = dynamic_cast<ICurveDrawing*>(drawing.get())) m_group->RemoveCurve(curve);
@@ -95,10 +105,50 @@ class EyeCurveDrawingTest : public EyeGroupFixture {
   }
   std::size_t Count(vgl_Op op) const { return m_df.CallsOf(op).size(); }
   std::vector<std::vector<float>> Lines() const { return PolylinesOf(m_df); }
+  // The cloud as painted: the pixels its image covers, and their colours.
+  std::vector<std::uint32_t> CloudPixels() const {
+    std::vector<std::uint32_t> pixels;
+    for (const vgl_DrawCall* call : m_df.CallsOf(vgl_Op::Image))
+      for (std::size_t k = 4; k < call->i.size(); ++k)
+        if (call->i[k] != 0) pixels.push_back(static_cast<std::uint32_t>(call->i[k]));
+    return pixels;
+  }
+  // The colours of the last image's pixels inside its patches of one colour (a pixel and its four
+  // neighbours alike): the table's colours, without the blends along the patches' edges.
   std::size_t DistinctColours() const {
-    std::set<std::vector<float>> colours;
-    for (const vgl_DrawCall* call : m_df.CallsOf(vgl_Op::Color)) colours.insert(call->f);
+    const auto images = m_df.CallsOf(vgl_Op::Image);
+    if (images.empty()) return 0;
+    const std::vector<int>& i = images.back()->i;
+    const int width = i[2], height = i[3];
+    auto at = [&](int x, int row) { return static_cast<std::uint32_t>(i[4 + row * width + x]); };
+    std::set<std::uint32_t> colours;
+    for (int row = 1; row + 1 < height; ++row)
+      for (int x = 1; x + 1 < width; ++x) {
+        const std::uint32_t c = at(x, row);
+        if (c != 0 && c == at(x - 1, row) && c == at(x + 1, row) && c == at(x, row - 1) &&
+            c == at(x, row + 1))
+          colours.insert(c);
+      }
     return colours.size();
+  }
+  // The alphas of the last image's pixels, and their mean over the pixels it covers.
+  std::vector<int> ImageAlphas() const {
+    std::vector<int> alphas;
+    const auto images = m_df.CallsOf(vgl_Op::Image);
+    if (images.empty()) return alphas;
+    for (std::size_t k = 4; k < images.back()->i.size(); ++k)
+      alphas.push_back(static_cast<int>(static_cast<std::uint32_t>(images.back()->i[k]) >> 24));
+    return alphas;
+  }
+  double MeanAlpha() const {
+    double sum = 0;
+    int covered = 0;
+    for (const int a : ImageAlphas())
+      if (a > 0) {
+        sum += a;
+        ++covered;
+      }
+    return covered > 0 ? sum / covered : 0.0;
   }
   // A host command whose change record flags the id with the bit.
   void Command(IPlotDrawing& drawing, long id, std::size_t bit) {
@@ -138,12 +188,14 @@ TEST_F(EyeCurveDrawingTest, TheCloudIsRecordedOnceAndReplayedInThePassItsTranspa
 
   // "Cloud" in full range: the cloud alone, in the opaque pass at transparency 0.
   Draw(eye, true);
-  const std::size_t points = Count(vgl_Op::PolyPoint);
+  const std::size_t points = CloudPixels().size();
   EXPECT_GT(points, 100u);
   EXPECT_EQ(0u, Count(vgl_Op::PolyLine));
   EXPECT_LE(DistinctColours(), 2u);
+  EXPECT_GT(DistinctColours(), 0u);
+  const std::vector<std::uint32_t> twoColours = CloudPixels();
   Draw(eye, false);
-  EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));
+  EXPECT_EQ(0u, CloudPixels().size());
 
   // The list is not rebuilt by a settings change alone...
   CurveSettings(eye).GetCloudRenderAttributeForEdit().SetNumColors(50);
@@ -158,21 +210,26 @@ TEST_F(EyeCurveDrawingTest, TheCloudIsRecordedOnceAndReplayedInThePassItsTranspa
   Command(eye, eye.GetDrawingID(), 1);
   ASSERT_TRUE(eye.GetCloudPart().HasDList());
   Draw(eye, true);
-  EXPECT_GT(DistinctColours(), 2u);
-  EXPECT_EQ(points, Count(vgl_Op::PolyPoint));
+  EXPECT_NE(twoColours, CloudPixels());  // in the 50 colours now
+  EXPECT_EQ(points, CloudPixels().size());
 
-  // Above 1e-6 the cloud moves to the transparent pass, transparency and mode set.
+  // Above 1e-6 the cloud moves to the transparent pass, its pixels letting the rest through:
+  // none is denser than drawn opaque, and some are less dense.
+  const std::vector<int> solid = ImageAlphas();
+  EXPECT_EQ(255, *std::max_element(solid.begin(), solid.end()));
   CurveSettings(eye).GetCloudRenderAttributeForEdit().SetCloudTransparency(0.4f);
   Draw(eye, true);
-  EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));
+  EXPECT_EQ(0u, CloudPixels().size());
   Draw(eye, false);
-  EXPECT_EQ(points, Count(vgl_Op::PolyPoint));
-  ASSERT_FALSE(m_df.CallsOf(vgl_Op::Trans).empty());
-  EXPECT_FLOAT_EQ(0.4f, m_df.CallsOf(vgl_Op::Trans).front()->f[0]);
-  bool transMode = false;
-  for (const vgl_DrawCall* call : m_df.CallsOf(vgl_Op::SetMode))
-    transMode = transMode || (call->i[0] == vgl_DrawFun::kModeLinePtTextTrans && call->i[1] == 1);
-  EXPECT_TRUE(transMode);
+  EXPECT_EQ(points, CloudPixels().size());
+  const std::vector<int> thin = ImageAlphas();
+  ASSERT_EQ(solid.size(), thin.size());
+  int thinner = 0;
+  for (std::size_t k = 0; k < thin.size(); ++k) {
+    EXPECT_LE(thin[k], solid[k]) << k;
+    thinner += thin[k] < solid[k] ? 1 : 0;
+  }
+  EXPECT_GT(thinner, 0);
 
   // The reset slot drops the list with its pick rectangles; a refresh then says so.
   EXPECT_TRUE(m_group->GetCurveProbe()->HasPart(eye.GetDrawingID()));
@@ -222,7 +279,7 @@ TEST_F(EyeCurveDrawingTest, LinesFoldTheWaveformOnePolylinePerUnitIntervalOrTwoO
     const std::size_t u = frontPanel ? 2 : 1;
     ASSERT_GT(starts.size(), 10u);
     Draw(eye, true);
-    EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));  // "Line" shows no cloud
+    EXPECT_EQ(0u, CloudPixels().size());  // "Line" shows no cloud
     const auto lines = Lines();
     ASSERT_EQ(starts.size() - u, lines.size()) << frontPanel;
     const EyeDataTransform transform(*m_group);
@@ -252,14 +309,14 @@ TEST_F(EyeCurveDrawingTest, AVectorDeviceShowsTheCloudEvenForLinesAndPostsWhy) {
   m_group->SynchronizeCurves(nullptr);
   GetRecordingMessageManager().Clear();
   Draw(eye, true, true);
-  EXPECT_GT(Count(vgl_Op::PolyPoint), 0u);
+  EXPECT_GT(CloudPixels().size(), 0u);
   EXPECT_EQ(0u, Count(vgl_Op::PolyLine));
   ASSERT_EQ(GetRecordingMessageManager().GetMessageIDs(),
             std::vector<int>{EyeCurveDrawing::kNoLinesOnVectorDeviceMessage});
   EXPECT_EQ(2, GetRecordingMessageManager().GetLastMessage()->GetSeverity());
   // The screen draws the lines alone.
   Draw(eye, true);
-  EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));
+  EXPECT_EQ(0u, CloudPixels().size());
   EXPECT_GT(Count(vgl_Op::PolyLine), 0u);
   GetRecordingMessageManager().Clear();
   EXPECT_EQ(0u, diag::AssertSink::Count());
@@ -288,7 +345,7 @@ TEST_F(EyeCurveDrawingTest, TheZoomRangeDrawsOnlyTheUnitIntervalsInTheFullSignal
   mediator.m_x1 = 20.5f / kFullSignalUIs;
   Draw(eye, true);
   EXPECT_EQ(11u, Lines().size());
-  EXPECT_GT(Count(vgl_Op::PolyPoint), 0u);
+  EXPECT_GT(CloudPixels().size(), 0u);
   // A window starting before t0 starts at unit interval 0.
   full.m_offset = -t0 + 5 * kEyeUI;
   mediator.m_x0 = 0.0f;
@@ -306,7 +363,7 @@ TEST_F(EyeCurveDrawingTest, TheZoomRangeDrawsOnlyTheUnitIntervalsInTheFullSignal
   CurveSettings(eye).SetViewType(EyeCurveAttribute::kLineAndCloud);
   Draw(eye, true);
   EXPECT_EQ(folds - 1, Lines().size());
-  EXPECT_GT(Count(vgl_Op::PolyPoint), 0u);
+  EXPECT_GT(CloudPixels().size(), 0u);
   EXPECT_EQ(0u, diag::AssertSink::Count());
 }
 
@@ -362,7 +419,7 @@ TEST_F(PMFCurveDrawingTest, TheFilterShowsOneTraceAloneWithItsCloudWhenTheCompos
   // No filter: each trace shows its inner eye only.
   Draw(*m_low, true);
   EXPECT_GT(Count(vgl_Op::PolyLine), 0u);
-  EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));
+  EXPECT_EQ(0u, CloudPixels().size());
 
   // A filter picking the other trace: nothing of this one, also highlighted.
   EyeSettings().SetFilter(1, eye::EYE_MEAS_LEVEL_ONE);  // the largest level one: "high"
@@ -377,16 +434,16 @@ TEST_F(PMFCurveDrawingTest, TheFilterShowsOneTraceAloneWithItsCloudWhenTheCompos
   EyeSettings().SetShowComp(true);
   Draw(*m_high, true);
   EXPECT_GT(Count(vgl_Op::PolyLine), 0u);
-  EXPECT_GT(Count(vgl_Op::PolyPoint), 0u);
+  EXPECT_GT(CloudPixels().size(), 0u);
   EyeSettings().SetShowComp(false);
   Draw(*m_high, true);
   EXPECT_GT(Count(vgl_Op::PolyLine), 0u);
-  EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));
+  EXPECT_EQ(0u, CloudPixels().size());
   // The composite is drawn only without a filter.
   EyeSettings().SetShowComp(true);
   Draw(*m_composite, true);
   Draw(*m_composite, false);
-  EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));
+  EXPECT_EQ(0u, CloudPixels().size());
 
   EXPECT_EQ(
       CurveUtil::GetCurveLabel(&DocI(), *m_low->GetCurveDataSource()) + L":PMFCloudAndInnerEye",
@@ -402,23 +459,23 @@ TEST_F(PMFCurveDrawingTest, TheCompositeRecedesBehindSeveralTraces) {
   eye.SetCompDeEmphTrans(0.7f);
   eye.GetCloudRenderAttributeForEdit().SetCloudTransparency(0.2f);
   Draw(*m_composite, true);
-  EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));
+  EXPECT_EQ(0u, CloudPixels().size());
   Draw(*m_composite, false);
-  const std::size_t points = Count(vgl_Op::PolyPoint);
+  const std::size_t points = CloudPixels().size();
   EXPECT_GT(points, 0u);
-  ASSERT_FALSE(m_df.CallsOf(vgl_Op::Trans).empty());
-  EXPECT_FLOAT_EQ(0.7f, m_df.CallsOf(vgl_Op::Trans).front()->f[0]);
-  // With one trace left it takes the cloud's own transparency.
+  const double receded = MeanAlpha();
+  EXPECT_GT(receded, 0.0);
+  EXPECT_LT(receded, 0.8 * 255);
+  // With one trace left it takes the cloud's own transparency, far denser.
   m_group->RemoveCurve(m_high);
   m_group->SynchronizeCurves(nullptr);
   Draw(*m_composite, false);
-  ASSERT_FALSE(m_df.CallsOf(vgl_Op::Trans).empty());
-  EXPECT_FLOAT_EQ(0.2f, m_df.CallsOf(vgl_Op::Trans).front()->f[0]);
+  EXPECT_GT(MeanAlpha(), receded + 50);
   m_group->AddCurve(m_high);
   // Off, it draws nothing; invalidating the group drops the cloud, synchronising rebuilds it.
   eye.SetShowComp(false);
   Draw(*m_composite, false);
-  EXPECT_EQ(0u, Count(vgl_Op::PolyPoint));
+  EXPECT_EQ(0u, CloudPixels().size());
   m_group->Invalidate();
   EXPECT_FALSE(m_composite->GetCloudPart().HasDList());
   m_group->SynchronizeCurves(nullptr);
