@@ -266,11 +266,9 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
              return role.kind == mine.kind && role.drawing == mine.drawing;
            });
   });
-  if (plays) return false;
-  // Only where an item of a kind that keeps the class lacks one was its id damaged away.
-  const std::vector<std::vector<long>> lists = For(attribute);
-  return !lists.empty() && std::any_of(lists.front().begin(), lists.front().end(),
-                                       [&](long id) { return id != ownerID && !holdsClass(id); });
+  // Settings of a class the owner's kind never keeps are another item's, or another plot's,
+  // whatever the others lack: set aside, they go to an item that lacks them or are dropped.
+  return !plays;
 }
 
 bool SavedOwnerCandidates::KeptAsWell(const std::type_info& type, Role) {
