@@ -5,11 +5,13 @@
 // one carried away would be passed over and its items lost without a word; it is taken back
 // before the plot is read.
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
+#include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_value.h"
 #include "plot/PlotDisplayDataManager.h"
 
@@ -71,9 +73,37 @@ io::CBlock::Items TakeOut(io::CBlock& holder, std::size_t index, bool withRest) 
   return taken;
 }
 
+// A list holding, after items of its own, an empty list of its name with items after it: the
+// line that closed the first and the line that opened the second were swapped, and the items
+// after the second are its own. The second goes after the first again, with its items, said.
+void SplitSwappedLists(io::CBlock& block) {
+  for (std::size_t i = 0; i < block.Size(); ++i) {
+    io::CBlock_item* item = block.Item(i);
+    if (item->IsBlock()) {
+      SplitSwappedLists(*item->AsBlock());
+      continue;
+    }
+    io::CBlock_func* list = item->AsFunction();
+    if (list == nullptr) continue;
+    for (std::size_t k = 1; k + 1 < list->Size(); ++k) {
+      const io::CBlock_func* inner = list->Item(k)->AsFunction();
+      if (inner == nullptr || inner->GetName() != list->GetName() || inner->Size() != 0) continue;
+      io::CBlock_func::Items taken = list->TakeFrom(k);
+      std::unique_ptr<io::CBlock_item> second = std::move(taken.front());
+      for (std::size_t j = 1; j < taken.size(); ++j) second->AsFunction()->Add(std::move(taken[j]));
+      PostSavedValueRepaired(list->GetName(), io::CBlock_value(list->GetName()), AString(L"moved"));
+      io::CBlock::Items after = block.TakeFrom(i + 1);
+      block.Add(std::move(second));
+      for (auto& each : after) block.Add(std::move(each));
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void PlotDisplayDataManager::TakeBackMovedBlocks(io::CBlock& plot) {
+  SplitSwappedLists(plot);
   for (const Place& place : kPlaces) {
     io::CBlock* at = place.holder == nullptr ? &plot : ItemBlock(plot, AString(place.holder));
     if (at == nullptr) continue;
