@@ -281,8 +281,8 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
   // open at 492 (a store's id at 494). The same damage in other lines of another kind is the
   // walk's. The x-marker manager opened inside the characteristics' manager goes back whole.
   const Row rows[] = {
-      {0, "lines 685 and 686 swapped",
-       "[CartesianXMarkerManager, TraceCharacteristicsMgr, moved]", true},
+      {0, "lines 685 and 686 swapped", "[CartesianXMarkerManager, TraceCharacteristicsMgr, moved]",
+       true},
       {0, "Range (line 676) moved into its sibling FunctionArgs (line 681)", "[Range, -, "},
       {0, "PlotAttributeStoreMap (their line 100) spliced in at line 671",
        "[PlotAttributeStoreMap, TraceCharacteristicsMgr, dropped]"},
@@ -310,13 +310,16 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       {0, "PlotDisplayDataManager (line 50) moved into its sibling's block DispType (line 11)",
        "[PlotDisplayDataManager, DispType, moved]", true},
       {0, "lines 669 and 670 swapped", "[TraceCharacteristicsMgr, SourceIDMap, moved]", true},
-      {4, "lines 1067 and 1068 swapped", "[CartesianXMarkerManager, TraceCharacteristicsMgr, moved]",
-       true},
+      {4, "lines 1067 and 1068 swapped",
+       "[CartesianXMarkerManager, TraceCharacteristicsMgr, moved]", true},
       {9, "DocAttributes (line 215) moved into its sibling's block ListItem (line 160)",
        "[DocAttributes, ListItem, moved]", true},
       // A drawing list opened inside the list before it (rect.blk 725, 726): it goes after it
       // again with its entries, and the file saved reloads silently.
       {0, "lines 725 and 726 swapped", "[TransSrcDwg, TransSrcDwg, moved]", true},
+      // Another kind's settings under an id of this plot that never keeps their class (a circle
+      // axis's under the id 5 of rect.blk, which no item lacking them may take): dropped.
+      {0, "MainMapItem (their line 201) spliced in at line 143", "[DataSourceID, 5, -]", true},
   };
   for (const Row& row : rows) {
     const support::SavedKind& kind = support::kSavedKinds[row.kind];
