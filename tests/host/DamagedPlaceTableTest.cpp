@@ -314,6 +314,9 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
        "[CartesianXMarkerManager, TraceCharacteristicsMgr, moved]", true},
       {9, "DocAttributes (line 215) moved into its sibling's block ListItem (line 160)",
        "[DocAttributes, ListItem, moved]", true},
+      // The document's settings and their store opened in each other's place (eye.blk 106, 107):
+      // each takes its name back.
+      {4, "lines 106 and 107 swapped", "[DocAttributes, PlotAttributeStoreMap, moved]", true},
       // A drawing list opened inside the list before it (rect.blk 725, 726): it goes after it
       // again with its entries, and the file saved reloads silently.
       {0, "lines 725 and 726 swapped", "[TransSrcDwg, TransSrcDwg, moved]", true},

@@ -39,6 +39,18 @@ constexpr Place kPlaces[] = {
     {L"PlotDisplayDataManager", L"AllPtSVID"},
 };
 
+// Whether a block of the name stands among the items of the holder (none: the plot's block).
+bool StandsIn(const wchar_t* holder, const AString& name) {
+  const auto sameHolder = [holder](const wchar_t* other) {
+    return holder == nullptr ? other == nullptr
+                             : other != nullptr && AString(holder) == AString(other);
+  };
+  for (const Place& place : kPlaces)
+    if (sameHolder(place.holder) && name == AString(place.name)) return true;
+  // The data manager's header, which no damage carries away unnoticed: its reader looks for it.
+  return sameHolder(L"PlotDisplayDataManager") && name == AString(L"PlotHeaderDataSource");
+}
+
 // Where a block stands: the block that holds it and its index there.
 struct Found {
   io::CBlock* holder = nullptr;
@@ -116,6 +128,16 @@ void PlotDisplayDataManager::TakeBackMovedBlocks(io::CBlock& plot) {
       if (ItemBlock(*at, name) != nullptr) {
         PostSavedValueRepaired(name, io::CBlock_value(stoodIn), AString(L"dropped"));
         TakeOut(*away.holder, away.index, false);
+        continue;
+      }
+      // Found first in a block that stands where it belongs and never stands there itself: the
+      // lines that opened the two were swapped, and each holds what the other should. They
+      // take each other's names back.
+      if (away.index == 0 && ItemBlock(*at, stoodIn) == away.holder &&
+          !StandsIn(place.holder, stoodIn)) {
+        away.holder->Item(0)->SetName(stoodIn);
+        away.holder->SetName(name);
+        PostSavedValueRepaired(name, io::CBlock_value(stoodIn), AString(L"moved"));
         continue;
       }
       // Found empty with items after it: the line that closed the block it stands in and the
