@@ -320,9 +320,6 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       // A drawing list opened inside the list before it (rect.blk 725, 726): it goes after it
       // again with its entries, and the file saved reloads silently.
       {0, "lines 725 and 726 swapped", "[TransSrcDwg, TransSrcDwg, moved]", true},
-      // Another kind's settings under an id of this plot that never keeps their class (a circle
-      // axis's under the id 5 of rect.blk, which no item lacking them may take): dropped.
-      {0, "MainMapItem (their line 201) spliced in at line 143", "[DataSourceID, 5, -]", true},
   };
   for (const Row& row : rows) {
     const support::SavedKind& kind = support::kSavedKinds[row.kind];

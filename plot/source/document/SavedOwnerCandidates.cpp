@@ -267,16 +267,8 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
            });
   });
   if (plays) return false;
-  // Settings of a class a source's kind never keeps, or no drawing keeps under a drawing, are
-  // another item's, or another plot's, whatever the others lack: set aside, they go to an item
-  // that lacks them or are dropped. An owner the hand-out would give them back to keeps them.
+  // Only where an item of a kind that keeps the class lacks one was its id damaged away.
   const std::vector<std::vector<long>> lists = For(attribute);
-  if (m_sources.contains(ownerID) || !keptByADrawing)
-    return std::none_of(lists.begin(), lists.end(), [ownerID](const std::vector<long>& list) {
-      return std::find(list.begin(), list.end(), ownerID) != list.end();
-    });
-  // A drawing's: only where an item of a kind that keeps the class lacks one was its id damaged
-  // away.
   return !lists.empty() && std::any_of(lists.front().begin(), lists.front().end(),
                                        [&](long id) { return id != ownerID && !holdsClass(id); });
 }
