@@ -74,6 +74,9 @@ bool ScenarioRunner::LoadPlot(const std::string& name, int type, int width, int 
   if (!plot) throw Error("the factory made no plot");
   CWnd& window = m_host.MakeWindow(*plot, width, height);
   const CRect rect(0, 0, width, height);
+  // A block a damaged file carried away from its place goes back before anything reads it.
+  PlotDisplayDataManager::TakeBackMovedBlocks(block);
+  if (report && report != &block) PlotDisplayDataManager::TakeBackMovedBlocks(*report);
   // A file saved with its report gives the new plot's data manager its sources and state. The
   // host reads the report before it initialises its plots, as a project is opened: the stock
   // sources the plot makes then find their saved ids and attributes (axis scales, formats,

@@ -279,10 +279,10 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
   // rect.blk: the characteristic manager spans lines 670 to 685 (its range 676 to 680), the
   // x-marker manager 686 to 691 (its reference curves 689, 690), the per-view settings stores
   // open at 492 (a store's id at 494). The same damage in other lines of another kind is the
-  // walk's.
+  // walk's. The x-marker manager opened inside the characteristics' manager goes back whole.
   const Row rows[] = {
-      {0, "lines 685 and 686 swapped",
-       "[CartesianXMarkerManager, TraceCharacteristicsMgr, dropped]"},
+      {0, "lines 685 and 686 swapped", "[CartesianXMarkerManager, TraceCharacteristicsMgr, moved]",
+       true},
       {0, "Range (line 676) moved into its sibling FunctionArgs (line 681)", "[Range, -, "},
       {0, "PlotAttributeStoreMap (their line 100) spliced in at line 671",
        "[PlotAttributeStoreMap, TraceCharacteristicsMgr, dropped]"},
@@ -302,6 +302,24 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       // the plot's own kept.
       {8, "SubMapItem (their line 1327) spliced in at line 405", "[MapAttribute, 9, dropped]",
        true},
+      // A block the plot holds once carried into another and taken back whole: the data
+      // manager moved into the display type's block; the characteristics' manager opened
+      // inside the curve id map (rect.blk 669, 670) or after the data manager closed (eye.blk
+      // 1067, 1068, taking what followed it back with it); the document's settings moved into
+      // a note's list item (stacked.blk).
+      {0, "PlotDisplayDataManager (line 50) moved into its sibling's block DispType (line 11)",
+       "[PlotDisplayDataManager, DispType, moved]", true},
+      {0, "lines 669 and 670 swapped", "[TraceCharacteristicsMgr, SourceIDMap, moved]", true},
+      {4, "lines 1067 and 1068 swapped",
+       "[CartesianXMarkerManager, TraceCharacteristicsMgr, moved]", true},
+      {9, "DocAttributes (line 215) moved into its sibling's block ListItem (line 160)",
+       "[DocAttributes, ListItem, moved]", true},
+      // The document's settings and their store opened in each other's place (eye.blk 106, 107):
+      // each takes its name back.
+      {4, "lines 106 and 107 swapped", "[DocAttributes, PlotAttributeStoreMap, moved]", true},
+      // A drawing list opened inside the list before it (rect.blk 725, 726): it goes after it
+      // again with its entries, and the file saved reloads silently.
+      {0, "lines 725 and 726 swapped", "[TransSrcDwg, TransSrcDwg, moved]", true},
   };
   for (const Row& row : rows) {
     const support::SavedKind& kind = support::kSavedKinds[row.kind];

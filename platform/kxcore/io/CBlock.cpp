@@ -1,5 +1,8 @@
 #include "kxcore/io/CBlock.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "kxcore/io/CBlock_func.h"
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CBlock_vec.h"
@@ -114,6 +117,17 @@ const CBlock& CBlock::operator>>(CBlockVecPtr& child) const {
 
 const CBlock_item* CBlock::Item(std::size_t i) const {
   return i < m_items.size() ? m_items[i].get() : nullptr;
+}
+
+CBlock_item* CBlock::Item(std::size_t i) { return i < m_items.size() ? m_items[i].get() : nullptr; }
+
+CBlock::Items CBlock::TakeFrom(std::size_t first) {
+  Items taken;
+  if (first >= m_items.size()) return taken;
+  const auto from = m_items.begin() + static_cast<std::ptrdiff_t>(first);
+  taken.assign(std::make_move_iterator(from), std::make_move_iterator(m_items.end()));
+  m_items.erase(from, m_items.end());
+  return taken;
 }
 
 void CBlock::Clear() {

@@ -71,6 +71,9 @@ class CBlock : public CBlock_item {
   const_iterator begin() const { return m_items.begin(); }
   const_iterator end() const { return m_items.end(); }
   const CBlock_item* Item(std::size_t i) const;  // null when out of range
+  CBlock_item* Item(std::size_t i);
+  // Takes the items from `first` on out of the block, in order (none when out of range).
+  Items TakeFrom(std::size_t first);
   void Clear();
 
  private:

@@ -1,5 +1,9 @@
 #include "kxcore/io/CBlock_func.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 #include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/units/Value.h"
 
@@ -91,6 +95,16 @@ const CBlock_func& CBlock_func::operator>>(CBlockFuncPtr& f) const {
 
 const CBlock_item* CBlock_func::Item(std::size_t i) const {
   return i < m_items.size() ? m_items[i].get() : nullptr;
+}
+
+CBlock_func::Items CBlock_func::TakeFrom(std::size_t first) {
+  Items taken;
+  if (first >= m_items.size()) return taken;
+  const auto from = m_items.begin() + static_cast<std::ptrdiff_t>(first);
+  taken.assign(std::make_move_iterator(from), std::make_move_iterator(m_items.end()));
+  m_items.erase(from, m_items.end());
+  m_next = std::min(m_next, m_items.size());
+  return taken;
 }
 
 void CBlock_func::Clear() {

@@ -68,6 +68,8 @@ class CBlock_func : public CBlock_item {
   const_iterator end() const { return m_items.end(); }
   // Null when i is out of range.
   const CBlock_item* Item(std::size_t i) const;
+  // Takes the arguments from `first` on out of the function, in order (none when out of range).
+  Items TakeFrom(std::size_t first);
   void Clear();
 
  private:

@@ -333,6 +333,11 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   AString GetItemName() const override;
   virtual io::ReadError DoDataExchange(io::CBlock& parent, int readMethod, bool reading);
   io::ReadError DoDataExchange(io::CBlock& parent, bool reading) override;
+  // Before a saved plot (`plot`, the file's block) is read: each block the plot and its data
+  // manager hold once, at one place, that a damaged file carries into another block is taken
+  // back there, and one standing beside its own is dropped; a list opened inside the list of its
+  // name before it goes after that list again with what follows it; each said with 45181.
+  static void TakeBackMovedBlocks(io::CBlock& plot);
 
   // --- Copying traces into another plot. The copy block holds the sources on the traces'
   // curves (their markers and the delta markers between two of them), the attributes of the
