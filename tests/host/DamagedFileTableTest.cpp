@@ -1251,9 +1251,10 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   // A drawing list's source id set to another source's, where the drawing keeps settings the
   // other source's kind never draws and a source of the plot lacks its drawing: bode.blk, the
   // phase grid 13 (line 1190) to the phase Y3 axis 11; eye.blk, the eye X axis 8 (line 1099) to
-  // the scroller layout 2; digital.blk, the legend 3 (line 1032) to a row's range mask 15. Where
-  // the drawing keeps nothing, the list's ascending order tells (bode.blk, the marker crossing 29,
-  // line 1159, to the phase X axis 8). The source lacking its drawing takes it back.
+  // the scroller layout 2. Where the drawing keeps nothing, the list's ascending order tells
+  // (bode.blk, the marker crossing 29, line 1159, to the phase X axis 8); on digital.blk both tell
+  // (the legend 3, line 1032, to a row's range mask 15). The source lacking its drawing takes it
+  // back.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[8], {{.line = 1190, .damage = "11", .said = "[TransSrcDwg, 11, 13]"},
                                 {.line = 1159, .damage = "8", .said = "[TransSrcDwg, 8, 29]"}});
