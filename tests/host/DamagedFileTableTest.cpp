@@ -1262,6 +1262,19 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
       support::kSavedKinds[4], {{.line = 1099, .damage = "2", .said = "[TransSrcDwg, 2, 8]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[11], {{.line = 1032, .damage = "15", .said = "[TransSrcDwg, 15, 3]"}});
+  // A drawing id set to the id of a stock source of no kind whose own entry names it as its
+  // source (nyquist.blk, the grid's drawing 13, line 650, to the range mask 14; smith.blk, the
+  // marker legend's drawing 16, line 649, to the marker legend's own 15): the drawing takes back
+  // the id its settings wait under, and the stock source keeps its id.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[10], {{.line = 650, .damage = "14", .said = "[TransSrcDwg, 14, 13]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[3], {{.line = 649, .damage = "15", .said = "[TransSrcDwg, 15, 16]"}});
+  // A drawing that keeps its source's own settings beside another kind's had those moved onto
+  // it, not its entry damaged (constellation.blk: the X axis drawing's place, line 497, set to
+  // the grid's drawing 13): the settings go back, and the grid keeps its drawing.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[5], {{.line = 497, .damage = "13", .said = "[DataSourceID, 13, 16]"}});
   // A drawing id set to a stock source's id whose settings are the stock kind's own (bode.blk, the
   // magnitude range mask's drawing 27, line 1158, to the magnitude Y2 axis 21; constellation.blk,
   // the curve's drawing 23, line 651, to the X axis 7): the drawing takes a new id, and the stock

@@ -57,9 +57,18 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
              return SavedOwnerCandidates::KeptByKind(t, kind);
            });
   };
+  // So is one an entry names as its source beside the entry naming it a drawing: a stock id
+  // damaged to a drawing's leaves the stock source's own entry naming the id it had.
+  std::set<long> namedSources;
+  for (const ReadDrawingEntry& entry : read) {
+    long source = id::invalidID;
+    if (sound(entry.source, source)) namedSources.insert(source);
+  }
   std::set<long> sources = GetIDsOfReadSources();
   for (const auto& [name, stockID] : m_stockNameIDMap)
-    if (!readDrawings.count(stockID) || keepsStockSettings(name, stockID)) sources.insert(stockID);
+    if (!readDrawings.count(stockID) || keepsStockSettings(name, stockID) ||
+        namedSources.count(stockID))
+      sources.insert(stockID);
   if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
   // A pair whose source id names no source read, before a drawing id that names one that has no
   // other entry in its map, is the pair with its two values swapped: it is taken the right way
@@ -232,8 +241,10 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
   // the source that asks under the entry's key, which takes it back with the message; judged as
   // read, that source's drawing would be laid out anew and the settings left to a source that
   // never draws them. A drawing two entries name is judged below.
-  // Where no source of the plot type without a drawing draws those settings, they were moved
-  // onto the drawing: the settings are judged, not the entry.
+  // Where the drawing keeps settings its source's kind draws as well, or another drawing listed
+  // lacks the class its source's kind draws and this drawing keeps, or no source of the plot
+  // type without a drawing draws those settings, they were moved onto the drawing: the settings
+  // are judged, not the entry.
   std::map<long, int> namings;
   std::set<std::pair<int, long>> drawn;
   for (std::size_t i = 0; i < read.size(); ++i) {
@@ -250,10 +261,26 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
       return !drawn.contains({plotType, id}) && drawsSavedSettingsOf(id, drawingID);
     });
   };
+  auto lostElsewhere = [&](long drawingID) {
+    const auto held = owners.find(drawingID);
+    if (held == owners.end()) return false;
+    for (const Judged& other : judged) {
+      if (!other.sourceStands || !other.drawingStands || other.drawing == drawingID) continue;
+      const auto own = owners.find(other.drawing);
+      for (const VelmarTypeInfo& type : held->second) {
+        Kind kind = Kind::Axis;
+        if (kindOf(other.source, kind) && SavedOwnerCandidates::DrawnByKind(type, kind) &&
+            (own == owners.end() || !own->second.contains(type)))
+          return true;
+      }
+    }
+    return false;
+  };
   for (std::size_t i = 0; i < read.size(); ++i)
     if (judged[i].sourceStands && judged[i].drawingStands && namings[judged[i].drawing] == 1 &&
+        !drawsSavedSettingsOf(judged[i].source, judged[i].drawing) &&
         holdsSettingsOfAnotherKind(judged[i].source, judged[i].drawing) &&
-        lacksTheDrawing(read[i].plotType, judged[i].drawing))
+        !lostElsewhere(judged[i].drawing) && lacksTheDrawing(read[i].plotType, judged[i].drawing))
       judged[i].sourceStands = false;
   // Of entries of one source in a map, the one whose drawing keeps settings the source's kind
   // draws (else the one alone whose drawing keeps none another kind's) is the source's; the
@@ -390,7 +417,10 @@ long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformatio
       });
   if (waiting == m_asideDrawingEntries.end()) return id::invalidID;
   const long taken = waiting->drawingID;
-  PostSavedValueRepaired(L"TransSrcDwg", waiting->saved, IDText(sourceID));
+  // The source that was judged the wrong one may yet be the one asking: nothing is repaired.
+  long saved = id::invalidID;
+  if (!waiting->saved.GetValue(saved) || saved != sourceID)
+    PostSavedValueRepaired(L"TransSrcDwg", waiting->saved, IDText(sourceID));
   m_asideDrawingEntries.erase(waiting);
   return taken;
 }
