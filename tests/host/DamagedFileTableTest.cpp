@@ -1236,6 +1236,57 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[0], {{.line = 498, .damage = "20", .said = "[DataSourceID, 20, 3]"},
                                 {.line = 520, .damage = "3", .said = "[DataSourceID, 3, 20]"}});
+  // An x-marker's or a note's id set to a drawing's id (rect.blk: the x-marker 40, line 123, to
+  // the legend's drawing 5 or a curve's drawing 25; digital.blk: the x-marker 22, line 99, and
+  // the note 39, line 106, to the curve's drawing 38 and the range mask's drawing 37): the
+  // x-marker or note takes back the id its drawing waits under, and the drawing keeps its id.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0],
+      {{.line = 123, .damage = "5", .said = "[CartesianXMarkerID, 5, 40]"},
+       {.line = 123, .damage = "25", .said = "[CartesianXMarkerID, 25, 40]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[11],
+      {{.line = 99, .damage = "38", .said = "[CartesianXMarkerID, 38, 22]"},
+       {.line = 106, .damage = "37", .said = "[SourceID, 37, 39]"}});
+  // A drawing list's source id set to another source's, where the drawing keeps settings the
+  // other source's kind never draws and a source of the plot lacks its drawing: bode.blk, the
+  // phase grid 13 (line 1190) to the phase Y3 axis 11; eye.blk, the eye X axis 8 (line 1099) to
+  // the scroller layout 2. Where the drawing keeps nothing, the list's ascending order tells
+  // (bode.blk, the marker crossing 29, line 1159, to the phase X axis 8); on digital.blk both tell
+  // (the legend 3, line 1032, to a row's range mask 15). The source lacking its drawing takes it
+  // back.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[8], {{.line = 1190, .damage = "11", .said = "[TransSrcDwg, 11, 13]"},
+                                {.line = 1159, .damage = "8", .said = "[TransSrcDwg, 8, 29]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4], {{.line = 1099, .damage = "2", .said = "[TransSrcDwg, 2, 8]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[11], {{.line = 1032, .damage = "15", .said = "[TransSrcDwg, 15, 3]"}});
+  // A drawing id set to the id of a stock source of no kind whose own entry names it as its
+  // source (nyquist.blk, the grid's drawing 13, line 650, to the range mask 14; smith.blk, the
+  // marker legend's drawing 16, line 649, to the marker legend's own 15): the drawing takes back
+  // the id its settings wait under, and the stock source keeps its id.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[10], {{.line = 650, .damage = "14", .said = "[TransSrcDwg, 14, 13]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[3], {{.line = 649, .damage = "15", .said = "[TransSrcDwg, 15, 16]"}});
+  // A drawing that keeps its source's own settings beside another kind's had those moved onto
+  // it, not its entry damaged (constellation.blk: the X axis drawing's place, line 497, set to
+  // the grid's drawing 13): the settings go back, and the grid keeps its drawing.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[5], {{.line = 497, .damage = "13", .said = "[DataSourceID, 13, 16]"}});
+  // A drawing id set to a stock source's id whose settings are the stock kind's own (bode.blk, the
+  // magnitude range mask's drawing 27, line 1158, to the magnitude Y2 axis 21; constellation.blk,
+  // the curve's drawing 23, line 651, to the X axis 7): the drawing takes a new id, and the stock
+  // source keeps its id and settings.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[8],
+                                       {{.line = 1158,
+                                         .damage = "21",
+                                         .said = "[TransSrcDwg, 21, 54]",
+                                         .kept = "\"BodeMag_AxisY2\" i64 21\n"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[5],
+      {{.line = 651, .damage = "7", .said = "[TransSrcDwg, 7, 40]", .kept = "\"AxisX\" i64 7\n"}});
   // pmf.blk: an axis's half tag (line 324) set to the legend's source id 3.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[13], {{.line = 324, .damage = "3", .said = "[DataSourceID, 3, 8]"}});

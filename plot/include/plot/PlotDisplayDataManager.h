@@ -514,7 +514,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   io::ReadError ReadTranslatedStockAttributes(const io::CBlock& block);
   io::ReadError DoDataExchangeClosedRecordSet(io::CBlock& block, bool reading);
   // Reading sets aside the entries that cannot stand (see AsideDrawingEntry).
-  io::ReadError DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block, bool reading);
+  // The listed sources read (a marker, an x-marker, a note), whose ids the entries may repair.
+  io::ReadError DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block, bool reading,
+                                                       const std::vector<SavedSourceID>* listed);
   // An entry of a drawing map as read under a plot type that stands.
   struct ReadDrawingEntry {
     int plotType;
@@ -524,7 +526,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   };
   // Keeps the entries that stand and sets the others aside (see AsideDrawingEntry); a pair
   // whose two values were swapped is taken the right way round, with the message.
-  void SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read);
+  // A listed source whose id is a drawing's read takes back the source id of the one entry
+  // that names no source read, with the message: its own id was the damaged one.
+  void SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read,
+                                     const std::vector<SavedSourceID>* listed);
   // Once the next id is final, the entries set aside for a damaged drawing id take the ids that
   // settings are kept under and nothing else claims, when there are as many; else new ids.
   void RepairAsideDrawingIDs();

@@ -698,7 +698,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
     result += DoDataExchangeInRange(b, reading, L"XAxisStackID", m_xAxisStackID,
                                     {.min = id::invalidID, .max = LONG_MAX});
     if (reading) RepairXAxisStackIDOfASource();
-    result += DoDataExchangeTransormationSrcDwgIDMap(b, reading);
+    result += DoDataExchangeTransormationSrcDwgIDMap(b, reading, &savedSourceIDs);
     result += DoDataExchangePlotTypeSubViewIDMap(b, reading);
     if (reading) {
       SetAsideDrawingListsOfNoSubView();
@@ -806,8 +806,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeClosedRecordSet(io::CBlock& 
   return r;
 }
 
-io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io::CBlock& block,
-                                                                             bool reading) {
+io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(
+    io::CBlock& block, bool reading, const std::vector<SavedSourceID>* listed) {
   io::CBlockPtr all(L"AllTransSrcDwg");
   if (!reading) {
     // A transformation with no drawings holds nothing: it is not written, so that the plot
@@ -935,7 +935,7 @@ io::ReadError PlotDisplayDataManager::DoDataExchangeTransormationSrcDwgIDMap(io:
           {.saved = savedType ? savedType->GetBlockValue() : io::CBlock_value(AString(L"?")),
            .map = std::move(strayMap)});
   }
-  SetAsideDamagedDrawingEntries(read);
+  SetAsideDamagedDrawingEntries(read, listed);
   return io::kReadOK;
 }
 

@@ -4,6 +4,7 @@
 // or one drawing, the damaged one is set aside, and a damaged drawing id is found again among the
 // settings nobody claims.
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,22 +28,47 @@ using Owners = std::map<long, std::set<VelmarTypeInfo>>;
 
 }  // namespace
 
-void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read) {
+void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
+    std::vector<ReadDrawingEntry> read, const std::vector<SavedSourceID>* listed) {
   // The saved next id may be the damaged one: an id stands below the largest a plot saves.
   auto sound = [](const io::CBlock_value& saved, long& id) {
     return saved.GetValue(id) && InIDRange(id) && id < kLastSavedNextID;
   };
   // Ids of sources read: a drawing id that is one of them is the damaged one of the two. A
   // stock id that is also a drawing's is judged with the stock ids, whose rule holds it the
-  // damaged one; the header's id is the header's whatever a drawing says.
+  // damaged one, unless the settings under it say otherwise (below); the header's id is the
+  // header's whatever a drawing says.
   std::set<long> readDrawings;
   for (const ReadDrawingEntry& entry : read) {
     long drawing = id::invalidID;
     if (sound(entry.drawing, drawing)) readDrawings.insert(drawing);
   }
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  m_pAttrManager->GetViewOwners(owners);
+  using Kind = SavedOwnerCandidates::Kind;
+  // A stock id that is also a drawing's is the stock source's where the settings saved under it
+  // are the ones its kind keeps, which no drawing keeps: the drawing id is the damaged one.
+  auto keepsStockSettings = [&](const AString& name, long id) {
+    Kind kind = Kind::Axis;
+    const auto held = owners.find(id);
+    return SavedOwnerCandidates::KindOfStockName(name, kind) && held != owners.end() &&
+           std::any_of(held->second.begin(), held->second.end(), [kind](const VelmarTypeInfo& t) {
+             return SavedOwnerCandidates::KeptByKind(t, kind);
+           });
+  };
+  // So is one an entry names as its source beside the entry naming it a drawing: a stock id
+  // damaged to a drawing's leaves the stock source's own entry naming the id it had.
+  std::set<long> namedSources;
+  for (const ReadDrawingEntry& entry : read) {
+    long source = id::invalidID;
+    if (sound(entry.source, source)) namedSources.insert(source);
+  }
   std::set<long> sources = GetIDsOfReadSources();
   for (const auto& [name, stockID] : m_stockNameIDMap)
-    if (!readDrawings.count(stockID)) sources.insert(stockID);
+    if (!readDrawings.count(stockID) || keepsStockSettings(name, stockID) ||
+        namedSources.count(stockID))
+      sources.insert(stockID);
   if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
   // A pair whose source id names no source read, before a drawing id that names one that has no
   // other entry in its map, is the pair with its two values swapped: it is taken the right way
@@ -62,6 +88,36 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
     if (listed) continue;
     PostSavedValueRepaired(L"TransSrcDwg", entry.source, IDText(drawing));
     std::swap(entry.source, entry.drawing);
+  }
+  // Ids are handed out once: a listed source (a marker, an x-marker, a note) whose id is a
+  // drawing's had its id damaged when one entry alone names a source no item read and no
+  // drawing. The source takes that id back, where its drawing and settings wait; judged as
+  // read, the drawing would take a new id and the source's own drawing be laid out anew. It is
+  // judged once swapped pairs are taken the right way round.
+  readDrawings.clear();
+  for (const ReadDrawingEntry& entry : read) {
+    long drawing = id::invalidID;
+    if (sound(entry.drawing, drawing)) readDrawings.insert(drawing);
+  }
+  std::vector<const SavedSourceID*> onDrawings;
+  for (std::size_t i = 0; listed && i < listed->size(); ++i)
+    if (const SavedSourceID& saved = (*listed)[i];
+        saved.isID && readDrawings.count(saved.source->GetID()) &&
+        std::find(m_sourceList.begin(), m_sourceList.end(), saved.source) != m_sourceList.end())
+      onDrawings.push_back(&saved);
+  std::set<long> waiting;
+  for (const ReadDrawingEntry& entry : read) {
+    long source = id::invalidID;
+    if (sound(entry.source, source) && !sources.count(source) && !readDrawings.count(source))
+      waiting.insert(source);
+  }
+  if (onDrawings.size() == 1 && waiting.size() == 1) {
+    IPlotDataSource* source = onDrawings.front()->source;
+    const long taken = *waiting.begin();
+    PostSavedValueRepaired(onDrawings.front()->key, onDrawings.front()->saved, IDText(taken));
+    sources.erase(source->GetID());
+    source->SetID(taken);
+    sources.insert(taken);
   }
   struct Judged {
     long source = id::invalidID;
@@ -88,10 +144,32 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
           headerKeys[read[i].plotType].size() > 1)
         judged[i].sourceStands = false;
   }
-  Owners owners;
-  m_pAttrManager->GetDocOwners(owners);
-  m_pAttrManager->GetViewOwners(owners);
-  using Kind = SavedOwnerCandidates::Kind;
+  // A list is saved in the ascending order of its source ids: the one entry out of that order,
+  // the others ascending without it, names the wrong source.
+  for (std::size_t first = 0; first < read.size();) {
+    std::size_t end = first;
+    while (end < read.size() && read[end].plotType == read[first].plotType &&
+           read[end].transformationKey == read[first].transformationKey)
+      ++end;
+    std::vector<std::size_t> listed;
+    for (std::size_t i = first; i < end; ++i)
+      if (judged[i].sourceStands) listed.push_back(i);
+    auto ascendingWithout = [&](std::size_t left) {
+      long last = LONG_MIN;
+      for (std::size_t i : listed) {
+        if (i == left) continue;
+        if (judged[i].source <= last) return false;
+        last = judged[i].source;
+      }
+      return true;
+    };
+    std::vector<std::size_t> outOfOrder;
+    if (!ascendingWithout(read.size()))
+      for (std::size_t i : listed)
+        if (ascendingWithout(i)) outOfOrder.push_back(i);
+    if (outOfOrder.size() == 1) judged[outOfOrder.front()].sourceStands = false;
+    first = end;
+  }
   // The kind of the source, where the plot knows it.
   auto kindOf = [&](long sourceID, Kind& kind) {
     kind = Kind::Axis;
@@ -128,14 +206,82 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(std::vector<ReadDrawi
   auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
     return savedUnderDrawing(sourceID, drawingID, &SavedOwnerCandidates::DrawnByKind);
   };
+  // Whether the source is one whose drawings keep none of the classes that tell a kind: a stock
+  // source of no kind (a range mask, a scroller) or a listed source other than a note (a marker,
+  // an x-marker).
+  auto drawsNoSettings = [&](long sourceID) {
+    for (const auto& [name, stockID] : m_stockNameIDMap) {
+      Kind kind = Kind::Axis;
+      if (stockID == sourceID)
+        return SavedOwnerCandidates::IsStockName(name) &&
+               !SavedOwnerCandidates::KindOfStockName(name, kind);
+    }
+    return std::any_of(m_sourceList.begin(), m_sourceList.end(), [&](const IPlotDataSource* s) {
+      return s->GetID() == sourceID && dynamic_cast<const INoteDataSource*>(s) == nullptr;
+    });
+  };
   // Whether the settings saved under the drawing id tell another kind than the source's.
   auto holdsSettingsOfAnotherKind = [&](long sourceID, long drawingID) {
+    Kind kind = Kind::Axis;
+    if (!kindOf(sourceID, kind) && drawsNoSettings(sourceID)) {
+      const auto held = owners.find(drawingID);
+      return held != owners.end() &&
+             std::any_of(held->second.begin(), held->second.end(), [](const VelmarTypeInfo& type) {
+               return SavedOwnerCandidates::TellsAKind(type);
+             });
+    }
     return savedUnderDrawing(sourceID, drawingID, [](const VelmarTypeInfo& type, Kind kind) {
       return SavedOwnerCandidates::TellsAKind(type) &&
              !SavedOwnerCandidates::DrawnByKind(type, kind) &&
              !SavedOwnerCandidates::KeptByKind(type, kind);
     });
   };
+  // An entry whose drawing, named by no other entry, keeps settings that tell a kind other than
+  // its source's names the wrong source: its source id is the damaged one. The drawing waits for
+  // the source that asks under the entry's key, which takes it back with the message; judged as
+  // read, that source's drawing would be laid out anew and the settings left to a source that
+  // never draws them. A drawing two entries name is judged below.
+  // Where the drawing keeps settings its source's kind draws as well, or another drawing listed
+  // lacks the class its source's kind draws and this drawing keeps, or no source of the plot
+  // type without a drawing draws those settings, they were moved onto the drawing: the settings
+  // are judged, not the entry.
+  std::map<long, int> namings;
+  std::set<std::pair<int, long>> drawn;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (judged[i].drawingStands) ++namings[judged[i].drawing];
+    if (judged[i].sourceStands) drawn.insert({read[i].plotType, judged[i].source});
+  }
+  auto lacksTheDrawing = [&](int plotType, long drawingID) {
+    std::set<long> known;
+    for (const auto& [name, stockID] : m_stockNameIDMap) known.insert(stockID);
+    for (const auto& [key, id] : m_curveSourceIDMap) known.insert(id);
+    for (const IPlotDataSource* source : m_sourceList)
+      if (dynamic_cast<const INoteDataSource*>(source)) known.insert(source->GetID());
+    return std::any_of(known.begin(), known.end(), [&](long id) {
+      return !drawn.contains({plotType, id}) && drawsSavedSettingsOf(id, drawingID);
+    });
+  };
+  auto lostElsewhere = [&](long drawingID) {
+    const auto held = owners.find(drawingID);
+    if (held == owners.end()) return false;
+    for (const Judged& other : judged) {
+      if (!other.sourceStands || !other.drawingStands || other.drawing == drawingID) continue;
+      const auto own = owners.find(other.drawing);
+      for (const VelmarTypeInfo& type : held->second) {
+        Kind kind = Kind::Axis;
+        if (kindOf(other.source, kind) && SavedOwnerCandidates::DrawnByKind(type, kind) &&
+            (own == owners.end() || !own->second.contains(type)))
+          return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (judged[i].sourceStands && judged[i].drawingStands && namings[judged[i].drawing] == 1 &&
+        !drawsSavedSettingsOf(judged[i].source, judged[i].drawing) &&
+        holdsSettingsOfAnotherKind(judged[i].source, judged[i].drawing) &&
+        !lostElsewhere(judged[i].drawing) && lacksTheDrawing(read[i].plotType, judged[i].drawing))
+      judged[i].sourceStands = false;
   // Of entries of one source in a map, the one whose drawing keeps settings the source's kind
   // draws (else the one alone whose drawing keeps none another kind's) is the source's; the
   // others' source id is the damaged one.
@@ -271,7 +417,10 @@ long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformatio
       });
   if (waiting == m_asideDrawingEntries.end()) return id::invalidID;
   const long taken = waiting->drawingID;
-  PostSavedValueRepaired(L"TransSrcDwg", waiting->saved, IDText(sourceID));
+  // The source that was judged the wrong one may yet be the one asking: nothing is repaired.
+  long saved = id::invalidID;
+  if (!waiting->saved.GetValue(saved) || saved != sourceID)
+    PostSavedValueRepaired(L"TransSrcDwg", waiting->saved, IDText(sourceID));
   m_asideDrawingEntries.erase(waiting);
   return taken;
 }
