@@ -30,8 +30,9 @@
 #include "stacked/BaseStackedDisplayTypeManager.h"
 #include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
+#include "tables/CTableDrawing.h"
 #include "tables/CTableLayout.h"
-#include "tables/LegendDrawing.h"
+#include "tables/ICurveLegend.h"
 
 namespace {
 
@@ -285,13 +286,14 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   // The rows are arranged together: every stack lays its rectangles out again.
   for (auto& [stackID, manager] : m_layoutMgrMap) manager->Invalidate();
 
-  const LegendDrawing* legend = nullptr;
+  ICurveLegend* legend = nullptr;
   for (IPlotDrawing* drawing : nonStack)
-    if (auto* found = dynamic_cast<const LegendDrawing*>(drawing)) legend = found;
+    if (auto* found = dynamic_cast<ICurveLegend*>(drawing)) legend = found;
   PlotAttributeServer* viewServer = m_context.GetViewAttrServer();
   // The legend lays itself out on its own heights until this pass has placed the rows.
   if (legend != nullptr && viewServer != nullptr)
-    viewServer->SetAttrib(new DockableLegendSyncLayoutAttribute(), legend->GetDrawingID());
+    viewServer->SetAttrib(new DockableLegendSyncLayoutAttribute(),
+                          legend->GetTable().GetDrawingID());
 
   PreLayout(m_basic, m_layoutMgrMap, nonStack, stackDrawings);
   m_basic.Layout(device, nonStack);
@@ -301,8 +303,8 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   // Docked legend: on its side the stacks count the room already kept between the legend and
   // the plot area as their margin (the X labels' overhang stays clear of the legend).
   const LegendRenderAttribute* pLRA = nullptr;
-  if (legend != nullptr && legend->GetDataSource() != nullptr)
-    m_doc.GetDocAttribServer().GetAttrib(&pLRA, legend->GetDataSource()->GetID());
+  if (legend != nullptr && legend->GetTable().GetDataSource() != nullptr)
+    m_doc.GetDocAttribServer().GetAttrib(&pLRA, legend->GetTable().GetDataSource()->GetID());
   int leftMargin = 0, rightMargin = 0;
   if (!IsEmptyRect(basicData.m_dockedLegendArea) && KX_ASSERT_TEXT(pLRA, "pLRA")) {
     const RECT& area = basicData.m_dockedLegendArea;
@@ -319,8 +321,8 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
     CTableLayout table;
     bool hasMinWidth = false;
     int minWidth = 0, rowHeight = 0;
-    if (const_cast<LegendDrawing*>(legend)->ComputeDockedLayout(
-            table, hasMinWidth, minWidth, device, &m_context, basicData.m_workingRect) &&
+    if (legend->GetTable().ComputeDockedLayout(table, hasMinWidth, minWidth, device, &m_context,
+                                               basicData.m_workingRect) &&
         table.GetRowHeight(rowHeight, 0) && rowHeight > 0)
       minRowPixels = rowHeight + 1;
   }
@@ -566,7 +568,7 @@ int BaseStackedLayoutManager::ArrangeRows(LayoutDataMap& idDataMap, PlotLayoutDa
   return gapBelowRows;
 }
 
-void BaseStackedLayoutManager::SyncLegend(const LegendDrawing& legend,
+void BaseStackedLayoutManager::SyncLegend(const ICurveLegend& legend,
                                           const std::vector<long>& sortedIDs,
                                           const StackDrawings& stackDrawings,
                                           const LayoutDataMap& layoutDataMap, int bottomHeight,
@@ -624,5 +626,5 @@ void BaseStackedLayoutManager::SyncLegend(const LegendDrawing& legend,
   KX_ASSERT_TEXT(static_cast<size_t>(pLSA->GetNumCurves()) + 1 == sortedIDs.size(),
                  "pLSA->GetNumCurves() +1 == sortedStackIDs.size()");
   if (PlotAttributeServer* server = m_context.GetViewAttrServer())
-    server->SetAttrib(pLSA.release(), legend.GetDrawingID());
+    server->SetAttrib(pLSA.release(), legend.GetTable().GetDrawingID());
 }
