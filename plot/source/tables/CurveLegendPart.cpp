@@ -21,6 +21,7 @@
 #include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IMarkerDataSource.h"
+#include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
