@@ -440,7 +440,10 @@ void CDigitalLegendDrawing::RegisterProbeRegions(const CTableLayout& layout, Plo
 void CDigitalLegendDrawing::RegisterTreeRegions(const CTableLayout& layout, Plot2DProbe& probe) {
   for (int row = 0; row < static_cast<int>(GetNumRows()); ++row) {
     // Every row holds its tree cell and the text cell beside it.
-    if (!KX_ASSERT_TEXT(GetRowCells(row).size() >= 2, "pRow->size() >= 2")) continue;
+    if (!KX_ASSERT_TEXT(
+            GetRowCells(row).size() >= 2,
+            "Every row of the digital legend holds its tree cell and the text cell beside it"))
+      continue;
     if (CTableTreeCell* tree = GetTreeCell(row)) {
       tree->RegisterBoxRects(kTreeBoxRegion, probe);
       tree->RegisterNameRects(kCellRegion, probe);
@@ -487,7 +490,9 @@ std::unique_ptr<IPlotProbeHit> CDigitalLegendDrawing::MakeProbeHit(int x, int y,
           m_columnScroller.CreateColumnSubViewContext(column, layout, device, context, *this);
       std::list<ProbeInfo> found;
       if (!probe->ProbeScreenCoordinates(device, dx, dy, kProbeTolerance, found)) continue;
-      if (!KX_ASSERT_TEXT(found.size() > 0, "hits.size() > 0")) continue;
+      if (!KX_ASSERT_TEXT(found.size() > 0,
+                          "A probe that hit the digital legend's column reports what it hit"))
+        continue;
       for (const ProbeInfo& region : found) {
         if (region.type != kGfxProbeTriangle || region.ids.size() < 2) continue;
         if (region.ids[0] == kTreeBoxRegion)
