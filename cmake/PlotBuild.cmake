@@ -11,6 +11,16 @@ function(plot_target_options target)
   endif()
 endfunction()
 
+# A switch over an enum that leaves out one of its values fails the build of the folder that
+# calls this, whatever PLOT_WERROR says (the module's and the host's folders call it): a switch
+# over the rows or columns of a table lists every one and has no default, so that the compiler
+# names the row a deleted case or a new value leaves without its handling.
+function(plot_switch_checks)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    add_compile_options(-Werror=switch)
+  endif()
+endfunction()
+
 # Each target compiles its sources in batches, one unit per batch: the headers are parsed and
 # their inline code generated once per batch instead of once per source. Sources that define
 # the same file-local names as others of their target are batched apart or compiled alone

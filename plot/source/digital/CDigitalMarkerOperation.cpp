@@ -30,7 +30,7 @@ std::vector<double> ChangeTimes(const ICurveDrawing& curve) {
   std::vector<double> xs;
   const unsigned numSeg = curve.GetNumSegments();
   if (dynamic_cast<const IDigitalCurveDrawing*>(&curve) != nullptr &&
-      !KX_ASSERT_TEXT(numSeg <= 1, "numSeg <= 1"))
+      !KX_ASSERT_TEXT(numSeg <= 1, "A digital row's curve has one segment at most"))
     return xs;
   for (unsigned i = 0; i < numSeg; ++i) {
     const CurveSegmentRenderData* segment = nullptr;
@@ -79,7 +79,9 @@ DigitalCurveMediator* CDigitalMarkerOperation::Mediator() const {
       m_pDoc != nullptr
           ? dynamic_cast<const DigitalDisplayTypeManager*>(m_pDoc->GetDisplayTypeManager())
           : nullptr;
-  if (!KX_ASSERT_TEXT(pDigiDispMgr, "pDigiDispMgr")) return nullptr;
+  if (!KX_ASSERT_TEXT(pDigiDispMgr,
+                      "A marker step of a digital plot runs on a digital display-type manager"))
+    return nullptr;
   return pDigiDispMgr->GetDigitalMediator();
 }
 
@@ -143,7 +145,8 @@ bool CDigitalMarkerOperation::GetNextDataPointX(double& x) const {
     const long i = Find(xs, wrtXNormVal, DataUtil::kSearchNextGreater);
     if (i < 0) continue;
     const double curveNextXNormVal = xs[static_cast<std::size_t>(i)];
-    KX_ASSERT_TEXT(curveNextXNormVal > wrtXNormVal, "curveNextXNormVal > wrtXNormVal");
+    KX_ASSERT_TEXT(curveNextXNormVal > wrtXNormVal,
+                   "The next change of a curve lies after the marker's X");
     KeepBest(best, curveNextXNormVal, true);
   }
   if (!std::isfinite(best)) return false;
@@ -170,7 +173,7 @@ double CDigitalMarkerOperation::GetMaxXNormVal(const ICurveDrawing& curve) const
   const ICurveDataSource* source = curve.GetCurveDataSource();
   CartesianCurveGroup* pDwgGrp =
       mediator && source ? mediator->GetGroupForDataSource(*source, false) : nullptr;
-  if (!KX_ASSERT_TEXT(pDwgGrp, "pDwgGrp")) return kNaN;
+  if (!KX_ASSERT_TEXT(pDwgGrp, "A curve a marker steps on has its row")) return kNaN;
   const CartesianAxisDetails* details = pDwgGrp->GetShownAxisDetails(AXIS_X);
   if (details == nullptr || !std::isfinite(details->m_dataMin) ||
       !std::isfinite(details->m_dataMax))
@@ -184,18 +187,18 @@ double CDigitalMarkerOperation::FindNextChange(const ICurveDrawing& curve, doubl
   const std::vector<double>* ys = BuiltValues(curve);
   if (xs.empty() || ys == nullptr || ys->size() != xs.size()) return kNaN;
   const double maxXNormVal = std::fabs(xs.back());
-  KX_ASSERT_TEXT(core::IsValid(maxXNormVal), "core::IsValid(maxXNormVal)");
+  KX_ASSERT_TEXT(core::IsValid(maxXNormVal), "A curve's last change time is a number");
   long d = Find(xs, xNorm, DataUtil::kSearchEqual);
   const bool exact = d >= 0;
   if (exact)
     KX_ASSERT_TEXT(core::NumbersEqualGivenMax2(xs[static_cast<std::size_t>(d)], xNorm, maxXNormVal),
-                   "core::NumbersEqualGivenMax2(*ltIter, wrtXNormVal, maxXNormVal)");
+                   "The change found at the marker's X is at that X");
   else
     d = Find(xs, xNorm, DataUtil::kSearchNextGreater);
   if (d < 0) return kNaN;
   const double foundXTransitionNormVal = xs[static_cast<std::size_t>(d)];
   KX_ASSERT_TEXT(foundXTransitionNormVal >= (xNorm - 1e-14 * maxXNormVal),
-                 "foundXTransitionNormVal >= (wrtXNormVal - 1e-14*maxXNormVal)");
+                 "The next change found lies at the marker's X or after it");
   const double m = GetMaxXNormVal(curve);
   if (!std::isfinite(m)) return kNaN;
   const std::vector<double>& y = *ys;
@@ -220,7 +223,7 @@ double CDigitalMarkerOperation::FindPreviousChange(const ICurveDrawing& curve, d
   if (!exact) d = Find(xs, xNorm, DataUtil::kSearchPreviousSmaller);
   if (d < 0) return kNaN;
   KX_ASSERT_TEXT(xs[static_cast<std::size_t>(d)] <= (xNorm + 1e-14 * maxXNormVal),
-                 "foundXTransitionNormVal <= (wrtXNormVal + 1e-14*maxXNormVal)");
+                 "The previous change found lies at the marker's X or before it");
   const double m = GetMaxXNormVal(curve);
   if (!std::isfinite(m)) return kNaN;
   const std::vector<double>& y = *ys;

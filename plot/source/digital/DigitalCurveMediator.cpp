@@ -105,7 +105,8 @@ void DigitalCurveMediator::TwoPhaseSyncGetSyncData(CartesianMediatorSyncData& sy
 
 std::unique_ptr<CartesianCurveGroup> DigitalCurveMediator::CreateStackGroup(long stackID,
                                                                             long subViewID) {
-  if (!KX_ASSERT_TEXT(m_pDigiCurveBuilder, "m_pDigiCurveBuilder")) return nullptr;
+  if (!KX_ASSERT_TEXT(m_pDigiCurveBuilder, "A digital plot's rows are made with its curve builder"))
+    return nullptr;
   return std::make_unique<DigitalCurveGroup>(
       dynamic_cast<BaseDisplayTypeManager*>(GetDisplayTypeManager()), GetPlotDocForEdit(),
       *m_pDigiCurveBuilder, stackID, GetViewSubViewProvider(), this, subViewID);
@@ -176,7 +177,7 @@ std::vector<CartesianCurveGroup*> DigitalCurveMediator::SortDataStackGroups(
       srcIdGrpMap[source->GetID()] = group;
       continue;
     }
-    KX_ASSERT_TEXT(dwgList.size() <= 1, "dwgList.size() <= 1");
+    KX_ASSERT_TEXT(dwgList.size() <= 1, "A digital row holds one curve at most");
     others.push_back(group);
   }
   std::vector<CartesianCurveGroup*> records;
@@ -187,7 +188,9 @@ std::vector<CartesianCurveGroup*> DigitalCurveMediator::SortDataStackGroups(
     hierarchy->GetRecordIDsBottomUp(recordIDs);
     for (long id : recordIDs) {
       auto grpIter = srcIdGrpMap.find(id);
-      if (!KX_ASSERT_TEXT(grpIter != srcIdGrpMap.end(), "grpIter != srcIdGrpMap.end()")) continue;
+      if (!KX_ASSERT_TEXT(grpIter != srcIdGrpMap.end(),
+                          "Every record of the hierarchy has its row"))
+        continue;
       records.push_back(grpIter->second);
       srcIdGrpMap.erase(grpIter);
     }
@@ -196,7 +199,8 @@ std::vector<CartesianCurveGroup*> DigitalCurveMediator::SortDataStackGroups(
   for (auto it = srcIdGrpMap.rbegin(); it != srcIdGrpMap.rend(); ++it) retVec.push_back(it->second);
   retVec.insert(retVec.end(), records.begin(), records.end());
   retVec.insert(retVec.end(), others.begin(), others.end());
-  KX_ASSERT_TEXT(retVec.size() == groupVec.size(), "retVec.size() == groupVec.size()");
+  KX_ASSERT_TEXT(retVec.size() == groupVec.size(),
+                 "The rows in their order are the rows the plot has, each once");
   return retVec;
 }
 
@@ -208,7 +212,7 @@ void DigitalCurveMediator::SetAxisUnits(CartesianAxisType axis, Units::FullUnitT
                                         bool refresh) {
   if (!KX_ASSERT_TEXT(axis == AXIS_X, "Cannot set Y units for stack-type plots!!")) return;
   const UnitDefinition* pUnitDef = Units::GetUnitDef(unit);
-  if (!KX_ASSERT_TEXT(pUnitDef, "pUnitDef")) return;
+  if (!KX_ASSERT_TEXT(pUnitDef, "The X axis's unit is one the unit table defines")) return;
   if (pUnitDef->GetUnitType() != kTimeUnitType) return;
   BaseStackedCurveMediator::SetAxisUnits(axis, unit, refresh);
 }
@@ -223,7 +227,7 @@ int DigitalCurveMediator::GetXCursorIntersectionValues(std::map<long, AString>& 
   std::list<const IPlotDrawing*> drList;
   if (xMarkerSource != nullptr && manager != nullptr)
     manager->GetDrawings(xMarkerSource->GetID(), drList);
-  KX_ASSERT_TEXT(drList.size() <= 1, "drList.size() <= 1");
+  KX_ASSERT_TEXT(drList.size() <= 1, "The current x-marker has one drawing at most");
   const auto* xMarker =
       drList.empty() ? nullptr : dynamic_cast<const CartesianXMarkerDrawing*>(drList.front());
   if (!KX_ASSERT_TEXT(xMarker, "0")) return 0;
@@ -233,7 +237,8 @@ int DigitalCurveMediator::GetXCursorIntersectionValues(std::map<long, AString>& 
     if (group->GetCurveDrawings(allGrpDwgs) == 0) continue;
     const auto* row = dynamic_cast<const DigitalCurveGroup*>(group);
     if (!KX_ASSERT_TEXT(row, "0")) continue;
-    if (!KX_ASSERT_TEXT(allGrpDwgs.size() == 1, "allGrpDwgs.size() == 1")) continue;
+    if (!KX_ASSERT_TEXT(allGrpDwgs.size() == 1, "A digital row with a curve holds exactly one"))
+      continue;
     AString text;
     if (!row->GetXCursorValue(text, *xMarker, view)) continue;
     // A decimal number (an analog row's value among them) stands as it is.

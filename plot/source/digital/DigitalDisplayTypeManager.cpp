@@ -72,7 +72,9 @@ ITreeStateCoordinator* DigitalDisplayTypeManager::GetTreeStateMediator() const {
 
 void DigitalDisplayTypeManager::DoCreateStockSources() {
   DigitalCurveMediator* mediator = GetDigitalMediator();
-  if (!KX_ASSERT_TEXT(mediator, "mediator")) return;
+  if (!KX_ASSERT_TEXT(mediator,
+                      "A digital plot has its digital mediator to make the stock sources"))
+    return;
   IPlotDoc& doc = GetPlotDoc();
   mediator->CreateStockSources();
   DisplayTypeParts* parts = GetPartsForEdit();

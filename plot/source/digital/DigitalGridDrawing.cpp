@@ -33,7 +33,9 @@ const IPlotDrawing* OnlyDrawingOf(const IPlotDoc& doc, const IPlotDataSource& so
   const IDisplayTypeManager* manager = doc.GetDisplayTypeManager();
   std::list<const IPlotDrawing*> srcDwgs;
   if (manager != nullptr) manager->GetDrawings(source.GetID(), srcDwgs);
-  if (!KX_ASSERT_TEXT(srcDwgs.size() == 1, "srcDwgs.size() == 1")) return nullptr;
+  if (!KX_ASSERT_TEXT(srcDwgs.size() == 1,
+                      "A grid or axis source of a digital plot has exactly one drawing"))
+    return nullptr;
   return srcDwgs.front();
 }
 
@@ -54,9 +56,11 @@ bool DigitalGridDrawing::GetGridArea(RECT& area, const IPlotRefreshContext& view
 
   CartesianCurveGroup* pTopMostGrp = nullptr;
   stacks.FindStackByStackID(StackedUtil::GetTopStackID(*mediator), pTopMostGrp);
-  if (!KX_ASSERT_TEXT(pTopMostGrp, "pTopMostGrp")) return false;
+  if (!KX_ASSERT_TEXT(pTopMostGrp, "The top row of a digital plot is found by its stack id"))
+    return false;
   const CartesianGridDataSource* pTopGridDs = pTopMostGrp->GetGridSource();
-  if (!KX_ASSERT_TEXT(pTopGridDs, "pTopGridDs")) return false;
+  if (!KX_ASSERT_TEXT(pTopGridDs, "The top row of a digital plot has its grid source"))
+    return false;
   const IPlotDrawing* gridDrawing = OnlyDrawingOf(*doc, *pTopGridDs);
   const BasicLayoutAttribute* gridLayout = nullptr;
   if (gridDrawing == nullptr || !server->GetAttrib(&gridLayout, gridDrawing->GetDrawingID()) ||
@@ -67,7 +71,7 @@ bool DigitalGridDrawing::GetGridArea(RECT& area, const IPlotRefreshContext& view
   const CartesianCurveGroup* xAxisGroup = mediator->GetXAxisStackGroup();
   const CartesianLineAxisDataSource* pXAxisDS =
       xAxisGroup != nullptr ? xAxisGroup->GetAxisSource(AXIS_X) : nullptr;
-  if (!KX_ASSERT_TEXT(pXAxisDS, "pXAxisDS")) return false;
+  if (!KX_ASSERT_TEXT(pXAxisDS, "A digital plot's X-axis row has its X axis source")) return false;
   const IPlotDrawing* axisDrawing = OnlyDrawingOf(*doc, *pXAxisDS);
   const CartesianAxisLayoutAttribute* axisLayout = nullptr;
   if (axisDrawing == nullptr || !server->GetAttrib(&axisLayout, axisDrawing->GetDrawingID()) ||
@@ -92,7 +96,8 @@ bool DigitalGridDrawing::Draw(IDraw3DDevice* device, IPlotRefreshContext* contex
   const PlotAttributeServer& server = doc->GetDocAttribServer();
   server.GetAttrib(&pCGRA, m_pGridSource->GetID());
   server.GetAttrib(&pCGDA, m_pGridSource->GetID());
-  if (!KX_ASSERT_TEXT(pCGRA != nullptr && pCGDA != nullptr, "pCGRA != 0 && pCGDA != 0"))
+  if (!KX_ASSERT_TEXT(pCGRA != nullptr && pCGDA != nullptr,
+                      "A digital plot's grid has its render and description attributes"))
     return true;
   const bool lines = pCGDA->GetShowXMajor();
   const bool border = pCGDA->GetShowBorder();

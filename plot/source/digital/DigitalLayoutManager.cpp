@@ -24,9 +24,11 @@ DigitalLayoutManager::DigitalLayoutManager(IPlotDoc& doc, IPlotRefreshContext& c
     : BaseStackedLayoutManager(doc, context) {
   auto* pDigiMgr = dynamic_cast<IDigitalDisplayTypeManager*>(doc.GetDisplayTypeManager());
   auto* manager = dynamic_cast<BaseStackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
-  if (!KX_ASSERT_TEXT(pDigiMgr != nullptr && manager != nullptr, "pDigiMgr")) return;
+  if (!KX_ASSERT_TEXT(pDigiMgr != nullptr && manager != nullptr,
+                      "A digital plot's layout is made for a digital display-type manager"))
+    return;
   m_pCurveMediator = dynamic_cast<DigitalCurveMediator*>(manager->GetCurveMediatorForEdit());
-  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
+  KX_ASSERT_TEXT(m_pCurveMediator, "A digital plot's layout has the plot's digital mediator");
 }
 
 DigitalLayoutManager::~DigitalLayoutManager() = default;
@@ -39,14 +41,14 @@ BaseStackedCurveMediator* DigitalLayoutManager::GetMediatorForEdit() { return m_
 
 BaseStackedDisplayTypeManager* DigitalLayoutManager::GetDisplayTypeManagerForEdit() {
   auto* pMgr = dynamic_cast<BaseStackedDisplayTypeManager*>(GetPlotDoc().GetDisplayTypeManager());
-  KX_ASSERT_TEXT(pMgr, "pMgr");
+  KX_ASSERT_TEXT(pMgr, "A digital plot's layout has the plot's stacked display-type manager");
   return pMgr;
 }
 
 const BaseStackedDisplayTypeManager* DigitalLayoutManager::GetDisplayTypeManager() const {
   const IPlotDoc& doc = GetPlotDoc();
   auto* pMgr = dynamic_cast<const BaseStackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
-  KX_ASSERT_TEXT(pMgr, "pMgr");
+  KX_ASSERT_TEXT(pMgr, "A digital plot's layout has the plot's stacked display-type manager");
   return pMgr;
 }
 
@@ -145,7 +147,8 @@ void DigitalLayoutManager::FitRows(LayoutDataMap& idDataMap, const std::vector<l
   int offset = 0;
   for (auto iter = sortedIDs.rbegin(); iter != sortedIDs.rend(); ++iter) {
     auto layoutDataIter = idDataMap.find(*iter);
-    if (!KX_ASSERT_TEXT(layoutDataIter != idDataMap.end(), "layoutDataIter != idDataMap.end()"))
+    if (!KX_ASSERT_TEXT(layoutDataIter != idDataMap.end(),
+                        "Every row of a digital plot fitted to the view has a layout"))
       continue;
     CartesianLayoutData& lData = layoutDataIter->second;
     lData.m_cursorLineTopY = commonTop;

@@ -34,7 +34,7 @@ DigitalTreeStateMediator::DigitalTreeStateMediator(IPlotDoc* doc, DigitalCurveMe
 DigitalTreeStateMediator::~DigitalTreeStateMediator() = default;
 
 bool DigitalTreeStateMediator::IsRecordExpanded(long id) const {
-  if (!KX_ASSERT_TEXT(m_pDoc, "m_pDoc")) return true;
+  if (!KX_ASSERT_TEXT(m_pDoc, "The record tree's state is kept in a plot")) return true;
   return m_pDoc->GetDataModel().GetRecordExpandedState(id);
 }
 
@@ -59,7 +59,7 @@ std::set<long> DigitalTreeStateMediator::GetStackIDs(const std::vector<long>& so
 }
 
 void DigitalTreeStateMediator::CollapseRecord(long id) {
-  if (!KX_ASSERT_TEXT(m_pDoc, "m_pDoc")) return;
+  if (!KX_ASSERT_TEXT(m_pDoc, "The record tree's state is kept in a plot")) return;
   m_pDoc->GetDataModel().SetRecordExpandedState(id, false);
   const DigitalHeirarchyMgr* hierarchy = m_pDoc->GetDigitalMgr();
   std::vector<long> descendants;
@@ -97,7 +97,7 @@ void DigitalTreeStateMediator::HideRows(const std::set<long>& stackIDs) {
 }
 
 void DigitalTreeStateMediator::ExpandRecord(long id) {
-  if (!KX_ASSERT_TEXT(m_pDoc, "m_pDoc")) return;
+  if (!KX_ASSERT_TEXT(m_pDoc, "The record tree's state is kept in a plot")) return;
   m_pDoc->GetDataModel().SetRecordExpandedState(id, true);
   const DigitalHeirarchyMgr* hierarchy = m_pDoc->GetDigitalMgr();
   if (hierarchy == nullptr) return;

@@ -26,7 +26,7 @@
 #include "plot/PlotAttributeServer.h"
 #include "plot/PlotType.h"
 #include "tables/CBaseLegendDrawing.h"
-#include "tables/LegendDrawing.h"
+#include "tables/ICurveLegend.h"
 
 EyeDiagramDataSourceLinkVisitor::EyeDiagramDataSourceLinkVisitor(
     IPlotDoc& doc, ISourceVisitorManipulator& manipulator, ICurveMediator* mediator)
@@ -97,7 +97,7 @@ ICurveGroup* EyeDiagramDataSourceLinkVisitor::GetCurveGroupForSource(
 
 void EyeDiagramDataSourceLinkVisitor::ValidateLegendBinding(IPlotDrawing& legend) {
   BaseCartesianDataSourceLinkVisitor::ValidateLegendBinding(legend);
-  if (auto* drawing = dynamic_cast<LegendDrawing*>(&legend))
+  if (auto* drawing = dynamic_cast<ICurveLegend*>(&legend))
     drawing->SetHighlightCurveOnHover(IsStatisticalPlot());
 }
 

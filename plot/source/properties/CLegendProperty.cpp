@@ -18,7 +18,7 @@
 #include "properties/PropRowFlags.h"
 #include "properties/PropRows.h"
 #include "properties/TableLookRows.h"
-#include "tables/LegendDrawing.h"
+#include "tables/ICurveLegend.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ bool CLegendProperty::ApplyToAttribute(IPlotAttribute& clone, const Props& props
       if (mode == legend->GetDockMode()) continue;
       legend->SetDockMode(mode);
       if (record) {
-        record->SetOwnerChangeFlag(ownerID, LegendDrawing::kDockModeChangedBit);
+        record->SetOwnerChangeFlag(ownerID, ICurveLegend::kDockModeChangedBit);
         if (GetDrawing())
           record->RecordEditedDataSourceWithFlag(kLegendDockedBit, GetDrawing()->GetDrawingID(),
                                                  ownerID);

@@ -30,8 +30,9 @@
 #include "stacked/BaseStackedDisplayTypeManager.h"
 #include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
+#include "tables/CTableDrawing.h"
 #include "tables/CTableLayout.h"
-#include "tables/LegendDrawing.h"
+#include "tables/ICurveLegend.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ void BaseStackedLayoutManager::ApplyKindLayout(IDraw3DDevice* device, const Draw
 
 void BaseStackedLayoutManager::ApplyLayout(IDraw3DDevice* device, const DrawingList& drawings) {
   Layout(device, drawings);
-  KX_ASSERT_TEXT(IsSynchronized(), "IsSynchronized()");
+  KX_ASSERT_TEXT(IsSynchronized(),
+                 "The stacked layout is in step with the plot's rows once it has laid them out");
   DrawingList nonStack;
   StackDrawings stackDrawings;
   SplitDrawings(nonStack, stackDrawings, drawings);
@@ -285,13 +287,14 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   // The rows are arranged together: every stack lays its rectangles out again.
   for (auto& [stackID, manager] : m_layoutMgrMap) manager->Invalidate();
 
-  const LegendDrawing* legend = nullptr;
+  ICurveLegend* legend = nullptr;
   for (IPlotDrawing* drawing : nonStack)
-    if (auto* found = dynamic_cast<const LegendDrawing*>(drawing)) legend = found;
+    if (auto* found = dynamic_cast<ICurveLegend*>(drawing)) legend = found;
   PlotAttributeServer* viewServer = m_context.GetViewAttrServer();
   // The legend lays itself out on its own heights until this pass has placed the rows.
   if (legend != nullptr && viewServer != nullptr)
-    viewServer->SetAttrib(new DockableLegendSyncLayoutAttribute(), legend->GetDrawingID());
+    viewServer->SetAttrib(new DockableLegendSyncLayoutAttribute(),
+                          legend->GetTable().GetDrawingID());
 
   PreLayout(m_basic, m_layoutMgrMap, nonStack, stackDrawings);
   m_basic.Layout(device, nonStack);
@@ -301,8 +304,8 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   // Docked legend: on its side the stacks count the room already kept between the legend and
   // the plot area as their margin (the X labels' overhang stays clear of the legend).
   const LegendRenderAttribute* pLRA = nullptr;
-  if (legend != nullptr && legend->GetDataSource() != nullptr)
-    m_doc.GetDocAttribServer().GetAttrib(&pLRA, legend->GetDataSource()->GetID());
+  if (legend != nullptr && legend->GetTable().GetDataSource() != nullptr)
+    m_doc.GetDocAttribServer().GetAttrib(&pLRA, legend->GetTable().GetDataSource()->GetID());
   int leftMargin = 0, rightMargin = 0;
   if (!IsEmptyRect(basicData.m_dockedLegendArea) && KX_ASSERT_TEXT(pLRA, "pLRA")) {
     const RECT& area = basicData.m_dockedLegendArea;
@@ -319,8 +322,8 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
     CTableLayout table;
     bool hasMinWidth = false;
     int minWidth = 0, rowHeight = 0;
-    if (const_cast<LegendDrawing*>(legend)->ComputeDockedLayout(
-            table, hasMinWidth, minWidth, device, &m_context, basicData.m_workingRect) &&
+    if (legend->GetTable().ComputeDockedLayout(table, hasMinWidth, minWidth, device, &m_context,
+                                               basicData.m_workingRect) &&
         table.GetRowHeight(rowHeight, 0) && rowHeight > 0)
       minRowPixels = rowHeight + 1;
   }
@@ -329,7 +332,7 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   std::vector<long> sortedStacks;
   GetSortedStackIDs(sortedStacks, stackDrawings);
   KX_ASSERT_TEXT(sortedStacks.size() == stackDrawings.size(),
-                 "sortedStacks.size() == stackDrawings.size()");
+                 "Every row with drawings has its place in the order of the rows");
   const RECT plotArea = basicData.m_valid != 0 ? basicData.m_workingRect : m_basic.GetLayoutRect();
   bool fixed = false;
   std::map<long, int> heights;
@@ -337,7 +340,7 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   std::map<long, RECT> stackRectMap;
   GetStackRects(stackRectMap, sortedStacks, plotArea, heights);
   KX_ASSERT_TEXT(stackRectMap.size() == sortedStacks.size(),
-                 "stackRectMap.size() == sortedStacks.size()");
+                 "Every row in the order of the rows is given its rectangle");
 
   LayoutDataMap layoutDataMap;
   for (auto& [stackID, manager] : m_layoutMgrMap) {
@@ -361,14 +364,17 @@ bool BaseStackedLayoutManager::Layout(IDraw3DDevice* device, const DrawingList& 
   m_basic.SetLayout(basicData);
   for (auto& [stackID, manager] : m_layoutMgrMap) {
     auto ldIter = layoutDataMap.find(stackID);
-    if (!KX_ASSERT_TEXT(ldIter != layoutDataMap.end(), "ldIter != layoutDataMap.end()")) continue;
+    if (!KX_ASSERT_TEXT(ldIter != layoutDataMap.end(),
+                        "Every row's layout manager has a layout computed for its row"))
+      continue;
     manager->SetCartesianLayout(device, ldIter->second);
   }
 
   const long xAxisStackID = GetMediator() != nullptr ? GetMediator()->GetXAxisGroupStackID() : 0;
   const int xBand = sortedStacks.size() >= 2 ? GetXBandHeight(layoutDataMap, xAxisStackID) : 0;
   if (legend != nullptr && KX_ASSERT_TEXT(pLRA, "pLRA") &&
-      KX_ASSERT_TEXT(pLRA->GetDockMode() != DM_NONE, "pLRA->GetDockMode() != DM_NONE")) {
+      KX_ASSERT_TEXT(pLRA->GetDockMode() != DM_NONE,
+                     "A stacked plot's legend is docked at a side, not floating")) {
     int bottomHeight = xBand + (static_cast<int>(viewport_math::kLogicalExtent) - plotArea.bottom);
     if (!IsGapOutsideLegendRows()) bottomHeight += gapBelowRows;
     SyncLegend(*legend, sortedStacks, stackDrawings, layoutDataMap, bottomHeight, basicData,
@@ -402,7 +408,7 @@ int BaseStackedLayoutManager::GetXBandHeight(const LayoutDataMap& idDataMap, lon
   for (const auto& [markerID, boxTop] : lData.m_cursorTextBoxTopY) {
     auto xMrkHtIter = lData.m_cursorTextBoxHeight.find(markerID);
     if (!KX_ASSERT_TEXT(xMrkHtIter != lData.m_cursorTextBoxHeight.end(),
-                        "xMrkHtIter != lData.m_cursorTextBoxHeight.end()"))
+                        "Every x-marker text box of the X-axis row has its height"))
       continue;
     bottom = std::max(bottom, boxTop + xMrkHtIter->second);
   }
@@ -433,9 +439,11 @@ void BaseStackedLayoutManager::FitRows(LayoutDataMap& idDataMap, const std::vect
   for (auto iter = sortedIDs.rbegin(); iter != sortedIDs.rend(); ++iter) {
     const long stackID = *iter;
     auto layoutDataIter = idDataMap.find(stackID);
-    if (!KX_ASSERT_TEXT(layoutDataIter != idDataMap.end(), "layoutDataIter != idDataMap.end()"))
+    if (!KX_ASSERT_TEXT(layoutDataIter != idDataMap.end(),
+                        "Every row fitted to the view has a layout"))
       continue;
-    KX_ASSERT_TEXT(stackID == (*layoutDataIter).first, "stackID == (*layoutDataIter).first");
+    KX_ASSERT_TEXT(stackID == (*layoutDataIter).first,
+                   "A row's layout is kept under the row's own stack id");
     CartesianLayoutData& lData = layoutDataIter->second;
     if (stackID == sortedIDs.front()) {
       // The X-axis stack: no rows of its own, its x-marker lines cross all rows.
@@ -468,7 +476,8 @@ int BaseStackedLayoutManager::ArrangeRows(LayoutDataMap& idDataMap, PlotLayoutDa
 
   // The X band sits on the plot area's bottom.
   auto xAxisStackIter = idDataMap.find(xAxisGrpStackID);
-  if (!KX_ASSERT_TEXT(xAxisStackIter != idDataMap.end(), "xAxisStackIter != idDataMap.end()"))
+  if (!KX_ASSERT_TEXT(xAxisStackIter != idDataMap.end(),
+                      "The X-axis row has a layout to place on the plot area's bottom"))
     return 0;
   CartesianLayoutData& xData = xAxisStackIter->second;
   const int dy = plotBottom - xData.m_axisRects[AXIS_X].top - xBand;
@@ -483,10 +492,12 @@ int BaseStackedLayoutManager::ArrangeRows(LayoutDataMap& idDataMap, PlotLayoutDa
 
   // The bottom row: a gap of a few pixels above the X band closes when the rows fit the view.
   auto idIter = sortedIDs.begin();
-  KX_ASSERT_TEXT(*idIter == xAxisGrpStackID, "*idIter == xAxisGrpStackID");
+  KX_ASSERT_TEXT(*idIter == xAxisGrpStackID, "The order of the rows starts with the X-axis row");
   ++idIter;
   auto iter = idDataMap.find(*idIter);
-  if (!KX_ASSERT_TEXT(iter != idDataMap.end(), "iter != idDataMap.end()")) return 0;
+  if (!KX_ASSERT_TEXT(iter != idDataMap.end(),
+                      "The bottom row has a layout to close the gap above the X band"))
+    return 0;
   CRect& bottomRow = iter->second.m_plotRect;
   const int below = xAxisTop - bottomRow.bottom;
   if (!fixed && below >= PixelsToLogicalY(1, device) &&
@@ -546,7 +557,7 @@ int BaseStackedLayoutManager::ArrangeRows(LayoutDataMap& idDataMap, PlotLayoutDa
   }
   if (currTopStackID == id::invalidID) return gapBelowRows;
   auto topStackIter = idDataMap.find(currTopStackID);
-  if (!KX_ASSERT_TEXT(topStackIter != idDataMap.end(), "topStackIter != idDataMap.end()"))
+  if (!KX_ASSERT_TEXT(topStackIter != idDataMap.end(), "The row scrolled to the top has a layout"))
     return gapBelowRows;
   const int shift = topStackIter->second.m_plotRect.top - commonTop;
   for (auto& [stackID, lData] : idDataMap) {
@@ -556,30 +567,31 @@ int BaseStackedLayoutManager::ArrangeRows(LayoutDataMap& idDataMap, PlotLayoutDa
       if (!axisRect.IsRectEmpty()) OffsetY(axisRect, -shift);
     lData.m_cursorLineTopY -= shift;
     KX_ASSERT_TEXT(lData.m_hScrollThumbRect.IsRectEmpty() == TRUE,
-                   "lData.m_hScrollThumbRect.IsRectEmpty() == TRUE");
+                   "Only the X-axis row has a horizontal scroller's thumb");
     KX_ASSERT_TEXT(lData.m_hScrollAxisRect.IsRectEmpty() == TRUE,
-                   "lData.m_hScrollAxisRect.IsRectEmpty() == TRUE");
-    KX_ASSERT_TEXT(lData.m_cursorTextBoxTopY.size() == 0, "lData.m_cursorTextBoxTopY.size() == 0");
+                   "Only the X-axis row has a horizontal scroller");
+    KX_ASSERT_TEXT(lData.m_cursorTextBoxTopY.size() == 0,
+                   "Only the X-axis row has x-marker text boxes");
     KX_ASSERT_TEXT(lData.m_cursorTextBoxHeight.size() == 0,
-                   "lData.m_cursorTextBoxHeight.size() == 0");
+                   "Only the X-axis row has x-marker text box heights");
   }
   return gapBelowRows;
 }
 
-void BaseStackedLayoutManager::SyncLegend(const LegendDrawing& legend,
+void BaseStackedLayoutManager::SyncLegend(const ICurveLegend& legend,
                                           const std::vector<long>& sortedIDs,
                                           const StackDrawings& stackDrawings,
                                           const LayoutDataMap& layoutDataMap, int bottomHeight,
                                           const PlotLayoutData& basicData, IDraw3DDevice* device) {
   KX_ASSERT_TEXT(layoutDataMap.size() == sortedIDs.size(),
-                 "layoutDataMap.size() == sortedStackIDs.size()");
+                 "Every row the legend lines up with has a layout");
   auto pLSA = std::make_unique<DockableLegendSyncLayoutAttribute>();
   const BaseStackedCurveMediator* mediator = GetMediator();
   if (!sortedIDs.empty() && mediator != nullptr) {
     // The top row: the scrolled-to data stack. An index left from before rows were deleted
     // (the coordinator does not clamp) is reported and takes the last data stack.
     int currScrollTopIdx = mediator->GetRowScrollCoordinator().GetTopRowIdx();
-    KX_ASSERT_TEXT(currScrollTopIdx >= 0, "currScrollTopIdx >= 0");
+    KX_ASSERT_TEXT(currScrollTopIdx >= 0, "The rows' scroll position is not negative");
     KX_ASSERT_TEXT(static_cast<size_t>(currScrollTopIdx) + 1 <= sortedIDs.size(),
                    "currScrollTopIdx + 1 <= sortedStackIDs.size()");
     const int numDataStacks = static_cast<int>(sortedIDs.size()) - 1;
@@ -588,7 +600,7 @@ void BaseStackedLayoutManager::SyncLegend(const LegendDrawing& legend,
         sortedIDs.size() < 2 ? sortedIDs.front() : *(sortedIDs.rbegin() + currScrollTopIdx);
     auto topLayoutIter = layoutDataMap.find(topStackID);
     if (KX_ASSERT_TEXT(topLayoutIter != layoutDataMap.end(),
-                       "topLayoutIter != layoutDataMap.end()")) {
+                       "The row scrolled to the top has a layout for the legend's header")) {
       const int header = LogicalToPixelsY(topLayoutIter->second.m_plotRect.top, device) -
                          LogicalToPixelsY(basicData.m_dockedLegendArea.top, device);
       pLSA->SetSyncedHeight(std::max(0, header));
@@ -611,7 +623,7 @@ void BaseStackedLayoutManager::SyncLegend(const LegendDrawing& legend,
         group->GetCurveDrawings(groupCurves);
         stackCurves.assign(groupCurves.begin(), groupCurves.end());
       }
-      KX_ASSERT_TEXT(stackCurves.size() <= 1, "stackCurves.size() <= 1");
+      KX_ASSERT_TEXT(stackCurves.size() <= 1, "A stacked row holds one curve at most");
       const CRect& row = lIter->second.m_plotRect;
       const int end = below != nullptr ? below->m_plotRect.top : row.bottom;
       below = &lIter->second;
@@ -622,7 +634,7 @@ void BaseStackedLayoutManager::SyncLegend(const LegendDrawing& legend,
     }
   }
   KX_ASSERT_TEXT(static_cast<size_t>(pLSA->GetNumCurves()) + 1 == sortedIDs.size(),
-                 "pLSA->GetNumCurves() +1 == sortedStackIDs.size()");
+                 "The legend has a line height for the curve of every row");
   if (PlotAttributeServer* server = m_context.GetViewAttrServer())
-    server->SetAttrib(pLSA.release(), legend.GetDrawingID());
+    server->SetAttrib(pLSA.release(), legend.GetTable().GetDrawingID());
 }

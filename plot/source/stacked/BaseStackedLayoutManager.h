@@ -19,7 +19,7 @@ class BaseStackedDisplayTypeManager;
 class CartesianLayoutManager;
 class IPlotDoc;
 class IPlotRefreshContext;
-class LegendDrawing;
+class ICurveLegend;
 
 class PLOT_API BaseStackedLayoutManager : public IPlotDrawingLayoutManager {
  public:
@@ -86,7 +86,7 @@ class PLOT_API BaseStackedLayoutManager : public IPlotDrawingLayoutManager {
 
  private:
   void SyncStackManagers(const StackDrawings& stackDrawings);
-  void SyncLegend(const LegendDrawing& legend, const std::vector<long>& sortedIDs,
+  void SyncLegend(const ICurveLegend& legend, const std::vector<long>& sortedIDs,
                   const StackDrawings& stackDrawings, const LayoutDataMap& layoutDataMap,
                   int bottomHeight, const PlotLayoutData& basicData, IDraw3DDevice* device);
   int PixelsToLogicalY(int pixels, IDraw3DDevice* device) const;

@@ -65,7 +65,8 @@ void StackRow::OnAxisSourceCreated(CartesianLineAxisDataSource* source, IPlotDoc
     const CartesianCurveGroup* xStack = m_pMediator->GetXAxisStackGroup();
     const LineAxisRenderAttribute* pAxisGrpXLARA =
         xStack != nullptr ? xStack->GetAxisAttribute(AXIS_X) : nullptr;
-    if (KX_ASSERT_TEXT(pAxisGrpXLARA, "pAxisGrpXLARA")) {
+    if (KX_ASSERT_TEXT(pAxisGrpXLARA,
+                       "The X-axis row has its X axis settings for the other rows to share")) {
       // A row's X axis is the X axis row's: a saved one that differs is damage, and is said.
       if (!created && attribute != nullptr) PostSavedObjectReplaced(*attribute, *pAxisGrpXLARA);
       doc->GetDocAttribServer().SetAttrib(pAxisGrpXLARA->CloneAttribute(), source->GetID());

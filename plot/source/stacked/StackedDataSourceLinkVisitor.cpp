@@ -11,7 +11,8 @@
 #include "stacked/BaseStackedCurveMediator.h"
 #include "stacked/StackRow.h"
 #include "stacked/StackedUtil.h"
-#include "tables/LegendDrawing.h"
+#include "tables/CTableDrawing.h"
+#include "tables/ICurveLegend.h"
 
 StackedDataSourceLinkVisitor::StackedDataSourceLinkVisitor(IPlotDoc& doc,
                                                            ISourceVisitorManipulator& manipulator,
@@ -74,9 +75,10 @@ ICurveGroup* StackedDataSourceLinkVisitor::GetCurveGroupForSource(const IPlotDat
 
 void StackedDataSourceLinkVisitor::ValidateLegendBinding(IPlotDrawing& legend) {
   BaseCartesianDataSourceLinkVisitor::ValidateLegendBinding(legend);
-  auto* table = dynamic_cast<LegendDrawing*>(&legend);
-  if (table == nullptr || m_pStackedMediator == nullptr) return;
-  table->SetVerticalRowScrollCoordinator(&m_pStackedMediator->GetRowScrollCoordinator());
-  table->SetDrawingQueryFlag(false);
-  table->SetHighlightCurveOnHover(false);
+  auto* curveLegend = dynamic_cast<ICurveLegend*>(&legend);
+  if (curveLegend == nullptr || m_pStackedMediator == nullptr) return;
+  curveLegend->GetTable().SetVerticalRowScrollCoordinator(
+      &m_pStackedMediator->GetRowScrollCoordinator());
+  curveLegend->SetDrawingQueryFlag(false);
+  curveLegend->SetHighlightCurveOnHover(false);
 }

@@ -45,7 +45,9 @@ void StackedDisplayTypeManager::Accept(IDisplayTypeManagerVisitor& visitor) {
 
 void StackedDisplayTypeManager::DoCreateStockSources() {
   StackedCurveMediator* mediator = GetStackedMediator();
-  if (!KX_ASSERT_TEXT(mediator, "mediator")) return;
+  if (!KX_ASSERT_TEXT(mediator,
+                      "A stacked plot has its stacked mediator to make the stock sources"))
+    return;
   mediator->CreateStockSources();
   MakeXMarkerIntersectionSource(*this, mediator);
 }

@@ -23,12 +23,14 @@ StackedGroupManager::~StackedGroupManager() {
 }
 
 const CartesianCurveGroup* StackedGroupManager::GetXAxisStackGroup() const {
-  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return nullptr;
+  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "A stacked plot has its X-axis row"))
+    return nullptr;
   return m_stackGrpVec.front().get();
 }
 
 CartesianCurveGroup* StackedGroupManager::GetXAxisStackGroupForEdit() {
-  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return nullptr;
+  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "A stacked plot has its X-axis row"))
+    return nullptr;
   return m_stackGrpVec.front().get();
 }
 
@@ -71,7 +73,7 @@ bool StackedGroupManager::FindStackOfCurve(const ICurveDrawing& curve,
 
 CartesianCurveGroup* StackedGroupManager::CreateStack(long stackID) {
   if (!KX_ASSERT_TEXT(m_stackIDStackMap.find(stackID) == m_stackIDStackMap.end(),
-                      "m_stackIDStackMap.find(stackID) == m_stackIDStackMap.end()"))
+                      "A new row takes a stack id no row has"))
     return nullptr;
   IPlotDoc* doc = m_owner.GetStackDocument();
   const long subViewID = doc != nullptr
@@ -90,9 +92,9 @@ bool StackedGroupManager::FindOrCreateStack(long stackID, const XAxisSettings& s
                                             CartesianCurveGroup*& out, bool& created) {
   created = false;
   out = nullptr;
-  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "m_stackGrpVec.size() > 0")) return false;
+  if (!KX_ASSERT_TEXT(m_stackGrpVec.size() > 0, "A stacked plot has its X-axis row")) return false;
   if (FindStackByStackID(stackID, out)) {
-    KX_ASSERT_TEXT(out->GetNumCurves() == 0, "(*ppFillThis)->GetNumManagedCurves() == 0");
+    KX_ASSERT_TEXT(out->GetNumCurves() == 0, "A row found for a new curve holds no curve yet");
     return true;
   }
   out = CreateStack(stackID);
@@ -123,7 +125,8 @@ bool StackedGroupManager::RemoveCurve(ICurveDrawing& curve) {
   if (!StackedUtil::GetStackIDOfDrawing(curve, stackID)) return false;
   if (m_stackGrpVec.size() == 1) {
     auto mapIter = m_stackIDStackMap.find(stackID);
-    if (KX_ASSERT_TEXT(mapIter != m_stackIDStackMap.end(), "mapIter != m_stackIDStackMap.end()"))
+    if (KX_ASSERT_TEXT(mapIter != m_stackIDStackMap.end(),
+                       "A curve removed lies in a row the plot has"))
       mapIter->second->RemoveCurve(&curve);
   } else if (m_stackGrpVec.size() >= 2) {
     DeleteStack(stackID);
@@ -142,7 +145,7 @@ void StackedGroupManager::DeleteStack(long stackID) {
   CartesianCurveGroup* group = mapIter->second;
   m_stackIDStackMap.erase(mapIter);
   auto svIter = m_subViewIDStackMap.find(group->GetSubViewID());
-  if (KX_ASSERT_TEXT(svIter != m_subViewIDStackMap.end(), "svIter != m_subViewIDStackMap.end()"))
+  if (KX_ASSERT_TEXT(svIter != m_subViewIDStackMap.end(), "A row deleted has its sub-view"))
     m_subViewIDStackMap.erase(svIter);
   auto vecIter = std::find_if(m_stackGrpVec.begin(), m_stackGrpVec.end(),
                               [group](const auto& owned) { return owned.get() == group; });

@@ -12,7 +12,7 @@ StackedLayoutManager::StackedLayoutManager(IPlotDoc& doc, IPlotRefreshContext& c
       manager != nullptr
           ? dynamic_cast<BaseStackedCurveMediator*>(manager->GetCurveMediatorForEdit())
           : nullptr;
-  KX_ASSERT_TEXT(m_pCurveMediator, "m_pCurveMediator");
+  KX_ASSERT_TEXT(m_pCurveMediator, "A stacked plot's layout has the plot's stacked mediator");
 }
 
 StackedLayoutManager::~StackedLayoutManager() = default;
@@ -25,13 +25,13 @@ BaseStackedCurveMediator* StackedLayoutManager::GetMediatorForEdit() { return m_
 
 BaseStackedDisplayTypeManager* StackedLayoutManager::GetDisplayTypeManagerForEdit() {
   auto* pMgr = dynamic_cast<BaseStackedDisplayTypeManager*>(GetPlotDoc().GetDisplayTypeManager());
-  KX_ASSERT_TEXT(pMgr, "pMgr");
+  KX_ASSERT_TEXT(pMgr, "A stacked plot's layout has the plot's stacked display-type manager");
   return pMgr;
 }
 
 const BaseStackedDisplayTypeManager* StackedLayoutManager::GetDisplayTypeManager() const {
   const IPlotDoc& doc = GetPlotDoc();
   auto* pMgr = dynamic_cast<const BaseStackedDisplayTypeManager*>(doc.GetDisplayTypeManager());
-  KX_ASSERT_TEXT(pMgr, "pMgr");
+  KX_ASSERT_TEXT(pMgr, "A stacked plot's layout has the plot's stacked display-type manager");
   return pMgr;
 }

@@ -21,6 +21,7 @@
 #include "plot/ICurveMediator.h"
 #include "plot/IDisplayTypeManager.h"
 #include "plot/IPlotDoc.h"
+#include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
 #include "plot/ITreeStateCoordinator.h"
@@ -34,6 +35,7 @@
 #include "tables/CTableTreeCell.h"
 #include "tables/CTableTreeItem.h"
 #include "tables/TableProbeRegionKind.h"
+#include "tables/TablePropertyServers.h"
 
 namespace {
 
@@ -57,14 +59,30 @@ CDigitalLegendDrawing::CDigitalLegendDrawing(long drawingID, ILegendDataSource* 
                                              IPlotDoc* doc,
                                              ITreeStateCoordinator* treeStateMediator,
                                              IVerticalRowScrollCoordinator* rowScroll)
-    : LegendDrawing(drawingID, legendSource, doc, rowScroll, true, false, false, false),
+    : CTableDrawing(drawingID, doc, nullptr, 1, true, false, false, false, rowScroll),
+      m_part(*this, legendSource),
       m_pTreeStateMediator(treeStateMediator) {
+  if (auto make = TablePropertyServers::Installed().makeLegend)
+    SetPropertyServer(make(doc, legendSource, this));
   SetCellsProbeable(false);
   // The last column stretches to the table's right edge.
   SetClipLastColumn(false);
 }
 
 CDigitalLegendDrawing::~CDigitalLegendDrawing() = default;
+
+const IPlotDataSource* CDigitalLegendDrawing::GetDataSource() const {
+  return m_part.GetLegendSource();
+}
+
+void CDigitalLegendDrawing::Accept(IPlotDrawingVisitor& visitor) const {
+  visitor.VisitLegendDrawing(*this);
+}
+
+std::unique_ptr<IPlotProbeHit> CDigitalLegendDrawing::CreateCellHit(long id) {
+  if (std::unique_ptr<IPlotProbeHit> hit = m_part.CreateCurveHit(id, *this)) return hit;
+  return CTableDrawing::CreateCellHit(id);
+}
 
 // --- Lookups
 
@@ -100,7 +118,7 @@ void CDigitalLegendDrawing::GetCurveLines(std::vector<AString>& lines,
       !doc->GetTraceAndCurveIDFromCurveDataSourceID(traceID, curveID, subID, curve.GetID())) {
     return;
   }
-  const LegendRenderAttribute* attribute = GetLegendAttribute();
+  const LegendRenderAttribute* attribute = m_part.GetLegendAttribute();
   if (!attribute) attribute = LegendRenderAttribute::GetDefault();
   if (!attribute) return;
   if (attribute->GetShowTraceName()) {
@@ -119,7 +137,7 @@ void CDigitalLegendDrawing::GetCurveLines(std::vector<AString>& lines,
     if (record != nullptr && !record->GetRecordName().empty()) name = record->GetRecordName();
     lines.push_back(name);
   }
-  AppendSolutionAndVariation(lines, curve, *attribute, GetPlotDoc());
+  CurveLegendPart::AppendSolutionAndVariation(lines, curve, *attribute, GetPlotDoc());
 }
 
 AString CDigitalLegendDrawing::GetItemText(const ICurveDataSource& item) const {
@@ -250,7 +268,7 @@ int CDigitalLegendDrawing::MeasureRowHeight(CTableLayout& layout, int row, IDraw
     for (const long id : ids)
       if (tree->GetItemHeight(id) == 0) tree->SetItemHeight(id, fallback);
   }
-  return LegendDrawing::MeasureRowHeight(layout, row, device, context, overlay);
+  return CTableDrawing::MeasureRowHeight(layout, row, device, context, overlay);
 }
 
 void CDigitalLegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& rect,
@@ -282,7 +300,7 @@ void CDigitalLegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, 
     }
     layout.SetRowHeight(row, tree->GetHeight(device, context, *this), false);
   }
-  FinishRowSync(layout, oldWidth, useRect, rect, overlay, *sync);
+  CurveLegendPart::FinishRowSync(layout, oldWidth, useRect, rect, overlay, *sync);
 }
 
 int CDigitalLegendDrawing::GetMaxRowHeight(const CTableLayout&, IPlotRefreshContext* context,
@@ -314,7 +332,7 @@ int CDigitalLegendDrawing::MaxCellWidthInColumn(IDraw3DDevice* device, IPlotRefr
 
 bool CDigitalLegendDrawing::ResizeColumn(int column, int delta, IDraw3DDevice* device,
                                          IPlotRefreshContext* context) {
-  const bool resized = LegendDrawing::ResizeColumn(column, delta, device, context);
+  const bool resized = CTableDrawing::ResizeColumn(column, delta, device, context);
   m_columnScroller.ClampOffset(column, device, context, *this);
   return resized;
 }
@@ -409,20 +427,23 @@ void CDigitalLegendDrawing::FillValueTexts(IDraw3DDevice* device, IPlotRefreshCo
 bool CDigitalLegendDrawing::DrawTable(IDraw3DDevice* device, const CTableLayout& layout,
                                       IPlotRefreshContext* context) {
   FillValueTexts(device, context);
-  return LegendDrawing::DrawTable(device, layout, context);
+  return CTableDrawing::DrawTable(device, layout, context);
 }
 
 // --- Probing
 
 void CDigitalLegendDrawing::RegisterProbeRegions(const CTableLayout& layout, Plot2DProbe* probe) {
-  LegendDrawing::RegisterProbeRegions(layout, probe);
+  CTableDrawing::RegisterProbeRegions(layout, probe);
   m_bRegionsDirty = true;
 }
 
 void CDigitalLegendDrawing::RegisterTreeRegions(const CTableLayout& layout, Plot2DProbe& probe) {
   for (int row = 0; row < static_cast<int>(GetNumRows()); ++row) {
     // Every row holds its tree cell and the text cell beside it.
-    if (!KX_ASSERT_TEXT(GetRowCells(row).size() >= 2, "pRow->size() >= 2")) continue;
+    if (!KX_ASSERT_TEXT(
+            GetRowCells(row).size() >= 2,
+            "Every row of the digital legend holds its tree cell and the text cell beside it"))
+      continue;
     if (CTableTreeCell* tree = GetTreeCell(row)) {
       tree->RegisterBoxRects(kTreeBoxRegion, probe);
       tree->RegisterNameRects(kCellRegion, probe);
@@ -469,7 +490,9 @@ std::unique_ptr<IPlotProbeHit> CDigitalLegendDrawing::MakeProbeHit(int x, int y,
           m_columnScroller.CreateColumnSubViewContext(column, layout, device, context, *this);
       std::list<ProbeInfo> found;
       if (!probe->ProbeScreenCoordinates(device, dx, dy, kProbeTolerance, found)) continue;
-      if (!KX_ASSERT_TEXT(found.size() > 0, "hits.size() > 0")) continue;
+      if (!KX_ASSERT_TEXT(found.size() > 0,
+                          "A probe that hit the digital legend's column reports what it hit"))
+        continue;
       for (const ProbeInfo& region : found) {
         if (region.type != kGfxProbeTriangle || region.ids.size() < 2) continue;
         if (region.ids[0] == kTreeBoxRegion)

@@ -2,48 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
 
 #include "attributes/DockableLegendSyncLayoutAttribute.h"
 #include "cartesian/BaseCartesianCurveMediator.h"
 #include "datamodel/ILegendDataSource.h"
 #include "engine/BaseDataSourceLinkVisitor.h"
 #include "engine/BaseDisplayTypeManager.h"
-#include "engine/CurveUtil.h"
 #include "engine/PlotUtils.h"
-#include "kxcore/command/IVelmarCommand.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
 #include "kxface/prop/Property.h"
-#include "mfc/core/CRect.h"
 #include "plot/BasePlotView.h"
-#include "plot/CPlotVelmarCommandInfo.h"
-#include "plot/DockableOverlayLayoutAttribute.h"
 #include "plot/EDockMode.h"
 #include "plot/ICurveDataSource.h"
-#include "plot/ICurveDrawing.h"
-#include "plot/IDeltaMarkerDataSource.h"
 #include "plot/IDisplayTypeManager.h"
-#include "plot/IMarkerDataSource.h"
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotDoc.h"
 #include "plot/IPlotDrawingVisitor.h"
 #include "plot/IPlotOwner.h"
 #include "plot/IPlotRefreshContext.h"
-#include "plot/ISelectionManager.h"
 #include "plot/LegendRenderAttribute.h"
 #include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeServer.h"
-#include "plot/PlotCommandInfoLookup.h"
 #include "plot/PlotRenderAttribute.h"
-#include "probes/RectSizeConstraints.h"
 #include "tables/CLegendSymbolTextCell.h"
 #include "tables/CTableHeaderCell.h"
 #include "tables/CTableTextCell.h"
-#include "tables/ProbeLegendCurveHit.h"
 #include "tables/TablePropertyServers.h"
 #include "tracechardata/TraceCharacteristicsDataMgr.h"
 #include "tracechardata/TraceCharacteristicsDataSource.h"
@@ -52,8 +39,6 @@
 
 namespace {
 
-// The owner's change flag (its bit of value 8) that asks the legend to rebuild.
-constexpr std::size_t kLegendChangedBit = 3;
 // A curve's scale factor within this of 1 (absolute and relative) counts as no scaling.
 constexpr double kUnitScaleTolerance = 1e-14;
 
@@ -81,39 +66,20 @@ LegendDrawing::LegendDrawing(long drawingID, ILegendDataSource* legendSource, IP
                              bool rowLinesAreHandles, bool firstColumnFixed, bool allRowLines)
     : CTableDrawing(drawingID, doc, nullptr, 1, columnLinesAreHandles, rowLinesAreHandles,
                     firstColumnFixed, allRowLines, rowScroll),
-      m_pLegendSource(legendSource) {
+      m_part(*this, legendSource) {
   if (auto make = TablePropertyServers::Installed().makeLegend)
     SetPropertyServer(make(doc, legendSource, this));
 }
 
 LegendDrawing::~LegendDrawing() = default;
 
-const IPlotDataSource* LegendDrawing::GetDataSource() const { return m_pLegendSource; }
+const IPlotDataSource* LegendDrawing::GetDataSource() const { return m_part.GetLegendSource(); }
 
 void LegendDrawing::Accept(IPlotDrawingVisitor& visitor) const {
   visitor.VisitLegendDrawing(*this);
 }
 
 // --- Lookups
-
-const LegendRenderAttribute* LegendDrawing::GetLegendAttribute() const {
-  const LegendRenderAttribute* attribute = nullptr;
-  if (GetPlotDoc() && m_pLegendSource) {
-    GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, m_pLegendSource->GetID());
-  }
-  return attribute;
-}
-
-void LegendDrawing::GetCurves(std::vector<const ICurveDataSource*>& curves) const {
-  curves.clear();
-  const ICurveManager* manager = GetPlotDoc() ? GetPlotDoc()->GetCurveManager() : nullptr;
-  if (!m_pLegendSource || !manager) return;
-  std::vector<long> ids;
-  m_pLegendSource->GetCurveIDs(ids);
-  for (long id : ids) {
-    if (const ICurveDataSource* curve = manager->GetCurveSource(id)) curves.push_back(curve);
-  }
-}
 
 void LegendDrawing::GetCharacteristics(
     std::vector<const ITraceCharacteristicsDataSource*>& sources) const {
@@ -229,7 +195,7 @@ AString LegendDrawing::FormatCharacteristicNumber(double si, Units::FullUnitType
 
 void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
                                   const ICurveDataSource& curve) const {
-  const LegendRenderAttribute* attribute = GetLegendAttribute();
+  const LegendRenderAttribute* attribute = m_part.GetLegendAttribute();
   IPlotDoc* doc = GetPlotDoc();
   long traceID = id::invalidID;
   long curveID = id::invalidID;
@@ -252,17 +218,7 @@ void LegendDrawing::GetCurveLines(std::vector<AString>& lines,
     name += GetScaleText(curve);
     lines.push_back(name);
   }
-  AppendSolutionAndVariation(lines, curve, *attribute, doc);
-}
-
-void LegendDrawing::AppendSolutionAndVariation(std::vector<AString>& lines,
-                                               const ICurveDataSource& curve,
-                                               const LegendRenderAttribute& attribute,
-                                               const IPlotDoc* doc) {
-  if (attribute.GetShowSolutionName()) lines.push_back(curve.GetSolutionName());
-  const AString& variation = curve.GetVariationText();
-  if (attribute.GetShowVariationKey() && !variation.IsEmpty())
-    lines.push_back(CurveUtil::VariationKeyText(doc, variation));
+  CurveLegendPart::AppendSolutionAndVariation(lines, curve, *attribute, doc);
 }
 
 // --- Contents
@@ -270,7 +226,8 @@ void LegendDrawing::AppendSolutionAndVariation(std::vector<AString>& lines,
 void LegendDrawing::RebuildContents() {
   const IDisplayTypeManager* manager =
       GetPlotDoc() ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
-  m_bTransposed = manager && m_pLegendSource && manager->IsLegendTransposed(*m_pLegendSource);
+  ILegendDataSource* source = m_part.GetLegendSource();
+  m_bTransposed = manager && source && manager->IsLegendTransposed(*source);
   if (m_bTransposed) {
     BuildTransposedTable();
   } else {
@@ -280,7 +237,7 @@ void LegendDrawing::RebuildContents() {
 
 void LegendDrawing::BuildRowTable() {
   std::vector<const ICurveDataSource*> curves;
-  GetCurves(curves);
+  m_part.GetCurves(curves);
   std::vector<const ITraceCharacteristicsDataSource*> characteristics;
   GetCharacteristics(characteristics);
   const bool yAxis = HasSeveralYAxes();
@@ -329,7 +286,7 @@ void LegendDrawing::BuildRowTable() {
 
 void LegendDrawing::BuildTransposedTable() {
   std::vector<const ICurveDataSource*> curves;
-  GetCurves(curves);
+  m_part.GetCurves(curves);
   std::vector<const ITraceCharacteristicsDataSource*> characteristics;
   GetCharacteristics(characteristics);
   const bool yAxis = HasSeveralYAxes();
@@ -381,45 +338,6 @@ void LegendDrawing::BuildTransposedTable() {
 
 // --- Table hooks
 
-const IPlotDataSource* LegendDrawing::GetCellObject(int column, int row) const {
-  const CTableCell* cell = GetCell(column, row);
-  if (!cell) return nullptr;
-  const long id = cell->GetID();
-  std::vector<const ICurveDataSource*> curves;
-  GetCurves(curves);
-  for (const ICurveDataSource* curve : curves) {
-    if (curve->GetID() == id) return curve;
-  }
-  const TraceCharacteristicsMgr* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
-  return manager ? manager->GetDataSource(id) : nullptr;
-}
-
-const IPlotDataSource* LegendDrawing::GetColumnObject(int column) const {
-  if (column == 0) return nullptr;
-  const long id = GetColumnID(column);
-  if (m_bTransposed) {
-    const ICurveManager* manager = GetPlotDoc() ? GetPlotDoc()->GetCurveManager() : nullptr;
-    return manager ? manager->GetCurveSource(id) : nullptr;
-  }
-  const TraceCharacteristicsMgr* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDataModel().GetTraceCharacteristicsMgr() : nullptr;
-  return manager ? manager->GetDataSource(id) : nullptr;
-}
-
-const CTableRenderAttribute* LegendDrawing::GetTableRenderAttribute(
-    IPlotRefreshContext* context) const {
-  const LegendRenderAttribute* attribute = nullptr;
-  const long id = m_pLegendSource ? m_pLegendSource->GetID() : id::invalidID;
-  if (context && context->GetViewAttrServer()) {
-    context->GetViewAttrServer()->GetAttribute(&attribute, id);
-  } else if (GetPlotDoc()) {
-    GetPlotDoc()->GetDocAttribServer().GetAttribute(&attribute, id);
-  }
-  if (!attribute) attribute = LegendRenderAttribute::GetDefault();
-  return attribute ? &attribute->GetTableAttribute() : CTableRenderAttribute::GetDefault();
-}
-
 bool LegendDrawing::DescribeDataSource(std::vector<AString>& lines, long sourceID) const {
   for (int row = 0; row < static_cast<int>(GetNumRows()); ++row) {
     const auto* curve = dynamic_cast<const ICurveDataSource*>(GetCellObject(0, row));
@@ -432,65 +350,8 @@ bool LegendDrawing::DescribeDataSource(std::vector<AString>& lines, long sourceI
   return false;
 }
 
-bool LegendDrawing::IsCellDimmed(int row, int column) const {
-  const IPlotDataSource* item = GetCellObject(column, row);
-  IPlotDoc* doc = GetPlotDoc();
-  if (!doc || !HasSelectedContent()) return false;
-  const ISelectionManager& selection = doc->GetSelectionManager();
-  if (item && selection.IsAnyDrawingSelected(*item)) return false;
-  // A marker belongs to its curve; a delta marker to the curves of both its markers.
-  std::vector<long> attachedCurves;
-  if (const auto* marker = dynamic_cast<const IMarkerDataSource*>(item)) {
-    attachedCurves.push_back(marker->GetCurveID());
-  } else if (const auto* delta = dynamic_cast<const IDeltaMarkerDataSource*>(item)) {
-    long first = id::invalidID;
-    long second = id::invalidID;
-    delta->GetMarkerIDs(first, second);
-    std::list<const IPlotDataSource*> sources;
-    doc->GetAllSources(sources, false);
-    for (const IPlotDataSource* source : sources) {
-      const auto* m = dynamic_cast<const IMarkerDataSource*>(source);
-      if (m && (source->GetID() == first || source->GetID() == second)) {
-        attachedCurves.push_back(m->GetCurveID());
-      }
-    }
-  }
-  if (attachedCurves.empty()) return true;
-  std::list<const IPlotDrawing*> selected;
-  selection.GetCurrentSelection(selected);
-  for (const IPlotDrawing* drawing : selected) {
-    const auto* curve = dynamic_cast<const ICurveDrawing*>(drawing);
-    const ICurveDataSource* source = curve ? curve->GetCurveDataSource() : nullptr;
-    if (source && std::find(attachedCurves.begin(), attachedCurves.end(), source->GetID()) !=
-                      attachedCurves.end()) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool LegendDrawing::IsCellObjectVisible(int row, int column) const {
-  const auto* curve = dynamic_cast<const ICurveDataSource*>(GetCellObject(column, row));
-  if (!curve) return true;
-  // The cell holds the curve's source; its drawing is the one the manager made for it.
-  const IDisplayTypeManager* manager =
-      GetPlotDoc() ? GetPlotDoc()->GetDisplayTypeManager() : nullptr;
-  std::list<const IPlotDrawing*> drawings;
-  if (manager) manager->GetDrawings(curve->GetID(), drawings);
-  for (const IPlotDrawing* drawing : drawings)
-    if (const auto* curveDrawing = dynamic_cast<const ICurveDrawing*>(drawing))
-      return curveDrawing->GetTraceStateFlag();
-  return false;
-}
-
 std::unique_ptr<IPlotProbeHit> LegendDrawing::CreateCellHit(long id) {
-  std::vector<const ICurveDataSource*> curves;
-  GetCurves(curves);
-  for (const ICurveDataSource* curve : curves) {
-    if (curve->GetID() == id) {
-      return std::make_unique<ProbeLegendCurveHit>(this, this, curve, GetDockMode() == DM_NONE);
-    }
-  }
+  if (std::unique_ptr<IPlotProbeHit> hit = m_part.CreateCurveHit(id, *this)) return hit;
   return CTableDrawing::CreateCellHit(id);
 }
 
@@ -503,48 +364,6 @@ bool LegendDrawing::IsRowShown(int row, const VisibilityMap&) const {
 bool LegendDrawing::IsColumnShown(int column, const VisibilityMap&) const {
   if (!m_bTransposed || column == 0) return true;
   return GetColumnID(column) != id::invalidID;
-}
-
-void LegendDrawing::GetSizeConstraints(RectSizeConstraints& constraints, const CTableLayout& layout,
-                                       IDraw3DDevice*, IPlotRefreshContext*) {
-  constraints.ClearAll();
-  const int dockMode = GetDockMode();
-  if (dockMode == DM_NONE) {
-    constraints.SetMaxX(5000, true);
-    constraints.SetMaxY(7500, true);
-    constraints.SetMinX(1000, true);
-    constraints.SetMinY(1000, true);
-  } else {
-    KX_ASSERT(dockMode == DM_RIGHT || dockMode == DM_LEFT);
-    constraints.SetMaxX(5000, true);
-    constraints.SetMaxY(10000, true);
-    constraints.SetMinX(500, true);
-    constraints.SetMinY(10000, true);
-  }
-  int width = 0;
-  int first = 0;
-  if (layout.m_numColumns >= 1 && layout.GetColumnWidth(first, 0, false)) width = first;
-  int second = 0;
-  if (layout.m_numColumns >= 2 && !HaveColumnWidthsChanged() &&
-      layout.GetColumnWidth(second, 1, false)) {
-    width += second;
-  }
-  if (width > 0) constraints.SetMinX(width, false);
-}
-
-bool LegendDrawing::AdjustOverlayRect(RECT& rect, const OverlayLayoutAttribute& overlay,
-                                      IPlotRefreshContext* context) const {
-  PlotAttributeServer* server = context ? context->GetViewAttrServer() : nullptr;
-  const DockableLegendSyncLayoutAttribute* sync = nullptr;
-  if (!server || !server->GetAttribute(&sync, GetDrawingID()) || !sync) return false;
-  const CRect bounding(overlay.m_boundingRect);
-  const int offset = sync->GetBottomReserve();
-  if (offset <= 0 || offset >= std::abs(bounding.Height())) return false;
-  // The reserve is kept free under the legend (the stacked plot's X band). A docked legend
-  // always starts at the view's top, so only its lower edge can give the room.
-  rect = overlay.m_boundingRect;
-  rect.bottom -= offset;
-  return true;
 }
 
 void LegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& rect,
@@ -574,7 +393,7 @@ void LegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& re
     layout.SetHeaderHeight(adjustedHeight, false);
   }
   std::vector<const ICurveDataSource*> curves;
-  GetCurves(curves);
+  m_part.GetCurves(curves);
   for (std::size_t i = 0; i < curves.size(); ++i) {
     int curveCellOverrideHeight = 0;
     if (!sync->GetCurveCellHeight(static_cast<int>(curves[i]->GetID()), curveCellOverrideHeight)) {
@@ -591,66 +410,7 @@ void LegendDrawing::SyncRowLayouts(CTableLayout& layout, bool& useRect, RECT& re
     }
     layout.SetRowHeight(static_cast<int>(i), rowHeight, false);
   }
-  FinishRowSync(layout, oldWidth, useRect, rect, overlay, *sync);
-}
-
-void LegendDrawing::FinishRowSync(CTableLayout& layout, int oldWidth, bool& useRect, RECT& rect,
-                                  const OverlayLayoutAttribute* overlay,
-                                  const DockableLegendSyncLayoutAttribute& sync) {
-  layout.UpdateTableSize();
-  int newWidth = 0;
-  int newHeight = 0;
-  layout.GetTableSize(newWidth, newHeight);
-  if (newWidth != oldWidth) layout.SetTableSize(oldWidth, newHeight);
-  const int offset = sync.GetBottomReserve();
-  if (overlay) {
-    const CRect bounding(overlay->m_boundingRect);
-    if (offset >= 1 && offset < std::abs(bounding.Height())) {
-      useRect = true;
-      rect = overlay->m_boundingRect;
-      rect.bottom -= offset;
-    }
-  }
-}
-
-int LegendDrawing::GetDockMode() const {
-  const LegendRenderAttribute* pLRA = GetLegendAttribute();
-  if (!pLRA) pLRA = LegendRenderAttribute::GetDefault();
-  if (!KX_ASSERT(pLRA)) return DM_NONE;
-  return pLRA->GetDockMode();
-}
-
-bool LegendDrawing::OnUpdateCommand(IVelmarCommand* command) {
-  IPlotDoc* doc = GetPlotDoc();
-  IPlotOwner* owner = doc ? doc->GetPlotOwner() : nullptr;
-  const CPlotVelmarCommandInfo* record = GetPlotVelmarCommandInfo(command, owner);
-  if (!record || !owner) return false;
-  const auto flags = record->GetOwnerChangeFlags(owner->GetID());
-  // A command that may dock or undock the legend keeps where each view placed it, for every
-  // dock mode: the next layout recomputes the place of the mode shown and carries its width
-  // over to the others, so an undo and a redo give back the places the legend had, the
-  // floating one kept while docked included.
-  if (command->IsDo() && (flags.test(kLegendChangedBit) || flags.test(kDockModeChangedBit)))
-    KeepPlacesForUndo(*command);
-  if (!flags.test(kLegendChangedBit)) return false;
-  Synchronize();
-  return true;
-}
-
-void LegendDrawing::KeepPlacesForUndo(IVelmarCommand& command) const {
-  IPlotDoc* doc = GetPlotDoc();
-  if (!doc) return;
-  std::list<BasePlotView*> views;
-  doc->GetAllViewsForEdit(views);
-  for (BasePlotView* view : views) {
-    PlotAttributeServer* server = view ? view->GetViewAttrServer() : nullptr;
-    const DockableOverlayLayoutAttribute* placed = nullptr;
-    if (!server || !server->GetAttrib(&placed, GetDrawingID()) || !placed) continue;
-    bool created = false;
-    DockableOverlayLayoutAttribute* place = nullptr;
-    if (server->GetAttribForEdit(created, &place, GetDrawingID()) && place)
-      command.AddObjectToUndo(place);
-  }
+  CurveLegendPart::FinishRowSync(layout, oldWidth, useRect, rect, overlay, *sync);
 }
 
 int LegendDrawing::GetMaxRowHeight(const CTableLayout& layout, IPlotRefreshContext*,

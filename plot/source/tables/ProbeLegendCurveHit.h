@@ -6,11 +6,11 @@
 #include "probes/ProbeRepositionHit.h"
 
 class IPlotDataSource;
-class LegendDrawing;
+class ICurveLegend;
 
 class PLOT_API ProbeLegendCurveHit : public ProbeRepositionHit {
  public:
-  ProbeLegendCurveHit(IRectDrawingManipulator* manipulator, LegendDrawing* legend,
+  ProbeLegendCurveHit(IRectDrawingManipulator* manipulator, ICurveLegend* legend,
                       const IPlotDataSource* curve, bool movable);
   ~ProbeLegendCurveHit() override;
 
@@ -18,12 +18,12 @@ class PLOT_API ProbeLegendCurveHit : public ProbeRepositionHit {
   std::unique_ptr<IPlotProbeHit> Clone() const override;
   void Accept(IPlotProbeHitVisitor& visitor) override;
 
-  LegendDrawing* GetLegend() const { return m_pLegend; }
+  ICurveLegend* GetLegend() const { return m_pLegend; }
   const IPlotDataSource* GetCurve() const { return m_pCurve; }
   // The legend's flag: hovering the row highlights the curve itself.
   bool IsHighlightCurveOnHover() const;
 
  private:
-  LegendDrawing* m_pLegend;
+  ICurveLegend* m_pLegend;
   const IPlotDataSource* m_pCurve;
 };

@@ -1,0 +1,3 @@
+#include "tables/ICurveLegend.h"
+
+ICurveLegend::~ICurveLegend() = default;
