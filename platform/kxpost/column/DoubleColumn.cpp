@@ -65,3 +65,11 @@ void DoubleColumn::NoteAscending(bool ascending) const {
   m_ascending = ascending;
   m_ascendingRevision = GetRevision();
 }
+
+bool DoubleColumn::IsKnownFinite() const {
+  return m_finiteRevision != ~0ULL && m_finiteRevision == GetRevision() && CheckLoaded();
+}
+
+void DoubleColumn::NoteFinite(bool finite) const {
+  m_finiteRevision = finite ? GetRevision() : ~0ULL;
+}

@@ -23,8 +23,13 @@ class DoubleColumn : public TypedColumn_T<double> {
   // What a reader that passed over all the current values anyway found IsAscending to be,
   // kept so that IsAscending needs no pass of its own.
   void NoteAscending(bool ascending) const;
+  // Whether a reader that passed over all the current values found every one finite, which
+  // spares a later reader of the same values a check of its own; false when none did.
+  bool IsKnownFinite() const;
+  void NoteFinite(bool finite) const;
 
  private:
+  mutable unsigned long long m_finiteRevision = ~0ULL;
   mutable unsigned long long m_ascendingRevision = ~0ULL;
   mutable bool m_ascending = false;
 };

@@ -28,6 +28,46 @@ void AppendChunk(std::string& out, const char type[4], const unsigned char* data
                                         static_cast<uInt>(out.size() - start))));
 }
 
+void PutWord(unsigned char* at, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) at[k] = static_cast<unsigned char>(v >> (24 - 8 * k));
+}
+
+// The Adler-32 checksum the zlib stream ends with, kept here rather than by zlib: the encoder
+// knows where a row holds runs of zeros (pixels equal to those above), which change the sums in
+// one step, while zlib would add up every byte of them.
+class Adler {
+ public:
+  void Bytes(const unsigned char* p, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+      m_a += p[k];
+      m_b += m_a;
+    }
+    m_pending += n;
+    if (m_pending >= kMost) Reduce();
+  }
+  void Zeros(std::size_t n) {
+    m_b = static_cast<std::uint32_t>((m_b + static_cast<std::uint64_t>(m_a) * n) % kModulus);
+    Reduce();
+  }
+  std::uint32_t Value() {
+    Reduce();
+    return m_b << 16 | m_a;
+  }
+
+ private:
+  static constexpr std::uint32_t kModulus = 65521;
+  // Bytes that may be added before the sums are reduced with no risk of overflow (zlib's NMAX
+  // less a pixel's four bytes, which Bytes may add past it).
+  static constexpr std::size_t kMost = 5552 - 4;
+  void Reduce() {
+    m_a %= kModulus;
+    m_b %= kModulus;
+    m_pending = 0;
+  }
+  std::uint32_t m_a = 1, m_b = 0;
+  std::size_t m_pending = 0;
+};
+
 // Writes the ARGB32 image as 8-bit RGB, or RGBA when some pixel is not opaque, at zlib's
 // fastest level with run-length matching: the default level costs several passes over the
 // pixels, while a plot image of flat colours compresses almost as well fast. Each row is
@@ -37,9 +77,11 @@ void AppendChunk(std::string& out, const char type[4], const unsigned char* data
 // (a plot on its white page) leaves out the alpha channel that would say so on every pixel,
 // a quarter of the bytes to filter and compress. Each row is converted and filtered in one
 // pass, a pixel equal to the one above it becoming zeros without a look at its channels, and
-// handed to zlib straight; no second image is made. Cairo stores premultiplied alpha; PNG wants
-// it straight.
-bool EncodeFastPNG(cairo_surface_t* surface, std::string& out) {
+// handed to zlib straight; no second image is made, and the image is read once: it is written
+// as opaque until a pixel that is not turns up, which starts it again with the alpha channel
+// (a pixel equal to the one above has the alpha already looked at). The compressed data goes
+// straight into its chunk of the file. Cairo stores premultiplied alpha; PNG wants it straight.
+bool EncodeFastPNG(cairo_surface_t* surface, std::string& out, bool opaque) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -48,13 +90,6 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out) {
   auto pixels = [&](int r) {
     return reinterpret_cast<const std::uint32_t*>(data + static_cast<long>(r) * stride);
   };
-  bool opaque = true;
-  for (int r = 0; r < height && opaque; ++r) {
-    const std::uint32_t* from = pixels(r);
-    std::uint32_t all = 0xFF000000u;
-    for (int c = 0; c < width; ++c) all &= from[c];
-    opaque = all == 0xFF000000u;
-  }
   const std::size_t channels = opaque ? 3 : 4;
   // The channels of a pixel as PNG stores them.
   auto straight = [opaque](std::uint32_t p, unsigned char* to) {
@@ -72,22 +107,47 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out) {
     to[3] = static_cast<unsigned char>(a);
   };
   std::vector<unsigned char> row(1 + static_cast<std::size_t>(width) * channels);
+  // The file up to the compressed data: the signature, the header chunk, and the length
+  // (filled in at the end) and type of the data chunk, which then starts with zlib's header.
+  static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+  out.clear();
+  out.append(kSignature, 8);
+  unsigned char header[13] = {};
+  PutWord(header, static_cast<std::uint32_t>(width));
+  PutWord(header + 4, static_cast<std::uint32_t>(height));
+  header[8] = 8;               // bits per channel
+  header[9] = opaque ? 2 : 6;  // RGB, or RGB with alpha
+  AppendChunk(out, "IHDR", header, sizeof header);
+  const std::size_t chunk = out.size();
+  out.append(4, '\0');
+  out.append("IDAT", 4);
+  // zlib's header for a 32 kB window at the fastest level (or a strategy of its own): the
+  // stream is made raw, its checksum kept here.
+  out.push_back('\x78');
+  out.push_back('\x01');
+  const std::size_t start = out.size();
+  // Room for a 64th of the pixels at first, grown as it fills: room for the worst case, more
+  // than the pixels themselves, would be memory first touched here, its pages costing more
+  // than the compression.
+  std::size_t used = start;
+  out.resize(start +
+             std::max<std::size_t>(row.size() * static_cast<std::size_t>(height) / 64, 1 << 16));
   z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
-  // The compressed image, a small part of the pixels' size: room for a 64th of them at first,
-  // doubled when it fills. Room for the worst case, more than the pixels themselves, would be
-  // memory first touched here, its pages costing more than the compression.
-  std::vector<unsigned char> idat(
-      std::max<std::size_t>(row.size() * static_cast<std::size_t>(height) / 64, 1 << 16));
-  z.next_out = idat.data();
-  z.avail_out = static_cast<uInt>(idat.size());
-  bool ok = true;
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return false;
+  auto room = [&] {
+    z.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
+    z.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - used, 1u << 30));
+  };
+  room();
+  Adler adler;
+  bool ok = true, opaqueSoFar = true;
   unsigned char here[4], above[4];
-  for (int r = 0; r < height && ok; ++r) {
+  for (int r = 0; r < height && ok && opaqueSoFar; ++r) {
     const std::uint32_t* from = pixels(r);
     const std::uint32_t* prior = r > 0 ? pixels(r - 1) : nullptr;
     unsigned char* to = row.data() + 1;
     row[0] = 2;  // the Up filter: each byte less the one above it (zero above the first row)
+    adler.Bytes(row.data(), 1);
     for (int c = 0; c < width;) {
       if (prior != nullptr) {
         // A run of pixels equal to those above, two at a time, is a run of zeros.
@@ -99,55 +159,57 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out) {
         }
         while (end < width && from[end] == prior[end]) ++end;
         if (end > c) {
-          std::memset(to + static_cast<std::size_t>(c) * channels, 0,
-                      static_cast<std::size_t>(end - c) * channels);
+          const std::size_t zeros = static_cast<std::size_t>(end - c) * channels;
+          std::memset(to + static_cast<std::size_t>(c) * channels, 0, zeros);
+          adler.Zeros(zeros);
           c = end;
           continue;
         }
       }
+      if (opaque && from[c] >> 24 != 0xFF) {
+        opaqueSoFar = false;
+        break;
+      }
       unsigned char* at = to + static_cast<std::size_t>(c) * channels;
       straight(from[c], here);
       if (prior == nullptr) {
-        std::memcpy(at, here, channels);
+        for (std::size_t k = 0; k < channels; ++k) at[k] = here[k];
       } else {
         straight(prior[c], above);
         for (std::size_t k = 0; k < channels; ++k)
           at[k] = static_cast<unsigned char>(here[k] - above[k]);
       }
+      adler.Bytes(at, channels);
       ++c;
     }
+    if (!opaqueSoFar) break;
     z.next_in = row.data();
     z.avail_in = static_cast<uInt>(row.size());
     const bool last = r + 1 == height;
     int status = Z_OK;
     do {
       if (z.avail_out == 0) {
-        const std::size_t used = idat.size();
-        idat.resize(2 * used);
-        z.next_out = idat.data() + used;
-        z.avail_out = static_cast<uInt>(idat.size() - used);
+        out.resize(2 * out.size());
+        room();
       }
       status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+      used = static_cast<std::size_t>(reinterpret_cast<char*>(z.next_out) - out.data());
     } while (z.avail_out == 0 && status != Z_STREAM_ERROR);
     ok = (last ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR) &&
          z.avail_in == 0;
   }
-  const std::size_t compressed = z.total_out;
   deflateEnd(&z);
+  if (!opaqueSoFar) return EncodeFastPNG(surface, out, false);
   if (!ok) return false;
-  static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
-  out.clear();
-  out.reserve(8 + 3 * 12 + sizeof(unsigned char[13]) + compressed);
-  out.append(kSignature, 8);
-  unsigned char header[13] = {};
-  for (int k = 0; k < 4; ++k) {
-    header[k] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * k));
-    header[4 + k] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * k));
-  }
-  header[8] = 8;               // bits per channel
-  header[9] = opaque ? 2 : 6;  // RGB, or RGB with alpha
-  AppendChunk(out, "IHDR", header, sizeof header);
-  AppendChunk(out, "IDAT", idat.data(), compressed);
+  out.resize(used + 4);
+  PutWord(reinterpret_cast<unsigned char*>(out.data()) + used, adler.Value());
+  const std::size_t size = out.size() - (chunk + 8);
+  PutWord(reinterpret_cast<unsigned char*>(out.data()) + chunk, static_cast<std::uint32_t>(size));
+  unsigned char crc[4];
+  PutWord(crc, static_cast<std::uint32_t>(
+                   crc32(0L, reinterpret_cast<const Bytef*>(out.data() + chunk + 4),
+                         static_cast<uInt>(size + 4))));
+  out.append(reinterpret_cast<const char*>(crc), 4);
   AppendChunk(out, "IEND", nullptr, 0);
   return true;
 }
@@ -161,7 +223,7 @@ bool vgl_CairoDrawFun::EncodePNG(std::string& bytes) {
   }
   DrawQueuedPoints();
   cairo_surface_flush(m_surface);
-  if (!EncodeFastPNG(m_surface, bytes)) {
+  if (!EncodeFastPNG(m_surface, bytes, true)) {
     m_error = "cannot encode the image as PNG";
     return false;
   }

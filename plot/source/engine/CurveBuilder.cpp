@@ -142,6 +142,26 @@ struct AxisBounds {
   double MinPositive() const { return m_minPositive < HUGE_VAL ? m_minPositive : std::nan(""); }
 };
 
+// Whether all n values are finite.
+bool AllFinite(const double* v, std::size_t n) {
+  std::size_t i = 0;
+  bool finite = true;
+#if defined(__SSE2__)
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
+  __m128d notFinite = _mm_setzero_pd();
+  for (; i + 4 <= n; i += 4) {
+    const __m128d a = _mm_and_pd(_mm_loadu_pd(v + i), magnitude);
+    const __m128d b = _mm_and_pd(_mm_loadu_pd(v + i + 2), magnitude);
+    notFinite =
+        _mm_or_pd(notFinite, _mm_or_pd(_mm_cmpnle_pd(a, largest), _mm_cmpnle_pd(b, largest)));
+  }
+  finite = _mm_movemask_pd(notFinite) == 0;
+#endif
+  for (; i < n; ++i) finite = finite && std::isfinite(v[i]);
+  return finite;
+}
+
 // The bounds of the points x[i], y[i] (i < n) whose values are both finite, without a branch
 // per point and in four independent lanes.
 void ExactBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb) {
@@ -203,7 +223,7 @@ double MinPositive(const double* v, std::size_t n) {
 // value is the smallest value where that is positive, and none where the largest is not: only a
 // block that crosses zero is looked at again for it. The bounds are the same as ExactBounds's.
 void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb,
-                 bool& xFalls) {
+                 bool& xFalls, bool& yFinite) {
   constexpr std::size_t kBlock = 512;
   const __m128d inf = _mm_set1_pd(HUGE_VAL), negInf = _mm_set1_pd(-HUGE_VAL);
   auto low = [](__m128d v) {
@@ -233,6 +253,7 @@ void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb
     if (_mm_movemask_pd(nan) != 0 || !std::isfinite(bx.m_min) || !std::isfinite(bx.m_max) ||
         !std::isfinite(by.m_min) || !std::isfinite(by.m_max)) {
       ExactBounds(x + i, y + i, kBlock, xb, yb);
+      yFinite = yFinite && AllFinite(y + i, kBlock);
       continue;
     }
     bx.m_minPositive = positive(x + i, bx);
@@ -242,33 +263,22 @@ void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb
   }
   xFalls = xFalls || _mm_movemask_pd(falls) != 0 || !NeverFalls(x + i, n - i);
   ExactBounds(x + i, y + i, n - i, xb, yb);
+  yFinite = yFinite && AllFinite(y + i, n - i);
 }
 #else
 void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb,
-                 bool& xFalls) {
+                 bool& xFalls, bool& yFinite) {
   ExactBounds(x, y, n, xb, yb);
   xFalls = xFalls || !NeverFalls(x, n);
+  yFinite = yFinite && AllFinite(y, n);
 }
 #endif
 
-// Whether all n values are finite.
-bool AllFinite(const double* v, std::size_t n) {
-  std::size_t i = 0;
-  bool finite = true;
-#if defined(__SSE2__)
-  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
-  const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
-  __m128d notFinite = _mm_setzero_pd();
-  for (; i + 4 <= n; i += 4) {
-    const __m128d a = _mm_and_pd(_mm_loadu_pd(v + i), magnitude);
-    const __m128d b = _mm_and_pd(_mm_loadu_pd(v + i + 2), magnitude);
-    notFinite =
-        _mm_or_pd(notFinite, _mm_or_pd(_mm_cmpnle_pd(a, largest), _mm_cmpnle_pd(b, largest)));
-  }
-  finite = _mm_movemask_pd(notFinite) == 0;
-#endif
-  for (; i < n; ++i) finite = finite && std::isfinite(v[i]);
-  return finite;
+// Whether the source's Y column holds `values` and was found all finite by a pass that read
+// them anyway (the bounds of the same values).
+bool KnownFinite(const CurveBuildContext& ctx, const std::vector<double>& values) {
+  const auto* column = dynamic_cast<const DoubleColumn*>(ctx.m_source.GetYColumn());
+  return column != nullptr && &column->GetValues() == &values && column->IsKnownFinite();
 }
 
 }  // namespace
@@ -307,6 +317,8 @@ bool CurveBuilder::CollectBoundsInPlace(const DoubleColumn& xColumn, const YValu
   // The plain pass also tells whether X ever falls, which the column would otherwise learn in
   // a pass of its own when the curve is built.
   bool xFalls = false;
+  // And whether every Y is finite, which spares the build a check of its own.
+  bool yFinite = true;
   constexpr std::size_t kTick = 1 << 20;
   for (std::size_t from = 0; from < n; from += kTick) {
     ctx.Tick();
@@ -314,7 +326,8 @@ bool CurveBuilder::CollectBoundsInPlace(const DoubleColumn& xColumn, const YValu
     if constexpr (std::is_same_v<YValues, std::vector<double>>) {
       if (plain) {
         xFalls = xFalls || (from > 0 && !(xValues[from - 1] <= xValues[from]));
-        PlainBounds(xValues.data() + from, yValues.data() + from, to - from, xb, yb, xFalls);
+        PlainBounds(xValues.data() + from, yValues.data() + from, to - from, xb, yb, xFalls,
+                    yFinite);
         continue;
       }
     }
@@ -328,7 +341,12 @@ bool CurveBuilder::CollectBoundsInPlace(const DoubleColumn& xColumn, const YValu
       yb.Add(y);
     }
   }
-  if (plain) xColumn.NoteAscending(!xFalls && (n == 0 || !std::isnan(xValues.front())));
+  if (plain) {
+    xColumn.NoteAscending(!xFalls && (n == 0 || !std::isnan(xValues.front())));
+    const auto* yColumn = dynamic_cast<const DoubleColumn*>(ctx.m_source.GetYColumn());
+    if constexpr (std::is_same_v<YValues, std::vector<double>>)
+      if (yColumn != nullptr && &yColumn->GetValues() == &yValues) yColumn->NoteFinite(yFinite);
+  }
   ctx.WidenBounds(xb.Min(), xb.MinPositive(), xb.Max(), yb.Min(), yb.MinPositive(), yb.Max());
   return true;
 }
@@ -434,7 +452,7 @@ bool CurveBuilder::RunPlainPiece(const std::vector<double>& xValues,
       ctx.m_screenTransform.m_transformType == TRANSFORM_NONE && xSpan > 0 && ySpan > 0 &&
       std::isfinite(xValues[first]) && std::isfinite(xValues[last]) && xColumn != nullptr &&
       &xColumn->GetValues() == &xValues && xColumn->IsAscending() &&
-      AllFinite(yValues.data() + first, n)) {
+      (KnownFinite(ctx, yValues) || AllFinite(yValues.data() + first, n))) {
     PlotDataReducer::Unnormalised values;
     values.x = xValues.data() + first;
     values.y = yValues.data() + first;

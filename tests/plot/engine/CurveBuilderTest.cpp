@@ -330,6 +330,43 @@ TEST_F(CurveBuilderTest, TheBoundsPassTellsTheXColumnWhetherItAscends) {
   }
 }
 
+// The bounds pass also tells the Y column whether every value is finite, which spares a long
+// curve's build its own check: it must say so exactly when it is so, and no longer once the
+// values change.
+TEST_F(CurveBuilderTest, TheBoundsPassTellsTheYColumnWhetherEveryValueIsFinite) {
+  constexpr int kCount = 3000;
+  struct Case {
+    const char* what;
+    int at;  // where a value is changed, -1 for nowhere
+    bool inY;
+    double value;
+  };
+  const Case cases[] = {
+      {"all finite", -1, true, 0},           {"NaN inside a block", 700, true, kNaN},
+      {"infinity first", 0, true, -kInf},    {"infinity in the short tail", kCount - 1, true, kInf},
+      {"NaN in X alone", 1500, false, kNaN}, {"infinite X alone", 2000, false, kInf},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> x(kCount), y(kCount);
+    for (int i = 0; i < kCount; ++i) {
+      x[i] = i;
+      y[i] = std::sin(0.01 * i);
+    }
+    if (c.at >= 0) (c.inY ? y : x)[c.at] = c.value;
+    CurveBuildTestSource source(x, y);
+    const auto* yColumn = dynamic_cast<const DoubleColumn*>(source.GetYColumn());
+    ASSERT_NE(yColumn, nullptr);
+    FileColumnManager::LoadAndOptionallyUnloadCtxt scope({source.GetXColumn(), yColumn});
+    EXPECT_FALSE(yColumn->IsKnownFinite()) << c.what;
+    CurveBuilder builder;
+    double a = 0, b = 0, d = 0, e = 0;
+    ASSERT_TRUE(builder.GetMinMax(source, a, b, d, e, nullptr)) << c.what;
+    EXPECT_EQ(yColumn->IsKnownFinite(), c.at < 0 || !c.inY) << c.what;
+    const_cast<DoubleColumn*>(yColumn)->SetValues(y);
+    EXPECT_FALSE(yColumn->IsKnownFinite()) << c.what << ", after a change";
+  }
+}
+
 // Bounds are read from the columns value by value; they must be the extents of exactly the
 // values a build draws, whatever the components, units, clamping and gaps.
 TEST_F(CurveBuilderTest, BoundsAreTheExtentsOfWhatABuildDraws) {
