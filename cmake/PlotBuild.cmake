@@ -50,9 +50,9 @@ function(plot_unity_batch_file target group out)
   set(${out} ${_file} PARENT_SCOPE)
 endfunction()
 
-# Puts the sources of every target into batches of PLOT_UNITY_BATCH: the sources of
-# PLOT_UNITY_APART_<n> in batches of their own, those of PLOT_UNITY_ALONE in none, the others
-# together. Runs once all folders are read.
+# Puts the sources of every target into batches of PLOT_UNITY_BATCH (PLOT_UNITY_TEST_BATCH for
+# a test program): the sources of PLOT_UNITY_APART_<n> in batches of their own, those of
+# PLOT_UNITY_ALONE in none, the others together. Runs once all folders are read.
 function(plot_unity_groups)
   include(${PROJECT_SOURCE_DIR}/cmake/UnityGroups.cmake)
   set(_layers)
