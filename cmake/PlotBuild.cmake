@@ -32,6 +32,12 @@ endfunction()
 # (scripts/steps.sh), serves a second clone what the first compiled.
 option(PLOT_UNITY_BUILD "Compile the sources of each target in batches" ON)
 set(PLOT_UNITY_BATCH 16 CACHE STRING "Sources per unit of the batched build (0: one unit)")
+# The test programs take batches twice as large: under the sanitizers at -O0 most of a unit's
+# time is code generation, and one batch of 32 tests cost about a quarter less CPU than the two
+# batches of 16 it joins, as the inline and template functions its sources share (the test
+# framework's, the fixtures', the containers') are generated and their headers parsed once, not
+# twice. Such a batch peaks near 1.6 GB of compiler memory.
+set(PLOT_UNITY_TEST_BATCH 32 CACHE STRING "Sources per unit of a test program (0: one unit)")
 
 # Writes the batch GROUP of TARGET, which includes SOURCES (absolute paths) in their order,
 # and returns its path in OUT. The file is rewritten only when its text changes, so a new
@@ -54,9 +60,9 @@ function(plot_unity_batch_file target group out)
   set(${out} ${_file} PARENT_SCOPE)
 endfunction()
 
-# Puts the sources of every target into batches of PLOT_UNITY_BATCH: the sources of
-# PLOT_UNITY_APART_<n> in batches of their own, those of PLOT_UNITY_ALONE in none, the others
-# together. Runs once all folders are read.
+# Puts the sources of every target into batches of PLOT_UNITY_BATCH (PLOT_UNITY_TEST_BATCH for
+# a test program): the sources of PLOT_UNITY_APART_<n> in batches of their own, those of
+# PLOT_UNITY_ALONE in none, the others together. Runs once all folders are read.
 function(plot_unity_groups)
   include(${PROJECT_SOURCE_DIR}/cmake/UnityGroups.cmake)
   set(_layers)
@@ -85,6 +91,10 @@ function(plot_unity_groups)
         continue()
       endif()
       get_target_property(_srcs ${_t} SOURCES)
+      set(_size_of_batch ${PLOT_UNITY_BATCH})
+      if(_t MATCHES "^test_" AND _type STREQUAL "EXECUTABLE")
+        set(_size_of_batch ${PLOT_UNITY_TEST_BATCH})
+      endif()
       set(_groups)
       foreach(_layer MAIN ${_layers})
         set(_count_${_layer} 0)
@@ -101,8 +111,8 @@ function(plot_unity_groups)
           endif()
         endforeach()
         set(_batch 0)
-        if(PLOT_UNITY_BATCH GREATER 0)
-          math(EXPR _batch "${_count_${_in}} / ${PLOT_UNITY_BATCH}")
+        if(_size_of_batch GREATER 0)
+          math(EXPR _batch "${_count_${_in}} / ${_size_of_batch}")
         endif()
         math(EXPR _count_${_in} "${_count_${_in}} + 1")
         set(_group "${_in}_${_batch}")

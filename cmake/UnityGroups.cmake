@@ -86,7 +86,8 @@ set(PLOT_UNITY_APART_6
     tests/plot/engine/BaseDisplayTypeManagerTest.cpp
     tests/plot/digital/DigitalCurveDrawingTest.cpp)
 set(PLOT_UNITY_APART_7
-    tests/plot/datamodel/AccumulateTest.cpp)
+    tests/plot/datamodel/AccumulateTest.cpp
+    tests/scenarios/InnerAxisLabelsScenarioTest.cpp)
 set(PLOT_UNITY_ALONE
     host/plothost/VerbsEye.cpp
     tests/host/DefaultBoxesTest.cpp
