@@ -339,6 +339,45 @@ struct WalkUnit {
 
 namespace {
 
+// Whether the whole walk was asked for (PLOT_READOUT_WALK=whole); by default a slice.
+bool WholeWalk() {
+  const char* walk = std::getenv("PLOT_READOUT_WALK");
+  return walk != nullptr && std::string(walk) == "whole";
+}
+
+// The units the walks over the complex and the other kinds give their traces.
+const WalkUnit kComplexWalkUnits[] = {{"V", Units::kVolt, Units::kVolt},
+                                      {"mV", Units::kMillivolt, Units::kVolt},
+                                      {"none", Units::knone, Units::knone}};
+
+struct WalkItem {
+  const WalkUnit* unit;
+  double given;  // in the trace's unit
+};
+
+// The values those walks show: plus and minus m 10^e in each of their units, where the value
+// and its SI value are finite and not zero; whole, every decade and a third mantissa.
+std::vector<WalkItem> ComplexWalkItems(bool whole) {
+  std::vector<int> exponents;
+  std::vector<double> mantissas = {1.0, 1.00001};
+  if (whole) {
+    for (int e = -300; e <= 306; ++e) exponents.push_back(e);
+    mantissas.push_back(1.7);
+  } else {
+    exponents = {-300, -12, 0, 16, 300};
+  }
+  std::vector<WalkItem> items;
+  for (const int e : exponents)
+    for (const double sign : {1.0, -1.0})
+      for (const double m : mantissas)
+        for (const WalkUnit& u : kComplexWalkUnits) {
+          const double given = sign * m * std::pow(10.0, e);
+          const double si = Units::ConvertToSI(given, u.unit);
+          if (std::isfinite(si) && si != 0 && std::isfinite(given)) items.push_back({&u, given});
+        }
+  return items;
+}
+
 // The digits of a number's text from the first that is not zero to the last that is not.
 int DigitSpan(const AString& text) {
   std::string digits;
@@ -477,8 +516,7 @@ std::string JudgeExportedGain(const std::string& cell, const std::string& header
 }  // namespace
 
 TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
-  const char* walk = std::getenv("PLOT_READOUT_WALK");
-  const bool whole = walk != nullptr && std::string(walk) == "whole";
+  const bool whole = WholeWalk();
   // The slice: a few decades, without the third mantissa, the stacked plot on its first plots
   // only (a marker on a plot of many rows takes its time).
   std::vector<int> exponents;
@@ -701,32 +739,9 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
 // digits, the legend, the listing and the dump show one text, the marker table shows it too
 // where it shows the same value, and the marker export writes the SI value's own digits.
 TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
-  const char* walk = std::getenv("PLOT_READOUT_WALK");
-  const bool whole = walk != nullptr && std::string(walk) == "whole";
-  std::vector<int> exponents;
-  std::vector<double> mantissas = {1.0, 1.00001};
-  if (whole) {
-    for (int e = -300; e <= 306; ++e) exponents.push_back(e);
-    mantissas.push_back(1.7);
-  } else {
-    exponents = {-300, -12, 0, 16, 300};
-  }
-  const WalkUnit units[] = {{"V", Units::kVolt, Units::kVolt},
-                            {"mV", Units::kMillivolt, Units::kVolt},
-                            {"none", Units::knone, Units::knone}};
-  struct Item {
-    const WalkUnit* unit;
-    double given;  // g, in the trace's unit
-  };
-  std::vector<Item> items;
-  for (const int e : exponents)
-    for (const double sign : {1.0, -1.0})
-      for (const double m : mantissas)
-        for (const WalkUnit& u : units) {
-          const double given = sign * m * std::pow(10.0, e);
-          const double si = Units::ConvertToSI(given, u.unit);
-          if (std::isfinite(si) && si != 0 && std::isfinite(given)) items.push_back({&u, given});
-        }
+  const bool whole = WholeWalk();
+  const WalkUnit* units = kComplexWalkUnits;
+  std::vector<WalkItem> items = ComplexWalkItems(whole);
   // The slice also holds what the whole walk once found: a magnitude whose two computations
   // differ in the last bit beside a short decimal (17 mV), a gain near 0 dB, a part of many
   // digits in mV.
@@ -819,7 +834,7 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
         if (!cells.empty()) legend[cells["Curve Info"]] = cells;
       }
       for (std::size_t i = first; i < std::min(items.size(), first + kPerPlot); ++i) {
-        const Item& item = items[i];
+        const WalkItem& item = items[i];
         const Units::FullUnitType unit = kind.unitless ? Units::knone : item.unit->unit;
         const Units::FullUnitType family = kind.unitless ? Units::knone : item.unit->family;
         // The parts as the plot reads them from the file, and their magnitude as it finds it.
@@ -1120,32 +1135,8 @@ std::map<std::string, std::string> ReadoutPanes(const std::vector<std::string>& 
 // export; the pointer's read-out over its probability grid). Each value from the generated
 // table reads back as itself to its shown digits, and every place that shows it one text.
 TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
-  const char* walk = std::getenv("PLOT_READOUT_WALK");
-  const bool whole = walk != nullptr && std::string(walk) == "whole";
-  std::vector<int> exponents;
-  std::vector<double> mantissas = {1.0, 1.00001};
-  if (whole) {
-    for (int e = -300; e <= 306; ++e) exponents.push_back(e);
-    mantissas.push_back(1.7);
-  } else {
-    exponents = {-300, -12, 0, 16, 300};
-  }
-  const WalkUnit units[] = {{"V", Units::kVolt, Units::kVolt},
-                            {"mV", Units::kMillivolt, Units::kVolt},
-                            {"none", Units::knone, Units::knone}};
-  struct Item {
-    const WalkUnit* unit;
-    double given;
-  };
-  std::vector<Item> items;
-  for (const int e : exponents)
-    for (const double sign : {1.0, -1.0})
-      for (const double m : mantissas)
-        for (const WalkUnit& u : units) {
-          const double given = sign * m * std::pow(10.0, e);
-          const double si = Units::ConvertToSI(given, u.unit);
-          if (std::isfinite(si) && si != 0 && std::isfinite(given)) items.push_back({&u, given});
-        }
+  const bool whole = WholeWalk();
+  const std::vector<WalkItem> items = ComplexWalkItems(whole);
   constexpr std::size_t kPerPlot = 24;
   // The angle of every radiation pattern's samples, in radians.
   constexpr double kAngle = 0.5;
@@ -1300,7 +1291,7 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
         ExpectReads(text, std::nan(""), Units::knone);
       }
       for (std::size_t i = first; i < last; ++i) {
-        const Item& item = items[i];
+        const WalkItem& item = items[i];
         const double si = Units::ConvertToSI(item.given, item.unit->unit);
         const std::string t = "t" + std::to_string(i), m = "m" + std::to_string(i);
         std::ostringstream given;
@@ -1382,7 +1373,7 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
         return r->second.at(trace);
       };
       for (std::size_t i = first; i < last; ++i) {
-        const Item& item = items[i];
+        const WalkItem& item = items[i];
         const std::string t = "t" + std::to_string(i), c = "c" + std::to_string(i);
         std::ostringstream given;
         given << t << " = " << item.given << " " << item.unit->name;
@@ -1422,7 +1413,7 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
       const std::map<std::string, std::string> coords = Coordinates(lines, "coords " + name);
       const std::map<std::string, std::string> panes = ReadoutPanes(lines, "readout " + name);
       for (std::size_t i = first; i < last; ++i) {
-        const Item& item = items[i];
+        const WalkItem& item = items[i];
         // The field has no unit: the number given is its value.
         const std::string z = "z" + std::to_string(i);
         std::ostringstream given;
