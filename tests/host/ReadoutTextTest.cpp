@@ -477,6 +477,38 @@ std::map<std::string, std::string> DumpedCharacteristics(const std::vector<std::
 // A gain in dB stands for a magnitude: near 0 dB the last bit of |z| moves 20 log10 |z| by a
 // large part of itself, so a gain is judged by the magnitude it reads back as, not by its dB.
 // `text` with its shown digits (d +- half a unit in its last place) covers |z|.
+// An eye's measurements as each place shows them: the legend, transposed (a row a measurement,
+// its text in the curve's column), the listing of the characteristics, and the dump's names
+// with the texts of the curve's line.
+struct EyeMeasurementTexts {
+  std::map<std::string, std::string> legend;
+  std::map<std::string, std::string> listed;
+  std::vector<std::string> dumpNames;
+  std::vector<std::string> dumpTexts;
+};
+EyeMeasurementTexts ReadEyeMeasurements(const std::vector<std::string>& lines) {
+  EyeMeasurementTexts texts;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> quoted = Quoted(line);
+    if (line.rfind("  row ", 0) == 0) {
+      if (quoted.size() == 2) texts.legend[quoted[0]] = quoted[1];
+      continue;
+    }
+    const std::size_t eq = line.find("\"=");
+    if (quoted.size() == 2 && eq != std::string::npos && line.find("\":") != std::string::npos)
+      texts.listed[quoted[0]] = line.substr(eq + 2);
+  }
+  for (const std::string& line : lines) {
+    if (line.find("TraceChars [") != std::string::npos) texts.dumpNames = Quoted(line);
+    if (line.find("\" [") != std::string::npos && line.find("TraceChars") == std::string::npos &&
+        !texts.dumpNames.empty() && texts.dumpTexts.empty()) {
+      texts.dumpTexts = Quoted(line);
+      texts.dumpTexts.erase(texts.dumpTexts.begin());
+    }
+  }
+  return texts;
+}
+
 std::string JudgeGain(const std::string& text, double magnitude) {
   const std::string fault = Judge(text, std::numeric_limits<double>::quiet_NaN(), Units::knone);
   if (!fault.empty()) return fault;
@@ -925,27 +957,7 @@ TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
   const auto cases = Cases(r.out);
   ASSERT_EQ(cases.count("eye"), 1u) << r.out;
   const std::vector<std::string>& lines = cases.at("eye");
-  // The legend is transposed: a row for each measurement, its text in the curve's column.
-  std::map<std::string, std::string> legend, listed;
-  for (const std::string& line : lines) {
-    if (line.rfind("  row ", 0) != 0) continue;
-    const std::vector<std::string> cells = Quoted(line);
-    if (cells.size() == 2) legend[cells[0]] = cells[1];
-  }
-  for (const std::string& line : lines) {
-    const std::vector<std::string> quoted = Quoted(line);
-    const std::size_t eq = line.find("\"Trace 1\"=");
-    if (quoted.size() == 2 && eq != std::string::npos && line.find("\":") != std::string::npos)
-      listed[quoted[0]] = line.substr(eq + 10);
-  }
-  std::vector<std::string> dumpNames, dumpTexts;
-  for (const std::string& line : lines) {
-    if (line.find("TraceChars [") != std::string::npos) dumpNames = Quoted(line);
-    if (line.find("\"Trace 1\" [") != std::string::npos) {
-      dumpTexts = Quoted(line);
-      dumpTexts.erase(dumpTexts.begin());
-    }
-  }
+  auto [legend, listed, dumpNames, dumpTexts] = ReadEyeMeasurements(lines);
   const Exported exported = ReadExport(lines, "export-table E Legend");
   ASSERT_GE(legend.size(), 10u);
   ASSERT_EQ(dumpNames.size(), dumpTexts.size());
@@ -1430,27 +1442,7 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
   {
     SCOPED_TRACE("statistical eye");
     const std::vector<std::string>& lines = cases.at("E");
-    std::map<std::string, std::string> legend, listed;
-    for (const std::string& line : lines) {
-      if (line.rfind("  row ", 0) != 0) continue;
-      const std::vector<std::string> cells = Quoted(line);
-      if (cells.size() == 2) legend[cells[0]] = cells[1];
-    }
-    for (const std::string& line : lines) {
-      const std::vector<std::string> quoted = Quoted(line);
-      const std::size_t eq = line.find("\"=");
-      if (quoted.size() == 2 && eq != std::string::npos && line.find("\":") != std::string::npos)
-        listed[quoted[0]] = line.substr(eq + 2);
-    }
-    std::vector<std::string> dumpNames, dumpTexts;
-    for (const std::string& line : lines) {
-      if (line.find("TraceChars [") != std::string::npos) dumpNames = Quoted(line);
-      if (line.find("\" [") != std::string::npos && line.find("TraceChars") == std::string::npos &&
-          !dumpNames.empty() && dumpTexts.empty()) {
-        dumpTexts = Quoted(line);
-        dumpTexts.erase(dumpTexts.begin());
-      }
-    }
+    auto [legend, listed, dumpNames, dumpTexts] = ReadEyeMeasurements(lines);
     const Exported exported = ReadExport(lines, "export-table E Legend");
     ASSERT_GE(legend.size(), 10u);
     ASSERT_EQ(dumpNames.size(), dumpTexts.size());
