@@ -15,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -651,6 +652,7 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
   const PlothostResult r = RunReadoutScenario(dir, s.str(), buildpaths::FastPlothostPath());
   ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
   const auto cases = Cases(r.out);
+  std::map<std::string, int> judged;  // texts judged, per kind and place
   std::vector<std::string> shown(items.size());
   for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
     for (const auto& [type, kind] : kinds) {
@@ -742,6 +744,9 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
         };
         expectExport(markerExport, "m" + std::to_string(i), markerY);
         expectExport(legendExport, name, legendMax);
+        for (const char* place : {", marker table", ", legend", ", listing", ", dump", ", tag",
+                                  ", marker export", ", legend export"})
+          judged[(type == 1 ? "rectangular" : "stacked") + std::string(place)] += 1;
         if (type == 1) shown[i] = marker;
       }
     }
@@ -759,7 +764,10 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
     const std::string& other = shown[static_cast<std::size_t>(items[i].neighbour)];
     EXPECT_EQ(form(shown[i]), form(other)) << "'" << other << "' and its neighbour '" << shown[i]
                                            << "' (" << items[i].unit->name << ")";
+    judged["rectangular, neighbours' form"] += 2;
   }
+  for (const auto& [place, count] : judged)
+    std::printf("  %s: %d texts judged\n", place.c_str(), count);
 }
 
 // The agreement walk on the kinds that show a complex value: a Nyquist plot (its real and
@@ -841,9 +849,13 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
     const double off = std::remainder(number - want, 360.0);
     EXPECT_LT(std::fabs(off), 1e-4) << "'" << text << "' for " << want << " degrees";
   };
+  std::map<std::string, int> judged;  // texts judged, per kind and place
+  const std::map<int, std::string> titles = {
+      {23, "Nyquist"}, {2, "polar"}, {4, "Smith"}, {20, "Bode"}};
   for (std::size_t first = 0, plot = 0; first < items.size(); first += kPerPlot, ++plot) {
     for (const Kind& kind : kinds) {
       const std::string name = kind.name;
+      const std::string title = titles.count(kind.type) ? titles.at(kind.type) : name;
       SCOPED_TRACE("kind " + std::to_string(kind.type));
       const std::vector<std::string>& lines = cases.at(name + " " + std::to_string(plot));
       std::map<std::string, std::string> listed;
@@ -907,6 +919,9 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
             ADD_FAILURE() << fault << ": exported '" << text << "' under '" << title << " ["
                           << header << "]' for " << si;
         };
+        for (const char* place : {", legend", ", listing", ", dump"}) judged[title + place] += 1;
+        judged[title + ", marker table"] += 2;
+        judged[title + ", marker export"] += kind.type == 23 ? 2 : 1;
         if (kind.type == 23) {
           // The parts in the trace's unit, named; the largest magnitude in it too.
           ExpectReads(row.count("Re") ? row.at("Re") : "(no cell)", re, family);
@@ -942,6 +957,8 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
       }
     }
   }
+  for (const auto& [place, count] : judged)
+    std::printf("  %s: %d texts judged\n", place.c_str(), count);
 }
 
 // The eye measurements of an eye diagram: each reads one text in the legend, the listing of the
@@ -1493,6 +1510,306 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
       }
     }
     EXPECT_GT(panes, 0);
+  }
+  for (const auto& [kind, count] : judged)
+    std::printf("  %s: %d texts judged\n", kind.c_str(), count);
+}
+
+namespace {
+
+// The lines of each `tooltip NAME X Y` that shows one, by the text of its lines joined with
+// " | "; with the first pixel that shows it.
+std::map<std::string, std::pair<int, int>> Tooltips(const std::vector<std::string>& lines) {
+  std::map<std::string, std::pair<int, int>> out;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    if (lines[at].rfind("tooltip ", 0) != 0 || lines[at].back() != ':') continue;
+    std::istringstream words(lines[at].substr(8));
+    std::string name;
+    int x = 0, y = 0;
+    words >> name >> x >> y;
+    std::string text;
+    for (; at + 1 < lines.size() && lines[at + 1].rfind("  ", 0) == 0; ++at)
+      text += (text.empty() ? "" : " | ") + lines[at + 1].substr(2);
+    out.emplace(text, std::pair(x, y));
+  }
+  return out;
+}
+
+// The unit a name's text ends in, "NAME [UNIT]", or empty.
+std::string BracketUnit(const std::string& text) {
+  if (text.empty() || text.back() != ']') return "";
+  const std::size_t open = text.rfind(" [");
+  return open == std::string::npos ? "" : text.substr(open + 2, text.size() - open - 3);
+}
+
+// The unit a read-out's text names after its number ("1.2mV": mV), or empty.
+std::string NamedUnit(const std::string& text) {
+  const std::wstring wide(text.begin(), text.end());
+  double number = 0.0;
+  const std::size_t used = NumberText::Parse(wide, number);
+  return used == 0 ? "" : text.substr(used);
+}
+
+// Units of one quantity: the same unit whatever its prefix.
+bool OneQuantity(const std::string& a, const std::string& b) {
+  const auto type = [](const std::string& unit) {
+    return Units::ConvertToUnitType(
+        Units::GetFullUnitType(AString(std::wstring(unit.begin(), unit.end())), Units::kNoneType));
+  };
+  return type(a) == type(b) && type(a) != Units::kNoneType;
+}
+
+}  // namespace
+
+// The tooltips walk: the curve of a radiation pattern, a constellation, a digital plot's analog
+// row, a statistical eye and the two contour plots, and the page bar of a data table. A curve's
+// tooltip names its trace and, where the places that show its values name a unit, the unit of
+// that quantity, and none where they name none: the marker table, the digital legend's value
+// at the x-marker, the eye's levels, the contour's field in the coordinates. A page's tooltip is
+// the range of the sweep's values on the page, the texts its cells show, each reading back as
+// its value. The curves' values run over the generated magnitudes in every unit of the walks.
+TEST(ReadoutText, TooltipsShowWhatEveryOtherPlaceShows) {
+  const bool whole = WholeWalk();
+  const WalkUnit units[] = {
+      {"V", Units::kVolt, Units::kVolt},      {"mV", Units::kMillivolt, Units::kVolt},
+      {"kV", Units::kKilovolt, Units::kVolt}, {"GHz", Units::kGigahertz, Units::kHertz},
+      {"s", Units::kSecond, Units::kSecond},  {"none", Units::knone, Units::knone}};
+  std::vector<double> scales = {1.5e-4, 2.5e3};
+  if (whole) {
+    scales.clear();
+    for (int e = -300; e <= 300; e += 20) scales.push_back(1.5 * std::pow(10.0, e));
+  }
+  TempDir dir("readout-walk-tooltips");
+  // Each curve: 64 samples around a circle, the value g (1 + 0.5 sin a); a marker on sample 3.
+  constexpr int kSamples = 64;
+  constexpr int kMarkerAt = 3;
+  const double pi = std::acos(-1.0);
+  const auto angleAt = [&](int k) { return k * 2 * pi / (kSamples - 1); };
+  for (std::size_t g = 0; g < scales.size(); ++g) {
+    std::ofstream csv(dir / ("g" + std::to_string(g) + ".csv"), std::ios::binary);
+    csv.precision(17);
+    csv << "x,angle,i,g\n";
+    for (int k = 0; k < kSamples; ++k)
+      csv << k << "," << angleAt(k) << "," << std::cos(angleAt(k)) << ","
+          << scales[g] * (1 + 0.5 * std::sin(angleAt(k))) << "\n";
+  }
+  {
+    std::ofstream csv(dir / "field.csv", std::ios::binary);
+    csv << "x,y,z\n";
+    for (const double y : {-180.0, -90.0, 0.0, 90.0, 180.0})
+      for (const double x : {0.0, 0.25, 0.5, 0.75, 1.0})
+        csv << x << "," << y << "," << x + y << "\n";
+  }
+  struct Plot {
+    std::string key;  // the case's name
+    int type;
+    const WalkUnit* unit;
+    std::size_t scale;
+  };
+  std::vector<Plot> plots;
+  for (std::size_t g = 0; g < scales.size(); ++g)
+    for (const WalkUnit& u : units)
+      for (const int type : {3, 6, 24})
+        plots.push_back(
+            {std::to_string(type) + " " + u.name + " " + std::to_string(g), type, &u, g});
+  plots.push_back({"26", 26, nullptr, 0});
+  plots.push_back({"7", 7, nullptr, 0});
+  plots.push_back({"8", 8, nullptr, 0});
+  // Each plot as it is made, rendered; the walk's two runs make the same plots.
+  const auto make = [&](std::ostringstream& s, const Plot& plot) {
+    const std::string csv = "g" + std::to_string(plot.scale) + ".csv";
+    const std::string unit = plot.unit == nullptr || plot.unit->unit == Units::knone
+                                 ? std::string()
+                                 : std::string("unit ") + plot.unit->name + " ";
+    s << "create P\ninit P " << plot.type << " 640 480\n";
+    switch (plot.type) {
+      case 3:
+        s << "add-trace P 1 1 complex Continuous " << unit << "name t csv " << csv
+          << " x g angle\nadd-marker P m0 \"t : Polar\" " << kMarkerAt << "\n";
+        break;
+      case 6:
+        s << "add-trace P 1 1 real Discrete " << unit << "name t csv " << csv
+          << " i g\nsampling P 1 1 1 0 1 csv " << csv << " x\nadd-marker P m0 \"t : Cartesian\" "
+          << kMarkerAt << "\n";
+        break;
+      case 24:
+        s << "add-trace P 1 1 real Continuous " << unit << "name t csv " << csv
+          << " x g\nadd-marker P m0 \"t : Cartesian\" " << kMarkerAt << "\nadd-xmarker P X "
+          << kMarkerAt << "\n";
+        break;
+      case 26:
+        s << "add-eye-pmf P 1 1 gen 60 80\ntc-add-eye P\n";
+        break;
+      default:
+        s << "add-contour P 1 1 1 0 0 csv field.csv x y z\n";
+        break;
+    }
+    s << "render P p.png\necho case " << plot.key << "\n";
+  };
+  // The first run finds each marker's label: its marker lies just under it, on the curve.
+  std::ostringstream first;
+  for (const Plot& plot : plots) {
+    make(first, plot);
+    first << "boxes P\ndestroy P\n";
+  }
+  PlothostResult r = RunReadoutScenario(dir, first.str(), buildpaths::FastPlothostPath());
+  ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
+  const auto labels = Cases(r.out);
+  // The second run hovers around the marker (a curve without one: across the window's middle;
+  // a digital plot's analog row, which spans the graph: down a column right of the marker
+  // table) and lists the places.
+  std::ostringstream second;
+  for (const Plot& plot : plots) {
+    make(second, plot);
+    int left = 0, top = 240, right = 639, bottom = 240, step = plot.type == 26 ? 4 : 1;
+    if (plot.type == 24) left = right = 400, top = 0, bottom = 479;
+    for (const std::string& line :
+         plot.type == 24 ? std::vector<std::string>() : labels.at(plot.key)) {
+      if (line.rfind("  marker \"m0\", box ", 0) != 0) continue;
+      std::istringstream box(line.substr(19));
+      box >> left >> top >> right >> bottom;
+      left -= 12, right += 12, bottom += 24;
+    }
+    for (int y = top; y <= bottom; y += step)
+      for (int x = left; x <= right; x += step) second << "tooltip P " << x << " " << y << "\n";
+    // A contour's lines run any way: down the middle too.
+    if (plot.type == 7 || plot.type == 8)
+      for (int y = 0; y < 480; ++y) second << "tooltip P 320 " << y << "\n";
+    if (plot.type == 3 || plot.type == 6 || plot.type == 24) second << "table P markers\n";
+    if (plot.type == 24 || plot.type == 26) second << "legend P\n";
+    if (plot.type == 7 || plot.type == 8) second << "coords P 320 240\n";
+    second << "destroy P\n";
+  }
+  // The data tables: the sweep takes each value of the generated table, two rows a page.
+  const std::vector<WalkItem> items = ComplexWalkItems(whole);
+  std::vector<double> sweep;
+  for (const WalkItem& item : items)
+    if (std::find(sweep.begin(), sweep.end(), item.given) == sweep.end())
+      sweep.push_back(item.given);
+  constexpr std::size_t kPerTable = 24;
+  std::size_t tables = 0;
+  for (std::size_t from = 0; from < sweep.size(); from += kPerTable, ++tables) {
+    const std::string csv = "t" + std::to_string(tables) + ".csv";
+    {
+      std::ofstream out(dir / csv, std::ios::binary);
+      out.precision(17);
+      out << "x,v\n";
+      for (std::size_t i = from; i < std::min(sweep.size(), from + kPerTable); ++i)
+        out << sweep[i] << "," << i << "\n";
+    }
+    second << "create T\ninit T 25 1000 700\nadd-trace T 1 1 real Continuous name t csv " << csv
+           << " x v\ntable-settings T rows-per-page 2\nrender T t.png\necho case T " << tables
+           << "\n";
+    for (int x = 150; x <= 850; x += 2) second << "tooltip T " << x << " 672\n";
+    const std::size_t pages = (std::min(sweep.size(), from + kPerTable) - from + 1) / 2;
+    for (std::size_t page = 1; page <= pages; ++page)
+      second << "page T " << page << "\ndatatable T cells\n";
+    second << "destroy T\n";
+  }
+  second << "checks\n";
+  r = RunReadoutScenario(dir, second.str(), buildpaths::FastPlothostPath());
+  ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
+  EXPECT_NE(r.out.find("internal checks: 0 new"), std::string::npos) << "an internal check fired";
+  const auto cases = Cases(r.out);
+  std::map<std::string, int> judged;  // texts judged, per kind and place
+  const std::map<int, std::string> kinds = {{3, "radiation pattern"}, {6, "constellation"},
+                                            {24, "digital"},          {26, "statistical eye"},
+                                            {7, "contour"},           {8, "Smith contour"}};
+  for (const Plot& plot : plots) {
+    const std::string& kind = kinds.at(plot.type);
+    SCOPED_TRACE(kind + " " + plot.key);
+    const std::vector<std::string>& lines = cases.at(plot.key);
+    // The curve's tooltips: the trace's (or the field's) name, and a unit in brackets.
+    std::vector<std::string> curveTips;
+    for (const auto& [text, at] : Tooltips(lines))
+      if (text.find(" | ") == std::string::npos && text != "Space Click to sort")
+        curveTips.push_back(text);
+    ASSERT_FALSE(curveTips.empty()) << "no tooltip over the curve";
+    // The places beside it: the text of the value and the unit it names.
+    std::vector<std::pair<std::string, std::string>> places;  // place, text
+    std::string name = "t";
+    if (plot.type == 26) {
+      name = "Trace 1";
+      places.emplace_back("legend", ReadEyeMeasurements(lines).legend["EyeLevelOne"]);
+    } else if (plot.type == 7 || plot.type == 8) {
+      name = "z";
+      const std::map<std::string, std::string> coords = Coordinates(lines, "coords P");
+      places.emplace_back("coords", coords.count(name) ? coords.at(name) : "(no read-out)");
+    } else {
+      const double g = scales[plot.scale] * (1 + 0.5 * std::sin(angleAt(kMarkerAt)));
+      const double si = Units::ConvertToSI(g, plot.unit->unit);
+      const std::string column = plot.type == 3 ? "Mag" : "Y";
+      const std::string marker = Row(lines, 0, "table P markers")[column];
+      // A radiation pattern's rings, as a polar chart's, name no unit: the gain reads as the SI
+      // number there.
+      ExpectReads(marker, si, plot.type == 3 ? Units::knone : plot.unit->family);
+      places.emplace_back("marker table", marker);
+      if (plot.type == 24) {
+        std::string value = "(no value)";
+        for (const std::string& line : lines) {
+          const std::vector<std::string> quoted = Quoted(line);
+          if (line.find("tree row") != std::string::npos && quoted.size() == 2 &&
+              quoted[0] == name + ":")
+            value = quoted[1];
+        }
+        ExpectReads(value, si, plot.unit->family, true);
+        places.emplace_back("legend", value);
+      }
+    }
+    for (const std::string& tip : curveTips) {
+      const std::string unit = BracketUnit(tip);
+      EXPECT_EQ(unit.empty() ? tip : tip.substr(0, tip.size() - unit.size() - 3), name)
+          << "the tooltip '" << tip << "' names another curve";
+      for (const auto& [place, text] : places) {
+        const std::string shown = NamedUnit(text);
+        if (unit.empty() != shown.empty() || (!unit.empty() && !OneQuantity(unit, shown))) {
+          ADD_FAILURE() << "the tooltip '" << tip << "' and the " << place << "'s '" << text
+                        << "' name " << (unit.empty() ? "no unit" : unit) << " and "
+                        << (shown.empty() ? "no unit" : shown);
+        }
+        judged[kind + ", tooltip against the " + place] += 1;
+      }
+    }
+  }
+  for (std::size_t table = 0, from = 0; table < tables; ++table, from += kPerTable) {
+    SCOPED_TRACE("data table " + std::to_string(table));
+    const std::vector<std::string>& lines = cases.at("T " + std::to_string(table));
+    const auto tips = Tooltips(lines);
+    const std::size_t count = std::min(sweep.size(), from + kPerTable) - from;
+    // Each page's sweep cells, as its page shows them.
+    std::vector<std::string> cells;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      if (lines[at].rfind("datatable T cells", 0) != 0) continue;
+      const std::vector<std::string> page(lines.begin() + static_cast<long>(at), lines.end());
+      const auto rows = DataTableCells(page, "datatable T cells");
+      // The rows by their number on the page.
+      std::vector<std::pair<int, std::string>> numbered;
+      for (const auto& [label, row] : rows)
+        numbered.emplace_back(std::stoi(label), row.count("x") ? row.at("x").text : "(no cell)");
+      std::sort(numbered.begin(), numbered.end());
+      for (const auto& [number, text] : numbered) cells.push_back(text);
+    }
+    ASSERT_EQ(cells.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+      std::ostringstream given;
+      given.precision(17);
+      given << "sweep value " << sweep[from + i];
+      SCOPED_TRACE(given.str());
+      ExpectReads(cells[i], sweep[from + i], Units::knone, false, 6);
+      judged["data table, sweep cells"] += 1;
+    }
+    // Every page's range in its tooltip: the first and the last of its cells.
+    std::set<std::string> ranges;
+    for (std::size_t i = 0; i < count; i += 2) {
+      const std::string range = cells[i] + " - " + cells[std::min(count - 1, i + 1)];
+      ranges.insert(range);
+      EXPECT_EQ(tips.count(range), 1u) << "no page's tooltip reads '" << range << "'";
+      judged["data table, page tooltip against the cells"] += 2;
+    }
+    for (const auto& [text, at] : tips) {
+      EXPECT_EQ(ranges.count(text), 1u)
+          << "the tooltip '" << text << "' at " << at.first << " is no page's range";
+    }
   }
   for (const auto& [kind, count] : judged)
     std::printf("  %s: %d texts judged\n", kind.c_str(), count);

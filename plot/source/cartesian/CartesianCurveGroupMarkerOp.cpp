@@ -209,8 +209,11 @@ void CartesianCurveGroupMarkerOp::FindTags(XMarkerIntersection& record, IDraw3DD
     tag.m_xUnit = xDetails != nullptr ? xDetails->m_niceFut : Units::knone;
     tag.m_yUnit =
         yDetails != nullptr ? m_group.CurveValueUnit(*yDetails, *curve, true) : Units::knone;
-    tag.m_writeYUnit =
-        yDetails != nullptr && yDetails->m_niceFut == Units::knone && tag.m_yUnit != Units::knone;
+    // The text names its unit where no axis beside the curve names it: an axis of unlike units,
+    // or a row that draws no Y axis (a digital plot's analog row).
+    const bool axisNamesUnit = yDetails != nullptr && yDetails->m_niceFut != Units::knone &&
+                               m_group.ShouldDisplay(yAxis, true, true);
+    tag.m_writeYUnit = yDetails != nullptr && !axisNamesUnit && tag.m_yUnit != Units::knone;
     tag.m_markerX = record.m_markerX;
     // The value is read from the samples at the marker; the crossing found on the drawn curve
     // only places the tag.

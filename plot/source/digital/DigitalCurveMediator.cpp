@@ -241,9 +241,11 @@ int DigitalCurveMediator::GetXCursorIntersectionValues(std::map<long, AString>& 
       continue;
     AString text;
     if (!row->GetXCursorValue(text, *xMarker, view)) continue;
-    // A decimal number (an analog row's value among them) stands as it is.
+    // A signal's literal that is no decimal number stands in quotes; a number, and an analog
+    // row's value with its unit, as it is.
     double number = 0.0;
-    if (!text.IsNumber(number)) text = AString(L"'") + text + AString(L"'");
+    const bool signal = dynamic_cast<const IDigitalCurveDrawing*>(allGrpDwgs.front()) != nullptr;
+    if (signal && !text.IsNumber(number)) text = AString(L"'") + text + AString(L"'");
     out[allGrpDwgs.front()->GetDrawingID()] = text;
   }
   return static_cast<int>(out.size());

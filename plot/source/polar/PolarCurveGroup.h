@@ -166,6 +166,11 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // the read form is a copy the group keeps, the edit form the shared settings given this
   // chart's data range first (so that "as shown" edits take what this chart shows).
   const PolarRhoAxisAttribute* GetRhoAxisAttribute() const;
+  // The unit the rings name and every magnitude read-out shows (a radiation pattern's gains'
+  // unit where they share one that keeps SI values); none before the first curves.
+  Units::FullUnitType GetMagnitudeUnit() const {
+    return m_rhoData ? m_rhoData->unit : Units::knone;
+  }
   PolarRhoAxisAttribute* GetRhoAxisAttributeForEdit();
   const PolarCircleAxisAttribute* GetCircleAxisAttribute() const;
   // The radii on the unit disc of the minor and major rho circles, the last major on the rim;

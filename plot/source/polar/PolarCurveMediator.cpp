@@ -34,6 +34,10 @@ PolarCurveMediator::PolarCurveMediator(IDisplayTypeManager* manager, IPlotDoc* d
 
 PolarCurveMediator::~PolarCurveMediator() { m_pCurveGrp.reset(); }
 
+Units::FullUnitType PolarCurveMediator::GetCurveUnits(const ICurveDrawing*) const {
+  return m_pCurveGrp ? m_pCurveGrp->GetMagnitudeUnit() : Units::knone;
+}
+
 void PolarCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {
   if (LegendDataSource* legend = GetLegendDataSourceForEdit())
     legend->AddCurve(PolarSourceIDOf(curve));

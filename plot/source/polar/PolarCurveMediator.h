@@ -33,8 +33,9 @@ class PLOT_API PolarCurveMediator : public BaseCurveMediator,
   bool SynchronizeForCommand(IVelmarCommand*) override { return true; }
   bool IsCurveValid(const ICurveDrawing&) const override { return true; }
   bool IsItemValid(const IPlotDataSource&) const override { return true; }
-  // Polar magnitudes carry no unit.
-  Units::FullUnitType GetCurveUnits(const ICurveDrawing*) const override { return Units::knone; }
+  // The unit the magnitudes are read in, as the rings name it (none on a polar or Smith chart):
+  // a curve's tooltip names what its read-outs show.
+  Units::FullUnitType GetCurveUnits(const ICurveDrawing*) const override;
   // The legend counts the curve's source (once more when it is listed), then the group adds
   // the curve.
   void AddCurveDrawing(ICurveDrawing& curve) override;
