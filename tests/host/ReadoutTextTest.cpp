@@ -1610,8 +1610,11 @@ TEST(ReadoutText, TooltipsShowWhatEveryOtherPlaceShows) {
   for (std::size_t g = 0; g < scales.size(); ++g)
     for (const WalkUnit& u : units)
       for (const int type : {3, 6, 24})
-        plots.push_back(
-            {std::to_string(type) + " " + u.name + " " + std::to_string(g), type, &u, g});
+        // Values whose SI value a double holds (the host refuses the others, naming them).
+        if (const double si = Units::ConvertToSI(1.5 * scales[g], u.unit);
+            std::isfinite(si) && si != 0)
+          plots.push_back(
+              {std::to_string(type) + " " + u.name + " " + std::to_string(g), type, &u, g});
   plots.push_back({"26", 26, nullptr, 0});
   plots.push_back({"7", 7, nullptr, 0});
   plots.push_back({"8", 8, nullptr, 0});
