@@ -1658,20 +1658,26 @@ TEST(ReadoutText, TooltipsShowWhatEveryOtherPlaceShows) {
   PlothostResult r = RunReadoutScenario(dir, first.str(), buildpaths::FastPlothostPath());
   ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
   const auto labels = Cases(r.out);
-  // The second run hovers around the marker (a curve without one: across the window's middle;
-  // a digital plot's analog row, which spans the graph: down a column right of the marker
-  // table) and lists the places.
+  // The second run hovers around the marker (a curve without one: across the window's middle)
+  // and lists the places.
   std::ostringstream second;
   for (const Plot& plot : plots) {
     make(second, plot);
     int left = 0, top = 240, right = 639, bottom = 240, step = plot.type == 26 ? 4 : 1;
-    if (plot.type == 24) left = right = 400, top = 0, bottom = 479;
-    for (const std::string& line :
-         plot.type == 24 ? std::vector<std::string>() : labels.at(plot.key)) {
+    bool labelled = false;
+    for (const std::string& line : labels.at(plot.key)) {
       if (line.rfind("  marker \"m0\", box ", 0) != 0) continue;
+      labelled = true;
+      // The box is left bottom right top with y up; the pointer's pixels run y down.
+      int up = 0, down = 0;
       std::istringstream box(line.substr(19));
-      box >> left >> top >> right >> bottom;
+      box >> left >> down >> right >> up;
+      top = 480 - up, bottom = 480 - down;
       left -= 12, right += 12, bottom += 24;
+    }
+    // Each plot with a marker drew its label: the hover runs around it, not across the middle.
+    if (plot.type == 3 || plot.type == 6 || plot.type == 24) {
+      EXPECT_TRUE(labelled) << "no box of m0's label on " << plot.key;
     }
     for (int y = top; y <= bottom; y += step)
       for (int x = left; x <= right; x += step) second << "tooltip P " << x << " " << y << "\n";

@@ -447,6 +447,53 @@ TEST_F(PointingTest, ACurveOnAStackedPlotsLastBorderRowTakesThePress) {
   EXPECT_GT(curvePixels, 0) << "the curve is drawn nowhere on the border row " << border;
 }
 
+// On plots drawn in rows (a stacked plot, a digital plot's analog and digital rows), every box
+// `boxes` lists lies on the window's pixels the item is drawn on: a marker's label in a lower row
+// and the tables hold their dark text and lines inside the box the host reports.
+TEST_F(PointingTest, EveryListedBoxOfARowedPlotHoldsItsDrawnPixels) {
+  const std::string size = std::to_string(kWidth) + " " + std::to_string(kHeight);
+  const std::string rowed[] = {
+      "init P 21 " + size +
+          "\nadd-trace P 1 1 real Continuous name a gen 40\n"
+          "add-trace P 2 1 real Continuous name b gen 40 2\n"
+          "add-trace P 3 1 real Continuous name c gen 40 3\n"
+          "add-marker P m0 \"a : Cartesian\" 5\nadd-marker P m1 \"b : Cartesian\" 20\n"
+          "add-marker P m2 \"c : Cartesian\" 30\n",
+      "init P 24 " + size +
+          "\nadd-signal P int 1 0 1 0,3,5,2\n"
+          "add-trace P 2 1 real Continuous name a gen 40\n"
+          "add-trace P 3 1 real Continuous name b gen 40 2\n"
+          "add-marker P m0 \"a : Cartesian\" 5\nadd-marker P m1 \"b : Cartesian\" 30\n"};
+  for (const std::string& plot : rowed) {
+    SCOPED_TRACE(plot.substr(0, 9));
+    ASSERT_TRUE(Run("create P\n" + plot + "render P rows.png\nboxes P\n")) << m_log.str();
+    const std::string listing = m_log.str();
+    const golden::Image image = golden::ReadPng((m_out / "rows.png").string());
+    ASSERT_EQ(image.height, kHeight);
+    const auto dark = [&](int x, int y) {
+      const std::uint32_t p = image.At(x, y);
+      return ((p >> 16) & 0xFFu) < 0x40u && ((p >> 8) & 0xFFu) < 0x40u && (p & 0xFFu) < 0x40u;
+    };
+    std::istringstream lines(listing.substr(listing.find("boxes P:")));
+    int labels = 0;
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t at = line.find(", box ");
+      if (at == std::string::npos) continue;
+      labels += line.rfind("  marker ", 0) == 0 ? 1 : 0;
+      // Left bottom right top, y up.
+      int left = 0, bottom = 0, right = 0, top = 0;
+      std::istringstream(line.substr(at + 6)) >> left >> bottom >> right >> top;
+      int inside = 0;
+      for (int y = std::max(0, kHeight - top); y < std::min(kHeight, kHeight - bottom); ++y)
+        for (int x = std::max(0, left); x < std::min(kWidth, right); ++x)
+          inside += dark(x, y) ? 1 : 0;
+      EXPECT_GT(inside, 0) << "nothing dark drawn in " << line;
+    }
+    EXPECT_EQ(labels, plot.rfind("init P 21", 0) == 0 ? 3 : 2) << listing;
+    ASSERT_TRUE(Run("destroy P\n")) << m_log.str();
+  }
+}
+
 // A marker on any edge of a polar chart's circle lies on the chart: its label is drawn and
 // answers a press. The trace's points at 0, 90, 180 and 270 degrees lie on the unit circle, the
 // edge of the chart's circle. The chart is tested in the pixels it is drawn in, with the legend
