@@ -2,6 +2,10 @@
 #include <cairo.h>
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -38,12 +42,38 @@ void PutWord(unsigned char* at, std::uint32_t v) {
 class Adler {
  public:
   void Bytes(const unsigned char* p, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k) {
-      m_a += p[k];
-      m_b += m_a;
+    while (n > 0) {
+      const std::size_t take = std::min(n, kMost - m_pending);
+      std::size_t k = 0;
+#if defined(__SSE2__)
+      // Sixteen bytes at a time: the sum of the bytes goes to a, and to b the sum a had before
+      // them sixteen times over plus each byte as often as it is added to a (16 for the first
+      // down to 1 for the last).
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i early = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+      const __m128i late = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+      for (; k + 16 <= take; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const __m128i sums = _mm_sad_epu8(v, zero);
+        const __m128i weighted =
+            _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(v, zero), early),
+                          _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), late));
+        const __m128i pairs = _mm_add_epi32(weighted, _mm_shuffle_epi32(weighted, 0x4E));
+        const __m128i all = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, 0xB1));
+        m_b += 16 * m_a + static_cast<std::uint32_t>(_mm_cvtsi128_si32(all));
+        m_a += static_cast<std::uint32_t>(_mm_cvtsi128_si32(sums) +
+                                          _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+      }
+#endif
+      for (; k < take; ++k) {
+        m_a += p[k];
+        m_b += m_a;
+      }
+      p += take;
+      n -= take;
+      m_pending += take;
+      if (m_pending == kMost) Reduce();
     }
-    m_pending += n;
-    if (m_pending >= kMost) Reduce();
   }
   void Zeros(std::size_t n) {
     m_b = static_cast<std::uint32_t>((m_b + static_cast<std::uint64_t>(m_a) * n) % kModulus);
@@ -56,9 +86,8 @@ class Adler {
 
  private:
   static constexpr std::uint32_t kModulus = 65521;
-  // Bytes that may be added before the sums are reduced with no risk of overflow (zlib's NMAX
-  // less a pixel's four bytes, which Bytes may add past it).
-  static constexpr std::size_t kMost = 5552 - 4;
+  // Bytes that may be added before the sums are reduced with no risk of overflow (zlib's NMAX).
+  static constexpr std::size_t kMost = 5552;
   void Reduce() {
     m_a %= kModulus;
     m_b %= kModulus;
@@ -125,18 +154,19 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out, bool opaque) {
   // stream is made raw, its checksum kept here.
   out.push_back('\x78');
   out.push_back('\x01');
-  const std::size_t start = out.size();
-  // Room for a 64th of the pixels at first, grown as it fills: room for the worst case, more
-  // than the pixels themselves, would be memory first touched here, its pages costing more
-  // than the compression.
-  std::size_t used = start;
-  out.resize(start +
-             std::max<std::size_t>(row.size() * static_cast<std::size_t>(height) / 64, 1 << 16));
   z_stream z{};
   if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return false;
+  // The file is given room for the worst case at once, but not filled: its pages are touched
+  // only as the compressed data is appended, so they cost no more than the data. The data is
+  // compressed into a small block of its own, the same pages for every row, and appended from
+  // there. Data written straight into the file's string would need it sized, that is cleared,
+  // ahead of the data, and copied whenever it grew: pages touched two or three times over, and
+  // the first touch of a page costs more than compressing what it holds.
+  out.reserve(out.size() + deflateBound(&z, row.size() * static_cast<std::size_t>(height)) + 64);
+  unsigned char staged[1 << 14];
   auto room = [&] {
-    z.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
-    z.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - used, 1u << 30));
+    z.next_out = staged;
+    z.avail_out = sizeof staged;
   };
   room();
   Adler adler;
@@ -150,8 +180,15 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out, bool opaque) {
     adler.Bytes(row.data(), 1);
     for (int c = 0; c < width;) {
       if (prior != nullptr) {
-        // A run of pixels equal to those above, two at a time, is a run of zeros.
+        // A run of pixels equal to those above, four or two at a time, is a run of zeros.
         int end = c;
+#if defined(__SSE2__)
+        for (; end + 4 <= width; end += 4) {
+          const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + end));
+          const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prior + end));
+          if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) != 0xFFFF) break;
+        }
+#endif
         for (std::uint64_t a = 0, b = 0; end + 2 <= width; end += 2) {
           std::memcpy(&a, from + end, sizeof a);
           std::memcpy(&b, prior + end, sizeof b);
@@ -166,21 +203,49 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out, bool opaque) {
           continue;
         }
       }
-      if (opaque && from[c] >> 24 != 0xFF) {
-        opaqueSoFar = false;
+      // A run of pixels that differ from those above (the whole first row), converted in one
+      // loop and added to the checksum at once.
+      int end = c + 1;
+      if (prior == nullptr)
+        end = width;
+      else
+        while (end < width && from[end] != prior[end]) ++end;
+      unsigned char* const first = to + static_cast<std::size_t>(c) * channels;
+      unsigned char* at = first;
+      if (opaque && prior != nullptr) {
+        for (int k = c; k < end; ++k, at += 3) {
+          const std::uint32_t p = from[k], q = prior[k];
+          if (p >> 24 != 0xFF) break;
+          at[0] = static_cast<unsigned char>((p >> 16) - (q >> 16));
+          at[1] = static_cast<unsigned char>((p >> 8) - (q >> 8));
+          at[2] = static_cast<unsigned char>(p - q);
+        }
+      } else if (opaque) {
+        for (int k = c; k < end; ++k, at += 3) {
+          const std::uint32_t p = from[k];
+          if (p >> 24 != 0xFF) break;
+          at[0] = static_cast<unsigned char>(p >> 16);
+          at[1] = static_cast<unsigned char>(p >> 8);
+          at[2] = static_cast<unsigned char>(p);
+        }
+      } else {
+        for (int k = c; k < end; ++k, at += 4) {
+          straight(from[k], here);
+          if (prior == nullptr) {
+            for (std::size_t i = 0; i < 4; ++i) at[i] = here[i];
+          } else {
+            straight(prior[k], above);
+            for (std::size_t i = 0; i < 4; ++i)
+              at[i] = static_cast<unsigned char>(here[i] - above[i]);
+          }
+        }
+      }
+      if (at != first + static_cast<std::size_t>(end - c) * channels) {
+        opaqueSoFar = false;  // a pixel that is not opaque
         break;
       }
-      unsigned char* at = to + static_cast<std::size_t>(c) * channels;
-      straight(from[c], here);
-      if (prior == nullptr) {
-        for (std::size_t k = 0; k < channels; ++k) at[k] = here[k];
-      } else {
-        straight(prior[c], above);
-        for (std::size_t k = 0; k < channels; ++k)
-          at[k] = static_cast<unsigned char>(here[k] - above[k]);
-      }
-      adler.Bytes(at, channels);
-      ++c;
+      adler.Bytes(first, static_cast<std::size_t>(at - first));
+      c = end;
     }
     if (!opaqueSoFar) break;
     z.next_in = row.data();
@@ -188,21 +253,19 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out, bool opaque) {
     const bool last = r + 1 == height;
     int status = Z_OK;
     do {
-      if (z.avail_out == 0) {
-        out.resize(2 * out.size());
-        room();
-      }
       status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-      used = static_cast<std::size_t>(reinterpret_cast<char*>(z.next_out) - out.data());
-    } while (z.avail_out == 0 && status != Z_STREAM_ERROR);
+      out.append(reinterpret_cast<const char*>(staged), sizeof staged - z.avail_out);
+      room();
+    } while ((z.avail_in > 0 || (last && status == Z_OK)) && status != Z_STREAM_ERROR);
     ok = (last ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR) &&
          z.avail_in == 0;
   }
   deflateEnd(&z);
   if (!opaqueSoFar) return EncodeFastPNG(surface, out, false);
   if (!ok) return false;
-  out.resize(used + 4);
-  PutWord(reinterpret_cast<unsigned char*>(out.data()) + used, adler.Value());
+  unsigned char sum[4];
+  PutWord(sum, adler.Value());
+  out.append(reinterpret_cast<const char*>(sum), 4);
   const std::size_t size = out.size() - (chunk + 8);
   PutWord(reinterpret_cast<unsigned char*>(out.data()) + chunk, static_cast<std::uint32_t>(size));
   unsigned char crc[4];
