@@ -465,6 +465,20 @@ TEST(Raster, PngHoldsTheImagesPixels) {
   const fs::path noisy = dir / "noise.png";
   EXPECT_EQ(PngMismatches(noise, noisy.string()), 0);
   EXPECT_GT(fs::file_size(noisy), 400u * 300u * 3u / 2u);
+
+  // Rows of noise longer than the checksum may add up before it must reduce its sums, opaque
+  // and with clear pixels among them (four channels a pixel).
+  for (const bool clear : {false, true}) {
+    vgl_CairoDrawFun wide(2500, 4);
+    auto* words = reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(wide.Data()));
+    for (int row = 0; row < wide.Height(); ++row)
+      for (int x = 0; x < wide.Width(); ++x) {
+        state = state * 1664525u + 1013904223u;
+        words[row * wide.Stride() / 4 + x] =
+            clear && state % 7 == 0 ? 0u : 0xFF000000u | (state >> 8);
+      }
+    EXPECT_EQ(PngMismatches(wide, (dir / (clear ? "wide-clear.png" : "wide.png")).string()), 0);
+  }
 }
 
 // Pictures painted one after another on kept memory use the same pixels, and each, once its
