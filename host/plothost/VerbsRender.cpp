@@ -79,7 +79,7 @@ void ScenarioRunner::AddRenderVerbs() {
 
 // The PNG file's bytes go to the output folder straight, with no file of their own between.
 void ScenarioRunner::WritePng(vgl_CairoDrawFun& surface, const std::string& file) {
-  std::string bytes;
+  std::string_view bytes;
   if (!surface.EncodePNG(bytes)) throw Error("cannot write '" + file + "': " + surface.Error());
   std::string why;
   if (!HostFolder(m_outDir, "the output folder").Write(file, bytes, why)) throw Error(why);

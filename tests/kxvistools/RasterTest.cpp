@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -511,6 +512,44 @@ TEST(Raster, ImagesOnKeptMemoryShareItAndStartFromTheirClear) {
   paint(fresh);
   EXPECT_EQ(Snapshot(kept), Snapshot(fresh));
   EXPECT_EQ(kept.Pixel(2, 2), kWhite);
+}
+
+// A picture on kept memory is encoded beside its pixels: the same bytes as a file of its own,
+// for a plot (a few flat colours), for noise that outgrows the room kept beside the pixels, and
+// for noise with clear pixels (written again with an alpha channel), one after another in the
+// same memory; an image of its own keeps its bytes itself.
+TEST(Raster, PngKeptBesideThePixelsIsTheSameFile) {
+  vgl_ImageMemory memory;
+  std::uint32_t state = 99;
+  for (const int noise : {0, 1, 2}) {
+    vgl_CairoDrawFun img(memory, 1200, 700);
+    ASSERT_TRUE(img.IsOk()) << img.Error();
+    const float white[3] = {1, 1, 1};
+    const float blue[3] = {0.2f, 0.3f, 0.9f};
+    img.Clear(white);
+    img.Color(blue);
+    Rect(img, 100, 50, 600, 400);
+    auto* words = reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(img.Data()));
+    for (int row = 0; noise > 0 && row < img.Height(); ++row)
+      for (int x = 0; x < img.Width(); ++x) {
+        state = state * 1664525u + 1013904223u;
+        words[row * img.Stride() / 4 + x] =
+            noise == 2 && state % 5 == 0 ? 0u : 0xFF000000u | (state >> 8);
+      }
+    std::string own;
+    ASSERT_TRUE(img.EncodePNG(own)) << img.Error();
+    std::string_view kept;
+    ASSERT_TRUE(img.EncodePNG(kept)) << img.Error();
+    EXPECT_TRUE(kept == own) << noise << ": " << kept.size() << " bytes kept, " << own.size();
+    if (noise > 0) {
+      EXPECT_GT(kept.size(), std::size_t{2} << 20);
+    }
+  }
+  vgl_CairoDrawFun alone(50, 30);
+  std::string own;
+  std::string_view kept;
+  ASSERT_TRUE(alone.EncodePNG(own) && alone.EncodePNG(kept)) << alone.Error();
+  EXPECT_TRUE(kept == own);
 }
 
 // XOR drawn into a picture (not feedback) has no vector form: the region it changed goes in as
