@@ -521,10 +521,10 @@ TEST(Raster, ImagesOnKeptMemoryShareItAndStartFromTheirClear) {
 TEST(Raster, PngKeptBesideThePixelsIsTheSameFile) {
   vgl_ImageMemory memory;
   std::uint32_t state = 99;
+  const float white[3] = {1, 1, 1};
   for (const int noise : {0, 1, 2}) {
     vgl_CairoDrawFun img(memory, 1200, 700);
     ASSERT_TRUE(img.IsOk()) << img.Error();
-    const float white[3] = {1, 1, 1};
     const float blue[3] = {0.2f, 0.3f, 0.9f};
     img.Clear(white);
     img.Color(blue);
@@ -546,10 +546,14 @@ TEST(Raster, PngKeptBesideThePixelsIsTheSameFile) {
     }
   }
   vgl_CairoDrawFun alone(50, 30);
-  std::string own;
-  std::string_view kept;
-  ASSERT_TRUE(alone.EncodePNG(own) && alone.EncodePNG(kept)) << alone.Error();
-  EXPECT_TRUE(kept == own);
+  vgl_CairoDrawFun small(memory, 50, 30);  // too small for room beside its pixels
+  for (vgl_CairoDrawFun* img : {&alone, &small}) {
+    img->Clear(white);
+    std::string own;
+    std::string_view kept;
+    ASSERT_TRUE(img->EncodePNG(own) && img->EncodePNG(kept)) << img->Error();
+    EXPECT_TRUE(kept == own);
+  }
 }
 
 // XOR drawn into a picture (not feedback) has no vector form: the region it changed goes in as

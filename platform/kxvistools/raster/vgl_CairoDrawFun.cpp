@@ -60,8 +60,10 @@ vgl_PixelBytes vgl_AllocatePixelBytes(std::size_t bytes) {
 unsigned char* vgl_ImageMemory::Take(std::size_t bytes) {
   if (bytes != m_size || !m_bytes) {
     m_bytes.reset();  // before the new block: the two need not be held at once
-    m_bytes = vgl_AllocatePixelBytes(bytes + kSpare);
+    const std::size_t spare = bytes >= kSpare ? kSpare : 0;
+    m_bytes = vgl_AllocatePixelBytes(bytes + spare);
     m_size = m_bytes ? bytes : 0;
+    m_spare = m_bytes ? spare : 0;
   }
   return m_bytes.get();
 }
@@ -69,8 +71,8 @@ unsigned char* vgl_ImageMemory::Take(std::size_t bytes) {
 unsigned char* vgl_ImageMemory::Spare(std::size_t& size) {
   // On a line of the processor's cache of its own.
   const std::size_t at = (m_size + 63) / 64 * 64;
-  size = m_bytes ? m_size + kSpare - at : 0;
-  return m_bytes ? m_bytes.get() + at : nullptr;
+  size = m_bytes && m_spare > 0 ? m_size + m_spare - at : 0;
+  return size > 0 ? m_bytes.get() + at : nullptr;
 }
 
 vgl_CairoDrawFun::vgl_CairoDrawFun(int width, int height) {

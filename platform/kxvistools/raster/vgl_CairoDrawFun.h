@@ -41,21 +41,23 @@ vgl_PixelBytes vgl_AllocatePixelBytes(std::size_t bytes);
 // Memory for the pixels of images of one size, kept by an owner that paints picture after
 // picture (the host writing a view's PNG files): an image made on it takes pages already in use,
 // where new memory costs a page fault at the first touch of each page, more than painting it.
-// One image uses it at a time; an image of another size replaces it. Beside the pixels, on the
-// same large pages, it keeps room for writing the image as a file (the PNG writer's working
-// memory and the file's bytes), which would otherwise take new pages a page fault each.
+// One image uses it at a time; an image of another size replaces it. Beside the pixels of an
+// image on large pages, it keeps room on the same pages for writing the image as a file (the
+// PNG writer's working memory and the file's bytes), which would otherwise take new pages a page
+// fault each; a smaller image keeps none, as a large page would cost it more than it saves.
 class vgl_ImageMemory {
  public:
   // `bytes` of memory, those of the last call when it asked for as many; null when there is
   // not enough memory.
   unsigned char* Take(std::size_t bytes);
-  // The room beside the last Take's pixels, `size` bytes; null before a Take.
+  // The room beside the last Take's pixels, `size` bytes; null when there is none.
   unsigned char* Spare(std::size_t& size);
 
  private:
-  static constexpr std::size_t kSpare = std::size_t{2} << 20;
+  static constexpr std::size_t kSpare = std::size_t{2} << 20;  // and the least image given it
   vgl_PixelBytes m_bytes;
   std::size_t m_size = 0;
+  std::size_t m_spare = 0;
 };
 
 class vgl_CairoDrawFun : public vgl_DrawFun {
