@@ -158,7 +158,7 @@ int HostFolder::OpenForReading(const std::string& relative, std::string& why) co
   return file.release();
 }
 
-bool HostFolder::Write(const std::string& relative, const std::string& bytes,
+bool HostFolder::Write(const std::string& relative, std::string_view bytes,
                        std::string& why) const {
   std::vector<std::string> parts;
   if (!PartsBelow(relative, parts, why)) return false;

@@ -7,6 +7,7 @@
 // Files are written to a temporary file beside them and renamed into place, so a failed or
 // interrupted write leaves the old file whole.
 #include <string>
+#include <string_view>
 #include <vector>
 
 //
@@ -27,7 +28,7 @@ class HostFolder {
   int OpenForReading(const std::string& relative, std::string& why) const;
   // Writes `bytes` to the file inside the folder, making the folders it lies in; false with
   // the message (the old file, if any, is then unchanged).
-  bool Write(const std::string& relative, const std::string& bytes, std::string& why) const;
+  bool Write(const std::string& relative, std::string_view bytes, std::string& why) const;
 
  private:
   // The parts of a resolved location below the folder's real path.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "HostFolder.h"
@@ -77,9 +78,10 @@ void ScenarioRunner::AddRenderVerbs() {
       &ScenarioRunner::Render);
 }
 
-// The PNG file's bytes go to the output folder straight, with no file of their own between.
+// The PNG file's bytes go to the output folder straight, with no file of their own between, from
+// where the picture keeps them (beside its pixels in the memory the host keeps for pictures).
 void ScenarioRunner::WritePng(vgl_CairoDrawFun& surface, const std::string& file) {
-  std::string bytes;
+  std::string_view bytes;
   if (!surface.EncodePNG(bytes)) throw Error("cannot write '" + file + "': " + surface.Error());
   std::string why;
   if (!HostFolder(m_outDir, "the output folder").Write(file, bytes, why)) throw Error(why);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -465,6 +466,20 @@ TEST(Raster, PngHoldsTheImagesPixels) {
   const fs::path noisy = dir / "noise.png";
   EXPECT_EQ(PngMismatches(noise, noisy.string()), 0);
   EXPECT_GT(fs::file_size(noisy), 400u * 300u * 3u / 2u);
+
+  // Rows of noise longer than the checksum may add up before it must reduce its sums, opaque
+  // and with clear pixels among them (four channels a pixel).
+  for (const bool clear : {false, true}) {
+    vgl_CairoDrawFun wide(2500, 4);
+    auto* words = reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(wide.Data()));
+    for (int row = 0; row < wide.Height(); ++row)
+      for (int x = 0; x < wide.Width(); ++x) {
+        state = state * 1664525u + 1013904223u;
+        words[row * wide.Stride() / 4 + x] =
+            clear && state % 7 == 0 ? 0u : 0xFF000000u | (state >> 8);
+      }
+    EXPECT_EQ(PngMismatches(wide, (dir / (clear ? "wide-clear.png" : "wide.png")).string()), 0);
+  }
 }
 
 // Pictures painted one after another on kept memory use the same pixels, and each, once its
@@ -497,6 +512,48 @@ TEST(Raster, ImagesOnKeptMemoryShareItAndStartFromTheirClear) {
   paint(fresh);
   EXPECT_EQ(Snapshot(kept), Snapshot(fresh));
   EXPECT_EQ(kept.Pixel(2, 2), kWhite);
+}
+
+// A picture on kept memory is encoded beside its pixels: the same bytes as a file of its own,
+// for a plot (a few flat colours), for noise that outgrows the room kept beside the pixels, and
+// for noise with clear pixels (written again with an alpha channel), one after another in the
+// same memory; an image of its own keeps its bytes itself.
+TEST(Raster, PngKeptBesideThePixelsIsTheSameFile) {
+  vgl_ImageMemory memory;
+  std::uint32_t state = 99;
+  const float white[3] = {1, 1, 1};
+  for (const int noise : {0, 1, 2}) {
+    vgl_CairoDrawFun img(memory, 1200, 700);
+    ASSERT_TRUE(img.IsOk()) << img.Error();
+    const float blue[3] = {0.2f, 0.3f, 0.9f};
+    img.Clear(white);
+    img.Color(blue);
+    Rect(img, 100, 50, 600, 400);
+    auto* words = reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(img.Data()));
+    for (int row = 0; noise > 0 && row < img.Height(); ++row)
+      for (int x = 0; x < img.Width(); ++x) {
+        state = state * 1664525u + 1013904223u;
+        words[row * img.Stride() / 4 + x] =
+            noise == 2 && state % 5 == 0 ? 0u : 0xFF000000u | (state >> 8);
+      }
+    std::string own;
+    ASSERT_TRUE(img.EncodePNG(own)) << img.Error();
+    std::string_view kept;
+    ASSERT_TRUE(img.EncodePNG(kept)) << img.Error();
+    EXPECT_TRUE(kept == own) << noise << ": " << kept.size() << " bytes kept, " << own.size();
+    if (noise > 0) {
+      EXPECT_GT(kept.size(), std::size_t{2} << 20);
+    }
+  }
+  vgl_CairoDrawFun alone(50, 30);
+  vgl_CairoDrawFun small(memory, 50, 30);  // too small for room beside its pixels
+  for (vgl_CairoDrawFun* img : {&alone, &small}) {
+    img->Clear(white);
+    std::string own;
+    std::string_view kept;
+    ASSERT_TRUE(img->EncodePNG(own) && img->EncodePNG(kept)) << img->Error();
+    EXPECT_TRUE(kept == own);
+  }
 }
 
 // XOR drawn into a picture (not feedback) has no vector form: the region it changed goes in as

@@ -60,10 +60,19 @@ vgl_PixelBytes vgl_AllocatePixelBytes(std::size_t bytes) {
 unsigned char* vgl_ImageMemory::Take(std::size_t bytes) {
   if (bytes != m_size || !m_bytes) {
     m_bytes.reset();  // before the new block: the two need not be held at once
-    m_bytes = vgl_AllocatePixelBytes(bytes);
+    const std::size_t spare = bytes >= kSpare ? kSpare : 0;
+    m_bytes = vgl_AllocatePixelBytes(bytes + spare);
     m_size = m_bytes ? bytes : 0;
+    m_spare = m_bytes ? spare : 0;
   }
   return m_bytes.get();
+}
+
+unsigned char* vgl_ImageMemory::Spare(std::size_t& size) {
+  // On a line of the processor's cache of its own.
+  const std::size_t at = (m_size + 63) / 64 * 64;
+  size = m_bytes && m_spare > 0 ? m_size + m_spare - at : 0;
+  return size > 0 ? m_bytes.get() + at : nullptr;
 }
 
 vgl_CairoDrawFun::vgl_CairoDrawFun(int width, int height) {
@@ -93,6 +102,7 @@ void vgl_CairoDrawFun::Init(Kind kind, const std::string& path, int width, int h
     unsigned char* pixels = nullptr;
     if (stride > 0 && memory) {
       pixels = memory->Take(bytes);
+      m_memory = pixels ? memory : nullptr;
     } else if (stride > 0) {
       m_pixels = vgl_AllocatePixelBytes(bytes);
       pixels = m_pixels.get();

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kxvistools/draw/vgl_DrawFun.h"
@@ -40,16 +41,23 @@ vgl_PixelBytes vgl_AllocatePixelBytes(std::size_t bytes);
 // Memory for the pixels of images of one size, kept by an owner that paints picture after
 // picture (the host writing a view's PNG files): an image made on it takes pages already in use,
 // where new memory costs a page fault at the first touch of each page, more than painting it.
-// One image uses it at a time; an image of another size replaces it.
+// One image uses it at a time; an image of another size replaces it. Beside the pixels of an
+// image on large pages, it keeps room on the same pages for writing the image as a file (the
+// PNG writer's working memory and the file's bytes), which would otherwise take new pages a page
+// fault each; a smaller image keeps none, as a large page would cost it more than it saves.
 class vgl_ImageMemory {
  public:
   // `bytes` of memory, those of the last call when it asked for as many; null when there is
   // not enough memory.
   unsigned char* Take(std::size_t bytes);
+  // The room beside the last Take's pixels, `size` bytes; null when there is none.
+  unsigned char* Spare(std::size_t& size);
 
  private:
+  static constexpr std::size_t kSpare = std::size_t{2} << 20;  // and the least image given it
   vgl_PixelBytes m_bytes;
   std::size_t m_size = 0;
+  std::size_t m_spare = 0;
 };
 
 class vgl_CairoDrawFun : public vgl_DrawFun {
@@ -80,6 +88,10 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   bool WritePNG(const std::string& path);
   // Image only: the same PNG file's bytes, for a caller that stores them itself.
   bool EncodePNG(std::string& bytes);
+  // Image only: the same bytes, kept beside the pixels of the vgl_ImageMemory the image was made
+  // in (until the next image there is taken or written) or by the image (until it goes or is
+  // written again). No copy of them is made.
+  bool EncodePNG(std::string_view& bytes);
   // Image only: the pixel at column x and row (from the top) as 0xAARRGGBB; 0 outside.
   std::uint32_t Pixel(int x, int row) const;
   // Image only: rows of premultiplied 0xAARRGGBB words, Stride() bytes apart; null otherwise.
@@ -170,6 +182,8 @@ class vgl_CairoDrawFun : public vgl_DrawFun {
   // vector page, left unset where they are made: they are painted white at once, and cairo
   // would first fill its own with zeros, a pass over the whole image for nothing.
   vgl_PixelBytes m_pixels;
+  vgl_ImageMemory* m_memory = nullptr;  // the memory the image's pixels are in, if kept there
+  std::string m_png;                    // the PNG file's bytes when not kept in m_memory
   _cairo_surface* m_surface = nullptr;  // drawn on: the image, or both of the two below
   _cairo_surface* m_vector = nullptr;   // SVG or PDF
   _cairo_surface* m_shadow = nullptr;   // the vector page as pixels, for XOR drawing

@@ -2,30 +2,114 @@
 #include <cairo.h>
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
 
 namespace {
 
+// The file's bytes as they are made: in room the caller has at hand (memory already touched,
+// or to be touched once in large pages), and in a string once they outgrow it or when there is
+// no such room. The string is given room for the worst case at once, but not filled: its pages
+// are touched only as the bytes are appended, each once.
+class PngBytes {
+ public:
+  PngBytes(std::string& heap, unsigned char* room, std::size_t roomSize)
+      : m_heap(heap), m_room(room), m_roomSize(room != nullptr ? roomSize : 0) {}
+  void Clear() {
+    m_size = 0;
+    m_heap.clear();
+  }
+  // The most the bytes may come to.
+  void Expect(std::size_t bytes) {
+    m_expected = bytes;
+    if (m_room == nullptr) m_heap.reserve(bytes);
+  }
+  void Append(const void* p, std::size_t n) {
+    if (m_room != nullptr && n > m_roomSize - m_size) ToHeap();
+    if (m_room != nullptr) {
+      std::memcpy(m_room + m_size, p, n);
+      m_size += n;
+    } else {
+      m_heap.append(static_cast<const char*>(p), n);
+    }
+  }
+  // Room to write into straight, then Wrote(n): what is left of the room at hand, none once in
+  // the string.
+  unsigned char* Free(std::size_t& n) {
+    if (m_room != nullptr && m_size == m_roomSize) ToHeap();
+    n = m_room != nullptr ? m_roomSize - m_size : 0;
+    return m_room != nullptr ? m_room + m_size : nullptr;
+  }
+  void Wrote(std::size_t n) { m_size += n; }
+  std::size_t Size() const { return m_room != nullptr ? m_size : m_heap.size(); }
+  unsigned char* Data() {
+    return m_room != nullptr ? m_room : reinterpret_cast<unsigned char*>(m_heap.data());
+  }
+
+ private:
+  void ToHeap() {
+    m_heap.reserve(std::max(m_expected, 2 * m_size));
+    m_heap.assign(reinterpret_cast<const char*>(m_room), m_size);
+    m_room = nullptr;
+  }
+  std::string& m_heap;
+  unsigned char* m_room;
+  std::size_t m_roomSize;
+  std::size_t m_size = 0;
+  std::size_t m_expected = 0;
+};
+
+// zlib's working memory from room the caller has at hand (the same pages for every file), or
+// from the heap when there is none or it is used up.
+struct ZlibRoom {
+  unsigned char* begin = nullptr;
+  unsigned char* next = nullptr;
+  unsigned char* end = nullptr;
+  static voidpf Alloc(voidpf opaque, uInt items, uInt size) {
+    auto* room = static_cast<ZlibRoom*>(opaque);
+    const std::size_t bytes = static_cast<std::size_t>(items) * size;
+    const std::size_t rounded = (bytes + 63) / 64 * 64;
+    if (room->next != nullptr && rounded <= static_cast<std::size_t>(room->end - room->next)) {
+      void* at = room->next;
+      room->next += rounded;
+      return at;
+    }
+    return std::malloc(bytes);
+  }
+  static void Free(voidpf opaque, voidpf at) {
+    auto* room = static_cast<ZlibRoom*>(opaque);
+    auto* p = static_cast<unsigned char*>(at);
+    if (room->begin == nullptr || p < room->begin || p >= room->end) std::free(at);
+  }
+};
+
 // Appends a PNG chunk: its length, type, data and the CRC of type and data.
-void AppendChunk(std::string& out, const char type[4], const unsigned char* data,
-                 std::size_t size) {
-  auto word = [&out](std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
+void AppendChunk(PngBytes& out, const char type[4], const unsigned char* data, std::size_t size) {
+  unsigned char word[4];
+  auto put = [&word](std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) word[k] = static_cast<unsigned char>(v >> (24 - 8 * k));
   };
-  word(static_cast<std::uint32_t>(size));
-  const std::size_t start = out.size();
-  out.append(type, 4);
-  out.append(reinterpret_cast<const char*>(data), size);
-  word(static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(out.data() + start),
-                                        static_cast<uInt>(out.size() - start))));
+  put(static_cast<std::uint32_t>(size));
+  out.Append(word, 4);
+  const std::size_t start = out.Size();
+  out.Append(type, 4);
+  if (size > 0) out.Append(data, size);
+  put(static_cast<std::uint32_t>(
+      crc32(0L, out.Data() + start, static_cast<uInt>(out.Size() - start))));
+  out.Append(word, 4);
 }
 
 void PutWord(unsigned char* at, std::uint32_t v) {
@@ -38,12 +122,37 @@ void PutWord(unsigned char* at, std::uint32_t v) {
 class Adler {
  public:
   void Bytes(const unsigned char* p, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k) {
-      m_a += p[k];
-      m_b += m_a;
+    while (n > 0) {
+      const std::size_t take = std::min(n, kMost - m_pending);
+      std::size_t k = 0;
+#if defined(__SSE2__)
+      // Sixteen bytes at a time: the sum of the bytes goes to a, and to b the sum a had before
+      // them sixteen times over plus each byte as often as it is added to a (16 for the first
+      // down to 1 for the last).
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i early = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+      const __m128i late = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+      for (; k + 16 <= take; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const __m128i sums = _mm_sad_epu8(v, zero);
+        const __m128i weighted = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(v, zero), early),
+                                               _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), late));
+        const __m128i pairs = _mm_add_epi32(weighted, _mm_shuffle_epi32(weighted, 0x4E));
+        const __m128i all = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, 0xB1));
+        m_b += 16 * m_a + static_cast<std::uint32_t>(_mm_cvtsi128_si32(all));
+        m_a += static_cast<std::uint32_t>(_mm_cvtsi128_si32(sums) +
+                                          _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+      }
+#endif
+      for (; k < take; ++k) {
+        m_a += p[k];
+        m_b += m_a;
+      }
+      p += take;
+      n -= take;
+      m_pending += take;
+      if (m_pending == kMost) Reduce();
     }
-    m_pending += n;
-    if (m_pending >= kMost) Reduce();
   }
   void Zeros(std::size_t n) {
     m_b = static_cast<std::uint32_t>((m_b + static_cast<std::uint64_t>(m_a) * n) % kModulus);
@@ -56,9 +165,8 @@ class Adler {
 
  private:
   static constexpr std::uint32_t kModulus = 65521;
-  // Bytes that may be added before the sums are reduced with no risk of overflow (zlib's NMAX
-  // less a pixel's four bytes, which Bytes may add past it).
-  static constexpr std::size_t kMost = 5552 - 4;
+  // Bytes that may be added before the sums are reduced with no risk of overflow (zlib's NMAX).
+  static constexpr std::size_t kMost = 5552;
   void Reduce() {
     m_a %= kModulus;
     m_b %= kModulus;
@@ -81,7 +189,8 @@ class Adler {
 // as opaque until a pixel that is not turns up, which starts it again with the alpha channel
 // (a pixel equal to the one above has the alpha already looked at). The compressed data goes
 // straight into its chunk of the file. Cairo stores premultiplied alpha; PNG wants it straight.
-bool EncodeFastPNG(cairo_surface_t* surface, std::string& out, bool opaque) {
+// zlib's memory and the row come from `spare` when it has room for them.
+bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, ZlibRoom spare, bool opaque) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -106,52 +215,65 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out, bool opaque) {
     }
     to[3] = static_cast<unsigned char>(a);
   };
-  std::vector<unsigned char> row(1 + static_cast<std::size_t>(width) * channels);
+  ZlibRoom zlibRoom = spare;
+  const std::size_t rowSize = 1 + static_cast<std::size_t>(width) * channels;
+  std::vector<unsigned char> rowOfItsOwn;
+  unsigned char* row = nullptr;
+  if (zlibRoom.next != nullptr &&
+      rowSize <= static_cast<std::size_t>(zlibRoom.end - zlibRoom.next)) {
+    row = static_cast<unsigned char*>(ZlibRoom::Alloc(&zlibRoom, 1, static_cast<uInt>(rowSize)));
+  } else {
+    rowOfItsOwn.resize(rowSize);
+    row = rowOfItsOwn.data();
+  }
   // The file up to the compressed data: the signature, the header chunk, and the length
   // (filled in at the end) and type of the data chunk, which then starts with zlib's header.
   static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
-  out.clear();
-  out.append(kSignature, 8);
+  out.Clear();
+  out.Append(kSignature, 8);
   unsigned char header[13] = {};
   PutWord(header, static_cast<std::uint32_t>(width));
   PutWord(header + 4, static_cast<std::uint32_t>(height));
   header[8] = 8;               // bits per channel
   header[9] = opaque ? 2 : 6;  // RGB, or RGB with alpha
   AppendChunk(out, "IHDR", header, sizeof header);
-  const std::size_t chunk = out.size();
-  out.append(4, '\0');
-  out.append("IDAT", 4);
+  const std::size_t chunk = out.Size();
+  out.Append("\0\0\0\0IDAT", 8);
   // zlib's header for a 32 kB window at the fastest level (or a strategy of its own): the
   // stream is made raw, its checksum kept here.
-  out.push_back('\x78');
-  out.push_back('\x01');
-  const std::size_t start = out.size();
-  // Room for a 64th of the pixels at first, grown as it fills: room for the worst case, more
-  // than the pixels themselves, would be memory first touched here, its pages costing more
-  // than the compression.
-  std::size_t used = start;
-  out.resize(start +
-             std::max<std::size_t>(row.size() * static_cast<std::size_t>(height) / 64, 1 << 16));
+  out.Append("\x78\x01", 2);
   z_stream z{};
+  z.zalloc = ZlibRoom::Alloc;
+  z.zfree = ZlibRoom::Free;
+  z.opaque = &zlibRoom;
   if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return false;
-  auto room = [&] {
-    z.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
-    z.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - used, 1u << 30));
-  };
-  room();
+  // The data is compressed straight into the room at hand, or, in a string, into a small block
+  // of its own, the same pages for every row, and appended from there: data written straight
+  // into a string would need it sized, that is cleared, ahead of the data, and copied whenever
+  // it grew, pages touched two or three times over, and the first touch of a page costs more
+  // than compressing what it holds.
+  out.Expect(out.Size() + deflateBound(&z, rowSize * static_cast<std::size_t>(height)) + 64);
+  unsigned char staged[1 << 14];
   Adler adler;
   bool ok = true, opaqueSoFar = true;
   unsigned char here[4], above[4];
   for (int r = 0; r < height && ok && opaqueSoFar; ++r) {
     const std::uint32_t* from = pixels(r);
     const std::uint32_t* prior = r > 0 ? pixels(r - 1) : nullptr;
-    unsigned char* to = row.data() + 1;
+    unsigned char* to = row + 1;
     row[0] = 2;  // the Up filter: each byte less the one above it (zero above the first row)
-    adler.Bytes(row.data(), 1);
+    adler.Bytes(row, 1);
     for (int c = 0; c < width;) {
       if (prior != nullptr) {
-        // A run of pixels equal to those above, two at a time, is a run of zeros.
+        // A run of pixels equal to those above, four or two at a time, is a run of zeros.
         int end = c;
+#if defined(__SSE2__)
+        for (; end + 4 <= width; end += 4) {
+          const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + end));
+          const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prior + end));
+          if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) != 0xFFFF) break;
+        }
+#endif
         for (std::uint64_t a = 0, b = 0; end + 2 <= width; end += 2) {
           std::memcpy(&a, from + end, sizeof a);
           std::memcpy(&b, prior + end, sizeof b);
@@ -166,50 +288,83 @@ bool EncodeFastPNG(cairo_surface_t* surface, std::string& out, bool opaque) {
           continue;
         }
       }
-      if (opaque && from[c] >> 24 != 0xFF) {
-        opaqueSoFar = false;
+      // A run of pixels that differ from those above (the whole first row), converted in one
+      // loop and added to the checksum at once.
+      int end = c + 1;
+      if (prior == nullptr)
+        end = width;
+      else
+        while (end < width && from[end] != prior[end]) ++end;
+      unsigned char* const first = to + static_cast<std::size_t>(c) * channels;
+      unsigned char* at = first;
+      if (opaque && prior != nullptr) {
+        for (int k = c; k < end; ++k, at += 3) {
+          const std::uint32_t p = from[k], q = prior[k];
+          if (p >> 24 != 0xFF) break;
+          at[0] = static_cast<unsigned char>((p >> 16) - (q >> 16));
+          at[1] = static_cast<unsigned char>((p >> 8) - (q >> 8));
+          at[2] = static_cast<unsigned char>(p - q);
+        }
+      } else if (opaque) {
+        for (int k = c; k < end; ++k, at += 3) {
+          const std::uint32_t p = from[k];
+          if (p >> 24 != 0xFF) break;
+          at[0] = static_cast<unsigned char>(p >> 16);
+          at[1] = static_cast<unsigned char>(p >> 8);
+          at[2] = static_cast<unsigned char>(p);
+        }
+      } else {
+        for (int k = c; k < end; ++k, at += 4) {
+          straight(from[k], here);
+          if (prior == nullptr) {
+            for (std::size_t i = 0; i < 4; ++i) at[i] = here[i];
+          } else {
+            straight(prior[k], above);
+            for (std::size_t i = 0; i < 4; ++i)
+              at[i] = static_cast<unsigned char>(here[i] - above[i]);
+          }
+        }
+      }
+      if (at != first + static_cast<std::size_t>(end - c) * channels) {
+        opaqueSoFar = false;  // a pixel that is not opaque
         break;
       }
-      unsigned char* at = to + static_cast<std::size_t>(c) * channels;
-      straight(from[c], here);
-      if (prior == nullptr) {
-        for (std::size_t k = 0; k < channels; ++k) at[k] = here[k];
-      } else {
-        straight(prior[c], above);
-        for (std::size_t k = 0; k < channels; ++k)
-          at[k] = static_cast<unsigned char>(here[k] - above[k]);
-      }
-      adler.Bytes(at, channels);
-      ++c;
+      adler.Bytes(first, static_cast<std::size_t>(at - first));
+      c = end;
     }
     if (!opaqueSoFar) break;
-    z.next_in = row.data();
-    z.avail_in = static_cast<uInt>(row.size());
+    z.next_in = row;
+    z.avail_in = static_cast<uInt>(rowSize);
     const bool last = r + 1 == height;
     int status = Z_OK;
     do {
-      if (z.avail_out == 0) {
-        out.resize(2 * out.size());
-        room();
-      }
+      std::size_t free = 0;
+      unsigned char* direct = out.Free(free);
+      z.next_out = direct != nullptr ? direct : staged;
+      z.avail_out = direct != nullptr ? static_cast<uInt>(std::min<std::size_t>(free, 1u << 30))
+                                      : static_cast<uInt>(sizeof staged);
+      const uInt room = z.avail_out;
       status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-      used = static_cast<std::size_t>(reinterpret_cast<char*>(z.next_out) - out.data());
-    } while (z.avail_out == 0 && status != Z_STREAM_ERROR);
+      if (direct != nullptr)
+        out.Wrote(room - z.avail_out);
+      else
+        out.Append(staged, room - z.avail_out);
+    } while ((z.avail_in > 0 || (last && status == Z_OK)) && status != Z_STREAM_ERROR);
     ok = (last ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR) &&
          z.avail_in == 0;
   }
   deflateEnd(&z);
-  if (!opaqueSoFar) return EncodeFastPNG(surface, out, false);
+  if (!opaqueSoFar) return EncodeFastPNG(surface, out, spare, false);
   if (!ok) return false;
-  out.resize(used + 4);
-  PutWord(reinterpret_cast<unsigned char*>(out.data()) + used, adler.Value());
-  const std::size_t size = out.size() - (chunk + 8);
-  PutWord(reinterpret_cast<unsigned char*>(out.data()) + chunk, static_cast<std::uint32_t>(size));
+  unsigned char sum[4];
+  PutWord(sum, adler.Value());
+  out.Append(sum, 4);
+  const std::size_t size = out.Size() - (chunk + 8);
+  PutWord(out.Data() + chunk, static_cast<std::uint32_t>(size));
   unsigned char crc[4];
   PutWord(crc, static_cast<std::uint32_t>(
-                   crc32(0L, reinterpret_cast<const Bytef*>(out.data() + chunk + 4),
-                         static_cast<uInt>(size + 4))));
-  out.append(reinterpret_cast<const char*>(crc), 4);
+                   crc32(0L, out.Data() + chunk + 4, static_cast<uInt>(size + 4))));
+  out.Append(crc, 4);
   AppendChunk(out, "IEND", nullptr, 0);
   return true;
 }
@@ -223,10 +378,36 @@ bool vgl_CairoDrawFun::EncodePNG(std::string& bytes) {
   }
   DrawQueuedPoints();
   cairo_surface_flush(m_surface);
-  if (!EncodeFastPNG(m_surface, bytes, true)) {
+  PngBytes out(bytes, nullptr, 0);
+  if (!EncodeFastPNG(m_surface, out, ZlibRoom{}, true)) {
     m_error = "cannot encode the image as PNG";
     return false;
   }
+  return true;
+}
+
+bool vgl_CairoDrawFun::EncodePNG(std::string_view& bytes) {
+  bytes = {};
+  if (m_kind != Kind::Image) {
+    m_error = "only an image can be written as PNG";
+    return false;
+  }
+  DrawQueuedPoints();
+  cairo_surface_flush(m_surface);
+  // zlib's memory and the row first, the file's bytes after them.
+  constexpr std::size_t kZlibRoom = std::size_t{512} << 10;
+  std::size_t spareSize = 0;
+  unsigned char* spare = m_memory != nullptr ? m_memory->Spare(spareSize) : nullptr;
+  if (spare == nullptr || spareSize <= kZlibRoom) spare = nullptr;
+  ZlibRoom zlibRoom;
+  if (spare != nullptr) zlibRoom = ZlibRoom{spare, spare, spare + kZlibRoom};
+  PngBytes out(m_png, spare != nullptr ? spare + kZlibRoom : nullptr,
+               spare != nullptr ? spareSize - kZlibRoom : 0);
+  if (!EncodeFastPNG(m_surface, out, zlibRoom, true)) {
+    m_error = "cannot encode the image as PNG";
+    return false;
+  }
+  bytes = std::string_view(reinterpret_cast<const char*>(out.Data()), out.Size());
   return true;
 }
 
