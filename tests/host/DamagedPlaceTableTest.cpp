@@ -320,6 +320,18 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       // A drawing list opened inside the list before it (rect.blk 725, 726): it goes after it
       // again with its entries, and the file saved reloads silently.
       {0, "lines 725 and 726 swapped", "[TransSrcDwg, TransSrcDwg, moved]", true},
+      // A block of settings their read passes over: moved into a sibling (smith.blk's angle
+      // grid into its circle grid, pattern.blk's grid line into its font), opened in the place
+      // of the block it holds first (smith.blk 275, 276: a grid and its font; pattern.blk 112,
+      // 113: a curve's settings and their line), each back in its place; a font beside the font
+      // of its settings (rect.blk) dropped.
+      {3, "AngleGrid (line 267) moved into its sibling CircleGrid (line 241)",
+       "[AngleGrid, CircleGrid, moved]", true},
+      {2, "LineRenderAttribute (line 321) moved into its sibling's block Font (line 303)",
+       "[LineRenderAttribute, Font, moved]", true},
+      {3, "lines 275 and 276 swapped", "[ImpedanceRGrid, FontAttribute, moved]", true},
+      {2, "lines 112 and 113 swapped", "[CurveRenderAttribute, LineRenderAttribute, moved]", true},
+      {0, "Font (their line 331) spliced in at line 199", "[Font, FontAttribute, dropped]"},
   };
   for (const Row& row : rows) {
     const support::SavedKind& kind = support::kSavedKinds[row.kind];
