@@ -732,6 +732,10 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
           [&candidates](const IPlotAttribute& attribute, long owner,
                         const std::function<bool(long)>& holdsClass) {
             return candidates.Misplaced(attribute, owner, holdsClass);
+          },
+          [&candidates](const IPlotAttribute& attribute, long owner,
+                        const std::function<bool(long)>& holdsClass) {
+            return candidates.Misplaced(attribute, owner, holdsClass, true);
           });
       RepairNextID(savedNextID);
       RepairAsideDrawingIDs();
