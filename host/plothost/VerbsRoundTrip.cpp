@@ -74,16 +74,15 @@ bool ScenarioRunner::LoadPlot(const std::string& name, int type, int width, int 
   if (!plot) throw Error("the factory made no plot");
   CWnd& window = m_host.MakeWindow(*plot, width, height);
   const CRect rect(0, 0, width, height);
-  // A block a damaged file carried away from its place goes back before anything reads it.
-  PlotDisplayDataManager::TakeBackMovedBlocks(block);
-  if (report && report != &block) PlotDisplayDataManager::TakeBackMovedBlocks(*report);
   // A file saved with its report gives the new plot's data manager its sources and state. The
   // host reads the report before it initialises its plots, as a project is opened: the stock
   // sources the plot makes then find their saved ids and attributes (axis scales, formats,
-  // view windows) in place of fresh defaults, which a later read would not replace.
+  // view windows) in place of fresh defaults, which a later read would not replace. The read
+  // puts back first what a damaged file carried away, the data manager's block among them; a
+  // file without that block reads nothing there.
+  if (report) DataManagerOf(name).DoDataExchange(*report, true);
   const bool withReport =
       report && report->Find(L"PlotDisplayDataManager", io::CBlock_item::kBlockItem);
-  if (withReport) DataManagerOf(name).DoDataExchange(*report, true);
   plot->report->owner.SetPlotType(type);
   plot->type = type;
   const bool ok = plot->wrapper->InitPlot(&window, type, CString(name.c_str()), &block, &rect);

@@ -320,6 +320,31 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       // A drawing list opened inside the list before it (rect.blk 725, 726): it goes after it
       // again with its entries, and the file saved reloads silently.
       {0, "lines 725 and 726 swapped", "[TransSrcDwg, TransSrcDwg, moved]", true},
+      // A note's block opened in the place of its list item (bode.blk 135, 136): each takes its
+      // name back, and the note stays.
+      {8, "lines 135 and 136 swapped", "[ListItem, NoteDataSource, moved]", true},
+      // A value swapped with the line that opens or closes its block: a characteristic's name
+      // before its parameters (polar.blk 614, 615), a note's text after the note's block
+      // (stacked.blk 204, 205), each taken back.
+      {1, "lines 614 and 615 swapped", "[Name, Maximum, moved]", true},
+      {9, "lines 204 and 205 swapped", "[String, A stacked note, moved]", true},
+      // A block of settings their read passes over: moved into a sibling (smith.blk's angle
+      // grid into its circle grid, pattern.blk's grid line into its font), opened in the place
+      // of the block it holds first (smith.blk 275, 276: a grid and its font; pattern.blk 112,
+      // 113: a curve's settings and their line), each back in its place; a font beside the font
+      // of its settings (rect.blk) dropped.
+      {3, "AngleGrid (line 267) moved into its sibling CircleGrid (line 241)",
+       "[AngleGrid, CircleGrid, moved]", true},
+      {2, "LineRenderAttribute (line 321) moved into its sibling's block Font (line 303)",
+       "[LineRenderAttribute, Font, moved]", true},
+      {3, "lines 275 and 276 swapped", "[ImpedanceRGrid, FontAttribute, moved]", true},
+      {2, "lines 112 and 113 swapped", "[CurveRenderAttribute, LineRenderAttribute, moved]", true},
+      {0, "Font (their line 331) spliced in at line 199", "[Font, FontAttribute, dropped]"},
+      // Another kind's settings spliced in under the id of an item here whose kind never keeps
+      // their class (a polar circle axis's under rect.blk's id 5, an axis's under bode.blk's
+      // id 39), where no item lacks them: dropped, said.
+      {0, "MainMapItem (their line 201) spliced in at line 143", "[DataSourceID, 5, -]", true},
+      {8, "SubMapItem (their line 853) spliced in at line 543", "[DataSourceID, 39, -]", true},
   };
   for (const Row& row : rows) {
     const support::SavedKind& kind = support::kSavedKinds[row.kind];

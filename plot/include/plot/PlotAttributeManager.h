@@ -183,9 +183,10 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   // The document's and the views' attributes of owner ids from this one on are set aside, and
   // those set aside go to the candidates of their class where they can be told apart (see
   // PlotAttributeStore::JudgeReadOwners and HandOutStrays); the rest wait for the sources that
-  // ask for their classes.
+  // ask for their classes. The document's store is judged by `ofDocument` where given.
   void JudgeReadOwners(long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf,
-                       const PlotAttributeStore::MisplacedOwner& misplaced = {});
+                       const PlotAttributeStore::MisplacedOwner& misplaced = {},
+                       const PlotAttributeStore::MisplacedOwner& ofDocument = {});
   // Moves a view's store to another view id; a store already there is replaced.
   void ReassignID(long viewID, long withThisID);
 

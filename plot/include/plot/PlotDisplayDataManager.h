@@ -336,7 +336,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // Before a saved plot (`plot`, the file's block) is read: each block the plot and its data
   // manager hold once, at one place, that a damaged file carries into another block is taken
   // back there, and one standing beside its own is dropped; a list opened inside the list of its
-  // name before it goes after that list again with what follows it; each said with 45181.
+  // name before it goes after that list again with what follows it; each said with 45181. The
+  // reads of a whole plot run it first (reading, DoDataExchange above and the wrapper's
+  // InitPlot), so a caller need not; on a block already put right it does and says nothing.
   static void TakeBackMovedBlocks(io::CBlock& plot);
 
   // --- Copying traces into another plot. The copy block holds the sources on the traces'

@@ -106,14 +106,15 @@ void PlotAttributeManager::SettleViewStores(long viewID, bool read) {
 
 void PlotAttributeManager::JudgeReadOwners(long firstUnusedID,
                                            const PlotAttributeStore::OwnerCandidates& candidatesOf,
-                                           const PlotAttributeStore::MisplacedOwner& misplaced) {
-  auto judge = [&](PlotAttributeStore& store) {
-    store.JudgeReadOwners(firstUnusedID, misplaced);
+                                           const PlotAttributeStore::MisplacedOwner& misplaced,
+                                           const PlotAttributeStore::MisplacedOwner& ofDocument) {
+  auto judge = [&](PlotAttributeStore& store, const PlotAttributeStore::MisplacedOwner& rule) {
+    store.JudgeReadOwners(firstUnusedID, rule);
     store.HandOutStrays(candidatesOf);
   };
-  judge(*m_pDocStore);
-  for (auto& [viewID, store] : m_viewStores) judge(*store);
-  for (StrayViewStore& stray : m_strayViewStores) judge(*stray.store);
+  judge(*m_pDocStore, ofDocument ? ofDocument : misplaced);
+  for (auto& [viewID, store] : m_viewStores) judge(*store, misplaced);
+  for (StrayViewStore& stray : m_strayViewStores) judge(*stray.store, misplaced);
 }
 
 void PlotAttributeManager::DeleteViewAttribStore(long viewID) {

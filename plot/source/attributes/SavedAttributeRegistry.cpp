@@ -1,7 +1,9 @@
 #include "plot/SavedAttributeRegistry.h"
 
+#include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -278,6 +280,148 @@ io::ReadError ReadTranslatedInto(const io::CBlock& block, long stockID,
   return result;
 }
 
+// A block of saved settings their read passed over: its name, the block it stood in, and
+// whether it went back to its place (or was dropped).
+struct PassedOver {
+  AString name;
+  AString stoodIn;
+  bool moved;
+};
+
+// The index of the `nth` block item of the name among the block's items; the block's size when
+// there are fewer.
+std::size_t NthBlockOf(const io::CBlock& block, const AString& name, std::size_t nth) {
+  for (std::size_t i = 0; i < block.Size(); ++i) {
+    const io::CBlock_item* item = block.Item(i);
+    if (item->IsBlock() && item->GetName() == name && nth-- == 0) return i;
+  }
+  return block.Size();
+}
+
+std::size_t CountBlocksOf(const io::CBlock& block, const AString& name) {
+  std::size_t count = 0;
+  for (const auto& item : block) count += item->IsBlock() && item->GetName() == name ? 1 : 0;
+  return count;
+}
+
+// The block's first item when that is a block, or null.
+io::CBlock* FirstBlockIn(io::CBlock& block) {
+  io::CBlock_item* first = block.Item(0);
+  return first != nullptr && first->IsBlock() ? first->AsBlock() : nullptr;
+}
+
+// A read block beside the block the settings wrote back from it: what the settings keep at
+// this place, and the blocks above, each with what was written there.
+struct Level {
+  io::CBlock* read;
+  const io::CBlock* written;
+};
+
+// Puts right the blocks of `levels.back()` that the settings' read passed over, each found by
+// the settings writing back no block of its name there (or fewer of them): a damaged file moved
+// it into a block beside its place, or brought it from elsewhere. One the settings write at a
+// level above that lacks it goes back there; one found empty with items after it (the line
+// that closed the block it stands in and the line that opened it were swapped) takes those
+// items back first. Any other is dropped. Then the same for each block kept, within it.
+void TakeBackPassedOver(std::vector<Level>& levels, std::vector<PassedOver>& passedOver) {
+  io::CBlock& read = *levels.back().read;
+  const io::CBlock& written = *levels.back().written;
+  std::map<AString, std::size_t> met;  // the blocks of each name met so far
+  for (std::size_t i = 0; i < read.Size();) {
+    io::CBlock_item* item = read.Item(i);
+    if (!item->IsBlock()) {
+      ++i;
+      continue;
+    }
+    const AString name = item->GetName();
+    const std::size_t nth = met[name]++;
+    const std::size_t kept = CountBlocksOf(written, name);
+    if (nth < kept) {
+      levels.push_back({.read = item->AsBlock(),
+                        .written = written.Item(NthBlockOf(written, name, nth))->AsBlock()});
+      TakeBackPassedOver(levels, passedOver);
+      levels.pop_back();
+      ++i;
+      continue;
+    }
+    --met[name];
+    // Opened where a block the settings keep here should open, with that block first in it:
+    // the lines that opened the two were swapped, and each takes the other's name back.
+    if (io::CBlock* inner = FirstBlockIn(*item->AsBlock()); kept == 0 && inner != nullptr) {
+      const AString innerName = inner->GetName();
+      const std::size_t w = NthBlockOf(written, innerName, 0);
+      if (w < written.Size() && CountBlocksOf(read, innerName) == 0 &&
+          CountBlocksOf(*written.Item(w)->AsBlock(), name) != 0) {
+        inner->SetName(name);
+        item->SetName(innerName);
+        passedOver.push_back({.name = innerName, .stoodIn = name, .moved = true});
+        continue;
+      }
+    }
+    io::CBlock* home = nullptr;
+    if (kept == 0)
+      for (std::size_t up = levels.size() - 1; up-- > 0 && home == nullptr;)
+        if (CountBlocksOf(*levels[up].written, name) != 0 &&
+            CountBlocksOf(*levels[up].read, name) == 0)
+          home = levels[up].read;
+    const bool withRest = home != nullptr && item->AsBlock()->IsEmpty() && i + 1 < read.Size();
+    io::CBlock::Items taken = read.TakeFrom(i);
+    for (std::size_t k = 1; k < taken.size(); ++k) {
+      if (withRest)
+        taken.front()->AsBlock()->Add(std::move(taken[k]));
+      else
+        read.Add(std::move(taken[k]));
+    }
+    passedOver.push_back({.name = name, .stoodIn = read.GetName(), .moved = home != nullptr});
+    if (home != nullptr) home->Add(std::move(taken.front()));
+  }
+}
+
+// The settings block of `itemBlock` (its first block) put right against `written`, what the
+// settings read from it wrote back.
+void TakeBackPassedOver(io::CBlock& itemBlock, const io::CBlock& written,
+                        std::vector<PassedOver>& passedOver) {
+  std::vector<Level> levels = {{.read = &itemBlock, .written = &written}};
+  io::CBlock* settings = nullptr;
+  for (std::size_t i = 0; i < itemBlock.Size() && settings == nullptr; ++i)
+    if (itemBlock.Item(i)->IsBlock()) settings = itemBlock.Item(i)->AsBlock();
+  const std::size_t at = settings ? NthBlockOf(written, settings->GetName(), 0) : written.Size();
+  if (at == written.Size()) return;
+  levels.push_back({.read = settings, .written = written.Item(at)->AsBlock()});
+  TakeBackPassedOver(levels, passedOver);
+}
+
+// Whether the settings write a block of the name among their own items.
+bool WritesBlock(IPlotAttribute& settings, const AString& name) {
+  io::CBlock written;
+  settings.DoDataExchange(written, false);
+  const io::CBlock_item* own = written.Item(0);
+  return own != nullptr && own->IsBlock() && CountBlocksOf(*own->AsBlock(), name) != 0;
+}
+
+// An entry's settings opened under the name of the block they hold first, and that block under
+// theirs (the lines that opened the two swapped): the entry with each name taken back, said;
+// nothing when the entry reads as it stands.
+std::optional<io::CBlock> TakeBackSwappedClass(const io::CBlock& itemBlock) {
+  std::size_t at = 0;
+  while (at < itemBlock.Size() && !itemBlock.Item(at)->IsBlock()) ++at;
+  if (at == itemBlock.Size()) return std::nullopt;
+  const io::CBlock& outer = *itemBlock.Item(at)->AsBlock();
+  const io::CBlock_item* first = outer.Item(0);
+  if (first == nullptr || !first->IsBlock()) return std::nullopt;
+  const std::unique_ptr<IPlotAttribute> inner(CreateSavedAttribute(first->GetName()));
+  if (inner == nullptr || !WritesBlock(*inner, outer.GetName())) return std::nullopt;
+  if (const std::unique_ptr<IPlotAttribute> asRead(CreateSavedAttribute(outer.GetName()));
+      asRead != nullptr && WritesBlock(*asRead, first->GetName()))
+    return std::nullopt;
+  io::CBlock putRight(itemBlock);
+  io::CBlock& settings = *putRight.Item(at)->AsBlock();
+  settings.Item(0)->SetName(outer.GetName());
+  settings.SetName(first->GetName());
+  PostSavedValueRepaired(first->GetName(), io::CBlock_value(outer.GetName()), AString(L"moved"));
+  return putRight;
+}
+
 }  // namespace
 
 VelmarTypeInfo GetSavedAttribType(const IPlotAttribute& attribute) {
@@ -313,6 +457,8 @@ IPlotAttribute* CreateSavedAttribute(const AString& savedName) {
 }
 
 IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CReadError& record) {
+  if (std::optional<io::CBlock> putRight = TakeBackSwappedClass(itemBlock))
+    return ReadSavedAttribute(*putRight, record);
   std::vector<const io::CBlock*> subBlocks;
   io::GetSubBlocks_G(itemBlock, subBlocks);
   std::unique_ptr<IPlotAttribute> attribute(
@@ -325,8 +471,32 @@ IPlotAttribute* ReadSavedAttribute(const io::CBlock& itemBlock, io::CReadError& 
     record += io::kReadUnknown;
     return nullptr;
   }
-  // Judged by this attribute's own result, so one failed item never drops the next ones.
-  io::ReadError result = attribute->Read(itemBlock);
+  // Judged by this attribute's own result, so one failed item never drops the next ones. What
+  // the read says is held until the settings are known to read whole: a block the read passed
+  // over is put back where the settings keep it (or dropped), and the settings read again from
+  // the block put right, which says what it finds once.
+  std::optional<io::CBlock> putRight;
+  std::vector<PassedOver> passedOver;
+  {
+    PlotUtils::HeldMessages held;
+    io::ReadError result = attribute->Read(itemBlock);
+    if (result != io::kReadFailed) {
+      io::CBlock written(itemBlock.GetName());
+      attribute->DoDataExchange(written, false);
+      putRight.emplace(itemBlock);
+      TakeBackPassedOver(*putRight, written, passedOver);
+    }
+    if (passedOver.empty()) {
+      held.Post();
+      record += result;
+      return result == io::kReadFailed ? nullptr : attribute.release();
+    }
+  }
+  for (const PassedOver& each : passedOver)
+    PostSavedValueRepaired(each.name, io::CBlock_value(each.stoodIn),
+                           AString(each.moved ? L"moved" : L"dropped"));
+  attribute.reset(CreateSavedAttribute(subBlocks.front()->GetName()));
+  io::ReadError result = attribute->Read(*putRight);
   record += result;
   if (result == io::kReadFailed) return nullptr;
   return attribute.release();

@@ -19,12 +19,34 @@ namespace {
 constexpr int kPlotCatalogue = 15;
 constexpr int kPlotMessageKind = 6;
 
+// The innermost hold of this thread's messages, or null.
+thread_local PlotUtils::HeldMessages* t_held = nullptr;
+
 }  // namespace
+
+PlotUtils::HeldMessages::HeldMessages() : m_outer(t_held) { t_held = this; }
+
+PlotUtils::HeldMessages::~HeldMessages() { t_held = m_outer; }
+
+void PlotUtils::HeldMessages::Post() {
+  std::vector<Held> held;
+  held.swap(m_held);
+  HeldMessages* const self = t_held;
+  t_held = m_outer;
+  for (const Held& each : held)
+    PostMessage(each.severity, each.id, each.third, each.args, each.owner);
+  t_held = self;
+}
 
 void PlotUtils::PostMessage(int severity, int id, int third, const std::vector<AString>& args,
                             const IPlotOwner* owner) {
   // The texts belong to the host, but a message always names what it is about.
   KX_ASSERT(!args.empty() && "A message names what it is about");
+  if (t_held != nullptr) {
+    t_held->m_held.push_back(
+        {.severity = severity, .id = id, .third = third, .args = args, .owner = owner});
+    return;
+  }
   IMessageManager* manager = GetGlobalIMessageManager();
   if (manager == nullptr) return;
   const AString& none = MessageManagerStrings::kNullStr;

@@ -17,6 +17,31 @@ namespace PlotUtils {
 PLOT_API void PostMessage(int severity, int id, int third, const std::vector<AString>& args,
                           const IPlotOwner* owner);
 
+// While one lives, the messages posted on this thread are held, not posted: the caller posts
+// them (Post) once it knows they stand, or they go with it. A read that may be taken again from
+// a block put right says what it found only once, from the read that stands.
+class PLOT_API HeldMessages {
+ public:
+  HeldMessages();
+  ~HeldMessages();
+  HeldMessages(const HeldMessages&) = delete;
+  HeldMessages& operator=(const HeldMessages&) = delete;
+  // Posts what was held, in order, to whatever holds or posts messages outside this one.
+  void Post();
+
+ private:
+  struct Held {
+    int severity;
+    int id;
+    int third;
+    std::vector<AString> args;
+    const IPlotOwner* owner;
+  };
+  friend void PostMessage(int, int, int, const std::vector<AString>&, const IPlotOwner*);
+  std::vector<Held> m_held;
+  HeldMessages* m_outer;
+};
+
 // The text a message quotes a number by: the shortest that reads back as the value, so that
 // what was typed or read is quoted whole ("2147483648", "0.15", "0.0001", "1e-320", "nan",
 // "-inf"), never rounded into another number; a value one step from a shorter decimal, as a

@@ -601,6 +601,9 @@ bool PlotDisplayDataManager::DoesSupportDeltaMarkers(long kind) {
 AString PlotDisplayDataManager::GetItemName() const { return L"PlotDisplayDataManager"; }
 
 io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, bool reading) {
+  // The plot's whole block: what a damaged file carried away from its place goes back before
+  // anything here looks for it, its own block among them.
+  if (reading) TakeBackMovedBlocks(parent);
   return DoDataExchange(parent, 1, reading);
 }
 
@@ -729,6 +732,10 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
           [&candidates](const IPlotAttribute& attribute, long owner,
                         const std::function<bool(long)>& holdsClass) {
             return candidates.Misplaced(attribute, owner, holdsClass);
+          },
+          [&candidates](const IPlotAttribute& attribute, long owner,
+                        const std::function<bool(long)>& holdsClass) {
+            return candidates.Misplaced(attribute, owner, holdsClass, true);
           });
       RepairNextID(savedNextID);
       RepairAsideDrawingIDs();

@@ -4,6 +4,7 @@
 // opens the next, which then opens inside the first. Each is read by name where it belongs, so
 // one carried away would be passed over and its items lost without a word; it is taken back
 // before the plot is read.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "datamodel/SavedNumberExchange.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/CBlock_func.h"
+#include "kxcore/io/CBlock_named_value.h"
 #include "kxcore/io/CBlock_value.h"
 #include "plot/PlotDisplayDataManager.h"
 
@@ -112,6 +114,50 @@ void SplitSwappedLists(io::CBlock& block) {
   }
 }
 
+// A source's block opened where its list item should, with the list item first in it holding
+// the source's values: the lines that opened the two were swapped. Each takes its name back.
+void TakeBackSwappedSourceItems(io::CBlock& plot) {
+  io::CBlock* manager = ItemBlock(plot, AString(L"PlotDisplayDataManager"));
+  io::CBlock* list = manager ? ItemBlock(*manager, AString(L"SourceList")) : nullptr;
+  if (list == nullptr) return;
+  const AString listItem(L"ListItem");
+  for (std::size_t i = 0; i < list->Size(); ++i) {
+    io::CBlock_item* outer = list->Item(i);
+    if (!outer->IsBlock() || outer->GetName() == listItem) continue;
+    io::CBlock_item* inner = outer->AsBlock()->Item(0);
+    if (inner == nullptr || !inner->IsBlock() || inner->GetName() != listItem) continue;
+    const io::CBlock& held = *inner->AsBlock();
+    if (std::any_of(held.begin(), held.end(), [](const auto& item) { return item->IsBlock(); }))
+      continue;
+    const AString source = outer->GetName();
+    inner->SetName(source);
+    outer->SetName(listItem);
+    PostSavedValueRepaired(listItem, io::CBlock_value(source), AString(L"moved"));
+  }
+  // A list item holds its source's block alone: a value beside it (the line that closed the
+  // source's block swapped with the value's) is the source's, when the source lacks it.
+  for (std::size_t i = 0; i < list->Size(); ++i) {
+    io::CBlock* item = list->Item(i)->AsBlock();
+    if (item == nullptr || item->GetName() != listItem) continue;
+    std::vector<io::CBlock*> blocks;
+    for (std::size_t k = 0; k < item->Size(); ++k)
+      if (item->Item(k)->IsBlock()) blocks.push_back(item->Item(k)->AsBlock());
+    if (blocks.size() != 1) continue;
+    io::CBlock* source = blocks.front();
+    io::CBlock::Items taken = item->TakeFrom(0);
+    for (auto& each : taken) {
+      const auto* value = dynamic_cast<const io::CBlock_named_value*>(each.get());
+      if (value == nullptr || source->FindValue(value->GetName()) != nullptr) {
+        item->Add(std::move(each));
+        continue;
+      }
+      PostSavedValueRepaired(value->GetName(), value->GetBlockValue(), AString(L"moved"));
+      source->Add(std::move(each));
+    }
+    source->ResetFound();
+  }
+}
+
 }  // namespace
 
 void PlotDisplayDataManager::TakeBackMovedBlocks(io::CBlock& plot) {
@@ -151,4 +197,5 @@ void PlotDisplayDataManager::TakeBackMovedBlocks(io::CBlock& plot) {
       at->Add(std::move(taken.front()));
     }
   }
+  TakeBackSwappedSourceItems(plot);
 }

@@ -4,6 +4,7 @@
 // links of the curves the wrapper made before the manager existed.
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "datamodel/PlotMessagePoster.h"
@@ -52,6 +53,15 @@ long PlotDocPlotWrapperV2Impl::GetWrapperID() const {
 bool PlotDocPlotWrapperV2Impl::InitPlot(CWnd* parent, int plotType, CString name,
                                         const io::CBlock* saved, const CRect* restoreDim) {
   KX_ASSERT(m_pDisplayMgr == 0);
+  // The view's and the document's blocks are read from a copy of the file's block put right
+  // first, when a damaged file carried one away from its place (a block the data manager's
+  // read already put right is read as it is).
+  std::optional<io::CBlock> putRight;
+  if (saved) {
+    io::CBlock copy(*saved);
+    PlotDisplayDataManager::TakeBackMovedBlocks(copy);
+    if (!(copy == *saved)) saved = &putRight.emplace(std::move(copy));
+  }
   if (!m_pDisplayMgr) {
     // A plot of another type than its report's plots gets neither a manager nor a view.
     if (FindPlotKind(plotType) != nullptr && !JoinsReportOfItsType(plotType)) return false;

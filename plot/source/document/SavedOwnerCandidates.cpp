@@ -213,10 +213,11 @@ void SavedOwnerCandidates::AddMarkOfNoKind(long id) {
 }
 
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID,
-                                     const std::function<bool(long)>& holdsClass) const {
+                                     const std::function<bool(long)>& holdsClass,
+                                     bool ofDocument) const {
   const auto source = m_sources.find(ownerID);
   if (source == m_sources.end() || source->second != Kind::Header)
-    return OfAnotherItem(attribute, ownerID, holdsClass);
+    return OfAnotherItem(attribute, ownerID, holdsClass, ofDocument);
   // An id that is also a drawing's may keep what the drawing keeps.
   if (std::any_of(m_drawings.begin(), m_drawings.end(),
                   [ownerID](const auto& drawing) { return drawing.second == ownerID; }))
@@ -234,7 +235,8 @@ bool SavedOwnerCandidates::KeptByPlotOrView(const std::type_info& type) {
 }
 
 bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long ownerID,
-                                         const std::function<bool(long)>& holdsClass) const {
+                                         const std::function<bool(long)>& holdsClass,
+                                         bool ofDocument) const {
   // A tag tells the kinds it tags by its content.
   const std::vector<Role> roles = RolesOf(attribute);
   if (roles.empty() || !holdsClass) return false;
@@ -267,8 +269,15 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
            });
   });
   if (plays) return false;
-  // Only where an item of a kind that keeps the class lacks one was its id damaged away.
   const std::vector<std::vector<long>> lists = For(attribute);
+  // Of the document's settings, an item of a kind that never keeps the class, and is no
+  // candidate for it, holds none: they came from elsewhere (another plot's file), and go to an
+  // item that lacks them or are dropped, said. A view's layouts are asked for by what its
+  // drawings show, which the kinds do not tell.
+  if (ofDocument && !played.empty())
+    return lists.empty() ||
+           std::find(lists.front().begin(), lists.front().end(), ownerID) == lists.front().end();
+  // Only where an item of a kind that keeps the class lacks one was its id damaged away.
   return !lists.empty() && std::any_of(lists.front().begin(), lists.front().end(),
                                        [&](long id) { return id != ownerID && !holdsClass(id); });
 }

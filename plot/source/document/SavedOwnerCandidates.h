@@ -85,8 +85,10 @@ class SavedOwnerCandidates {
   // (a source or drawing of another kind, or an item of no kind) when the class alone tells the
   // kinds that keep it, none of them the owner's, and an item of those kinds lacks the class
   // (holdsClass: whether an id holds one): that item is the one the settings were saved for.
+  // Among the document's settings (`ofDocument`), settings a source or drawing of a known kind
+  // never keeps, under an id no item that keeps them has, are another plot's as well.
   bool Misplaced(const IPlotAttribute& attribute, long ownerID,
-                 const std::function<bool(long)>& holdsClass) const;
+                 const std::function<bool(long)>& holdsClass, bool ofDocument = false) const;
 
  private:
   struct Role {
@@ -103,7 +105,7 @@ class SavedOwnerCandidates {
   static bool KeptAsWell(const std::type_info& type, Role role);
   // Misplaced for an owner other than the header.
   bool OfAnotherItem(const IPlotAttribute& attribute, long ownerID,
-                     const std::function<bool(long)>& holdsClass) const;
+                     const std::function<bool(long)>& holdsClass, bool ofDocument) const;
 
   std::map<long, Kind> m_sources;
   std::set<long> m_bandSources;

@@ -15,6 +15,7 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotFunctionCatalogue.h"
 #include "plot/IPlotOwner.h"
+#include "plot/PlotAttributeImpl.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
@@ -75,6 +76,12 @@ io::ReadError TraceCharacteristicsParameters::DoDataExchange(io::CBlock& parent,
   if (reading) {
     parent >> block;
     KX_ASSERT_TEXT(parent.Found(), "block.Found()");  // the keys are then read from the empty block
+    // A name or function saved beside the block (a line swapped with the one that opens it) is
+    // taken back into it.
+    io::CBlock written;
+    DoDataExchange(written, false, nullptr);
+    if (const io::CBlock_item* own = written.Item(0); own != nullptr && own->IsBlock())
+      TakeBackValuesBeside(parent, *own->AsBlock(), *block);
   }
   io::CReadError result;
   result += DoDataExchangeSaved(*block, reading, L"Name", m_name);
