@@ -1190,8 +1190,8 @@ TEST(DamagedOwnerIDTest, ASettingOfNoOwnerItMayHaveIsSaidAndGoesBackOrIsLaidOutA
 // characteristic given a curve's, a marker's, a note's or an x-marker's id takes back the id its
 // drawings wait under, and the plot saves back as the undamaged one does: the curve keeps its
 // trace, the other item stays. A marker whose curve id names a characteristic, another marker,
-// a note or an x-marker stands on no curve and is dropped, said with its curve id; the other
-// markers, the delta marker and the note stay.
+// a note, an x-marker or a drawing stands on no curve and is dropped, said with its curve id;
+// the other markers, the delta marker and the note stay.
 TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   // rect.blk: curves 22 and 24, markers 26 (line 76, its curve id at 79), 30 and 31, the delta
   // marker 32, the note 38, the x-marker 40 and the characteristic 42 (its id at line 672).
@@ -1218,6 +1218,24 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
                                  {.line = 692, .damage = "7", .said = "[DataSourceID, 7, 8]"},
                                  {.line = 129, .damage = "27", .said = "[DataSourceID, 27, 34]"},
                                  {.line = 882, .damage = "27", .said = "[DataSourceID, 27, 28]"}});
+  // A settings block's owner id set to the id of an item that keeps none of its class: a view,
+  // which keeps its own layout alone (pmf.blk, the eye X axis's look, line 172, to the view 20),
+  // or a range mask's drawing (eye.blk, the eye Y1 axis's half tag, line 668, to the drawing 26).
+  // The settings go back to the axis that lacks them.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13], {{.line = 172, .damage = "20", .said = "[DataSourceID, 20, 7]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4], {{.line = 668, .damage = "26", .said = "[DataSourceID, 26, 9]"}});
+  // An x-marker's tag place, laid out anew once drawn, under another source's drawing id
+  // (bode.blk, line 1020, the x-marker's drawing 51 set to the phase X axis's drawing 27): no
+  // x-marker's drawing keeps it there, and it is dropped with the message.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[8], {{.line = 1020, .damage = "27", .said = "[DataSourceID, 27, -]"}});
+  // stacked.blk: a row's axis drawing id (the Y2 axis 28's drawing 62, line 2024) set to the
+  // sub-view id of the X axis row (7), whose curve group's layout no drawing keeps: the sub-view
+  // keeps its id, and the drawing takes back the id its place waits under.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 2024, .damage = "7", .said = "[TransSrcDwg, 7, 62]"}});
   // rect.blk: a curve's axis choice (line 145) and an axis's look (line 348) set to the drawing
   // id of the x-marker crossing (19), the grid's switches (line 133) to the characteristic's
   // drawing's (43): such drawings keep no class only sources keep. A place (line 498) set to the
@@ -1337,7 +1355,9 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   ASSERT_EQ(curveID->name, "CurveID");
   std::vector<support::DamageCase> cases = {
       {.what = "undamaged", .name = "", .list = "", .text = seed}};
-  const char* const others[] = {"42", "30", "32", "38", "40"};
+  // The characteristic's, the markers', the delta marker's, the note's and the x-marker's ids,
+  // and the drawings' of the marker's curve and of the marker itself.
+  const char* const others[] = {"42", "30", "32", "38", "40", "23", "27"};
   for (const char* id : others)
     cases.push_back({.what = id,
                      .name = "CurveID",

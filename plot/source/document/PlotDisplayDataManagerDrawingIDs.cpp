@@ -369,6 +369,38 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
   }
 }
 
+bool PlotDisplayDataManager::SetAsideDrawingOfSubViewID(long id) {
+  // A drawing keeps no class only a sub-view keeps (a group of curves' layout): where one waits
+  // under the id, the drawing id is the damaged one, and the drawing takes back the id its own
+  // settings wait under once the next id is final.
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  m_pAttrManager->GetViewOwners(owners);
+  const auto held = owners.find(id);
+  if (held == owners.end() ||
+      std::none_of(held->second.begin(), held->second.end(), [](const VelmarTypeInfo& type) {
+        return SavedOwnerCandidates::KeptBySubViewsAlone(type);
+      }))
+    return false;
+  bool setAside = false;
+  for (auto& [plotType, keys] : m_transformationSrcDwgIDMap)
+    for (auto& [key, drawings] : keys)
+      for (auto entry = drawings.begin(); entry != drawings.end();) {
+        if (entry->second != id) {
+          ++entry;
+          continue;
+        }
+        m_asideDrawingEntries.push_back({.plotType = plotType,
+                                         .transformationKey = key,
+                                         .sourceID = entry->first,
+                                         .drawingID = id::invalidID,
+                                         .saved = io::CBlock_value(id)});
+        entry = drawings.erase(entry);
+        setAside = true;
+      }
+  return setAside;
+}
+
 void PlotDisplayDataManager::RepairAsideDrawingIDs() {
   std::vector<AsideDrawingEntry*> damaged;
   for (AsideDrawingEntry& aside : m_asideDrawingEntries)

@@ -116,11 +116,19 @@ bool PlotDisplayDataManager::IsUnclaimedViewID(long id) const {
   return InIDRange(id) && id < m_pIDServer->PeekNextID() && !GetIDsClaimedByObjects().contains(id);
 }
 
-bool PlotDisplayDataManager::MayBeDrawingID(long id) const {
-  const std::vector<std::pair<long, long>> drawings = GetDrawingEntries();
-  if (std::any_of(drawings.begin(), drawings.end(),
-                  [id](const auto& entry) { return entry.second == id; }))
-    return true;
+bool PlotDisplayDataManager::MayBeXMarkerDrawingID(long id) const {
+  IXMarkerMgr::XMarkerList xMarkers;
+  m_xMarkerMgr->GetAllXMarkers(xMarkers);
+  std::set<long> xMarkerIDs = {id::invalidID};
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers) xMarkerIDs.insert(xMarker->GetID());
+  bool drawn = false;
+  for (const auto& [sourceID, drawingID] : GetDrawingEntries()) {
+    if (drawingID != id) continue;
+    if (xMarkerIDs.contains(sourceID)) return true;
+    drawn = true;
+  }
+  // Another source's drawing keeps no x-marker's tag place.
+  if (drawn) return false;
   return IsUnclaimedViewID(id) && !m_pAttrManager->GetViewIDs().contains(id);
 }
 
@@ -240,6 +248,8 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
     Kind kind = Kind::Axis;
     if (!SavedOwnerCandidates::KindOfStockName(name, kind)) candidates.AddItemOfNoKind(stockID);
   }
+  // A view keeps its own layout alone, none of the classes that tell a kind.
+  for (long id : m_pAttrManager->GetViewIDs()) candidates.AddItemOfNoKind(id);
   // A stacked plot's rows, the keys of their sub-views, keep none either.
   for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
     for (const auto& [key, subViewID] : subViews)
@@ -256,8 +266,13 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
 void PlotDisplayDataManager::DropMarkersOnNoCurve() {
   // A marker waits for its curve while the curve is out of the plot (its id then names nothing
   // read); an id of another item read (a characteristic, a listed source, a stock source, the
-  // header or a sub-view) is no curve's, and the marker has nothing to stand on.
+  // header, a sub-view, a view or a drawing) is no curve's, and the marker has nothing to stand
+  // on.
   std::set<long> notCurves;
+  for (const auto& [sourceID, drawingID] : GetDrawingEntries()) notCurves.insert(drawingID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  notCurves.insert(views.begin(), views.end());
+  for (const long curve : GetIDsOfCurvesAndCharacteristics()) notCurves.erase(curve);
   std::vector<long> traceCharIDs;
   m_traceCharsMgr->GetAllIDs(traceCharIDs);
   notCurves.insert(traceCharIDs.begin(), traceCharIDs.end());

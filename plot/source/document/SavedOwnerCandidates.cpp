@@ -126,6 +126,14 @@ bool SavedOwnerCandidates::DrawnByKind(const VelmarTypeInfo& type, Kind kind) {
   return PlaysRole(type, {.kind = kind, .drawing = true});
 }
 
+bool SavedOwnerCandidates::KeptBySubViewsAlone(const VelmarTypeInfo& type) {
+  if (type.Get() == nullptr) return false;
+  const std::vector<Role> roles = RolesOfClass(*type.Get());
+  return !roles.empty() && std::all_of(roles.begin(), roles.end(), [](const Role& role) {
+    return !role.drawing && role.kind == Kind::SubView;
+  });
+}
+
 bool SavedOwnerCandidates::TellsAKind(const VelmarTypeInfo& type) {
   return type.Get() != nullptr && !RolesOfClass(*type.Get()).empty();
 }
@@ -253,10 +261,11 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
       played.push_back({.kind = source->second, .drawing = true});
       continue;
     }
-    // A drawing of a source of no kind written here may keep what such a drawing keeps, but
-    // never a class only sources keep (a curve's look under the x-marker crossing's drawing);
-    // a marker's, x-marker's or characteristic's drawing keeps none.
-    if (keptByADrawing && !m_marks.contains(sourceID)) return false;
+    // A drawing of a source not written here may keep what such a drawing keeps, but never a
+    // class only sources keep (a curve's look under the x-marker crossing's drawing); the
+    // drawing of a marker, an x-marker, a characteristic or a stock source of no kind (a range
+    // mask, a scroller) keeps none.
+    if (keptByADrawing && !m_ofNoKind.contains(sourceID)) return false;
     ofNoKind = true;
   }
   if (played.empty() && !ofNoKind) return false;

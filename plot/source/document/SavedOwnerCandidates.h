@@ -61,6 +61,9 @@ class SavedOwnerCandidates {
   // Whether drawings of sources of the kind keep attributes of the class (a marker legend's or a
   // data table's place, which the source itself does not keep).
   static bool DrawnByKind(const VelmarTypeInfo& type, Kind kind);
+  // Whether only sub-views keep attributes of the class (a group of curves' layout): no source
+  // or drawing does.
+  static bool KeptBySubViewsAlone(const VelmarTypeInfo& type);
   // Whether the class alone tells a kind of source or drawing that keeps it (a role tag does not).
   static bool TellsAKind(const VelmarTypeInfo& type);
 
