@@ -1226,6 +1226,25 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
       support::kSavedKinds[13], {{.line = 172, .damage = "20", .said = "[DataSourceID, 20, 7]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[4], {{.line = 668, .damage = "26", .said = "[DataSourceID, 26, 9]"}});
+  // A delta marker and its drawing keep no settings either (polar.blk, the circle axis's look,
+  // line 203, set to the delta marker 19; rect.blk, an axis drawing's place, line 550, to the
+  // delta marker's drawing 35): the settings go back to the item that lacks them.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 203, .damage = "19", .said = "[DataSourceID, 19, 5]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 550, .damage = "35", .said = "[DataSourceID, 35, 17]"}});
+  // contour.blk: the header's contour settings (line 346) set to the X axis's id 3: an axis
+  // keeps none, and they go back to the header.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[6], {{.line = 346, .damage = "3", .said = "[DataSourceID, 3, 1]"}});
+  // What the plot or its view keeps under its own id set to another item's id: the polar
+  // chart's grid switches (polar.blk, line 192, the plot's -1 set to the characteristic's 27)
+  // and the eye's layout (pmf.blk, line 549, the view's 20 set to the composite's 15) go back to
+  // the plot and the view.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 192, .damage = "27", .said = "[DataSourceID, 27, -1]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13], {{.line = 549, .damage = "15", .said = "[DataSourceID, 15, 20]"}});
   // An x-marker's tag place, laid out anew once drawn, under another source's drawing id
   // (bode.blk, line 1020, the x-marker's drawing 51 set to the phase X axis's drawing 27): no
   // x-marker's drawing keeps it there, and it is dropped with the message.

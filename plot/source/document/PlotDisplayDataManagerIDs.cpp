@@ -233,23 +233,23 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
   for (const IPlotDataSource* source : m_sourceList) {
     if (dynamic_cast<const INoteDataSource*>(source))
       candidates.AddSource(source->GetID(), Kind::Note);
-    else if (dynamic_cast<const IMarkerDataSource*>(source) &&
-             !dynamic_cast<const IDeltaMarkerDataSource*>(source))
-      candidates.AddMarkOfNoKind(source->GetID());
+    else if (dynamic_cast<const IMarkerDataSource*>(source) ||
+             dynamic_cast<const IDeltaMarkerDataSource*>(source))
+      candidates.AddItemOfNoKind(source->GetID());
   }
   IXMarkerMgr::XMarkerList xMarkers;
   m_xMarkerMgr->GetAllXMarkers(xMarkers);
   for (const CartesianXMarkerDataSource* xMarker : xMarkers)
-    candidates.AddMarkOfNoKind(xMarker->GetID());
+    candidates.AddItemOfNoKind(xMarker->GetID());
   std::vector<long> traceCharIDs;
   m_traceCharsMgr->GetAllIDs(traceCharIDs);
-  for (long id : traceCharIDs) candidates.AddMarkOfNoKind(id);
+  for (long id : traceCharIDs) candidates.AddItemOfNoKind(id);
   for (const auto& [name, stockID] : m_stockNameIDMap) {
     Kind kind = Kind::Axis;
     if (!SavedOwnerCandidates::KindOfStockName(name, kind)) candidates.AddItemOfNoKind(stockID);
   }
   // A view keeps its own layout alone, none of the classes that tell a kind.
-  for (long id : m_pAttrManager->GetViewIDs()) candidates.AddItemOfNoKind(id);
+  for (long id : m_pAttrManager->GetViewIDs()) candidates.AddView(id);
   // A stacked plot's rows, the keys of their sub-views, keep none either.
   for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
     for (const auto& [key, subViewID] : subViews)

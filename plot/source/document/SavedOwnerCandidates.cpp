@@ -215,14 +215,22 @@ std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& a
 
 void SavedOwnerCandidates::AddItemOfNoKind(long id) { m_ofNoKind.insert(id); }
 
-void SavedOwnerCandidates::AddMarkOfNoKind(long id) {
+void SavedOwnerCandidates::AddView(long id) {
   m_ofNoKind.insert(id);
-  m_marks.insert(id);
+  m_views.insert(id);
 }
+
 
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID,
                                      const std::function<bool(long)>& holdsClass) const {
   const auto source = m_sources.find(ownerID);
+  // What the plot or its view keeps under its own id is no other item's: under the id of a
+  // source, a drawing, a sub-view or an item of no kind, it waits for the plot or the view to ask.
+  const bool drawing = std::any_of(m_drawings.begin(), m_drawings.end(),
+                                   [ownerID](const auto& each) { return each.second == ownerID; });
+  if (KeptByPlotOrView(typeid(attribute)) && !m_views.contains(ownerID) &&
+      (source != m_sources.end() || m_ofNoKind.contains(ownerID) || drawing))
+    return true;
   if (source == m_sources.end() || source->second != Kind::Header)
     return OfAnotherItem(attribute, ownerID, holdsClass);
   // An id that is also a drawing's may keep what the drawing keeps.
@@ -282,8 +290,10 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
                                        [&](long id) { return id != ownerID && !holdsClass(id); });
 }
 
-bool SavedOwnerCandidates::KeptAsWell(const std::type_info& type, Role) {
+bool SavedOwnerCandidates::KeptAsWell(const std::type_info& type, Role role) {
   // Contour settings are kept by the header, by a contour plot's sub-view and by a Smith chart's
-  // grid once its contour graph is deleted; a stray of the class is the header's.
-  return type == typeid(CContourAttribute);
+  // grid once its contour graph is deleted; a stray of the class is the header's. An axis, a
+  // legend or any drawing keeps none.
+  return type == typeid(CContourAttribute) && !role.drawing &&
+         (role.kind == Kind::SubView || role.kind == Kind::PolarGrid);
 }
