@@ -125,11 +125,16 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     bool sourceStands = false;
     bool drawingStands = false;
   };
+  // A view's id, read with its settings before the drawings, is the view's: a source or drawing
+  // id that is one was damaged. The drawing takes back the id its settings wait under; the
+  // entry of a damaged source id waits for the source that asks for it.
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
   std::vector<Judged> judged(read.size());
   for (std::size_t i = 0; i < read.size(); ++i) {
     Judged& j = judged[i];
-    j.sourceStands = sound(read[i].source, j.source);
-    j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing);
+    j.sourceStands = sound(read[i].source, j.source) && !views.contains(j.source);
+    j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing) &&
+                      !views.contains(j.drawing);
   }
   // The header is drawn under one key of a plot type: of two entries naming it under two keys,
   // either source id may be the damaged one, and both wait for the sources asking under their

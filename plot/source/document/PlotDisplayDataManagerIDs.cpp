@@ -353,6 +353,45 @@ void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& r
   std::set<long> others = GetIDsOfCurvesAndCharacteristics();
   for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
   if (m_pHeaderDs) others.insert(m_pHeaderDs->GetID());
+  // A stock id that is also a listed source's, with none of its kind's settings under it while
+  // such settings wait under an id nothing claims, is the damaged one: the stock ids' judge finds
+  // it again by them, and the listed source keeps its id.
+  std::set<long> listedIDs;
+  for (const SavedSourceID& entry : read)
+    if (entry.isID) listedIDs.insert(entry.source->GetID());
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  m_pAttrManager->GetViewOwners(owners);
+  // The ids items hold; a drawing's source id may be the stock id that was damaged.
+  std::set<long> claimed = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
+  if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
+  claimed.insert(m_xAxisStackID);
+  for (const auto& [sourceID, drawingID] : GetDrawingEntries()) claimed.insert(drawingID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  claimed.insert(views.begin(), views.end());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  const std::set<long> notStock = GetIDsOfCurvesAndCharacteristics();
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    if (!listedIDs.contains(stockID) || notStock.contains(stockID) ||
+        (m_pHeaderDs && stockID == m_pHeaderDs->GetID()) ||
+        !SavedOwnerCandidates::KindOfStockName(name, kind))
+      continue;
+    auto keepsKindSettings = [&](const std::set<VelmarTypeInfo>& types) {
+      return std::any_of(types.begin(), types.end(), [kind](const VelmarTypeInfo& type) {
+        return SavedOwnerCandidates::KeptByKind(type, kind);
+      });
+    };
+    const auto held = owners.find(stockID);
+    if (held != owners.end() && keepsKindSettings(held->second)) continue;
+    if (std::any_of(owners.begin(), owners.end(), [&](const auto& owner) {
+          return InIDRange(owner.first) && !claimed.contains(owner.first) &&
+                 keepsKindSettings(owner.second);
+        }))
+      others.erase(stockID);
+  }
   // The sources the drawing maps hold drawings of.
   std::set<long> drawn;
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) drawn.insert(srcID);
