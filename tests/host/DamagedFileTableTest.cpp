@@ -1233,13 +1233,14 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
       support::kSavedKinds[1], {{.line = 203, .damage = "19", .said = "[DataSourceID, 19, 5]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[0], {{.line = 550, .damage = "35", .said = "[DataSourceID, 35, 17]"}});
-  // rect.blk: the note's drawing id 39 (line 720) or the header's source id 1 in its list (line
-  // 728) set to the view's id 21, which the view's settings and cameras were read under: the
-  // view keeps its id, the drawing takes back the id its place waits under, and the header takes
-  // back its entry.
+  // A drawing list's id set to the view's, which the view's settings and cameras were read
+  // under (rect.blk: the note's drawing 39, line 720, to the view 21; polar.blk: the header's
+  // source id 1 in its list, line 665, to the view 10): the view keeps its id, the drawing takes
+  // back the id its place waits under, and the header takes back its entry.
   ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[0], {{.line = 720, .damage = "21", .said = "[TransSrcDwg, 21, 39]"},
-                                {.line = 728, .damage = "21", .said = "[TransSrcDwg, 21, 1]"}});
+      support::kSavedKinds[0], {{.line = 720, .damage = "21", .said = "[TransSrcDwg, 21, 39]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 665, .damage = "10", .said = "[TransSrcDwg, 10, 1]"}});
   // A stock id set to a listed source's id, with none of its kind's settings under it while
   // they wait under an id nothing claims (rect.blk: the X axis 7, line 58, to the delta marker
   // 32; the Y4 axis 11, line 62, to the x-marker 40): the stock source takes back the id of its
