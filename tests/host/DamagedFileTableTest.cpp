@@ -1241,6 +1241,17 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
       support::kSavedKinds[0], {{.line = 720, .damage = "21", .said = "[TransSrcDwg, 21, 39]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[1], {{.line = 665, .damage = "10", .said = "[TransSrcDwg, 10, 1]"}});
+  // The view's settings' id set to a drawing's (eye.blk, line 856, the view 32 to the mask's
+  // drawing 15, whose tag waits under it): the view's id is the damaged one.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4], {{.line = 856, .damage = "15", .said = "[ItemID, 15, 32]"}});
+  // A stock id set to the view's id (pmf.blk: the composite 15, line 51, to the view 20;
+  // rect.blk: the marker legend 28, line 68, to the view 21): the view keeps its id, and the
+  // stock source takes back its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13], {{.line = 51, .damage = "20", .said = "[EyeCompositePMF, 20, 15]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 68, .damage = "21", .said = "[MarkerLegend, 21, 28]"}});
   // A stock id set to a listed source's id, with none of its kind's settings under it while
   // they wait under an id nothing claims (rect.blk: the X axis 7, line 58, to the delta marker
   // 32; the Y4 axis 11, line 62, to the x-marker 40): the stock source takes back the id of its
