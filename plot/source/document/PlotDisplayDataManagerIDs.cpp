@@ -508,9 +508,11 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     return std::includes(types.begin(), types.end(), kind.begin(), kind.end());
   };
 
-  // The ids of drawings, sub-views and the X axis row are no source's.
+  // The ids of drawings, sub-views, views and the X axis row are no source's.
   std::set<long> notSources = GetAllSubViewIDs();
   notSources.insert(m_xAxisStackID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  notSources.insert(views.begin(), views.end());
   for (const auto& [srcID, dwgID] : drawings) notSources.insert(dwgID);
   // The header's id is its source's, made before anything is read.
   const AString headerName = GetPlotItemName(0);
