@@ -508,11 +508,23 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     return std::includes(types.begin(), types.end(), kind.begin(), kind.end());
   };
 
-  // The ids of drawings, sub-views, views and the X axis row are no source's.
+  // The ids of drawings, sub-views and the X axis row are no source's; nor is a view's, unless
+  // a drawing map names it a source or settings that tell a kind are kept under it (the view's
+  // own id was then the damaged one).
   std::set<long> notSources = GetAllSubViewIDs();
   notSources.insert(m_xAxisStackID);
-  const std::set<long> views = m_pAttrManager->GetViewIDs();
-  notSources.insert(views.begin(), views.end());
+  Owners allOwners;
+  m_pAttrManager->GetDocOwners(allOwners);
+  m_pAttrManager->GetViewOwners(allOwners);
+  for (long view : m_pAttrManager->GetViewIDs()) {
+    const auto held = allOwners.find(view);
+    const bool drawn = std::any_of(drawings.begin(), drawings.end(),
+                                   [view](const auto& entry) { return entry.first == view; });
+    if (!drawn &&
+        (held == allOwners.end() || std::none_of(held->second.begin(), held->second.end(),
+                                                 SavedOwnerCandidates::TellsAKind)))
+      notSources.insert(view);
+  }
   for (const auto& [srcID, dwgID] : drawings) notSources.insert(dwgID);
   // The header's id is its source's, made before anything is read.
   const AString headerName = GetPlotItemName(0);
