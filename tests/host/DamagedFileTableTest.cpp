@@ -1243,29 +1243,30 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
       support::kSavedKinds[1], {{.line = 665, .damage = "10", .said = "[TransSrcDwg, 10, 1]"}});
   // The view's settings' id set to a drawing's (eye.blk, line 856, the view 32 to the mask's
   // drawing 15, whose tag waits under it): the view's id is the damaged one.
-  ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[4], {{.line = 856, .damage = "15", .said = "[ItemID, 15, 32]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[4],
+                                       {{.line = 856, .damage = "15", .said = "[ItemID, 15, 32]"}});
   // A stock id set to the view's id (pmf.blk: the composite 15, line 51, to the view 20;
   // rect.blk: the marker legend 28, line 68, to the view 21): the view keeps its id, and the
   // stock source takes back its own.
   ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[13], {{.line = 51, .damage = "20", .said = "[EyeCompositePMF, 20, 15]"}});
+      support::kSavedKinds[13],
+      {{.line = 51, .damage = "20", .said = "[EyeCompositePMF, 20, 15]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[0], {{.line = 68, .damage = "21", .said = "[MarkerLegend, 21, 28]"}});
   // The other way round, the view's settings' id set to a stock id (rect.blk, line 494, the view
   // 21 to the Y2 axis 9, whose settings wait under it; polar.blk, line 441, the view 10 to the
   // marker legend 15, which its drawing's entry names): the view's id is the damaged one.
-  ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[0], {{.line = 494, .damage = "9", .said = "[ItemID, 9, 21]"}});
-  ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[1], {{.line = 441, .damage = "15", .said = "[ItemID, 15, 10]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
+                                       {{.line = 494, .damage = "9", .said = "[ItemID, 9, 21]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[1],
+                                       {{.line = 441, .damage = "15", .said = "[ItemID, 15, 10]"}});
   // A stock id set to a listed source's id, with none of its kind's settings under it while
   // they wait under an id nothing claims (rect.blk: the X axis 7, line 58, to the delta marker
   // 32; the Y4 axis 11, line 62, to the x-marker 40): the stock source takes back the id of its
   // settings, and the listed source keeps its own.
-  ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[0], {{.line = 58, .damage = "32", .said = "[AxisX, 32, 7]"},
-                                {.line = 62, .damage = "40", .said = "[AxisY4, 40, 11]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
+                                       {{.line = 58, .damage = "32", .said = "[AxisX, 32, 7]"},
+                                        {.line = 62, .damage = "40", .said = "[AxisY4, 40, 11]"}});
   // contour.blk: the header's contour settings (line 346) set to the X axis's id 3: an axis
   // keeps none, and they go back to the header.
   ExpectRepairedOnceAsTheUndamagedPlot(

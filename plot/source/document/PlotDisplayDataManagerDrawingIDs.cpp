@@ -143,10 +143,10 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
   std::vector<Judged> judged(read.size());
   for (std::size_t i = 0; i < read.size(); ++i) {
     Judged& j = judged[i];
-    j.sourceStands = sound(read[i].source, j.source) &&
-                     !(views.contains(j.source) && !sources.count(j.source));
-    j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing) &&
-                      !ofTheView(j.drawing);
+    j.sourceStands =
+        sound(read[i].source, j.source) && !(views.contains(j.source) && !sources.count(j.source));
+    j.drawingStands =
+        sound(read[i].drawing, j.drawing) && !sources.count(j.drawing) && !ofTheView(j.drawing);
   }
   // The header is drawn under one key of a plot type: of two entries naming it under two keys,
   // either source id may be the damaged one, and both wait for the sources asking under their

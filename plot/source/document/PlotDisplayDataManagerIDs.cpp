@@ -520,9 +520,8 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     const auto held = allOwners.find(view);
     const bool drawn = std::any_of(drawings.begin(), drawings.end(),
                                    [view](const auto& entry) { return entry.first == view; });
-    if (!drawn &&
-        (held == allOwners.end() || std::none_of(held->second.begin(), held->second.end(),
-                                                 SavedOwnerCandidates::TellsAKind)))
+    if (!drawn && (held == allOwners.end() || std::none_of(held->second.begin(), held->second.end(),
+                                                           SavedOwnerCandidates::TellsAKind)))
       notSources.insert(view);
   }
   for (const auto& [srcID, dwgID] : drawings) notSources.insert(dwgID);

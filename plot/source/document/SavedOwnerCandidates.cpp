@@ -220,7 +220,6 @@ void SavedOwnerCandidates::AddView(long id) {
   m_views.insert(id);
 }
 
-
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID,
                                      const std::function<bool(long)>& holdsClass) const {
   const auto source = m_sources.find(ownerID);
