@@ -1190,8 +1190,8 @@ TEST(DamagedOwnerIDTest, ASettingOfNoOwnerItMayHaveIsSaidAndGoesBackOrIsLaidOutA
 // characteristic given a curve's, a marker's, a note's or an x-marker's id takes back the id its
 // drawings wait under, and the plot saves back as the undamaged one does: the curve keeps its
 // trace, the other item stays. A marker whose curve id names a characteristic, another marker,
-// a note or an x-marker stands on no curve and is dropped, said with its curve id; the other
-// markers, the delta marker and the note stay.
+// a note, an x-marker or a drawing stands on no curve and is dropped, said with its curve id;
+// the other markers, the delta marker and the note stay.
 TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   // rect.blk: curves 22 and 24, markers 26 (line 76, its curve id at 79), 30 and 31, the delta
   // marker 32, the note 38, the x-marker 40 and the characteristic 42 (its id at line 672).
@@ -1218,6 +1218,77 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
                                  {.line = 692, .damage = "7", .said = "[DataSourceID, 7, 8]"},
                                  {.line = 129, .damage = "27", .said = "[DataSourceID, 27, 34]"},
                                  {.line = 882, .damage = "27", .said = "[DataSourceID, 27, 28]"}});
+  // A settings block's owner id set to the id of an item that keeps none of its class: a view,
+  // which keeps its own layout alone (pmf.blk, the eye X axis's look, line 172, to the view 20),
+  // or a range mask's drawing (eye.blk, the eye Y1 axis's half tag, line 668, to the drawing 26).
+  // The settings go back to the axis that lacks them.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13], {{.line = 172, .damage = "20", .said = "[DataSourceID, 20, 7]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4], {{.line = 668, .damage = "26", .said = "[DataSourceID, 26, 9]"}});
+  // A delta marker and its drawing keep no settings either (polar.blk, the circle axis's look,
+  // line 203, set to the delta marker 19; rect.blk, an axis drawing's place, line 550, to the
+  // delta marker's drawing 35): the settings go back to the item that lacks them.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 203, .damage = "19", .said = "[DataSourceID, 19, 5]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 550, .damage = "35", .said = "[DataSourceID, 35, 17]"}});
+  // A drawing list's id set to the view's, which the view's settings and cameras were read
+  // under (rect.blk: the note's drawing 39, line 720, to the view 21; polar.blk: the header's
+  // source id 1 in its list, line 665, to the view 10): the view keeps its id, the drawing takes
+  // back the id its place waits under, and the header takes back its entry.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 720, .damage = "21", .said = "[TransSrcDwg, 21, 39]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 665, .damage = "10", .said = "[TransSrcDwg, 10, 1]"}});
+  // The view's settings' id set to a drawing's (eye.blk, line 856, the view 32 to the mask's
+  // drawing 15, whose tag waits under it): the view's id is the damaged one.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[4],
+                                       {{.line = 856, .damage = "15", .said = "[ItemID, 15, 32]"}});
+  // A stock id set to the view's id (pmf.blk: the composite 15, line 51, to the view 20;
+  // rect.blk: the marker legend 28, line 68, to the view 21): the view keeps its id, and the
+  // stock source takes back its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13],
+      {{.line = 51, .damage = "20", .said = "[EyeCompositePMF, 20, 15]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 68, .damage = "21", .said = "[MarkerLegend, 21, 28]"}});
+  // The other way round, the view's settings' id set to a stock id (rect.blk, line 494, the view
+  // 21 to the Y2 axis 9, whose settings wait under it; polar.blk, line 441, the view 10 to the
+  // marker legend 15, which its drawing's entry names): the view's id is the damaged one.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
+                                       {{.line = 494, .damage = "9", .said = "[ItemID, 9, 21]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[1],
+                                       {{.line = 441, .damage = "15", .said = "[ItemID, 15, 10]"}});
+  // A stock id set to a listed source's id, with none of its kind's settings under it while
+  // they wait under an id nothing claims (rect.blk: the X axis 7, line 58, to the delta marker
+  // 32; the Y4 axis 11, line 62, to the x-marker 40): the stock source takes back the id of its
+  // settings, and the listed source keeps its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
+                                       {{.line = 58, .damage = "32", .said = "[AxisX, 32, 7]"},
+                                        {.line = 62, .damage = "40", .said = "[AxisY4, 40, 11]"}});
+  // contour.blk: the header's contour settings (line 346) set to the X axis's id 3: an axis
+  // keeps none, and they go back to the header.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[6], {{.line = 346, .damage = "3", .said = "[DataSourceID, 3, 1]"}});
+  // What the plot or its view keeps under its own id set to another item's id: the polar
+  // chart's grid switches (polar.blk, line 192, the plot's -1 set to the characteristic's 27)
+  // and the eye's layout (pmf.blk, line 549, the view's 20 set to the composite's 15) go back to
+  // the plot and the view.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 192, .damage = "27", .said = "[DataSourceID, 27, -1]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13], {{.line = 549, .damage = "15", .said = "[DataSourceID, 15, 20]"}});
+  // An x-marker's tag place, laid out anew once drawn, under another source's drawing id
+  // (bode.blk, line 1020, the x-marker's drawing 51 set to the phase X axis's drawing 27): no
+  // x-marker's drawing keeps it there, and it is dropped with the message.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[8], {{.line = 1020, .damage = "27", .said = "[DataSourceID, 27, -]"}});
+  // stacked.blk: a row's axis drawing id (the Y2 axis 28's drawing 62, line 2024) set to the
+  // sub-view id of the X axis row (7), whose curve group's layout no drawing keeps: the sub-view
+  // keeps its id, and the drawing takes back the id its place waits under.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 2024, .damage = "7", .said = "[TransSrcDwg, 7, 62]"}});
   // rect.blk: a curve's axis choice (line 145) and an axis's look (line 348) set to the drawing
   // id of the x-marker crossing (19), the grid's switches (line 133) to the characteristic's
   // drawing's (43): such drawings keep no class only sources keep. A place (line 498) set to the
@@ -1337,7 +1408,9 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   ASSERT_EQ(curveID->name, "CurveID");
   std::vector<support::DamageCase> cases = {
       {.what = "undamaged", .name = "", .list = "", .text = seed}};
-  const char* const others[] = {"42", "30", "32", "38", "40"};
+  // The characteristic's, the markers', the delta marker's, the note's and the x-marker's ids,
+  // and the drawings' of the marker's curve and of the marker itself.
+  const char* const others[] = {"42", "30", "32", "38", "40", "23", "27"};
   for (const char* id : others)
     cases.push_back({.what = id,
                      .name = "CurveID",

@@ -68,10 +68,11 @@ class PLOT_API IPlotDisplayDataManager {
   // Whether a read plot's view may stand under the id: one handed out before the plot's next
   // id that no source, stock source, sub-view, row or drawing of the plot has.
   virtual bool IsUnclaimedViewID(long id) const = 0;
-  // Whether a read plot's drawing may stand under the id: one the drawing maps hold, or one
-  // handed out before the plot's next id that nothing else of the plot has (a drawing whose
-  // map entry a damaged file lost).
-  virtual bool MayBeDrawingID(long id) const = 0;
+  // Whether a read plot's x-marker drawing may stand under the id: one the drawing maps hold
+  // for an x-marker (or for a source whose id a damaged file lost), or one handed out before the
+  // plot's next id that nothing else of the plot has (a drawing whose map entry a damaged file
+  // lost). Another source's drawing is none.
+  virtual bool MayBeXMarkerDrawingID(long id) const = 0;
   // The stack id of the X-axis stack of a stack-type plot, issued once and saved.
   virtual long GetXAxisStackID() = 0;
   // Before a stack-type plot makes its X-axis stack: the saved id must be none or one of `rows`

@@ -206,7 +206,7 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   void SetSavedCameraSubViewIDs(std::set<long> ids) override { m_savedCameraSubViewIDs = ids; }
 
   bool IsUnclaimedViewID(long id) const override;
-  bool MayBeDrawingID(long id) const override;
+  bool MayBeXMarkerDrawingID(long id) const override;
   long GetDrawingIDForSource(PlotType plotType, const IPlotDataSource& source,
                              long transformationKey);
 
@@ -532,6 +532,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // that names no source read, with the message: its own id was the damaged one.
   void SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read,
                                      const std::vector<SavedSourceID>* listed);
+  // A drawing id read that is a sub-view's, under which settings only a sub-view keeps wait:
+  // the drawing's entry is set aside as one of a damaged drawing id, and true. False, and
+  // nothing changes, where the settings under the id do not tell it a sub-view's.
+  bool SetAsideDrawingOfSubViewID(long id);
   // Once the next id is final, the entries set aside for a damaged drawing id take the ids that
   // settings are kept under and nothing else claims, when there are as many; else new ids.
   void RepairAsideDrawingIDs();

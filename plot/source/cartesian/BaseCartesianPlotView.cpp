@@ -65,13 +65,13 @@ BaseCartesianPlotView::~BaseCartesianPlotView() = default;
 
 void BaseCartesianPlotView::ReadViewInfo(const io::CBlock* block) {
   BasePlotView::ReadViewInfo(block);
-  // The x-markers' tag places are laid out anew once drawn. A saved one under an id no drawing
-  // may have was damaged, and is said as it goes.
+  // The x-markers' tag places are laid out anew once drawn. A saved one under an id no x-marker's
+  // drawing may have was damaged, and is said as it goes.
   const IPlotDisplayDataManager& model = GetPlotDoc().GetDataModel();
   if (PlotAttributeStore* store =
           GetPlotDoc().GetAttributeManager().FindViewAttribStore(GetViewID()))
     store->RemoveAllAttribsOfType(typeid(CartesianXMarkerLayoutAttribute),
-                                  [&model](long id) { return model.MayBeDrawingID(id); });
+                                  [&model](long id) { return model.MayBeXMarkerDrawingID(id); });
 }
 
 bool BaseCartesianPlotView::CanFitXWindow() {

@@ -125,11 +125,28 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     bool sourceStands = false;
     bool drawingStands = false;
   };
+  // A view's id, read with its settings before the drawings, is the view's: a source id that is
+  // one and no source's was damaged, and its entry waits for the source that asks for it. So
+  // was a drawing id that is one with no settings under it while settings that tell a kind wait
+  // under an id nothing claims: the drawing takes that id back. Otherwise the view's id may be
+  // the damaged one, and the drawing keeps its id.
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  const bool settingsWait = std::any_of(owners.begin(), owners.end(), [&](const auto& owner) {
+    const auto& [id, types] = owner;
+    return InIDRange(id) && !sources.count(id) && !readDrawings.count(id) && !views.contains(id) &&
+           std::any_of(types.begin(), types.end(), SavedOwnerCandidates::TellsAKind) &&
+           std::none_of(types.begin(), types.end(), SavedOwnerCandidates::KeptBySubViewsAlone);
+  });
+  auto ofTheView = [&](long drawingID) {
+    return views.contains(drawingID) && !owners.contains(drawingID) && settingsWait;
+  };
   std::vector<Judged> judged(read.size());
   for (std::size_t i = 0; i < read.size(); ++i) {
     Judged& j = judged[i];
-    j.sourceStands = sound(read[i].source, j.source);
-    j.drawingStands = sound(read[i].drawing, j.drawing) && !sources.count(j.drawing);
+    j.sourceStands =
+        sound(read[i].source, j.source) && !(views.contains(j.source) && !sources.count(j.source));
+    j.drawingStands =
+        sound(read[i].drawing, j.drawing) && !sources.count(j.drawing) && !ofTheView(j.drawing);
   }
   // The header is drawn under one key of a plot type: of two entries naming it under two keys,
   // either source id may be the damaged one, and both wait for the sources asking under their
@@ -367,6 +384,38 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
       PostSavedValueRepaired(L"TransSrcDwg", entry.source, AString(L"dropped"));
     }
   }
+}
+
+bool PlotDisplayDataManager::SetAsideDrawingOfSubViewID(long id) {
+  // A drawing keeps no class only a sub-view keeps (a group of curves' layout): where one waits
+  // under the id, the drawing id is the damaged one, and the drawing takes back the id its own
+  // settings wait under once the next id is final.
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  m_pAttrManager->GetViewOwners(owners);
+  const auto held = owners.find(id);
+  if (held == owners.end() ||
+      std::none_of(held->second.begin(), held->second.end(), [](const VelmarTypeInfo& type) {
+        return SavedOwnerCandidates::KeptBySubViewsAlone(type);
+      }))
+    return false;
+  bool setAside = false;
+  for (auto& [plotType, keys] : m_transformationSrcDwgIDMap)
+    for (auto& [key, drawings] : keys)
+      for (auto entry = drawings.begin(); entry != drawings.end();) {
+        if (entry->second != id) {
+          ++entry;
+          continue;
+        }
+        m_asideDrawingEntries.push_back({.plotType = plotType,
+                                         .transformationKey = key,
+                                         .sourceID = entry->first,
+                                         .drawingID = id::invalidID,
+                                         .saved = io::CBlock_value(id)});
+        entry = drawings.erase(entry);
+        setAside = true;
+      }
+  return setAside;
 }
 
 void PlotDisplayDataManager::RepairAsideDrawingIDs() {

@@ -116,11 +116,19 @@ bool PlotDisplayDataManager::IsUnclaimedViewID(long id) const {
   return InIDRange(id) && id < m_pIDServer->PeekNextID() && !GetIDsClaimedByObjects().contains(id);
 }
 
-bool PlotDisplayDataManager::MayBeDrawingID(long id) const {
-  const std::vector<std::pair<long, long>> drawings = GetDrawingEntries();
-  if (std::any_of(drawings.begin(), drawings.end(),
-                  [id](const auto& entry) { return entry.second == id; }))
-    return true;
+bool PlotDisplayDataManager::MayBeXMarkerDrawingID(long id) const {
+  IXMarkerMgr::XMarkerList xMarkers;
+  m_xMarkerMgr->GetAllXMarkers(xMarkers);
+  std::set<long> xMarkerIDs = {id::invalidID};
+  for (const CartesianXMarkerDataSource* xMarker : xMarkers) xMarkerIDs.insert(xMarker->GetID());
+  bool drawn = false;
+  for (const auto& [sourceID, drawingID] : GetDrawingEntries()) {
+    if (drawingID != id) continue;
+    if (xMarkerIDs.contains(sourceID)) return true;
+    drawn = true;
+  }
+  // Another source's drawing keeps no x-marker's tag place.
+  if (drawn) return false;
   return IsUnclaimedViewID(id) && !m_pAttrManager->GetViewIDs().contains(id);
 }
 
@@ -225,21 +233,23 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
   for (const IPlotDataSource* source : m_sourceList) {
     if (dynamic_cast<const INoteDataSource*>(source))
       candidates.AddSource(source->GetID(), Kind::Note);
-    else if (dynamic_cast<const IMarkerDataSource*>(source) &&
-             !dynamic_cast<const IDeltaMarkerDataSource*>(source))
-      candidates.AddMarkOfNoKind(source->GetID());
+    else if (dynamic_cast<const IMarkerDataSource*>(source) ||
+             dynamic_cast<const IDeltaMarkerDataSource*>(source))
+      candidates.AddItemOfNoKind(source->GetID());
   }
   IXMarkerMgr::XMarkerList xMarkers;
   m_xMarkerMgr->GetAllXMarkers(xMarkers);
   for (const CartesianXMarkerDataSource* xMarker : xMarkers)
-    candidates.AddMarkOfNoKind(xMarker->GetID());
+    candidates.AddItemOfNoKind(xMarker->GetID());
   std::vector<long> traceCharIDs;
   m_traceCharsMgr->GetAllIDs(traceCharIDs);
-  for (long id : traceCharIDs) candidates.AddMarkOfNoKind(id);
+  for (long id : traceCharIDs) candidates.AddItemOfNoKind(id);
   for (const auto& [name, stockID] : m_stockNameIDMap) {
     Kind kind = Kind::Axis;
     if (!SavedOwnerCandidates::KindOfStockName(name, kind)) candidates.AddItemOfNoKind(stockID);
   }
+  // A view keeps its own layout alone, none of the classes that tell a kind.
+  for (long id : m_pAttrManager->GetViewIDs()) candidates.AddView(id);
   // A stacked plot's rows, the keys of their sub-views, keep none either.
   for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
     for (const auto& [key, subViewID] : subViews)
@@ -256,8 +266,13 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
 void PlotDisplayDataManager::DropMarkersOnNoCurve() {
   // A marker waits for its curve while the curve is out of the plot (its id then names nothing
   // read); an id of another item read (a characteristic, a listed source, a stock source, the
-  // header or a sub-view) is no curve's, and the marker has nothing to stand on.
+  // header, a sub-view, a view or a drawing) is no curve's, and the marker has nothing to stand
+  // on.
   std::set<long> notCurves;
+  for (const auto& [sourceID, drawingID] : GetDrawingEntries()) notCurves.insert(drawingID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  notCurves.insert(views.begin(), views.end());
+  for (const long curve : GetIDsOfCurvesAndCharacteristics()) notCurves.erase(curve);
   std::vector<long> traceCharIDs;
   m_traceCharsMgr->GetAllIDs(traceCharIDs);
   notCurves.insert(traceCharIDs.begin(), traceCharIDs.end());
@@ -338,6 +353,45 @@ void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& r
   std::set<long> others = GetIDsOfCurvesAndCharacteristics();
   for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
   if (m_pHeaderDs) others.insert(m_pHeaderDs->GetID());
+  // A stock id that is also a listed source's, with none of its kind's settings under it while
+  // such settings wait under an id nothing claims, is the damaged one: the stock ids' judge finds
+  // it again by them, and the listed source keeps its id.
+  std::set<long> listedIDs;
+  for (const SavedSourceID& entry : read)
+    if (entry.isID) listedIDs.insert(entry.source->GetID());
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  m_pAttrManager->GetViewOwners(owners);
+  // The ids items hold; a drawing's source id may be the stock id that was damaged.
+  std::set<long> claimed = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
+  if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
+  claimed.insert(m_xAxisStackID);
+  for (const auto& [sourceID, drawingID] : GetDrawingEntries()) claimed.insert(drawingID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  claimed.insert(views.begin(), views.end());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  const std::set<long> notStock = GetIDsOfCurvesAndCharacteristics();
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    if (!listedIDs.contains(stockID) || notStock.contains(stockID) ||
+        (m_pHeaderDs && stockID == m_pHeaderDs->GetID()) ||
+        !SavedOwnerCandidates::KindOfStockName(name, kind))
+      continue;
+    auto keepsKindSettings = [&](const std::set<VelmarTypeInfo>& types) {
+      return std::any_of(types.begin(), types.end(), [kind](const VelmarTypeInfo& type) {
+        return SavedOwnerCandidates::KeptByKind(type, kind);
+      });
+    };
+    const auto held = owners.find(stockID);
+    if (held != owners.end() && keepsKindSettings(held->second)) continue;
+    if (std::any_of(owners.begin(), owners.end(), [&](const auto& owner) {
+          return InIDRange(owner.first) && !claimed.contains(owner.first) &&
+                 keepsKindSettings(owner.second);
+        }))
+      others.erase(stockID);
+  }
   // The sources the drawing maps hold drawings of.
   std::set<long> drawn;
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) drawn.insert(srcID);
@@ -454,9 +508,22 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     return std::includes(types.begin(), types.end(), kind.begin(), kind.end());
   };
 
-  // The ids of drawings, sub-views and the X axis row are no source's.
+  // The ids of drawings, sub-views and the X axis row are no source's; nor is a view's, unless
+  // a drawing map names it a source or settings that tell a kind are kept under it (the view's
+  // own id was then the damaged one).
   std::set<long> notSources = GetAllSubViewIDs();
   notSources.insert(m_xAxisStackID);
+  Owners allOwners;
+  m_pAttrManager->GetDocOwners(allOwners);
+  m_pAttrManager->GetViewOwners(allOwners);
+  for (long view : m_pAttrManager->GetViewIDs()) {
+    const auto held = allOwners.find(view);
+    const bool drawn = std::any_of(drawings.begin(), drawings.end(),
+                                   [view](const auto& entry) { return entry.first == view; });
+    if (!drawn && (held == allOwners.end() || std::none_of(held->second.begin(), held->second.end(),
+                                                           SavedOwnerCandidates::TellsAKind)))
+      notSources.insert(view);
+  }
   for (const auto& [srcID, dwgID] : drawings) notSources.insert(dwgID);
   // The header's id is its source's, made before anything is read.
   const AString headerName = GetPlotItemName(0);

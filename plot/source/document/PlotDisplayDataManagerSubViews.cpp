@@ -110,8 +110,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBl
   // row's damage, repaired to the row of no curve), so it claims no sub-view id here.
   std::set<long> others = GetIDsOfOwnersButSubViews();
   others.erase(m_xAxisStackID);
-  auto soundSubViewID = [&others](long id) {
-    return id >= id::initialID && id < kLastSavedNextID && !others.contains(id);
+  auto soundSubViewID = [&](long id) {
+    return id >= id::initialID && id < kLastSavedNextID &&
+           (!others.contains(id) || SetAsideDrawingOfSubViewID(id));
   };
   struct ReadEntry {
     int plotType;

@@ -126,6 +126,14 @@ bool SavedOwnerCandidates::DrawnByKind(const VelmarTypeInfo& type, Kind kind) {
   return PlaysRole(type, {.kind = kind, .drawing = true});
 }
 
+bool SavedOwnerCandidates::KeptBySubViewsAlone(const VelmarTypeInfo& type) {
+  if (type.Get() == nullptr) return false;
+  const std::vector<Role> roles = RolesOfClass(*type.Get());
+  return !roles.empty() && std::all_of(roles.begin(), roles.end(), [](const Role& role) {
+    return !role.drawing && role.kind == Kind::SubView;
+  });
+}
+
 bool SavedOwnerCandidates::TellsAKind(const VelmarTypeInfo& type) {
   return type.Get() != nullptr && !RolesOfClass(*type.Get()).empty();
 }
@@ -207,15 +215,22 @@ std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& a
 
 void SavedOwnerCandidates::AddItemOfNoKind(long id) { m_ofNoKind.insert(id); }
 
-void SavedOwnerCandidates::AddMarkOfNoKind(long id) {
+void SavedOwnerCandidates::AddView(long id) {
   m_ofNoKind.insert(id);
-  m_marks.insert(id);
+  m_views.insert(id);
 }
 
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID,
                                      const std::function<bool(long)>& holdsClass,
                                      bool ofDocument) const {
   const auto source = m_sources.find(ownerID);
+  // What the plot or its view keeps under its own id is no other item's: under the id of a
+  // source, a drawing, a sub-view or an item of no kind, it waits for the plot or the view to ask.
+  const bool drawing = std::any_of(m_drawings.begin(), m_drawings.end(),
+                                   [ownerID](const auto& each) { return each.second == ownerID; });
+  if (KeptByPlotOrView(typeid(attribute)) && !m_views.contains(ownerID) &&
+      (source != m_sources.end() || m_ofNoKind.contains(ownerID) || drawing))
+    return true;
   if (source == m_sources.end() || source->second != Kind::Header)
     return OfAnotherItem(attribute, ownerID, holdsClass, ofDocument);
   // An id that is also a drawing's may keep what the drawing keeps.
@@ -255,10 +270,11 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
       played.push_back({.kind = source->second, .drawing = true});
       continue;
     }
-    // A drawing of a source of no kind written here may keep what such a drawing keeps, but
-    // never a class only sources keep (a curve's look under the x-marker crossing's drawing);
-    // a marker's, x-marker's or characteristic's drawing keeps none.
-    if (keptByADrawing && !m_marks.contains(sourceID)) return false;
+    // A drawing of a source not written here may keep what such a drawing keeps, but never a
+    // class only sources keep (a curve's look under the x-marker crossing's drawing); the
+    // drawing of a marker, an x-marker, a characteristic or a stock source of no kind (a range
+    // mask, a scroller) keeps none.
+    if (keptByADrawing && !m_ofNoKind.contains(sourceID)) return false;
     ofNoKind = true;
   }
   if (played.empty() && !ofNoKind) return false;
@@ -282,8 +298,10 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
                                        [&](long id) { return id != ownerID && !holdsClass(id); });
 }
 
-bool SavedOwnerCandidates::KeptAsWell(const std::type_info& type, Role) {
+bool SavedOwnerCandidates::KeptAsWell(const std::type_info& type, Role role) {
   // Contour settings are kept by the header, by a contour plot's sub-view and by a Smith chart's
-  // grid once its contour graph is deleted; a stray of the class is the header's.
-  return type == typeid(CContourAttribute);
+  // grid once its contour graph is deleted; a stray of the class is the header's. An axis, a
+  // legend or any drawing keeps none.
+  return type == typeid(CContourAttribute) && !role.drawing &&
+         (role.kind == Kind::SubView || role.kind == Kind::PolarGrid);
 }

@@ -61,6 +61,9 @@ class SavedOwnerCandidates {
   // Whether drawings of sources of the kind keep attributes of the class (a marker legend's or a
   // data table's place, which the source itself does not keep).
   static bool DrawnByKind(const VelmarTypeInfo& type, Kind kind);
+  // Whether only sub-views keep attributes of the class (a group of curves' layout): no source
+  // or drawing does.
+  static bool KeptBySubViewsAlone(const VelmarTypeInfo& type);
   // Whether the class alone tells a kind of source or drawing that keeps it (a role tag does not).
   static bool TellsAKind(const VelmarTypeInfo& type);
 
@@ -73,15 +76,15 @@ class SavedOwnerCandidates {
   // never under a source's or a drawing's: the polar chart's grid switches, the eye's display
   // settings and its layout.
   static bool KeptByPlotOrView(const std::type_info& type);
-  // An item the file holds that keeps none of the classes written here: a marker, an x-marker,
-  // a characteristic, a stock source of no kind.
+  // An item the file holds that keeps none of the classes written here, nor do its drawings: a
+  // marker, a delta marker, an x-marker, a characteristic, a stock source of no kind.
   void AddItemOfNoKind(long id);
-  // A marker, an x-marker or a characteristic: an item of no kind whose drawings keep none of
-  // the classes written here either.
-  void AddMarkOfNoKind(long id);
+  // A view: it keeps its own layout, and no class that tells a kind.
+  void AddView(long id);
 
-  // Whether the owner id was damaged to another item's. The header's, the first id, when the
-  // class is kept by other kinds written here only, or by the plot or its view. Another item's
+  // Whether the owner id was damaged to another item's. Any item's but a view's, when the class
+  // is kept by the plot or its view only. The header's, the first id, when the class is kept by
+  // other kinds written here only. Another item's
   // (a source or drawing of another kind, or an item of no kind) when the class alone tells the
   // kinds that keep it, none of them the owner's, and an item of those kinds lacks the class
   // (holdsClass: whether an id holds one): that item is the one the settings were saved for.
@@ -110,6 +113,6 @@ class SavedOwnerCandidates {
   std::map<long, Kind> m_sources;
   std::set<long> m_bandSources;
   std::set<long> m_ofNoKind;
-  std::set<long> m_marks;
+  std::set<long> m_views;
   std::vector<std::pair<long, long>> m_drawings;  // source id, drawing id
 };
