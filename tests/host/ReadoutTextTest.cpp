@@ -1134,21 +1134,34 @@ TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
   }
 }
 
-// A complex value's parts are one quantity: where the Nyquist plot's two axes take different
-// prefixes (a real part in millivolts, an imaginary one in microvolts), the marker and delta
-// exports still write both parts, and their differences, in one unit, each reading back as its
-// value.
-TEST(ReadoutText, NyquistPartsShareOneUnitInTheExports) {
+// A complex value's parts are one quantity: where the parts span different prefixes (a real
+// part in millivolts, an imaginary one in hundreds of microvolts), the Nyquist plot's two axes
+// read in one unit, the pointer's read-out names it for both parts, and the marker and delta
+// exports write both parts, and their differences, in one unit, each reading back as its value.
+TEST(ReadoutText, NyquistPartsShareOneUnitInEveryPlace) {
   TempDir dir("readout-parts");
   std::ofstream(dir / "n.csv", std::ios::binary) << "x,r,i\n0,1.5,0.2\n1,0.3,0.1\n2,3.5,0.6\n";
   const PlothostResult r = RunReadoutScenario(
       dir,
       "create N\ninit N 23 640 480\nadd-trace N 1 1 complex Continuous unit mV csv n.csv x r i\n"
       "add-delta-marker N a \"Trace 1 : Cartesian\" 0 b \"Trace 1 : Cartesian\" 2\n"
-      "echo case n\nexport-table N Marker m.csv\nexport-table N DeltaMarker d.csv\n");
+      "echo case n\nexport-table N Marker m.csv\nexport-table N DeltaMarker d.csv\naxes N\n"
+      "coords N 320 240\nreadout N 320 240\n");
   ASSERT_EQ(r.exit, 0) << r.err << r.out;
   const auto cases = Cases(r.out);
   ASSERT_EQ(cases.count("n"), 1u) << r.out;
+  // The axes' display units ("X: shown, 'Re' unit 68 nice unit 68, linear").
+  std::map<std::string, std::string> shownIn;
+  for (const std::string& line : cases.at("n")) {
+    const std::size_t nice = line.find(" nice unit ");
+    if (nice == std::string::npos) continue;
+    const std::string axis = line.substr(2, line.find(':') - 2);
+    shownIn[axis] = line.substr(nice + 11, line.find(',', nice) - nice - 11);
+  }
+  ASSERT_EQ(shownIn.count("X"), 1u) << r.out;
+  EXPECT_EQ(shownIn["X"], shownIn["Y1"]) << "the real and the imaginary axis read in other units";
+  constexpr std::pair<int, int> kPointer[] = {{320, 240}};
+  ExpectNyquistPointerReads(cases.at("n"), Units::kVolt, kPointer);
   struct Case {
     const char* table;
     const char* row;
