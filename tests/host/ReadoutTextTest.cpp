@@ -1134,10 +1134,72 @@ TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
   }
 }
 
-// A complex value's parts are one quantity: where the parts span different prefixes (a real
-// part in millivolts, an imaginary one in hundreds of microvolts), the Nyquist plot's two axes
-// read in one unit, the pointer's read-out names it for both parts, and the marker and delta
-// exports write both parts, and their differences, in one unit, each reading back as its value.
+namespace {
+
+// The display units of a plot's axes, from `axes NAME` ("X: shown, 'Re' unit 68 nice unit 68,
+// linear"), by axis.
+std::map<std::string, std::string> AxesShownIn(const std::vector<std::string>& lines) {
+  std::map<std::string, std::string> shownIn;
+  for (const std::string& line : lines) {
+    const std::size_t nice = line.find(" nice unit ");
+    if (nice == std::string::npos) continue;
+    const std::string axis = line.substr(2, line.find(':') - 2);
+    shownIn[axis] = line.substr(nice + 11, line.find(',', nice) - nice - 11);
+  }
+  return shownIn;
+}
+
+}  // namespace
+
+// A complex value's parts are one quantity: where they span different prefixes (a real part in
+// millivolts, an imaginary one in hundreds of microvolts), the two axes that show them read in
+// one unit, and the pointer's read-out names it for both: on a Nyquist plot (real and imaginary
+// part) and on a constellation (in-phase and quadrature part, both given in mV; the quadrature
+// part's axis would read in nV).
+TEST(ReadoutText, ComplexPartsAxesReadInOneUnit) {
+  TempDir dir("readout-part-axes");
+  std::ofstream(dir / "n.csv", std::ios::binary)
+      << "x,r,i,q\n0,1.5,0.2,0.0002\n1,0.3,0.1,0.0001\n2,3.5,0.6,0.0006\n";
+  struct Case {
+    const char* name;
+    const char* plot;
+    const char* re;
+    const char* im;
+  };
+  const Case table[] = {
+      {"nyquist", "init P 23 640 480\nadd-trace P 1 1 complex Continuous unit mV csv n.csv x r i\n",
+       "Re", "Im"},
+      {"constellation",
+       "init P 6 640 480\nx-axis P I mV\nadd-trace P 1 1 real Discrete unit mV csv n.csv r q\n"
+       "sampling P 1 1 1 0 1 csv n.csv x\n",
+       "X", "Y1"}};
+  std::string scenario;
+  for (const Case& c : table)
+    scenario += std::string("create P\n") + c.plot + "echo case " + c.name +
+                "\naxes P\ncoords P 320 240\nreadout P 320 240\ndestroy P\n";
+  const PlothostResult r = RunReadoutScenario(dir, scenario);
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(cases.count(c.name), 1u) << r.out;
+    const std::vector<std::string>& lines = cases.at(c.name);
+    std::map<std::string, std::string> shownIn = AxesShownIn(lines);
+    ASSERT_EQ(shownIn.count("X"), 1u) << r.out;
+    EXPECT_EQ(shownIn["X"], shownIn["Y1"]) << "the two parts' axes read in other units";
+    const std::map<std::string, std::string> coords = Coordinates(lines, "coords P 320 240");
+    const std::map<std::string, std::string> bar = ReadoutPanes(lines, "readout P 320 240");
+    for (const char* label : {c.re, c.im}) {
+      const std::string text = coords.count(label) ? coords.at(label) : "(no read-out)";
+      EXPECT_EQ(ReadWithUnit(text, Units::kVolt).fault, "") << label << " '" << text << "'";
+      EXPECT_EQ(bar.count(label) ? bar.at(label) : "(no pane)", text) << label;
+    }
+  }
+}
+
+// The exports of one value's parts: the marker and delta exports of a Nyquist plot write both
+// parts, and their differences, in one unit, each reading back as its value; the pointer's
+// read-out names that unit for the parts and the magnitude.
 TEST(ReadoutText, NyquistPartsShareOneUnitInEveryPlace) {
   TempDir dir("readout-parts");
   std::ofstream(dir / "n.csv", std::ios::binary) << "x,r,i\n0,1.5,0.2\n1,0.3,0.1\n2,3.5,0.6\n";
@@ -1145,21 +1207,11 @@ TEST(ReadoutText, NyquistPartsShareOneUnitInEveryPlace) {
       dir,
       "create N\ninit N 23 640 480\nadd-trace N 1 1 complex Continuous unit mV csv n.csv x r i\n"
       "add-delta-marker N a \"Trace 1 : Cartesian\" 0 b \"Trace 1 : Cartesian\" 2\n"
-      "echo case n\nexport-table N Marker m.csv\nexport-table N DeltaMarker d.csv\naxes N\n"
+      "echo case n\nexport-table N Marker m.csv\nexport-table N DeltaMarker d.csv\n"
       "coords N 320 240\nreadout N 320 240\n");
   ASSERT_EQ(r.exit, 0) << r.err << r.out;
   const auto cases = Cases(r.out);
   ASSERT_EQ(cases.count("n"), 1u) << r.out;
-  // The axes' display units ("X: shown, 'Re' unit 68 nice unit 68, linear").
-  std::map<std::string, std::string> shownIn;
-  for (const std::string& line : cases.at("n")) {
-    const std::size_t nice = line.find(" nice unit ");
-    if (nice == std::string::npos) continue;
-    const std::string axis = line.substr(2, line.find(':') - 2);
-    shownIn[axis] = line.substr(nice + 11, line.find(',', nice) - nice - 11);
-  }
-  ASSERT_EQ(shownIn.count("X"), 1u) << r.out;
-  EXPECT_EQ(shownIn["X"], shownIn["Y1"]) << "the real and the imaginary axis read in other units";
   constexpr std::pair<int, int> kPointer[] = {{320, 240}};
   ExpectNyquistPointerReads(cases.at("n"), Units::kVolt, kPointer);
   struct Case {
