@@ -770,8 +770,130 @@ TEST(ReadoutText, EveryPlaceShowingOneValueShowsOneText) {
     std::printf("  %s: %d texts judged\n", place.c_str(), count);
 }
 
+namespace {
+
+// The `NAME: TEXT` lines of `coords` and the value panes of `readout` after their headers: each
+// read-out's text by its name.
+std::map<std::string, std::string> Coordinates(const std::vector<std::string>& lines,
+                                               const std::string& after) {
+  std::map<std::string, std::string> out;
+  bool in = false;
+  for (const std::string& line : lines) {
+    if (line.rfind(after, 0) == 0) {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (line.rfind("  ", 0) != 0) break;
+    const std::size_t colon = line.find(": ");
+    if (colon != std::string::npos) out[line.substr(2, colon - 2)] = line.substr(colon + 2);
+  }
+  return out;
+}
+
+std::map<std::string, std::string> ReadoutPanes(const std::vector<std::string>& lines,
+                                                const std::string& after) {
+  std::map<std::string, std::string> out;
+  bool in = false;
+  std::string label;
+  int pane = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind(after, 0) == 0) {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (line.rfind("  ", 0) != 0) break;
+    const std::vector<std::string> quoted = Quoted(line);
+    if (quoted.size() != 1) continue;
+    // Labels and values alternate: a label pane, then its value's.
+    if (pane++ % 2 == 0)
+      label = quoted[0];
+    else
+      out[label] = quoted[0];
+  }
+  return out;
+}
+
+// A read-out text parsed back: its SI value and half a unit in its last shown digit in SI, or
+// why it cannot be. The unit it names is of `family`'s kind, and it names one where the family
+// has one.
+struct ReadBack {
+  double si = 0, half = 0;
+  std::string fault;
+};
+
+ReadBack ReadWithUnit(const std::string& text, Units::FullUnitType family) {
+  const std::wstring wide(text.begin(), text.end());
+  double number = 0.0;
+  const std::size_t used = NumberText::Parse(wide, number);
+  if (used == 0) return {.fault = "not a number"};
+  const std::wstring unitText = wide.substr(used);
+  Units::FullUnitType unit = Units::knone;
+  if (family != Units::knone) {
+    if (unitText.empty()) return {.fault = "names no unit"};
+    unit = Units::GetFullUnitType(AString(unitText), Units::ConvertToUnitType(family));
+    if (unit == Units::knone || Units::ConvertToUnitType(unit) != Units::ConvertToUnitType(family))
+      return {.fault = "names a unit of another kind"};
+  } else if (!unitText.empty()) {
+    return {.fault = "names a unit where the plot has none"};
+  }
+  return {.si = Units::ConvertToSI(number, unit),
+          .half = std::fabs(Units::ConvertToSI(HalfOfLastShownDigit(wide.substr(0, used)), unit)),
+          .fault = ""};
+}
+
+// A Nyquist plot's pointer read-out at each pointer position: the coordinates and the read-out
+// bar show one text for each quantity; the real and imaginary parts and the magnitude each name
+// the unit the plot's marker table names (`family`, none where the traces' units differ in
+// kind), and the magnitude and the angle are those of the parts shown, to their digits.
+template <std::size_t N>
+void ExpectNyquistPointerReads(const std::vector<std::string>& lines, Units::FullUnitType family,
+                               const std::pair<int, int> (&pointer)[N]) {
+  for (const auto& [x, y] : pointer) {
+    const std::string where = std::to_string(x) + " " + std::to_string(y);
+    SCOPED_TRACE("pointer at " + where);
+    const std::map<std::string, std::string> coords = Coordinates(lines, "coords N " + where);
+    const std::map<std::string, std::string> bar = ReadoutPanes(lines, "readout N " + where);
+    for (const auto& [label, text] : coords)
+      EXPECT_EQ(bar.count(label) ? bar.at(label) : "(no pane)", text) << label;
+    std::map<std::string, ReadBack> read;
+    for (const char* label : {"Re", "Im", "Mag"}) {
+      const std::string text = coords.count(label) ? coords.at(label) : "(no read-out)";
+      read[label] = ReadWithUnit(text, family);
+      if (!read[label].fault.empty())
+        ADD_FAILURE() << read[label].fault << ": " << label << " '" << text << "'";
+    }
+    const std::string angleText = coords.count("Ang") ? coords.at("Ang") : "(no read-out)";
+    const ReadBack angle = ReadWithUnit(angleText, Units::knone);
+    if (!angle.fault.empty()) ADD_FAILURE() << angle.fault << ": Ang '" << angleText << "'";
+    const ReadBack &re = read["Re"], &im = read["Im"], &mag = read["Mag"];
+    if (!re.fault.empty() || !im.fault.empty() || !mag.fault.empty() || !angle.fault.empty())
+      continue;
+    // What the parts shown stand for, each within half its last digit.
+    const double magnitude = std::hypot(re.si, im.si);
+    EXPECT_LE(std::fabs(mag.si - magnitude),
+              mag.half + std::hypot(re.half, im.half) + 1e-12 * magnitude)
+        << "Mag '" << coords.at("Mag") << "' of Re '" << coords.at("Re") << "' and Im '"
+        << coords.at("Im") << "'";
+    if (magnitude == 0) continue;
+    const double degrees = 180 / std::acos(-1.0);
+    const double off = std::remainder(angle.si - std::atan2(im.si, re.si) * degrees, 360.0);
+    // The turn a part's rounding may give the angle, in radians (each ratio apart: the square
+    // of a large magnitude overflows).
+    const double slack = std::fabs(re.si) / magnitude * (im.half / magnitude) +
+                         std::fabs(im.si) / magnitude * (re.half / magnitude);
+    EXPECT_LE(std::fabs(off), angle.half + slack * degrees + 1e-9)
+        << "Ang '" << angleText << "' of Re '" << coords.at("Re") << "' and Im '" << coords.at("Im")
+        << "'";
+  }
+}
+
+}  // namespace
+
 // The agreement walk on the kinds that show a complex value: a Nyquist plot (its real and
-// imaginary parts in the trace's unit, its largest magnitude), a polar plot (magnitude and
+// imaginary parts in the trace's unit, its largest magnitude, and its pointer's read-out, whose
+// parts and magnitude name the unit its marker table names), a polar plot (magnitude and
 // angle), a Smith chart (the reflection's magnitude and angle) and a Bode plot (the gain in dB
 // and the phase). Each trace holds one value z = g (0.6 + 0.8j), g from the generated table in
 // the trace's unit; a marker on it and the largest magnitude (or gain) in the legend, the
@@ -789,12 +911,18 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
     for (const auto& [m, e] : {std::pair(1.7, 1), std::pair(1.00001, 3), std::pair(1.00001, 18)})
       items.push_back({&units[1], m * std::pow(10.0, e)});
   }
+  // The traces of one unit side by side, so that a plot's axes mostly hold one unit and its
+  // pointer's read-out names the unit its marker table names.
+  std::stable_sort(items.begin(), items.end(),
+                   [](const WalkItem& a, const WalkItem& b) { return a.unit < b.unit; });
   struct Kind {
     int type;
     const char* name;
     const char* view;
     bool unitless;  // the chart takes no unit: a reflection
   };
+  // Where the pointer reads a Nyquist plot out.
+  constexpr std::pair<int, int> kPointer[] = {{320, 240}, {180, 120}, {500, 380}};
   const Kind kinds[] = {{23, "N", "Cartesian", false},
                         {2, "P", "Polar", false},
                         {4, "C", "Polar", true},
@@ -832,7 +960,12 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
         s << "add-marker " << name << " m" << i << " \"t" << i << " : " << kind.view << "\" 0\n";
       s << "echo case " << name << " " << plot << "\ntable " << name << " markers\nlegend " << name
         << "\ntcs " << name << " values\ndump " << name << "\nexport-table " << name
-        << " Marker m.csv\ndestroy " << name << "\n";
+        << " Marker m.csv\n";
+      if (kind.type == 23) {
+        for (const auto& [x, y] : kPointer)
+          s << "coords N " << x << " " << y << "\nreadout N " << x << " " << y << "\n";
+      }
+      s << "destroy " << name << "\n";
     }
   }
   const PlothostResult r = RunReadoutScenario(dir, s.str(), buildpaths::FastPlothostPath());
@@ -876,6 +1009,14 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
         if (!cells.empty()) markers[cells["Name"]] = cells;
         cells = Row(lines, row, "legend " + name);
         if (!cells.empty()) legend[cells["Curve Info"]] = cells;
+      }
+      if (kind.type == 23) {
+        // The unit of the plot's traces where they share one kind, else none (V beside a plain
+        // number): its axes, its marker table and its pointer's read-out name that unit.
+        Units::FullUnitType family = items[first].unit->family;
+        for (std::size_t i = first; i < std::min(items.size(), first + kPerPlot); ++i)
+          if (items[i].unit->family != family) family = Units::knone;
+        ExpectNyquistPointerReads(lines, family, kPointer);
       }
       for (std::size_t i = first; i < std::min(items.size(), first + kPerPlot); ++i) {
         const WalkItem& item = items[i];
@@ -1010,21 +1151,86 @@ TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
   }
 }
 
-// A complex value's parts are one quantity: where the Nyquist plot's two axes take different
-// prefixes (a real part in millivolts, an imaginary one in microvolts), the marker and delta
-// exports still write both parts, and their differences, in one unit, each reading back as its
-// value.
-TEST(ReadoutText, NyquistPartsShareOneUnitInTheExports) {
+namespace {
+
+// The display units of a plot's axes, from `axes NAME` ("X: shown, 'Re' unit 68 nice unit 68,
+// linear"), by axis.
+std::map<std::string, std::string> AxesShownIn(const std::vector<std::string>& lines) {
+  std::map<std::string, std::string> shownIn;
+  for (const std::string& line : lines) {
+    const std::size_t nice = line.find(" nice unit ");
+    if (nice == std::string::npos) continue;
+    const std::string axis = line.substr(2, line.find(':') - 2);
+    shownIn[axis] = line.substr(nice + 11, line.find(',', nice) - nice - 11);
+  }
+  return shownIn;
+}
+
+}  // namespace
+
+// A complex value's parts are one quantity: where they span different prefixes (a real part in
+// millivolts, an imaginary one in hundreds of microvolts), the two axes that show them read in
+// one unit, and the pointer's read-out names it for both: on a Nyquist plot (real and imaginary
+// part) and on a constellation (in-phase and quadrature part, both given in mV; the quadrature
+// part's axis would read in nV).
+TEST(ReadoutText, ComplexPartsAxesReadInOneUnit) {
+  TempDir dir("readout-part-axes");
+  std::ofstream(dir / "n.csv", std::ios::binary)
+      << "x,r,i,q\n0,1.5,0.2,0.0002\n1,0.3,0.1,0.0001\n2,3.5,0.6,0.0006\n";
+  struct Case {
+    const char* name;
+    const char* plot;
+    const char* re;
+    const char* im;
+  };
+  const Case table[] = {
+      {"nyquist", "init P 23 640 480\nadd-trace P 1 1 complex Continuous unit mV csv n.csv x r i\n",
+       "Re", "Im"},
+      {"constellation",
+       "init P 6 640 480\nx-axis P I mV\nadd-trace P 1 1 real Discrete unit mV csv n.csv r q\n"
+       "sampling P 1 1 1 0 1 csv n.csv x\n",
+       "X", "Y1"}};
+  std::string scenario;
+  for (const Case& c : table)
+    scenario += std::string("create P\n") + c.plot + "echo case " + c.name +
+                "\naxes P\ncoords P 320 240\nreadout P 320 240\ndestroy P\n";
+  const PlothostResult r = RunReadoutScenario(dir, scenario);
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(cases.count(c.name), 1u) << r.out;
+    const std::vector<std::string>& lines = cases.at(c.name);
+    std::map<std::string, std::string> shownIn = AxesShownIn(lines);
+    ASSERT_EQ(shownIn.count("X"), 1u) << r.out;
+    EXPECT_EQ(shownIn["X"], shownIn["Y1"]) << "the two parts' axes read in other units";
+    const std::map<std::string, std::string> coords = Coordinates(lines, "coords P 320 240");
+    const std::map<std::string, std::string> bar = ReadoutPanes(lines, "readout P 320 240");
+    for (const char* label : {c.re, c.im}) {
+      const std::string text = coords.count(label) ? coords.at(label) : "(no read-out)";
+      EXPECT_EQ(ReadWithUnit(text, Units::kVolt).fault, "") << label << " '" << text << "'";
+      EXPECT_EQ(bar.count(label) ? bar.at(label) : "(no pane)", text) << label;
+    }
+  }
+}
+
+// The exports of one value's parts: the marker and delta exports of a Nyquist plot write both
+// parts, and their differences, in one unit, each reading back as its value; the pointer's
+// read-out names that unit for the parts and the magnitude.
+TEST(ReadoutText, NyquistPartsShareOneUnitInEveryPlace) {
   TempDir dir("readout-parts");
   std::ofstream(dir / "n.csv", std::ios::binary) << "x,r,i\n0,1.5,0.2\n1,0.3,0.1\n2,3.5,0.6\n";
   const PlothostResult r = RunReadoutScenario(
       dir,
       "create N\ninit N 23 640 480\nadd-trace N 1 1 complex Continuous unit mV csv n.csv x r i\n"
       "add-delta-marker N a \"Trace 1 : Cartesian\" 0 b \"Trace 1 : Cartesian\" 2\n"
-      "echo case n\nexport-table N Marker m.csv\nexport-table N DeltaMarker d.csv\n");
+      "echo case n\nexport-table N Marker m.csv\nexport-table N DeltaMarker d.csv\n"
+      "coords N 320 240\nreadout N 320 240\n");
   ASSERT_EQ(r.exit, 0) << r.err << r.out;
   const auto cases = Cases(r.out);
   ASSERT_EQ(cases.count("n"), 1u) << r.out;
+  constexpr std::pair<int, int> kPointer[] = {{320, 240}};
+  ExpectNyquistPointerReads(cases.at("n"), Units::kVolt, kPointer);
   struct Case {
     const char* table;
     const char* row;
@@ -1106,49 +1312,6 @@ std::map<std::string, std::map<std::string, TableCell>> DataTableCells(
       ++at;
     }
     out[label] = cells;
-  }
-  return out;
-}
-
-// The `NAME: TEXT` lines of `coords` and the value panes of `readout` after their headers: each
-// read-out's text by its name.
-std::map<std::string, std::string> Coordinates(const std::vector<std::string>& lines,
-                                               const std::string& after) {
-  std::map<std::string, std::string> out;
-  bool in = false;
-  for (const std::string& line : lines) {
-    if (line.rfind(after, 0) == 0) {
-      in = true;
-      continue;
-    }
-    if (!in) continue;
-    if (line.rfind("  ", 0) != 0) break;
-    const std::size_t colon = line.find(": ");
-    if (colon != std::string::npos) out[line.substr(2, colon - 2)] = line.substr(colon + 2);
-  }
-  return out;
-}
-
-std::map<std::string, std::string> ReadoutPanes(const std::vector<std::string>& lines,
-                                                const std::string& after) {
-  std::map<std::string, std::string> out;
-  bool in = false;
-  std::string label;
-  int pane = 0;
-  for (const std::string& line : lines) {
-    if (line.rfind(after, 0) == 0) {
-      in = true;
-      continue;
-    }
-    if (!in) continue;
-    if (line.rfind("  ", 0) != 0) break;
-    const std::vector<std::string> quoted = Quoted(line);
-    if (quoted.size() != 1) continue;
-    // Labels and values alternate: a label pane, then its value's.
-    if (pane++ % 2 == 0)
-      label = quoted[0];
-    else
-      out[label] = quoted[0];
   }
   return out;
 }

@@ -189,6 +189,10 @@ void CartesianCurveGroup::AdjustAxisRange(double& currentMin, double& currentMax
   currentMax += margin;
 }
 
+bool CartesianCurveGroup::ShowsComplexParts() const {
+  return CartesianAxisDrawUtil::IsConstellationPlot(m_pDoc);
+}
+
 void CartesianCurveGroup::AdjustAxisDetails(CartesianAxisDetails& details) {
   if (details.m_axisType != AXIS_X || !details.m_name.IsEmpty() || m_pDoc == nullptr ||
       !CartesianAxisDrawUtil::IsConstellationPlot(m_pDoc))

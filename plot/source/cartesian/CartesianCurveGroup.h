@@ -131,9 +131,11 @@ class PLOT_API CartesianCurveGroup : public ICartesianCurveGroup,
   // --- ICartesianCurveGroupImpl: axes kept as the data fill them, but on a constellation plot:
   // there the data keep a margin inside the frame (a cloud on the range's end is not cut in
   // half by the frame), and the X axis without a name of its own takes the name of the column
-  // the points' in-phase part comes from.
+  // the points' in-phase part comes from; its X and Y1 axes show a symbol's in-phase and
+  // quadrature parts, which read in one unit where they are of one kind.
   void AdjustAxisRange(double& currentMin, double& currentMax) override;
   void AdjustAxisDetails(CartesianAxisDetails& details) override;
+  bool ShowsComplexParts() const override;
   IPlotSubViewRenderController* GetSubViewRenderController() const override;
 
   // --- ICartesianAxisValueService (each asserts that the aggregates are valid)

@@ -158,7 +158,16 @@ void CartesianCurveGroupData::SetAxisUnitOverride(CartesianAxisType axis,
   // (a loaded plot gets the host's unit before its traces).
   Units::FullUnitType manual = Units::knone;
   det->ChangeDataUnit(pLARA->GetManualUnits(manual) ? manual : unit);
-  Util::ComputeAxisScaling(*det, *pLARA, m_pGroup->GetSubViewRenderController());
+  const Units::FullUnitType shared = PartUnit(axis);
+  Util::ComputeAxisScaling(*det, *pLARA, m_pGroup->GetSubViewRenderController(), shared);
+  if (shared == Units::knone) return;
+  // The other part's axis reads in the unit the two now share.
+  const CartesianAxisType other = axis == AXIS_X ? AXIS_Y1 : AXIS_X;
+  CartesianAxisDetails* otherDet = GetAxisDetailsForEdit(other);
+  const LineAxisRenderAttribute* otherAttribute = GetAxisAttribute(other);
+  if (otherDet != nullptr && otherAttribute != nullptr && otherDet->m_niceFut != shared)
+    Util::ComputeAxisScaling(*otherDet, *otherAttribute, m_pGroup->GetSubViewRenderController(),
+                             shared);
 }
 
 void CartesianCurveGroupData::ClearAxisUnitOverride(CartesianAxisType axis) {
@@ -179,11 +188,30 @@ void CartesianCurveGroupData::SetAxisRangeOverride(CartesianAxisType axis, doubl
 }
 
 void CartesianCurveGroupData::RecomputeAxisScaling() {
+  // Decided before either part's axis changes its range.
+  const Units::FullUnitType shared = PartUnit(AXIS_X);
   for (auto& [axis, det] : m_axisDetailsMap) {
     const LineAxisRenderAttribute* pLARA = GetAxisAttribute(axis);
     if (!KX_ASSERT(pLARA)) continue;
-    Util::ComputeAxisScaling(det, *pLARA, m_pGroup->GetSubViewRenderController());
+    Util::ComputeAxisScaling(det, *pLARA, m_pGroup->GetSubViewRenderController(),
+                             axis == AXIS_X || axis == AXIS_Y1 ? shared : Units::knone);
   }
+}
+
+Units::FullUnitType CartesianCurveGroupData::PartUnit(CartesianAxisType axis,
+                                                      const CartesianAxisDetails* real,
+                                                      const CartesianAxisDetails* imaginary) const {
+  if (m_pGroup == nullptr || !m_pGroup->ShowsComplexParts() || real == nullptr ||
+      imaginary == nullptr || (axis != AXIS_X && axis != AXIS_Y1))
+    return Units::knone;
+  const LineAxisRenderAttribute* realAttribute = GetAxisAttribute(AXIS_X);
+  const LineAxisRenderAttribute* imaginaryAttribute = GetAxisAttribute(AXIS_Y1);
+  if (realAttribute == nullptr || imaginaryAttribute == nullptr) return Units::knone;
+  return Util::SharedPartUnit(*real, *realAttribute, *imaginary, *imaginaryAttribute);
+}
+
+Units::FullUnitType CartesianCurveGroupData::PartUnit(CartesianAxisType axis) const {
+  return PartUnit(axis, GetAxisDetails(AXIS_X), GetAxisDetails(AXIS_Y1));
 }
 
 void CartesianCurveGroupData::ComputeUnits(std::array<Units::FullUnitType, 5>& units,
@@ -325,11 +353,14 @@ void CartesianCurveGroupData::FillSyncData(CartesianGroupSyncData& syncData,
     if (!init[axis]) continue;
     Util::ApplyAxisOverride(m_overrides[axis], GetAxisAttribute(axis), details[axis]);
   }
+  const Units::FullUnitType shared = PartUnit(AXIS_X, init[AXIS_X] ? &details[AXIS_X] : nullptr,
+                                              init[AXIS_Y1] ? &details[AXIS_Y1] : nullptr);
   for (int axis = AXIS_X; axis <= AXIS_Y4; ++axis) {
     if (!init[axis]) continue;
     const LineAxisRenderAttribute* pLARA = GetAxisAttribute(axis);
     if (!KX_ASSERT(pLARA)) continue;
-    Util::ComputeAxisScaling(details[axis], *pLARA, m_pGroup->GetSubViewRenderController());
+    Util::ComputeAxisScaling(details[axis], *pLARA, m_pGroup->GetSubViewRenderController(),
+                             axis == AXIS_X || axis == AXIS_Y1 ? shared : Units::knone);
   }
 }
 

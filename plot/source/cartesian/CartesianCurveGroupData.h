@@ -64,6 +64,12 @@ class PLOT_API CartesianCurveGroupData {
     return m_overrides[axis];
   }
   void RecomputeAxisScaling();
+  // The unit `axis` is read in where the group shows a complex value's real and imaginary parts
+  // on X and Y1: one for both (CartesianCurveGroupUtil::SharedPartUnit of the two records given,
+  // else of the kept ones). None for other axes and groups, whose axes each take their own.
+  Units::FullUnitType PartUnit(CartesianAxisType axis, const CartesianAxisDetails* real,
+                               const CartesianAxisDetails* imaginary) const;
+  Units::FullUnitType PartUnit(CartesianAxisType axis) const;
 
   // The two phases of synchronisation and the one-phase form.
   void FillSyncData(CartesianGroupSyncData& syncData, BaseCurveBuilder& builder, bool rebuild,

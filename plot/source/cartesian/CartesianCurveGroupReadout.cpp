@@ -157,12 +157,11 @@ bool CartesianCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x
                                                 bool allowOutside) const {
   std::vector<Value> values;
   if (!ReadOut(values, x, y, view, allowOutside)) return false;
-  // In the plot's number format, as the axes write their labels.
-  for (const Value& v : values) {
-    AString text = v.GetValueText();
-    if (m_pDoc != nullptr) PlotUtils::FormatAxisValue(text, v, *m_pDoc);
-    out.push_back(text);
-  }
+  // In the plot's number format, as the axes write their labels. The parts of a complex value
+  // (a constellation's symbol) name their unit, as its marker's row does: the read-out's panes
+  // name the axes alone.
+  const bool named = ShowsComplexParts();
+  for (const Value& v : values) out.push_back(PlotUtils::ReadoutValueText(v, m_pDoc, named));
   return true;
 }
 

@@ -130,17 +130,21 @@ int CartesianCurveGroup::ApplyUpdateKind(const UpdateKind& kind, IVelmarCommand*
   long ownerID = 0;
   const CPlotVelmarCommandInfo* record = Util::GetOwnersChangeRecord(m_pDoc, command, ownerID);
   switch (kind.second) {
-    case 1:
+    case 1: {
+      // Decided before either part's axis changes its range.
+      const Units::FullUnitType shared = m_data.PartUnit(AXIS_X);
       for (int axis = AXIS_X; axis <= AXIS_Y4; ++axis) {
         const auto type = static_cast<CartesianAxisType>(axis);
         CartesianAxisDetails* det = m_data.GetAxisDetailsForEdit(type);
         if (det == nullptr) continue;
         LineAxisRenderAttribute* pLARA = GetAxisAttributeForEdit(type);
         if (!KX_ASSERT(pLARA)) continue;
-        Util::ComputeAxisScaling(*det, *pLARA, GetSubViewRenderController());
+        Util::ComputeAxisScaling(*det, *pLARA, GetSubViewRenderController(),
+                                 axis == AXIS_X || axis == AXIS_Y1 ? shared : Units::knone);
       }
       ApplyFitAllWindowToSubView();
       break;
+    }
     case 2:
       Resync(false, 0);
       break;

@@ -317,52 +317,110 @@ double GetTickSpacingForVisibleWindow(const CartesianAxisDetails& details,
   return Units::ConvertFromSI(nice.tickSpacing, details.m_dataFut);
 }
 
-void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute& attribute,
-                        const ISubViewRenderController* controller) {
+namespace {
+
+// What an axis's scaling starts from: the unit its numbers are read in (the user's, else the
+// data's), what the user fixed, and the range it shows (the data's, or the ends the user or the
+// host gave) with the spacing asked for, made sane.
+struct ScalingStart {
+  Units::FullUnitType unit = Units::knone;
+  Policy::Flags flags;
+  double manualMinSI = 0, manualMaxSI = 1;
+  bool autoMin = true, autoMax = true;
+  double manualTickSI = 1;
+  bool manualTick = false;
+  double lo = 0, hi = 0;
+};
+
+ScalingStart StartScaling(const CartesianAxisDetails& det,
+                          const LineAxisRenderAttribute& attribute) {
+  ScalingStart s;
   Units::FullUnitType manualFut = Units::knone;
   const bool manualUnits = attribute.GetManualUnits(manualFut);
   if (manualUnits) KX_ASSERT(det.m_dataFut == manualFut);
-  const Units::FullUnitType unit = manualUnits ? manualFut : det.m_dataFut;
+  s.unit = manualUnits ? manualFut : det.m_dataFut;
 
-  double manualMinSI = 0, manualMaxSI = 1;
-  bool autoMin = true, autoMax = true;
-  attribute.GetManualDataRange(manualMinSI, autoMin, manualMaxSI, autoMax);
-  if (det.m_hostRange && autoMin && autoMax) {
-    manualMinSI = Units::ConvertToSI(det.m_dataMinUN, det.m_dataFut);
-    manualMaxSI = Units::ConvertToSI(det.m_dataMaxUN, det.m_dataFut);
-    autoMin = autoMax = false;
+  attribute.GetManualDataRange(s.manualMinSI, s.autoMin, s.manualMaxSI, s.autoMax);
+  if (det.m_hostRange && s.autoMin && s.autoMax) {
+    s.manualMinSI = Units::ConvertToSI(det.m_dataMinUN, det.m_dataFut);
+    s.manualMaxSI = Units::ConvertToSI(det.m_dataMaxUN, det.m_dataFut);
+    s.autoMin = s.autoMax = false;
   }
-  double manualTickSI = 1;
-  bool manualTick = attribute.GetManualTickSpacing(manualTickSI);
+  s.manualTick = attribute.GetManualTickSpacing(s.manualTickSI);
 
-  Policy::Flags flags;
-  flags.Set(Policy::MANUAL_UNITS, manualUnits);
-  flags.Set(Policy::MANUAL_TICK_SPACING, manualTick);
-  flags.Set(Policy::MANUAL_MIN, !autoMin);
-  flags.Set(Policy::MANUAL_MAX, !autoMax);
+  s.flags.Set(Policy::MANUAL_UNITS, manualUnits);
+  s.flags.Set(Policy::MANUAL_TICK_SPACING, s.manualTick);
+  s.flags.Set(Policy::MANUAL_MIN, !s.autoMin);
+  s.flags.Set(Policy::MANUAL_MAX, !s.autoMax);
 
   // A manual end without a finite value counts as automatic from here on; its flag stays, so
   // the data end is used unrounded.
-  if (!autoMin && !core::IsValid(Units::ConvertFromSI(manualMinSI, unit))) autoMin = true;
-  if (!autoMax && !core::IsValid(Units::ConvertFromSI(manualMaxSI, unit))) autoMax = true;
+  if (!s.autoMin && !core::IsValid(Units::ConvertFromSI(s.manualMinSI, s.unit))) s.autoMin = true;
+  if (!s.autoMax && !core::IsValid(Units::ConvertFromSI(s.manualMaxSI, s.unit))) s.autoMax = true;
 
   const double dataMinSI = Units::ConvertToSI(det.m_dataMinUN, det.m_dataFut);
   const double dataMaxSI = Units::ConvertToSI(det.m_dataMaxUN, det.m_dataFut);
-  double lo = autoMin ? dataMinSI : manualMinSI;
-  double hi = autoMax ? dataMaxSI : manualMaxSI;
-  if (hi < lo) {
-    if (autoMin && autoMax) KX_ASSERT(!"Internal error. Min > max!!");
-    lo = dataMinSI;
-    hi = dataMaxSI;
+  s.lo = s.autoMin ? dataMinSI : s.manualMinSI;
+  s.hi = s.autoMax ? dataMaxSI : s.manualMaxSI;
+  if (s.hi < s.lo) {
+    if (s.autoMin && s.autoMax) KX_ASSERT(!"Internal error. Min > max!!");
+    s.lo = dataMinSI;
+    s.hi = dataMaxSI;
   }
 
   bool forced = false;
-  MakeMinMaxTickSpacingSane(forced, lo, hi, manualTick, manualTickSI, unit, det);
+  MakeMinMaxTickSpacingSane(forced, s.lo, s.hi, s.manualTick, s.manualTickSI, s.unit, det);
   if (forced) {
-    flags.Clear(Policy::MANUAL_TICK_SPACING);
-    manualTick = false;
+    s.flags.Clear(Policy::MANUAL_TICK_SPACING);
+    s.manualTick = false;
   }
-  const double tickInput = manualTick ? manualTickSI : 1.0;
+  return s;
+}
+
+// The unit an axis shows its numbers in when it takes one of its own: the user's, else the one
+// its range reads best in.
+Units::FullUnitType OwnDisplayUnit(const CartesianAxisDetails& det,
+                                   const LineAxisRenderAttribute& attribute) {
+  const ScalingStart s = StartScaling(det, attribute);
+  return s.flags.Has(Policy::MANUAL_UNITS) ? s.unit : Policy::GetNiceUnits(s.lo, s.hi, s.unit);
+}
+
+}  // namespace
+
+Units::FullUnitType SharedPartUnit(const CartesianAxisDetails& real,
+                                   const LineAxisRenderAttribute& realAttribute,
+                                   const CartesianAxisDetails& imaginary,
+                                   const LineAxisRenderAttribute& imaginaryAttribute) {
+  const Units::FullUnitType re = OwnDisplayUnit(real, realAttribute);
+  const Units::FullUnitType im = OwnDisplayUnit(imaginary, imaginaryAttribute);
+  if (Units::ConvertToUnitType(re) != Units::ConvertToUnitType(im)) return Units::knone;
+  Units::FullUnitType manual = Units::knone;
+  const bool reManual = realAttribute.GetManualUnits(manual);
+  const bool imManual = imaginaryAttribute.GetManualUnits(manual);
+  // A unit the user chose on one axis is the one both read in; two chosen units stay as chosen.
+  if (reManual != imManual) return reManual ? re : im;
+  if (reManual) return Units::knone;
+  // Else the larger: the part of the wider span keeps its prefix and the other reads in it, in
+  // smaller numbers rather than in thousands of a smaller prefix.
+  return std::fabs(Units::ConvertToSI(1.0, re)) >= std::fabs(Units::ConvertToSI(1.0, im)) ? re : im;
+}
+
+void ComputeAxisScaling(CartesianAxisDetails& det, const LineAxisRenderAttribute& attribute,
+                        const ISubViewRenderController* controller, Units::FullUnitType shown) {
+  ScalingStart start = StartScaling(det, attribute);
+  // A unit shared with another axis is kept as a unit the user chose would be.
+  if (shown != Units::knone && !start.flags.Has(Policy::MANUAL_UNITS) &&
+      Units::ConvertToUnitType(shown) == Units::ConvertToUnitType(start.unit)) {
+    start.unit = shown;
+    start.flags.Set(Policy::MANUAL_UNITS, true);
+  }
+  const Units::FullUnitType unit = start.unit;
+  const bool autoMin = start.autoMin, autoMax = start.autoMax;
+  const double manualMinSI = start.manualMinSI, manualMaxSI = start.manualMaxSI;
+  const double lo = start.lo, hi = start.hi;
+  const bool manualTick = start.manualTick;
+  Policy::Flags flags = start.flags;
+  const double tickInput = manualTick ? start.manualTickSI : 1.0;
 
   Policy::NiceValues nice;
   Policy::GetLinearNiceAxisValues2(nice, unit, lo, hi, tickInput, flags);

@@ -71,10 +71,20 @@ PLOT_API void ApplyAxisOverride(const CartesianAxisOverride& axisOverride,
                                 const LineAxisRenderAttribute* attribute,
                                 CartesianAxisDetails& details);
 // The nice range, tick spacing, logarithmic ends and label format of the axis from its merged
-// data and its settings; with a controller, an automatic spacing fits the visible window.
+// data and its settings; with a controller, an automatic spacing fits the visible window. A
+// `shown` unit of the axis's kind is the unit its numbers are read in, unless the user chose one.
 PLOT_API void ComputeAxisScaling(CartesianAxisDetails& det,
                                  const LineAxisRenderAttribute& attribute,
-                                 const ISubViewRenderController* controller);
+                                 const ISubViewRenderController* controller,
+                                 Units::FullUnitType shown = Units::knone);
+// The one unit two axes that show the real and the imaginary part of a complex value read in:
+// the unit the user chose on one of them, else the larger of the units each would take for its
+// own range. None (each axis keeps its own) when their units are of different kinds or the user
+// chose a unit on both.
+PLOT_API Units::FullUnitType SharedPartUnit(const CartesianAxisDetails& real,
+                                            const LineAxisRenderAttribute& realAttribute,
+                                            const CartesianAxisDetails& imaginary,
+                                            const LineAxisRenderAttribute& imaginaryAttribute);
 // One X axis for the groups of a two-phase synchronisation (by sub-view id): the X records of
 // the groups that `contributes` accepts are merged (unit, name, data range, smallest positive)
 // and scaled once with `settings`; every group with an X record then takes the merged one with

@@ -25,6 +25,9 @@ class PLOT_API ICartesianCurveGroupImpl {
   // The kind's own name of an axis, which takes the place of the name the curves give it; empty
   // to keep that name.
   virtual AString GetAxisTitleDefault(CartesianAxisType) const { return AString(); }
+  // Whether X and Y1 show the real and the imaginary part of one complex value, which read in
+  // one unit.
+  virtual bool ShowsComplexParts() const { return false; }
   // The only controller of the group's sub-view; null when there is none.
   virtual IPlotSubViewRenderController* GetSubViewRenderController() const = 0;
 };

@@ -106,11 +106,9 @@ bool NyquistCurveGroup::GetPlotCoordinateText(std::vector<AString>& out, int x, 
                                               const IPlotRefreshContext& view, bool) const {
   std::vector<Value> values;
   if (!GetPlotCoordinateByScreen(values, x, y, view)) return false;
-  for (const Value& v : values) {
-    AString text = v.GetValueText();
-    if (GetPlotDoc() != nullptr) PlotUtils::FormatAxisValue(text, v, *GetPlotDoc());
-    out.push_back(text);
-  }
+  // The parts and the magnitude name their unit, as a marker's row does: the read-out's panes
+  // are named "Re" and "Im" alone, without the axes' units.
+  for (const Value& v : values) out.push_back(PlotUtils::ReadoutValueText(v, GetPlotDoc(), true));
   return true;
 }
 

@@ -20,6 +20,8 @@ class PLOT_API NyquistCurveGroup : public CartesianCurveGroup {
   void AdjustAxisRange(double& currentMin, double& currentMax) override;
   // "Re" for the X axis, "Im" for a Y axis.
   void AdjustAxisDetails(CartesianAxisDetails& details) override;
+  // The real and the imaginary axis show one value's parts: they read in one unit.
+  bool ShowsComplexParts() const override { return true; }
 
   // --- CartesianCurveGroup
   // A grid description the group has just made starts with every line switched off.

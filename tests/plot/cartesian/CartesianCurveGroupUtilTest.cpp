@@ -365,6 +365,62 @@ TEST_F(CartesianCurveGroupUtilTest, LinearAxisTakesTheNiceRangeInItsNiceUnit) {
   EXPECT_EQ(diag::AssertSink::Count(), 0u);
 }
 
+// Two axes that show one complex value's parts read in one unit: the one the user chose on
+// either, else the larger of their own; none where both were chosen or the kinds differ.
+TEST_F(CartesianCurveGroupUtilTest, PartAxesShareTheUnitOfTheWiderPartOrTheUsers) {
+  struct Part {
+    double lo, hi;  // in `unit`
+    Units::FullUnitType unit;
+    bool chosen;  // the user chose `unit` for the axis
+  };
+  struct Case {
+    const char* name;
+    Part re, im;
+    Units::FullUnitType shared;
+  };
+  const Part millivolts{0.3e-3, 3.5e-3, Units::kVolt, false};
+  const Part microvolts{0.1e-3, 0.6e-3, Units::kVolt, false};
+  const Case table[] = {
+      {"the real part spans more", millivolts, microvolts, Units::kMillivolt},
+      {"the imaginary part spans more", microvolts, millivolts, Units::kMillivolt},
+      {"one unit already", millivolts, millivolts, Units::kMillivolt},
+      {"the user's on the imaginary axis",
+       millivolts,
+       {100, 600, Units::kMicrovolt, true},
+       Units::kMicrovolt},
+      {"the user's on both",
+       {0.3, 3.5, Units::kMillivolt, true},
+       {100, 600, Units::kMicrovolt, true},
+       Units::knone},
+      {"parts of unlike kinds", millivolts, {0.1e-3, 0.6e-3, Units::kAmpere, false}, Units::knone},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.name);
+    LineAxisRenderAttribute reAttribute, imAttribute;
+    for (const auto& [part, attribute] :
+         {std::pair(&c.re, &reAttribute), std::pair(&c.im, &imAttribute)}) {
+      attribute->SetManualUnits(part->unit);
+      attribute->SetAutoUnitsMode(!part->chosen);
+    }
+    const CartesianAxisDetails re = Merged(AXIS_X, c.re.lo, c.re.hi, kNaN, c.re.unit);
+    const CartesianAxisDetails im = Merged(AXIS_Y1, c.im.lo, c.im.hi, kNaN, c.im.unit);
+    EXPECT_EQ(Util::SharedPartUnit(re, reAttribute, im, imAttribute), c.shared);
+  }
+  // The axis of the smaller part reads in the shared unit: 0.1 .. 0.6 mV in steps of 0.1, not
+  // 100 .. 600 uV; a unit of another kind leaves it its own.
+  LineAxisRenderAttribute attribute;
+  CartesianAxisDetails det = Merged(AXIS_Y1, 0.1e-3, 0.6e-3, kNaN, Units::kVolt);
+  Util::ComputeAxisScaling(det, attribute, nullptr, Units::kMillivolt);
+  EXPECT_EQ(det.m_niceFut, Units::kMillivolt);
+  EXPECT_DOUBLE_EQ(det.m_niceMax, 0.6e-3);
+  EXPECT_DOUBLE_EQ(det.m_tickSpacing, 0.1e-3);
+  EXPECT_EQ(det.m_fieldPrecision, 2);
+  det = Merged(AXIS_Y1, 0.1e-3, 0.6e-3, kNaN, Units::kVolt);
+  Util::ComputeAxisScaling(det, attribute, nullptr, Units::kAmpere);
+  EXPECT_EQ(det.m_niceFut, Units::kMicrovolt);
+  EXPECT_EQ(diag::AssertSink::Count(), 0u);
+}
+
 TEST_F(CartesianCurveGroupUtilTest, LogAxisTakesWholeDecadesAndLabelsThem) {
   LineAxisRenderAttribute attribute;
   attribute.SetAxisScale(AXIS_LOGARTHMIC);
