@@ -20,6 +20,7 @@
 #include "kxcore/io/SubBlockExchange.h"
 #include "plot/BasePlotAttribute.h"
 #include "plot/PlotApi.h"
+#include "plot/SavedBlockRepair.h"
 
 // A saved name as a template argument: PlotAttributeImpl<C, Base, L"SavedName">.
 template <std::size_t N>
@@ -27,14 +28,6 @@ struct PlotAttributeName {
   constexpr PlotAttributeName(const wchar_t (&name)[N]) { std::copy_n(name, N, text); }
   wchar_t text[N];
 };
-
-// A damaged file's sub-block `read` (a copy of the first sub-block of its name in `parent`)
-// missing a value that `expected` (the same sub-block as the reader writes it) holds, where the
-// item just before or after the sub-block in `parent` is that value (a line swapped with the
-// sub-block's first or last line): the value is added back to `read`, said with 45181 naming
-// its key, so that it is not lost in silence. The holder reads no such key.
-PLOT_API void TakeBackValuesBeside(const io::CBlock& parent, const io::CBlock& expected,
-                                   io::CBlock& read);
 
 // How a class keeps its default object.
 enum class PLOT_API PlotAttributeDefault {

@@ -15,7 +15,7 @@
 #include "plot/IPlotDisplayDataManager.h"
 #include "plot/IPlotFunctionCatalogue.h"
 #include "plot/IPlotOwner.h"
-#include "plot/PlotAttributeImpl.h"
+#include "plot/SavedBlockRepair.h"
 #include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
