@@ -32,6 +32,15 @@ inline std::string CaseScenario(std::size_t index, const support::SavedKind& kin
          kind.traces + "save P clean" + i + ".blk report\nmessages\nchecks\ndestroy P\n";
 }
 
+// The commands of one case of the number table: the messages and checks of the case alone,
+// after its marker line.
+inline std::string NumberCaseScenario(std::size_t index, int type) {
+  const std::string i = std::to_string(index);
+  return "echo CASE " + i + "\nmessages\nchecks\nload P " + std::to_string(type) + " 200 150 in" +
+         i + ".blk\nrender P out" + i + ".png\nsave P out" + i +
+         ".blk report\nmessages\nchecks\ndestroy P\n";
+}
+
 // The output of each case, by the marker lines the run printed.
 inline void SplitByCase(const std::string& out, std::vector<std::string>& logs) {
   std::istringstream lines(out);
