@@ -289,8 +289,10 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
   // Of the document's settings, an item of a kind that never keeps the class, and is no
   // candidate for it, holds none: they came from elsewhere (another plot's file), and go to an
   // item that lacks them or are dropped, said. A view's layouts are asked for by what its
-  // drawings show, which the kinds do not tell.
-  if (ofDocument && !played.empty())
+  // drawings show, which the kinds do not tell. Contour settings are kept by a sub-view as well,
+  // whose id may be a drawing's too (a Smith chart's view and its circle axis's drawing).
+  if (ofDocument && !played.empty() &&
+      !KeptAsWell(typeid(attribute), {.kind = Kind::SubView, .drawing = false}))
     return lists.empty() ||
            std::find(lists.front().begin(), lists.front().end(), ownerID) == lists.front().end();
   // Only where an item of a kind that keeps the class lacks one was its id damaged away.
