@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kxvistools/raster/vgl_CairoDrawFun.h"
+#include "kxvistools/raster/vgl_RunDeflate.h"
 
 namespace {
 
@@ -46,14 +47,6 @@ class PngBytes {
       m_heap.append(static_cast<const char*>(p), n);
     }
   }
-  // Room to write into straight, then Wrote(n): what is left of the room at hand, none once in
-  // the string.
-  unsigned char* Free(std::size_t& n) {
-    if (m_room != nullptr && m_size == m_roomSize) ToHeap();
-    n = m_room != nullptr ? m_roomSize - m_size : 0;
-    return m_room != nullptr ? m_room + m_size : nullptr;
-  }
-  void Wrote(std::size_t n) { m_size += n; }
   std::size_t Size() const { return m_room != nullptr ? m_size : m_heap.size(); }
   unsigned char* Data() {
     return m_room != nullptr ? m_room : reinterpret_cast<unsigned char*>(m_heap.data());
@@ -70,30 +63,6 @@ class PngBytes {
   std::size_t m_roomSize;
   std::size_t m_size = 0;
   std::size_t m_expected = 0;
-};
-
-// zlib's working memory from room the caller has at hand (the same pages for every file), or
-// from the heap when there is none or it is used up.
-struct ZlibRoom {
-  unsigned char* begin = nullptr;
-  unsigned char* next = nullptr;
-  unsigned char* end = nullptr;
-  static voidpf Alloc(voidpf opaque, uInt items, uInt size) {
-    auto* room = static_cast<ZlibRoom*>(opaque);
-    const std::size_t bytes = static_cast<std::size_t>(items) * size;
-    const std::size_t rounded = (bytes + 63) / 64 * 64;
-    if (room->next != nullptr && rounded <= static_cast<std::size_t>(room->end - room->next)) {
-      void* at = room->next;
-      room->next += rounded;
-      return at;
-    }
-    return std::malloc(bytes);
-  }
-  static void Free(voidpf opaque, voidpf at) {
-    auto* room = static_cast<ZlibRoom*>(opaque);
-    auto* p = static_cast<unsigned char*>(at);
-    if (room->begin == nullptr || p < room->begin || p >= room->end) std::free(at);
-  }
 };
 
 // Appends a PNG chunk: its length, type, data and the CRC of type and data.
@@ -116,9 +85,9 @@ void PutWord(unsigned char* at, std::uint32_t v) {
   for (int k = 0; k < 4; ++k) at[k] = static_cast<unsigned char>(v >> (24 - 8 * k));
 }
 
-// The Adler-32 checksum the zlib stream ends with, kept here rather than by zlib: the encoder
-// knows where a row holds runs of zeros (pixels equal to those above), which change the sums in
-// one step, while zlib would add up every byte of them.
+// The Adler-32 checksum the zlib stream ends with, kept here rather than by the deflate
+// encoder: the writer knows where a row holds runs of zeros (pixels equal to those above),
+// which change the sums in one step, while an encoder would add up every byte of them.
 class Adler {
  public:
   void Bytes(const unsigned char* p, std::size_t n) {
@@ -176,21 +145,23 @@ class Adler {
   std::size_t m_pending = 0;
 };
 
-// Writes the ARGB32 image as 8-bit RGB, or RGBA when some pixel is not opaque, at zlib's
-// fastest level with run-length matching: the default level costs several passes over the
-// pixels, while a plot image of flat colours compresses almost as well fast. Each row is
+// Writes the ARGB32 image as 8-bit RGB, or RGBA when some pixel is not opaque, compressed with
+// runs of the byte before as the only matches (vgl_RunDeflate): a general matcher costs
+// several passes over the pixels, while a plot image of flat colours compresses almost as well
+// by its runs. Each row is
 // filtered against the row above it: a plot is mostly rows that repeat the one above (the page,
 // the vertical grid lines and axes, a dense curve's band), which the filter turns into long
 // runs of zeros, the cheapest data to match and the smallest to store. An opaque image
 // (a plot on its white page) leaves out the alpha channel that would say so on every pixel,
 // a quarter of the bytes to filter and compress. Each row is converted and filtered in one
 // pass, a pixel equal to the one above it becoming zeros without a look at its channels, and
-// handed to zlib straight; no second image is made, and the image is read once: it is written
+// handed to the encoder straight; no second image is made, and the image is read once: it is written
 // as opaque until a pixel that is not turns up, which starts it again with the alpha channel
 // (a pixel equal to the one above has the alpha already looked at). The compressed data goes
 // straight into its chunk of the file. Cairo stores premultiplied alpha; PNG wants it straight.
-// zlib's memory and the row come from `spare` when it has room for them.
-bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, ZlibRoom spare, bool opaque) {
+// The row comes from `spare` when it has room for it.
+bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, unsigned char* spare,
+                   std::size_t spareSize, bool opaque) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -215,14 +186,10 @@ bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, ZlibRoom spare, bool
     }
     to[3] = static_cast<unsigned char>(a);
   };
-  ZlibRoom zlibRoom = spare;
   const std::size_t rowSize = 1 + static_cast<std::size_t>(width) * channels;
   std::vector<unsigned char> rowOfItsOwn;
-  unsigned char* row = nullptr;
-  if (zlibRoom.next != nullptr &&
-      rowSize <= static_cast<std::size_t>(zlibRoom.end - zlibRoom.next)) {
-    row = static_cast<unsigned char*>(ZlibRoom::Alloc(&zlibRoom, 1, static_cast<uInt>(rowSize)));
-  } else {
+  unsigned char* row = spare;
+  if (spare == nullptr || rowSize > spareSize) {
     rowOfItsOwn.resize(rowSize);
     row = rowOfItsOwn.data();
   }
@@ -239,25 +206,17 @@ bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, ZlibRoom spare, bool
   AppendChunk(out, "IHDR", header, sizeof header);
   const std::size_t chunk = out.Size();
   out.Append("\0\0\0\0IDAT", 8);
-  // zlib's header for a 32 kB window at the fastest level (or a strategy of its own): the
+  // The zlib format's header for a 32 kB window at the fastest level (or a strategy of its own): the
   // stream is made raw, its checksum kept here.
   out.Append("\x78\x01", 2);
-  z_stream z{};
-  z.zalloc = ZlibRoom::Alloc;
-  z.zfree = ZlibRoom::Free;
-  z.opaque = &zlibRoom;
-  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return false;
-  // The data is compressed straight into the room at hand, or, in a string, into a small block
-  // of its own, the same pages for every row, and appended from there: data written straight
-  // into a string would need it sized, that is cleared, ahead of the data, and copied whenever
-  // it grew, pages touched two or three times over, and the first touch of a page costs more
-  // than compressing what it holds.
-  out.Expect(out.Size() + deflateBound(&z, rowSize * static_cast<std::size_t>(height)) + 64);
-  unsigned char staged[1 << 14];
+  vgl_RunDeflate deflater;
+  // The most the stream may come to: stored blocks, or codes of at most 9 bits a byte.
+  const std::size_t filtered = rowSize * static_cast<std::size_t>(height);
+  out.Expect(out.Size() + filtered + filtered / 8 + 64);
   Adler adler;
-  bool ok = true, opaqueSoFar = true;
+  bool opaqueSoFar = true;
   unsigned char here[4], above[4];
-  for (int r = 0; r < height && ok && opaqueSoFar; ++r) {
+  for (int r = 0; r < height && opaqueSoFar; ++r) {
     const std::uint32_t* from = pixels(r);
     const std::uint32_t* prior = r > 0 ? pixels(r - 1) : nullptr;
     unsigned char* to = row + 1;
@@ -333,29 +292,11 @@ bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, ZlibRoom spare, bool
       c = end;
     }
     if (!opaqueSoFar) break;
-    z.next_in = row;
-    z.avail_in = static_cast<uInt>(rowSize);
-    const bool last = r + 1 == height;
-    int status = Z_OK;
-    do {
-      std::size_t free = 0;
-      unsigned char* direct = out.Free(free);
-      z.next_out = direct != nullptr ? direct : staged;
-      z.avail_out = direct != nullptr ? static_cast<uInt>(std::min<std::size_t>(free, 1u << 30))
-                                      : static_cast<uInt>(sizeof staged);
-      const uInt room = z.avail_out;
-      status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-      if (direct != nullptr)
-        out.Wrote(room - z.avail_out);
-      else
-        out.Append(staged, room - z.avail_out);
-    } while ((z.avail_in > 0 || (last && status == Z_OK)) && status != Z_STREAM_ERROR);
-    ok = (last ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR) &&
-         z.avail_in == 0;
+    deflater.Write(row, rowSize, r + 1 == height);
+    const std::string_view made = deflater.Take();
+    out.Append(made.data(), made.size());
   }
-  deflateEnd(&z);
-  if (!opaqueSoFar) return EncodeFastPNG(surface, out, spare, false);
-  if (!ok) return false;
+  if (!opaqueSoFar) return EncodeFastPNG(surface, out, spare, spareSize, false);
   unsigned char sum[4];
   PutWord(sum, adler.Value());
   out.Append(sum, 4);
@@ -379,7 +320,7 @@ bool vgl_CairoDrawFun::EncodePNG(std::string& bytes) {
   DrawQueuedPoints();
   cairo_surface_flush(m_surface);
   PngBytes out(bytes, nullptr, 0);
-  if (!EncodeFastPNG(m_surface, out, ZlibRoom{}, true)) {
+  if (!EncodeFastPNG(m_surface, out, nullptr, 0, true)) {
     m_error = "cannot encode the image as PNG";
     return false;
   }
@@ -394,16 +335,15 @@ bool vgl_CairoDrawFun::EncodePNG(std::string_view& bytes) {
   }
   DrawQueuedPoints();
   cairo_surface_flush(m_surface);
-  // zlib's memory and the row first, the file's bytes after them.
-  constexpr std::size_t kZlibRoom = std::size_t{512} << 10;
+  // The row first (at its widest, with alpha), the file's bytes after it.
+  const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(m_surface));
+  const std::size_t rowRoom = (1 + 4 * width + 63) / 64 * 64;
   std::size_t spareSize = 0;
   unsigned char* spare = m_memory != nullptr ? m_memory->Spare(spareSize) : nullptr;
-  if (spare == nullptr || spareSize <= kZlibRoom) spare = nullptr;
-  ZlibRoom zlibRoom;
-  if (spare != nullptr) zlibRoom = ZlibRoom{spare, spare, spare + kZlibRoom};
-  PngBytes out(m_png, spare != nullptr ? spare + kZlibRoom : nullptr,
-               spare != nullptr ? spareSize - kZlibRoom : 0);
-  if (!EncodeFastPNG(m_surface, out, zlibRoom, true)) {
+  if (spare == nullptr || spareSize <= rowRoom) spare = nullptr;
+  PngBytes out(m_png, spare != nullptr ? spare + rowRoom : nullptr,
+               spare != nullptr ? spareSize - rowRoom : 0);
+  if (!EncodeFastPNG(m_surface, out, spare, spare != nullptr ? rowRoom : 0, true)) {
     m_error = "cannot encode the image as PNG";
     return false;
   }
