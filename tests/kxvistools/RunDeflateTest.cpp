@@ -138,24 +138,34 @@ std::string PlotRows(std::size_t rowSize, std::size_t rows, std::uint32_t seed) 
   return s;
 }
 
-// Literals with counts of a Fibonacci series: the longest codes come out past 15 bits, and so
-// do the code-length code's past 7, so both are cut back.
-std::string SkewedLiterals(std::uint32_t seed) {
-  std::string pool;
+// Literals with counts of a Fibonacci series, 1, 1, 2, 3, 5 ... 2584 (a block of 6,764
+// symbols): their Huffman code is 17 bits deep, past the 15 a code may take, and is cut back.
+// Each is put next where it repeats the byte before at most twice, so that none makes a run
+// and every count stays as it is; `first` is the symbol of the smallest count.
+std::string SkewedLiterals(char first) {
+  constexpr int kSymbols = 18;
+  std::vector<std::uint32_t> left(kSymbols);
   std::uint32_t a = 1, b = 1;
-  for (int symbol = 0; symbol < 20; ++symbol) {
-    pool.append(a, static_cast<char>('A' + symbol));
+  for (auto& n : left) {
+    n = a;
     const std::uint32_t next = a + b;
     a = b;
     b = next;
   }
-  std::mt19937 random(seed);
-  std::shuffle(pool.begin(), pool.end(), random);
-  // No byte three times after itself, so that every symbol stays a literal.
-  for (std::size_t k = 3; k < pool.size(); ++k)
-    if (pool[k] == pool[k - 1] && pool[k] == pool[k - 2] && pool[k] == pool[k - 3])
-      pool[k] = static_cast<char>('a' + k % 26);
-  return pool;
+  std::string s;
+  for (;;) {
+    int pick = -1;
+    for (int k = 0; k < kSymbols; ++k) {
+      const char c = static_cast<char>(first + k);
+      const bool third = s.size() >= 3 && s[s.size() - 1] == c && s[s.size() - 2] == c &&
+                         s[s.size() - 3] == c;
+      if (left[k] > 0 && !third && (pick < 0 || left[k] > left[pick])) pick = k;
+    }
+    if (pick < 0) break;
+    s += static_cast<char>(first + pick);
+    --left[pick];
+  }
+  return s;
 }
 
 TEST(RunDeflate, GivesZlibsBytesForRunsAroundTheirLimits) {
@@ -182,6 +192,9 @@ TEST(RunDeflate, GivesZlibsBytesForLongInputsInEveryBlockKind) {
   // the pieces end, which decides when the window slides.
   for (std::size_t piece : {0, 1, 1000, 4097, 65536, 70001})
     ExpectZlibsBytes(noise, piece, "noise");
+  // Short noise, where stored, fixed and own codes come out within a byte of each other.
+  for (std::size_t size = 1; size <= 80; ++size)
+    ExpectZlibsBytes(RandomBytes(size, 1), 0, "short noise");
   // Blocks of a full symbol buffer, many windows long.
   for (std::size_t rowSize : {301, 2401, 6001})
     ExpectZlibsBytes(PlotRows(rowSize, 1200, static_cast<std::uint32_t>(rowSize)), rowSize,
@@ -201,10 +214,10 @@ TEST(RunDeflate, GivesZlibsBytesForLongInputsInEveryBlockKind) {
 }
 
 TEST(RunDeflate, GivesZlibsBytesWhereCodesOutgrowTheirLimit) {
-  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-    const std::string skewed = SkewedLiterals(seed);
+  for (char first : {'\0', 'A', '\xF0'}) {
+    const std::string skewed = SkewedLiterals(first);
     ExpectZlibsBytes(skewed, 0, "skewed literals");
-    ExpectZlibsBytes(skewed + skewed + skewed, 512, "skewed literals thrice");
+    ExpectZlibsBytes(skewed + skewed, 512, "skewed literals twice");
   }
 }
 

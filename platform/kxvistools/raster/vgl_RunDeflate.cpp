@@ -140,6 +140,9 @@ struct Encoder {
   std::uint16_t symbols[kBlockSymbols];
   std::size_t symbolCount = 0;
   Tree litLen, dist, lenLen;
+  // The bits each symbol is sent with, and how many.
+  std::uint32_t symbolBits[kLiterals + kMaxRun - kMinRun + 1];
+  unsigned char symbolLength[kLiterals + kMaxRun - kMinRun + 1];
 
   // Building a tree.
   int heap[kHeapSize];
@@ -173,7 +176,11 @@ struct Encoder {
     bits |= static_cast<std::uint64_t>(value) << bitCount;
     bitCount += count;
     if (bitCount >= 32) {
-      for (int k = 0; k < 4; ++k) out[outSize++] = static_cast<unsigned char>(bits >> (8 * k));
+      const unsigned char word[4] = {
+          static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+          static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+      std::memcpy(out.data() + outSize, word, 4);
+      outSize += 4;
       bits >>= 32;
       bitCount -= 32;
     }
@@ -361,19 +368,45 @@ struct Encoder {
   }
 
   void SendSymbols(const Tree& lit, const Tree& distance) {
+    // Each symbol's bits at once: a literal's code, or a run's length code, its extra bits and
+    // the code of distance one. Distance codes are of 1 bit (two in the tree) or the fixed 5,
+    // so a run's bits come to 25 at most.
+    for (unsigned s = 0; s < kLiterals; ++s) {
+      symbolBits[s] = lit.code[s];
+      symbolLength[s] = static_cast<unsigned char>(lit.len[s]);
+    }
+    for (unsigned run = 0; run <= kMaxRun - kMinRun; ++run) {
+      const int c = kLengths.code[run];
+      const int length = lit.len[c + kLiterals + 1];
+      const int extra = kExtraLengthBits[c];
+      symbolBits[kLiterals + run] =
+          lit.code[c + kLiterals + 1] |
+          (extra != 0 ? run - static_cast<unsigned>(kLengths.base[c]) : 0) << length |
+          static_cast<std::uint32_t>(distance.code[0]) << (length + extra);
+      symbolLength[kLiterals + run] = static_cast<unsigned char>(length + extra + distance.len[0]);
+    }
+    // The loop keeps the bits in registers: stores through `out` could be to any member.
+    std::uint64_t pending = bits;
+    int count = bitCount;
+    unsigned char* to = out.data() + outSize;
     for (std::size_t k = 0; k < symbolCount; ++k) {
       const unsigned s = symbols[k];
-      if (s < kLiterals) {
-        Put(lit.code[s], lit.len[s]);
-        continue;
+      pending |= static_cast<std::uint64_t>(symbolBits[s]) << count;
+      count += symbolLength[s];
+      if (count >= 32) {
+        const unsigned char word[4] = {static_cast<unsigned char>(pending),
+                                       static_cast<unsigned char>(pending >> 8),
+                                       static_cast<unsigned char>(pending >> 16),
+                                       static_cast<unsigned char>(pending >> 24)};
+        std::memcpy(to, word, 4);
+        to += 4;
+        pending >>= 32;
+        count -= 32;
       }
-      const unsigned run = s - kLiterals;
-      const int c = kLengths.code[run];
-      Put(lit.code[c + kLiterals + 1], lit.len[c + kLiterals + 1]);
-      if (kExtraLengthBits[c] != 0)
-        Put(run - static_cast<unsigned>(kLengths.base[c]), kExtraLengthBits[c]);
-      Put(distance.code[0], distance.len[0]);  // every run is at distance one
     }
+    bits = pending;
+    bitCount = count;
+    outSize = static_cast<std::size_t>(to - out.data());
     Put(lit.code[kEndOfBlock], lit.len[kEndOfBlock]);
   }
 
@@ -407,39 +440,65 @@ void Encoder::Fill(const unsigned char*& data, std::size_t& size) {
 // A run of the byte before is taken when at least three bytes repeat it, as long as it goes,
 // up to 258; the parse waits for a longest run's look-ahead except at the stream's end.
 void Encoder::Parse(const unsigned char*& data, std::size_t& size, bool last) {
-  Encoder& w = *this;
+  // The position, look-ahead and symbol count in locals while the loop runs, in the members
+  // whenever another function may look at them.
+  std::size_t at = pos, ahead = lookahead, count = symbolCount;
   for (;;) {
-    if (w.lookahead <= kMaxRun) {
+    if (ahead <= kMaxRun) {
+      pos = at;
+      lookahead = ahead;
       Fill(data, size);
-      if (w.lookahead <= kMaxRun && !last) return;
-      if (w.lookahead == 0) break;
+      at = pos;
+      ahead = lookahead;
+      if (ahead <= kMaxRun && !last) break;
+      if (ahead == 0) break;
     }
     std::size_t run = 0;
-    const unsigned char* at = w.window + w.pos;
-    if (w.lookahead >= kMinRun && w.pos > 0) {
-      const unsigned char before = at[-1];
-      if (at[0] == before && at[1] == before && at[2] == before) {
-        const std::size_t most = std::min(w.lookahead, kMaxRun);
+    const unsigned char* here = window + at;
+    if (ahead >= kMinRun && at > 0) {
+      const unsigned char before = here[-1];
+      if (here[0] == before && here[1] == before && here[2] == before) {
+        const std::size_t most = std::min(ahead, kMaxRun);
         run = kMinRun;
-        while (run < most && at[run] == before) ++run;
+        // Eight bytes at a time: the first that differs ends the run.
+        const std::uint64_t repeated = before * std::uint64_t{0x0101010101010101};
+        for (std::uint64_t word = 0; run + 8 <= most; run += 8) {
+          std::memcpy(&word, here + run, 8);
+          if (word != repeated) {
+            run += static_cast<std::size_t>(__builtin_ctzll(word ^ repeated)) / 8;
+            break;
+          }
+        }
+        if (run + 8 > most)
+          while (run < most && here[run] == before) ++run;
       }
     }
     if (run >= kMinRun) {
-      w.symbols[w.symbolCount++] = static_cast<std::uint16_t>(kLiterals + run - kMinRun);
-      ++w.litLen.freq[kLengths.code[run - kMinRun] + kLiterals + 1];
-      ++w.dist.freq[0];
-      w.lookahead -= run;
-      w.pos += run;
+      symbols[count++] = static_cast<std::uint16_t>(kLiterals + run - kMinRun);
+      ++litLen.freq[kLengths.code[run - kMinRun] + kLiterals + 1];
+      ++dist.freq[0];
+      ahead -= run;
+      at += run;
     } else {
-      w.symbols[w.symbolCount++] = at[0];
-      ++w.litLen.freq[at[0]];
-      --w.lookahead;
-      ++w.pos;
+      symbols[count++] = here[0];
+      ++litLen.freq[here[0]];
+      --ahead;
+      ++at;
     }
-    if (w.symbolCount == kBlockSymbols) EndBlock(false);
+    if (count == kBlockSymbols) {
+      pos = at;
+      lookahead = ahead;
+      symbolCount = count;
+      EndBlock(false);
+      count = symbolCount;
+    }
   }
+  pos = at;
+  lookahead = ahead;
+  symbolCount = count;
+  if (ahead <= kMaxRun && !last) return;
   EndBlock(true);
-  w.ended = true;
+  ended = true;
 }
 
 // Ends the block with the smallest of its three forms: stored (only while its bytes are still
