@@ -1,6 +1,5 @@
 // Writing the rasteriser's image as a PNG file, filtered and compressed for plots.
 #include <cairo.h>
-#include <zlib.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -65,6 +64,37 @@ class PngBytes {
   std::size_t m_expected = 0;
 };
 
+// The CRC-32 each PNG chunk ends with (the reflected polynomial 0xEDB88320), eight bytes a
+// step: each table gives a byte's share of the remainder as many bytes further on.
+struct PngCrcTables {
+  std::uint32_t t[8][256];
+};
+constexpr PngCrcTables MakePngCrcTables() {
+  PngCrcTables c{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t v = n;
+    for (int k = 0; k < 8; ++k) v = (v & 1) != 0 ? 0xEDB88320u ^ (v >> 1) : v >> 1;
+    c.t[0][n] = v;
+  }
+  for (int s = 1; s < 8; ++s)
+    for (std::uint32_t n = 0; n < 256; ++n)
+      c.t[s][n] = (c.t[s - 1][n] >> 8) ^ c.t[0][c.t[s - 1][n] & 0xFF];
+  return c;
+}
+constexpr PngCrcTables kPngCrc = MakePngCrcTables();
+
+std::uint32_t PngCrc(const unsigned char* p, std::size_t n) {
+  const auto& t = kPngCrc.t;
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (; n >= 8; n -= 8, p += 8) {
+    const std::uint32_t a = c ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    c = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^
+        t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+  }
+  for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
 // Appends a PNG chunk: its length, type, data and the CRC of type and data.
 void AppendChunk(PngBytes& out, const char type[4], const unsigned char* data, std::size_t size) {
   unsigned char word[4];
@@ -76,8 +106,7 @@ void AppendChunk(PngBytes& out, const char type[4], const unsigned char* data, s
   const std::size_t start = out.Size();
   out.Append(type, 4);
   if (size > 0) out.Append(data, size);
-  put(static_cast<std::uint32_t>(
-      crc32(0L, out.Data() + start, static_cast<uInt>(out.Size() - start))));
+  put(PngCrc(out.Data() + start, out.Size() - start));
   out.Append(word, 4);
 }
 
@@ -303,8 +332,7 @@ bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, unsigned char* spare
   const std::size_t size = out.Size() - (chunk + 8);
   PutWord(out.Data() + chunk, static_cast<std::uint32_t>(size));
   unsigned char crc[4];
-  PutWord(crc, static_cast<std::uint32_t>(
-                   crc32(0L, out.Data() + chunk + 4, static_cast<uInt>(size + 4))));
+  PutWord(crc, PngCrc(out.Data() + chunk + 4, size + 4));
   out.Append(crc, 4);
   AppendChunk(out, "IEND", nullptr, 0);
   return true;
