@@ -138,14 +138,14 @@ std::string PlotRows(std::size_t rowSize, std::size_t rows, std::uint32_t seed) 
   return s;
 }
 
-// Literals with counts of a Fibonacci series, 1, 1, 2, 3, 5 ... 2584 (a block of 6,764
-// symbols): their Huffman code is 17 bits deep, past the 15 a code may take, and is cut back.
-// Each is put next where it repeats the byte before at most twice, so that none makes a run
-// and every count stays as it is; `first` is the symbol of the smallest count.
+// Literals with counts of a Fibonacci series, 1, 2, 3, 5 ... 4181 (a block of 10,944 symbols;
+// with the block's end, of count 1, the code is a chain 18 deep), past the 15 bits a code may
+// take: cut back. Each is put next where it repeats the byte before at most twice, so that
+// none makes a run and every count stays as it is; `first` is the symbol of the smallest count.
 std::string SkewedLiterals(char first) {
   constexpr int kSymbols = 18;
   std::vector<std::uint32_t> left(kSymbols);
-  std::uint32_t a = 1, b = 1;
+  std::uint32_t a = 1, b = 2;
   for (auto& n : left) {
     n = a;
     const std::uint32_t next = a + b;
@@ -192,9 +192,17 @@ TEST(RunDeflate, GivesZlibsBytesForLongInputsInEveryBlockKind) {
   // the pieces end, which decides when the window slides.
   for (std::size_t piece : {0, 1, 1000, 4097, 65536, 70001})
     ExpectZlibsBytes(noise, piece, "noise");
-  // Short noise, where stored, fixed and own codes come out within a byte of each other.
-  for (std::size_t size = 1; size <= 80; ++size)
+  // Short noise and short text of four letters, where stored, fixed and own codes come out
+  // within a byte of each other.
+  for (std::size_t size = 1; size <= 80; ++size) {
     ExpectZlibsBytes(RandomBytes(size, 1), 0, "short noise");
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      std::mt19937 random(seed);
+      std::string letters;
+      for (std::size_t k = 0; k < size / 2; ++k) letters += static_cast<char>('a' + random() % 4);
+      ExpectZlibsBytes(letters, 0, "short text");
+    }
+  }
   // Blocks of a full symbol buffer, many windows long.
   for (std::size_t rowSize : {301, 2401, 6001})
     ExpectZlibsBytes(PlotRows(rowSize, 1200, static_cast<std::uint32_t>(rowSize)), rowSize,

@@ -5,6 +5,10 @@
 // counts, ties and overlong codes included.
 #include "kxvistools/raster/vgl_RunDeflate.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 
@@ -460,17 +464,30 @@ void Encoder::Parse(const unsigned char*& data, std::size_t& size, bool last) {
       if (here[0] == before && here[1] == before && here[2] == before) {
         const std::size_t most = std::min(ahead, kMaxRun);
         run = kMinRun;
-        // Eight bytes at a time: the first that differs ends the run.
-        const std::uint64_t repeated = before * std::uint64_t{0x0101010101010101};
-        for (std::uint64_t word = 0; run + 8 <= most; run += 8) {
-          std::memcpy(&word, here + run, 8);
-          if (word != repeated) {
-            run += static_cast<std::size_t>(__builtin_ctzll(word ^ repeated)) / 8;
+        // Sixteen or eight bytes at a time: the first that differs ends the run.
+        bool ended = false;
+#if defined(__SSE2__)
+        const __m128i repeated16 = _mm_set1_epi8(static_cast<char>(before));
+        for (; run + 16 <= most; run += 16) {
+          const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(here + run));
+          const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, repeated16)));
+          if (same != 0xFFFF) {
+            run += static_cast<std::size_t>(__builtin_ctz(~same));
+            ended = true;
             break;
           }
         }
-        if (run + 8 > most)
-          while (run < most && here[run] == before) ++run;
+#endif
+        const std::uint64_t repeated = before * std::uint64_t{0x0101010101010101};
+        for (std::uint64_t word = 0; !ended && run + 8 <= most; run += 8) {
+          std::memcpy(&word, here + run, 8);
+          if (word != repeated) {
+            run += static_cast<std::size_t>(__builtin_ctzll(word ^ repeated)) / 8;
+            ended = true;
+            break;
+          }
+        }
+        while (!ended && run < most && here[run] == before) ++run;
       }
     }
     if (run >= kMinRun) {
