@@ -57,8 +57,8 @@ std::string ZlibBytes(const std::vector<std::string_view>& pieces) {
   return out;
 }
 
-std::string OurBytes(const std::vector<std::string_view>& pieces) {
-  vgl_RunDeflate encoder;
+std::string OurBytes(const std::vector<std::string_view>& pieces, unsigned char* room = nullptr) {
+  vgl_RunDeflate encoder(room, room != nullptr ? vgl_RunDeflate::kRoom : 0);
   std::string out;
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     encoder.Write(Bytes(pieces[k]), pieces[k].size(), k + 1 == pieces.size());
@@ -227,6 +227,19 @@ TEST(RunDeflate, GivesZlibsBytesWhereCodesOutgrowTheirLimit) {
     ExpectZlibsBytes(skewed, 0, "skewed literals");
     ExpectZlibsBytes(skewed + skewed, 512, "skewed literals twice");
   }
+}
+
+TEST(RunDeflate, GivesTheSameBytesInTheRoomItIsGiven) {
+  // The room written over first, so that nothing the encoder finds there counts; noise whose
+  // stream outgrows the room, in one piece and in rows.
+  std::vector<unsigned char> room(vgl_RunDeflate::kRoom + 7, 0xA5);
+  const std::string noise = RandomBytes(400000, 5);
+  for (std::size_t piece : {0, 3001}) {
+    const auto pieces = Pieces(noise, piece);
+    EXPECT_TRUE(OurBytes(pieces, room.data() + 7) == OurBytes(pieces));
+  }
+  const std::string rows = PlotRows(2401, 300, 9);
+  EXPECT_TRUE(OurBytes(Pieces(rows, 2401), room.data() + 7) == OurBytes(Pieces(rows, 2401)));
 }
 
 // Each picture's data (its rows as the writer filters them) through both encoders in rows.

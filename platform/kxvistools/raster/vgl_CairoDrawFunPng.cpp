@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -188,9 +189,10 @@ class Adler {
 // as opaque until a pixel that is not turns up, which starts it again with the alpha channel
 // (a pixel equal to the one above has the alpha already looked at). The compressed data goes
 // straight into its chunk of the file. Cairo stores premultiplied alpha; PNG wants it straight.
-// The row comes from `spare` when it has room for it.
+// The row comes from `spare` when it has room for it, and the encoder works in `encoderRoom`
+// when it is given one (vgl_RunDeflate::kRoom bytes).
 bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, unsigned char* spare,
-                   std::size_t spareSize, bool opaque) {
+                   std::size_t spareSize, unsigned char* encoderRoom, bool opaque) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -238,7 +240,9 @@ bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, unsigned char* spare
   // The zlib format's header for a 32 kB window at the fastest level (or a strategy of its own): the
   // stream is made raw, its checksum kept here.
   out.Append("\x78\x01", 2);
-  vgl_RunDeflate deflater;
+  // Gone before a second try with alpha, which works in the same room.
+  std::optional<vgl_RunDeflate> deflater;
+  deflater.emplace(encoderRoom, encoderRoom != nullptr ? vgl_RunDeflate::kRoom : 0);
   // The most the stream may come to: stored blocks, or codes of at most 9 bits a byte.
   const std::size_t filtered = rowSize * static_cast<std::size_t>(height);
   out.Expect(out.Size() + filtered + filtered / 8 + 64);
@@ -321,11 +325,12 @@ bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, unsigned char* spare
       c = end;
     }
     if (!opaqueSoFar) break;
-    deflater.Write(row, rowSize, r + 1 == height);
-    const std::string_view made = deflater.Take();
+    deflater->Write(row, rowSize, r + 1 == height);
+    const std::string_view made = deflater->Take();
     out.Append(made.data(), made.size());
   }
-  if (!opaqueSoFar) return EncodeFastPNG(surface, out, spare, spareSize, false);
+  deflater.reset();
+  if (!opaqueSoFar) return EncodeFastPNG(surface, out, spare, spareSize, encoderRoom, false);
   unsigned char sum[4];
   PutWord(sum, adler.Value());
   out.Append(sum, 4);
@@ -348,7 +353,7 @@ bool vgl_CairoDrawFun::EncodePNG(std::string& bytes) {
   DrawQueuedPoints();
   cairo_surface_flush(m_surface);
   PngBytes out(bytes, nullptr, 0);
-  if (!EncodeFastPNG(m_surface, out, nullptr, 0, true)) {
+  if (!EncodeFastPNG(m_surface, out, nullptr, 0, nullptr, true)) {
     m_error = "cannot encode the image as PNG";
     return false;
   }
@@ -363,15 +368,17 @@ bool vgl_CairoDrawFun::EncodePNG(std::string_view& bytes) {
   }
   DrawQueuedPoints();
   cairo_surface_flush(m_surface);
-  // The row first (at its widest, with alpha), the file's bytes after it.
+  // The row first (at its widest, with alpha), the encoder's room, the file's bytes after them.
   const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(m_surface));
   const std::size_t rowRoom = (1 + 4 * width + 63) / 64 * 64;
+  const std::size_t before = rowRoom + vgl_RunDeflate::kRoom;
   std::size_t spareSize = 0;
   unsigned char* spare = m_memory != nullptr ? m_memory->Spare(spareSize) : nullptr;
-  if (spare == nullptr || spareSize <= rowRoom) spare = nullptr;
-  PngBytes out(m_png, spare != nullptr ? spare + rowRoom : nullptr,
-               spare != nullptr ? spareSize - rowRoom : 0);
-  if (!EncodeFastPNG(m_surface, out, spare, spare != nullptr ? rowRoom : 0, true)) {
+  if (spare == nullptr || spareSize <= before) spare = nullptr;
+  PngBytes out(m_png, spare != nullptr ? spare + before : nullptr,
+               spare != nullptr ? spareSize - before : 0);
+  if (!EncodeFastPNG(m_surface, out, spare, spare != nullptr ? rowRoom : 0,
+                     spare != nullptr ? spare + rowRoom : nullptr, true)) {
     m_error = "cannot encode the image as PNG";
     return false;
   }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace vgl_deflate {
 
@@ -157,9 +159,12 @@ struct Encoder {
   unsigned long dynamicBits = 0;  // the block's size with its own codes, trees included
   unsigned long fixedBits = 0;    // with the fixed codes
 
-  // Output: whole bytes in `out` up to `outSize`, then up to 31 bits.
-  std::vector<unsigned char> out;
+  // Output: whole bytes at `outData` up to `outSize`, then up to 31 bits. The bytes are in
+  // the room the encoder was given, or in `outHeap` once they outgrow it.
+  unsigned char* outData = nullptr;
+  std::size_t outCapacity = 0;
   std::size_t outSize = 0;
+  std::vector<unsigned char> outHeap;
   std::uint64_t bits = 0;
   int bitCount = 0;
 
@@ -173,7 +178,18 @@ struct Encoder {
   }
 
   void Room(std::size_t bytes) {
-    if (out.size() < outSize + bytes + 8) out.resize(std::max(outSize + bytes + 8, 2 * out.size()));
+    const std::size_t need = outSize + bytes + 8;
+    if (need <= outCapacity) return;
+    const std::size_t capacity = std::max(need, 2 * outCapacity);
+    if (outData != nullptr && outData == outHeap.data()) {
+      outHeap.resize(capacity);
+    } else {
+      std::vector<unsigned char> grown(capacity);
+      if (outSize > 0) std::memcpy(grown.data(), outData, outSize);
+      outHeap.swap(grown);
+    }
+    outData = outHeap.data();
+    outCapacity = capacity;
   }
   // At most 32 bits at a time.
   void Put(std::uint32_t value, int count) {
@@ -183,7 +199,7 @@ struct Encoder {
       const unsigned char word[4] = {
           static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
           static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-      std::memcpy(out.data() + outSize, word, 4);
+      std::memcpy(outData + outSize, word, 4);
       outSize += 4;
       bits >>= 32;
       bitCount -= 32;
@@ -191,7 +207,7 @@ struct Encoder {
   }
   // The bits so far, out to a whole byte with zeros.
   void ToByte() {
-    for (; bitCount > 0; bitCount -= 8, bits >>= 8) out[outSize++] = static_cast<unsigned char>(bits);
+    for (; bitCount > 0; bitCount -= 8, bits >>= 8) outData[outSize++] = static_cast<unsigned char>(bits);
     bitCount = 0;
     bits = 0;
   }
@@ -389,10 +405,10 @@ struct Encoder {
           static_cast<std::uint32_t>(distance.code[0]) << (length + extra);
       symbolLength[kLiterals + run] = static_cast<unsigned char>(length + extra + distance.len[0]);
     }
-    // The loop keeps the bits in registers: stores through `out` could be to any member.
+    // The loop keeps the bits in registers: stores through `outData` could be to any member.
     std::uint64_t pending = bits;
     int count = bitCount;
-    unsigned char* to = out.data() + outSize;
+    unsigned char* to = outData + outSize;
     for (std::size_t k = 0; k < symbolCount; ++k) {
       const unsigned s = symbols[k];
       pending |= static_cast<std::uint64_t>(symbolBits[s]) << count;
@@ -410,7 +426,7 @@ struct Encoder {
     }
     bits = pending;
     bitCount = count;
-    outSize = static_cast<std::size_t>(to - out.data());
+    outSize = static_cast<std::size_t>(to - outData);
     Put(lit.code[kEndOfBlock], lit.len[kEndOfBlock]);
   }
 
@@ -539,8 +555,8 @@ void Encoder::EndBlock(bool last) {
     const unsigned char header[4] = {
         static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8),
         static_cast<unsigned char>(~length), static_cast<unsigned char>(~length >> 8)};
-    std::memcpy(w.out.data() + w.outSize, header, 4);
-    if (stored > 0) std::memcpy(w.out.data() + w.outSize + 4, storedBytes, static_cast<std::size_t>(stored));
+    std::memcpy(w.outData + w.outSize, header, 4);
+    if (stored > 0) std::memcpy(w.outData + w.outSize + 4, storedBytes, static_cast<std::size_t>(stored));
     w.outSize += 4 + static_cast<std::size_t>(stored);
   } else if (fixed == best) {
     w.Room(fixed + 16);
@@ -561,13 +577,33 @@ void Encoder::EndBlock(bool last) {
 
 struct vgl_RunDeflate::Work : vgl_deflate::Encoder {};
 
-vgl_RunDeflate::vgl_RunDeflate() : m_work(new Work) { m_work->StartBlock(); }
+vgl_RunDeflate::vgl_RunDeflate(unsigned char* room, std::size_t roomSize) {
+  // The state, then the first compressed bytes, in the room given.
+  static_assert(sizeof(Work) + alignof(Work) + (std::size_t{64} << 10) <= kRoom);
+  if (room != nullptr && roomSize >= kRoom) {
+    void* at = room;
+    std::size_t size = roomSize;
+    at = std::align(alignof(Work), sizeof(Work), at, size);
+    m_work = new (at) Work;
+    m_work->outData = static_cast<unsigned char*>(at) + sizeof(Work);
+    m_work->outCapacity = size - sizeof(Work);
+    m_ownsWork = false;
+  } else {
+    m_work = new Work;
+  }
+  m_work->StartBlock();
+}
 
-vgl_RunDeflate::~vgl_RunDeflate() = default;
+vgl_RunDeflate::~vgl_RunDeflate() {
+  if (m_ownsWork)
+    delete m_work;
+  else
+    m_work->~Work();
+}
 
 std::string_view vgl_RunDeflate::Take() {
   Work& w = *m_work;
-  const std::string_view made(reinterpret_cast<const char*>(w.out.data()), w.outSize);
+  const std::string_view made(reinterpret_cast<const char*>(w.outData), w.outSize);
   w.outSize = 0;
   return made;
 }

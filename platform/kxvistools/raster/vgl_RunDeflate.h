@@ -8,13 +8,16 @@
 // same file whichever of the two wrote it.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 class vgl_RunDeflate {
  public:
-  vgl_RunDeflate();
+  // The room the encoder may be given to work in: its state and its first compressed bytes, on
+  // pages the caller has at hand (a new process pays a page fault for each page it first
+  // touches). Without it, or with less, the encoder takes memory of its own.
+  static constexpr std::size_t kRoom = std::size_t{256} << 10;
+  explicit vgl_RunDeflate(unsigned char* room = nullptr, std::size_t roomSize = 0);
   ~vgl_RunDeflate();
   vgl_RunDeflate(const vgl_RunDeflate&) = delete;
   vgl_RunDeflate& operator=(const vgl_RunDeflate&) = delete;
@@ -30,5 +33,6 @@ class vgl_RunDeflate {
  private:
   struct Work;
 
-  std::unique_ptr<Work> m_work;
+  Work* m_work = nullptr;
+  bool m_ownsWork = true;
 };
