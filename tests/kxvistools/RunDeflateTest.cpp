@@ -157,8 +157,8 @@ std::string SkewedLiterals(char first) {
     int pick = -1;
     for (int k = 0; k < kSymbols; ++k) {
       const char c = static_cast<char>(first + k);
-      const bool third = s.size() >= 3 && s[s.size() - 1] == c && s[s.size() - 2] == c &&
-                         s[s.size() - 3] == c;
+      const bool third =
+          s.size() >= 3 && s[s.size() - 1] == c && s[s.size() - 2] == c && s[s.size() - 3] == c;
       if (left[k] > 0 && !third && (pick < 0 || left[k] > left[pick])) pick = k;
     }
     if (pick < 0) break;
@@ -172,8 +172,9 @@ TEST(RunDeflate, GivesZlibsBytesForRunsAroundTheirLimits) {
   ExpectZlibsBytes("", 0, "nothing");
   ExpectZlibsBytes("x", 0, "one byte");
   ExpectZlibsBytes("xx", 0, "two bytes");
-  for (std::size_t length : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 34, 66, 130, 226, 227, 256, 257,
-                             258, 259, 260, 261, 262, 263, 515, 516, 517, 518, 774, 1000}) {
+  for (std::size_t length :
+       {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  17,  34,  66,  130, 226,
+        227, 256, 257, 258, 259, 260, 261, 262, 263, 515, 516, 517, 518, 774, 1000}) {
     const std::string run(length, 'c');
     // A run inside the data, at the very end (the look-ahead short), and at the start (no byte
     // before the first to repeat).
@@ -229,17 +230,19 @@ TEST(RunDeflate, GivesZlibsBytesWhereCodesOutgrowTheirLimit) {
   }
 }
 
-TEST(RunDeflate, GivesTheSameBytesInTheRoomItIsGiven) {
-  // The room written over first, so that nothing the encoder finds there counts; noise whose
-  // stream outgrows the room, in one piece and in rows.
-  std::vector<unsigned char> room(vgl_RunDeflate::kRoom + 7, 0xA5);
+TEST(RunDeflate, GivesTheSameBytesInTheRoomItIsGivenAndStaysInIt) {
+  // The room and the bytes after it written over first, so that nothing the encoder finds there
+  // counts and a write past its end shows; noise whose stream outgrows the room, in one piece
+  // and in rows, and plot rows.
+  constexpr std::size_t kBefore = 7, kAfter = 4096;
+  std::vector<unsigned char> memory(kBefore + vgl_RunDeflate::kRoom + kAfter, 0xA5);
+  unsigned char* room = memory.data() + kBefore;
   const std::string noise = RandomBytes(400000, 5);
-  for (std::size_t piece : {0, 3001}) {
-    const auto pieces = Pieces(noise, piece);
-    EXPECT_TRUE(OurBytes(pieces, room.data() + 7) == OurBytes(pieces));
-  }
   const std::string rows = PlotRows(2401, 300, 9);
-  EXPECT_TRUE(OurBytes(Pieces(rows, 2401), room.data() + 7) == OurBytes(Pieces(rows, 2401)));
+  for (const auto& pieces : {Pieces(noise, 0), Pieces(noise, 3001), Pieces(rows, 2401)})
+    EXPECT_TRUE(OurBytes(pieces, room) == OurBytes(pieces));
+  EXPECT_EQ(std::count(memory.begin() + kBefore + vgl_RunDeflate::kRoom, memory.end(), 0xA5),
+            static_cast<long>(kAfter));
 }
 
 // Each picture's data (its rows as the writer filters them) through both encoders in rows.

@@ -88,7 +88,8 @@ std::uint32_t PngCrc(const unsigned char* p, std::size_t n) {
   const auto& t = kPngCrc.t;
   std::uint32_t c = 0xFFFFFFFFu;
   for (; n >= 8; n -= 8, p += 8) {
-    const std::uint32_t a = c ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    const std::uint32_t a =
+        c ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24);
     c = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^
         t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
   }
@@ -185,12 +186,12 @@ class Adler {
 // (a plot on its white page) leaves out the alpha channel that would say so on every pixel,
 // a quarter of the bytes to filter and compress. Each row is converted and filtered in one
 // pass, a pixel equal to the one above it becoming zeros without a look at its channels, and
-// handed to the encoder straight; no second image is made, and the image is read once: it is written
-// as opaque until a pixel that is not turns up, which starts it again with the alpha channel
-// (a pixel equal to the one above has the alpha already looked at). The compressed data goes
-// straight into its chunk of the file. Cairo stores premultiplied alpha; PNG wants it straight.
-// The row comes from `spare` when it has room for it, and the encoder works in `encoderRoom`
-// when it is given one (vgl_RunDeflate::kRoom bytes).
+// handed to the encoder straight; no second image is made, and the image is read once: it is
+// written as opaque until a pixel that is not turns up, which starts it again with the alpha
+// channel (a pixel equal to the one above has the alpha already looked at). The compressed data
+// goes straight into its chunk of the file. Cairo stores premultiplied alpha; PNG wants it
+// straight. The row comes from `spare` when it has room for it, and the encoder works in
+// `encoderRoom` when it is given one (vgl_RunDeflate::kRoom bytes).
 bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, unsigned char* spare,
                    std::size_t spareSize, unsigned char* encoderRoom, bool opaque) {
   const int width = cairo_image_surface_get_width(surface);
@@ -237,8 +238,8 @@ bool EncodeFastPNG(cairo_surface_t* surface, PngBytes& out, unsigned char* spare
   AppendChunk(out, "IHDR", header, sizeof header);
   const std::size_t chunk = out.Size();
   out.Append("\0\0\0\0IDAT", 8);
-  // The zlib format's header for a 32 kB window at the fastest level (or a strategy of its own): the
-  // stream is made raw, its checksum kept here.
+  // The zlib format's header for a 32 kB window at the fastest level (or a strategy of its own):
+  // the stream is made raw, its checksum kept here.
   out.Append("\x78\x01", 2);
   // Gone before a second try with alpha, which works in the same room.
   std::optional<vgl_RunDeflate> deflater;

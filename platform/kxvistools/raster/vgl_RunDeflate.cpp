@@ -207,7 +207,8 @@ struct Encoder {
   }
   // The bits so far, out to a whole byte with zeros.
   void ToByte() {
-    for (; bitCount > 0; bitCount -= 8, bits >>= 8) outData[outSize++] = static_cast<unsigned char>(bits);
+    for (; bitCount > 0; bitCount -= 8, bits >>= 8)
+      outData[outSize++] = static_cast<unsigned char>(bits);
     bitCount = 0;
     bits = 0;
   }
@@ -414,10 +415,9 @@ struct Encoder {
       pending |= static_cast<std::uint64_t>(symbolBits[s]) << count;
       count += symbolLength[s];
       if (count >= 32) {
-        const unsigned char word[4] = {static_cast<unsigned char>(pending),
-                                       static_cast<unsigned char>(pending >> 8),
-                                       static_cast<unsigned char>(pending >> 16),
-                                       static_cast<unsigned char>(pending >> 24)};
+        const unsigned char word[4] = {
+            static_cast<unsigned char>(pending), static_cast<unsigned char>(pending >> 8),
+            static_cast<unsigned char>(pending >> 16), static_cast<unsigned char>(pending >> 24)};
         std::memcpy(to, word, 4);
         to += 4;
         pending >>= 32;
@@ -437,7 +437,10 @@ struct Encoder {
 
 // Moves input into the window as zlib does when its look-ahead runs short: sliding the window
 // down by half first once the position is far enough into it, then as much as there is room
-// for, until the look-ahead holds a match and the byte after it or the input runs out.
+// for, until the look-ahead holds a match and the byte after it or the input runs out. Where
+// the pieces end moves the slides, and a block whose start has slid out cannot be stored; but
+// such a block spans more than 32 kB in at most 16,383 symbols, and no block of more than about
+// 21 kB is ever smaller stored than with the fixed codes, so the slides never change a byte.
 void Encoder::Fill(const unsigned char*& data, std::size_t& size) {
   Encoder& w = *this;
   do {
@@ -486,7 +489,8 @@ void Encoder::Parse(const unsigned char*& data, std::size_t& size, bool last) {
         const __m128i repeated16 = _mm_set1_epi8(static_cast<char>(before));
         for (; run + 16 <= most; run += 16) {
           const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(here + run));
-          const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, repeated16)));
+          const unsigned same =
+              static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, repeated16)));
           if (same != 0xFFFF) {
             run += static_cast<std::size_t>(__builtin_ctz(~same));
             ended = true;
@@ -556,7 +560,8 @@ void Encoder::EndBlock(bool last) {
         static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8),
         static_cast<unsigned char>(~length), static_cast<unsigned char>(~length >> 8)};
     std::memcpy(w.outData + w.outSize, header, 4);
-    if (stored > 0) std::memcpy(w.outData + w.outSize + 4, storedBytes, static_cast<std::size_t>(stored));
+    if (stored > 0)
+      std::memcpy(w.outData + w.outSize + 4, storedBytes, static_cast<std::size_t>(stored));
     w.outSize += 4 + static_cast<std::size_t>(stored);
   } else if (fixed == best) {
     w.Room(fixed + 16);
@@ -611,4 +616,3 @@ std::string_view vgl_RunDeflate::Take() {
 void vgl_RunDeflate::Write(const unsigned char* data, std::size_t size, bool last) {
   if (!m_work->ended) m_work->Parse(data, size, last);
 }
-
