@@ -400,6 +400,13 @@ struct Encoder {
       const int c = kLengths.code[run];
       const int length = lit.len[c + kLiterals + 1];
       const int extra = kExtraLengthBits[c];
+      // A length the block has no run of has no code (the length past the last code used is
+      // the mark that ends the walk over the lengths).
+      if (length == 0 || length > kMaxBits) {
+        symbolBits[kLiterals + run] = 0;
+        symbolLength[kLiterals + run] = 0;
+        continue;
+      }
       symbolBits[kLiterals + run] =
           lit.code[c + kLiterals + 1] |
           (extra != 0 ? run - static_cast<unsigned>(kLengths.base[c]) : 0) << length |
