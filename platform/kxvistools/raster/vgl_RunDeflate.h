@@ -7,9 +7,7 @@
 // the same codes. Files written before this encoder keep their bytes, and a PNG stays the
 // same file whichever of the two wrote it.
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 class vgl_RunDeflate {
  public:
