@@ -369,8 +369,8 @@ bool CurveBuilder::CollectBoundsInPlace(const DoubleColumn& xColumn, const YValu
     yColumn = dynamic_cast<const DoubleColumn*>(ctx.m_source.GetYColumn());
     if (yColumn != nullptr && &yColumn->GetValues() != &yValues) yColumn = nullptr;
   }
-  double* ranges = plain && yColumn != nullptr && n >= kRangesFrom ? yColumn->BlockRangesToFill()
-                                                                   : nullptr;
+  double* ranges =
+      plain && yColumn != nullptr && n >= kRangesFrom ? yColumn->BlockRangesToFill() : nullptr;
   constexpr std::size_t kTick = 1 << 20;
   static_assert(kTick % DoubleColumn::kRangeBlock == 0, "ticks start at a block's start");
   for (std::size_t from = 0; from < n; from += kTick) {

@@ -304,8 +304,7 @@ void Stretches(const PlotDataReducer::Unnormalised& u, std::size_t i, std::size_
 // place of a search whose every step is a read far from the last.
 std::size_t UnnormalisedBucket(const PlotDataReducer::Unnormalised& u, double origin, double stride,
                                std::size_t i, std::size_t last, std::size_t& length,
-                               std::vector<Stretch>& stretches, std::size_t (&keep)[4],
-                               int& kept) {
+                               std::vector<Stretch>& stretches, std::size_t (&keep)[4], int& kept) {
   auto column = [&](std::size_t k) { return std::floor((u.X(k) - origin) / stride + 0.5); };
   const double own = column(i);
   // Doubling steps to a sample of another column, then halving between.
@@ -332,6 +331,13 @@ std::size_t UnnormalisedBucket(const PlotDataReducer::Unnormalised& u, double or
   }
   const std::size_t j = out;
   length = j - i;
+  // What the next bucket reads first, fetched while this one is looked at: X where its end is
+  // looked for, and the values of its last stretch.
+  if (j + length <= last) {
+    __builtin_prefetch(u.x + j + length - 1);
+    const double* tail = u.y + j + length;
+    for (std::size_t line = 0; line < 64; line += 8) __builtin_prefetch(tail - line);
+  }
   Stretches(u, i, j, stretches);
   double low = stretches.front().low, high = stretches.front().high;
   for (const Stretch& s : stretches) {

@@ -370,7 +370,8 @@ TEST_F(CurveBuilderTest, TheBoundsPassTellsTheYColumnWhetherEveryValueIsFinite) 
     constexpr std::size_t kBlock = DoubleColumn::kRangeBlock;
     for (std::size_t b = 0; ranges != nullptr && b * kBlock < kCount; ++b) {
       const auto from = y.begin() + static_cast<long>(b * kBlock);
-      const auto to = y.begin() + static_cast<long>(std::min<std::size_t>(kCount, (b + 1) * kBlock));
+      const auto to =
+          y.begin() + static_cast<long>(std::min<std::size_t>(kCount, (b + 1) * kBlock));
       ASSERT_EQ(ranges[2 * b], *std::min_element(from, to)) << c.what << ", block " << b;
       ASSERT_EQ(ranges[2 * b + 1], *std::max_element(from, to)) << c.what << ", block " << b;
     }
