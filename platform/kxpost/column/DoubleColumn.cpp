@@ -73,3 +73,24 @@ bool DoubleColumn::IsKnownFinite() const {
 void DoubleColumn::NoteFinite(bool finite) const {
   m_finiteRevision = finite ? GetRevision() : ~0ULL;
 }
+
+const double* DoubleColumn::KnownBlockRanges() const {
+  return m_blockRangesRevision != ~0ULL && m_blockRangesRevision == GetRevision() && CheckLoaded()
+             ? m_blockRanges.data()
+             : nullptr;
+}
+
+double* DoubleColumn::BlockRangesToFill() const {
+  m_blockRangesRevision = ~0ULL;
+  const std::size_t blocks = (GetValues().size() + kRangeBlock - 1) / kRangeBlock;
+  // The same room serves the next values of the same length without being cleared again.
+  if (m_blockRanges.size() != 2 * blocks) {
+    m_blockRanges.clear();
+    m_blockRanges.resize(2 * blocks);
+  }
+  return m_blockRanges.data();
+}
+
+void DoubleColumn::NoteBlockRanges(bool kept) const {
+  m_blockRangesRevision = kept ? GetRevision() : ~0ULL;
+}

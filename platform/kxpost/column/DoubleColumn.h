@@ -1,6 +1,8 @@
 #pragma once
 // A column of real values.
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "kxpost/column/TypedColumn_T.h"
 
@@ -27,8 +29,20 @@ class DoubleColumn : public TypedColumn_T<double> {
   // spares a later reader of the same values a check of its own; false when none did.
   bool IsKnownFinite() const;
   void NoteFinite(bool finite) const;
+  // The least and the greatest value of each block of kRangeBlock values from the first (the
+  // last block may be shorter), as pairs, from a reader that passed over all the current values
+  // anyway and found every one finite: a later reader that needs the extremes of a long stretch
+  // reads the pairs of its whole blocks in place of their values. Null when none was kept for
+  // the current values.
+  static constexpr std::size_t kRangeBlock = 64;
+  const double* KnownBlockRanges() const;
+  // Room for the pairs of the current values, to fill; kept once filled by NoteBlockRanges.
+  double* BlockRangesToFill() const;
+  void NoteBlockRanges(bool kept) const;
 
  private:
+  mutable std::vector<double> m_blockRanges;
+  mutable unsigned long long m_blockRangesRevision = ~0ULL;
   mutable unsigned long long m_finiteRevision = ~0ULL;
   mutable unsigned long long m_ascendingRevision = ~0ULL;
   mutable bool m_ascending = false;

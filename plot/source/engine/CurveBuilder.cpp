@@ -216,15 +216,35 @@ double MinPositive(const double* v, std::size_t n) {
   return out;
 }
 
+// The least and the greatest of each DoubleColumn::kRangeBlock values of y[0..n) into `ranges`
+// (pairs), the last block as long as what is left.
+void BlockRanges(const double* y, std::size_t n, double* ranges) {
+  constexpr std::size_t kRange = DoubleColumn::kRangeBlock;
+  for (std::size_t i = 0; i < n; i += kRange, ranges += 2) {
+    const std::size_t end = std::min(n, i + kRange);
+    double low = y[i], high = y[i];
+    for (std::size_t k = i + 1; k < end; ++k) {
+      low = y[k] < low ? y[k] : low;
+      high = y[k] > high ? y[k] : high;
+    }
+    ranges[0] = low;
+    ranges[1] = high;
+  }
+}
+
 // The same bounds, and whether X ever falls (x[i] > x[i + 1], or a NaN) between the n values,
 // in one pass two values at a time. A block is first measured as if every value in it were
 // finite, which is a plain min/max; a block that turns out to hold a NaN or an infinity (its
 // flag, or a bound that is not finite) is measured again value by value. The smallest positive
 // value is the smallest value where that is positive, and none where the largest is not: only a
 // block that crosses zero is looked at again for it. The bounds are the same as ExactBounds's.
+// With `ranges`, the same pass also writes the least and the greatest Y of every
+// DoubleColumn::kRangeBlock values (right where Y holds no NaN), so that the curve's reduction
+// need not read Y again.
 void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb,
-                 bool& xFalls, bool& yFinite) {
-  constexpr std::size_t kBlock = 512;
+                 bool& xFalls, bool& yFinite, double* ranges) {
+  constexpr std::size_t kBlock = 512, kRange = DoubleColumn::kRangeBlock;
+  static_assert(kBlock % kRange == 0, "a block holds whole ranges");
   const __m128d inf = _mm_set1_pd(HUGE_VAL), negInf = _mm_set1_pd(-HUGE_VAL);
   auto low = [](__m128d v) {
     return std::min(_mm_cvtsd_f64(v), _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)));
@@ -240,14 +260,33 @@ void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb
   // Each block with the value after it, which the order of its last pair needs.
   for (; i + kBlock < n; i += kBlock) {
     __m128d xMin = inf, xMax = negInf, yMin = inf, yMax = negInf, nan = _mm_setzero_pd();
-    for (std::size_t k = i; k < i + kBlock; k += 2) {
-      const __m128d a = _mm_loadu_pd(x + k), b = _mm_loadu_pd(y + k);
-      nan = _mm_or_pd(nan, _mm_cmpunord_pd(a, b));
-      falls = _mm_or_pd(falls, _mm_cmpnle_pd(a, _mm_loadu_pd(x + k + 1)));
-      xMin = _mm_min_pd(xMin, a);
-      xMax = _mm_max_pd(xMax, a);
-      yMin = _mm_min_pd(yMin, b);
-      yMax = _mm_max_pd(yMax, b);
+    if (ranges == nullptr) {
+      for (std::size_t k = i; k < i + kBlock; k += 2) {
+        const __m128d a = _mm_loadu_pd(x + k), b = _mm_loadu_pd(y + k);
+        nan = _mm_or_pd(nan, _mm_cmpunord_pd(a, b));
+        falls = _mm_or_pd(falls, _mm_cmpnle_pd(a, _mm_loadu_pd(x + k + 1)));
+        xMin = _mm_min_pd(xMin, a);
+        xMax = _mm_max_pd(xMax, a);
+        yMin = _mm_min_pd(yMin, b);
+        yMax = _mm_max_pd(yMax, b);
+      }
+    } else {
+      for (std::size_t r = i; r < i + kBlock; r += kRange, ranges += 2) {
+        __m128d rMin = inf, rMax = negInf;
+        for (std::size_t k = r; k < r + kRange; k += 2) {
+          const __m128d a = _mm_loadu_pd(x + k), b = _mm_loadu_pd(y + k);
+          nan = _mm_or_pd(nan, _mm_cmpunord_pd(a, b));
+          falls = _mm_or_pd(falls, _mm_cmpnle_pd(a, _mm_loadu_pd(x + k + 1)));
+          xMin = _mm_min_pd(xMin, a);
+          xMax = _mm_max_pd(xMax, a);
+          rMin = _mm_min_pd(rMin, b);
+          rMax = _mm_max_pd(rMax, b);
+        }
+        ranges[0] = low(rMin);
+        ranges[1] = high(rMax);
+        yMin = _mm_min_pd(yMin, rMin);
+        yMax = _mm_max_pd(yMax, rMax);
+      }
     }
     AxisBounds bx{low(xMin), HUGE_VAL, high(xMax)}, by{low(yMin), HUGE_VAL, high(yMax)};
     if (_mm_movemask_pd(nan) != 0 || !std::isfinite(bx.m_min) || !std::isfinite(bx.m_max) ||
@@ -264,15 +303,20 @@ void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb
   xFalls = xFalls || _mm_movemask_pd(falls) != 0 || !NeverFalls(x + i, n - i);
   ExactBounds(x + i, y + i, n - i, xb, yb);
   yFinite = yFinite && AllFinite(y + i, n - i);
+  if (ranges != nullptr) BlockRanges(y + i, n - i, ranges);
 }
 #else
 void PlainBounds(const double* x, const double* y, std::size_t n, AxisBounds& xb, AxisBounds& yb,
-                 bool& xFalls, bool& yFinite) {
+                 bool& xFalls, bool& yFinite, double* ranges) {
   ExactBounds(x, y, n, xb, yb);
   xFalls = xFalls || !NeverFalls(x, n);
   yFinite = yFinite && AllFinite(y, n);
+  if (ranges != nullptr) BlockRanges(y, n, ranges);
 }
 #endif
+
+// Columns shorter than this are read whole by their reduction: no extremes are kept for them.
+constexpr std::size_t kRangesFrom = 1 << 16;
 
 // Whether the source's Y column holds `values` and was found all finite by a pass that read
 // them anyway (the bounds of the same values).
@@ -319,7 +363,16 @@ bool CurveBuilder::CollectBoundsInPlace(const DoubleColumn& xColumn, const YValu
   bool xFalls = false;
   // And whether every Y is finite, which spares the build a check of its own.
   bool yFinite = true;
+  // And the extremes of Y block by block, which the reduction then reads in place of Y.
+  const DoubleColumn* yColumn = nullptr;
+  if constexpr (std::is_same_v<YValues, std::vector<double>>) {
+    yColumn = dynamic_cast<const DoubleColumn*>(ctx.m_source.GetYColumn());
+    if (yColumn != nullptr && &yColumn->GetValues() != &yValues) yColumn = nullptr;
+  }
+  double* ranges =
+      plain && yColumn != nullptr && n >= kRangesFrom ? yColumn->BlockRangesToFill() : nullptr;
   constexpr std::size_t kTick = 1 << 20;
+  static_assert(kTick % DoubleColumn::kRangeBlock == 0, "ticks start at a block's start");
   for (std::size_t from = 0; from < n; from += kTick) {
     ctx.Tick();
     const std::size_t to = std::min(n, from + kTick);
@@ -327,7 +380,8 @@ bool CurveBuilder::CollectBoundsInPlace(const DoubleColumn& xColumn, const YValu
       if (plain) {
         xFalls = xFalls || (from > 0 && !(xValues[from - 1] <= xValues[from]));
         PlainBounds(xValues.data() + from, yValues.data() + from, to - from, xb, yb, xFalls,
-                    yFinite);
+                    yFinite,
+                    ranges != nullptr ? ranges + 2 * (from / DoubleColumn::kRangeBlock) : nullptr);
         continue;
       }
     }
@@ -343,9 +397,8 @@ bool CurveBuilder::CollectBoundsInPlace(const DoubleColumn& xColumn, const YValu
   }
   if (plain) {
     xColumn.NoteAscending(!xFalls && (n == 0 || !std::isnan(xValues.front())));
-    const auto* yColumn = dynamic_cast<const DoubleColumn*>(ctx.m_source.GetYColumn());
-    if constexpr (std::is_same_v<YValues, std::vector<double>>)
-      if (yColumn != nullptr && &yColumn->GetValues() == &yValues) yColumn->NoteFinite(yFinite);
+    if (yColumn != nullptr) yColumn->NoteFinite(yFinite);
+    if (ranges != nullptr) yColumn->NoteBlockRanges(yFinite);
   }
   ctx.WidenBounds(xb.Min(), xb.MinPositive(), xb.Max(), yb.Min(), yb.MinPositive(), yb.Max());
   return true;
@@ -456,6 +509,12 @@ bool CurveBuilder::RunPlainPiece(const std::vector<double>& xValues,
     PlotDataReducer::Unnormalised values;
     values.x = xValues.data() + first;
     values.y = yValues.data() + first;
+    if (KnownFinite(ctx, yValues)) {
+      const auto* yColumn = static_cast<const DoubleColumn*>(ctx.m_source.GetYColumn());
+      values.ranges = yColumn->KnownBlockRanges();
+      values.origin = first;
+      values.rangeBlock = DoubleColumn::kRangeBlock;
+    }
     values.xMin = norm.m_xMin;
     values.xSpan = xSpan;
     values.yMin = norm.m_yMin;

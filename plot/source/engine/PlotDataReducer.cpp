@@ -259,17 +259,66 @@ std::size_t FirstAlike(const double* v, std::size_t from, std::size_t to, double
   }
 }
 
+// A stretch of a bucket's values and their least and greatest.
+struct Stretch {
+  std::size_t from;
+  double low, high;
+};
+
+// The bucket's values y[i..j) as stretches: the blocks of the column's kept ranges that lie
+// whole inside it, each read from its pair; the rest, and all of it where no ranges are kept,
+// read in stretches of the same length.
+void Stretches(const PlotDataReducer::Unnormalised& u, std::size_t i, std::size_t j,
+               std::vector<Stretch>& out) {
+  out.clear();
+  constexpr std::size_t kOwn = 64;  // the length of a stretch read from the values
+  const std::size_t block = u.ranges != nullptr ? u.rangeBlock : kOwn;
+  auto read = [&](std::size_t from, std::size_t to) {
+    for (; from < to; from += kOwn) {
+      Stretch s{from, 0, 0};
+      RangeOf(u.y, from, std::min(to, from + kOwn), s.low, s.high);
+      out.push_back(s);
+    }
+  };
+  // The first block start at or after i, in the run's indices.
+  const std::size_t origin = u.ranges != nullptr ? u.origin : 0;
+  std::size_t k = std::min(j, (origin + i + block - 1) / block * block - origin);
+  read(i, k);
+  if (u.ranges != nullptr) {
+    for (; k + block <= j; k += block) {
+      const double* pair = u.ranges + 2 * ((origin + k) / block);
+      out.push_back({k, pair[0], pair[1]});
+    }
+  }
+  read(k, j);
+}
+
 // Bucket along X alone from i of a run known unnormalised (see Unnormalised): the samples whose
 // normalised X falls in the same column of the grid, which never falls, so its end is searched
 // for; the first places of the least and greatest normalised Y, which are those of the least
-// and greatest Y (the division keeps the order, and only equal values may divide alike).
+// and greatest Y (the division keeps the order, and only equal values may divide alike). Those
+// are looked for from the first stretch that holds a value near enough to the extreme: no
+// value before it can be one.
+// The end is first looked for as far from i as the last bucket's (`length`, then this one's):
+// evenly spaced samples fill their columns alike, and the end is then found with two reads in
+// place of a search whose every step is a read far from the last.
 std::size_t UnnormalisedBucket(const PlotDataReducer::Unnormalised& u, double origin, double stride,
-                               std::size_t i, std::size_t last, std::size_t (&keep)[4], int& kept) {
+                               std::size_t i, std::size_t last, std::size_t& length,
+                               std::vector<Stretch>& stretches, std::size_t (&keep)[4], int& kept) {
   auto column = [&](std::size_t k) { return std::floor((u.X(k) - origin) / stride + 0.5); };
   const double own = column(i);
   // Doubling steps to a sample of another column, then halving between.
   std::size_t in = i, out = last + 1;
-  for (std::size_t step = 1; in + step <= last; step *= 2) {
+  // The column never falls: the guess tells on which side of it the end lies.
+  if (const std::size_t guess = i + length; length > 1 && guess <= last) {
+    if (column(guess - 1) != own)
+      out = guess - 1;
+    else if (column(guess) != own)
+      in = guess - 1, out = guess;
+    else
+      in = guess;
+  }
+  for (std::size_t step = 1; out == last + 1 && in + step <= last; step *= 2) {
     if (column(in + step) != own) {
       out = in + step;
       break;
@@ -281,15 +330,34 @@ std::size_t UnnormalisedBucket(const PlotDataReducer::Unnormalised& u, double or
     (column(mid) == own ? in : out) = mid;
   }
   const std::size_t j = out;
-  double low = 0, high = 0;
-  RangeOf(u.y, i, j, low, high);
+  length = j - i;
+  // What the next bucket reads first, fetched while this one is looked at: X where its end is
+  // looked for, and the values of its last stretch.
+  if (j + length <= last) {
+    __builtin_prefetch(u.x + j + length - 1);
+    const double* tail = u.y + j + length;
+    for (std::size_t line = 0; line < 64; line += 8) __builtin_prefetch(tail - line);
+  }
+  Stretches(u, i, j, stretches);
+  double low = stretches.front().low, high = stretches.front().high;
+  for (const Stretch& s : stretches) {
+    low = std::min(low, s.low);
+    high = std::max(high, s.high);
+  }
   auto normalised = [&](double v) { return (v - u.yMin) / u.ySpan; };
   auto near = [&](double v) {
     return (std::fabs(v) + std::fabs(u.yMin) + std::fabs(u.ySpan)) * 1e-12;
   };
+  const double nearLow = near(low), nearHigh = near(high);
+  std::size_t lowFrom = j, highFrom = j;
+  for (const Stretch& s : stretches) {
+    if (lowFrom == j && s.low <= low + nearLow) lowFrom = s.from;
+    if (highFrom == j && s.high >= high - nearHigh) highFrom = s.from;
+    if (lowFrom < j && highFrom < j) break;
+  }
   kept = 0;
-  keep[kept++] = FirstAlike(u.y, i, j, low, false, near(low), normalised);
-  keep[kept++] = FirstAlike(u.y, i, j, high, true, near(high), normalised);
+  keep[kept++] = FirstAlike(u.y, lowFrom, j, low, false, nearLow, normalised);
+  keep[kept++] = FirstAlike(u.y, highFrom, j, high, true, nearHigh, normalised);
   keep[kept++] = i;
   keep[kept++] = j - 1;
   std::sort(keep, keep + kept);
@@ -409,10 +477,12 @@ bool PlotDataReducer::Reduce(DataReductionResult& result, long offset,
     walk.Begin();
     std::size_t keep[4];
     int kept = 0;
+    std::vector<Stretch> stretches;
+    std::size_t length = 0;
     for (std::size_t i = first; i <= last;) {
       if (lastBucket != nullptr && i > first) *lastBucket = {i, result.m_x.size()};
-      const std::size_t next =
-          UnnormalisedBucket(*unnormalised, r.xMin, strideX, i, last, keep, kept);
+      const std::size_t next = UnnormalisedBucket(*unnormalised, r.xMin, strideX, i, last, length,
+                                                  stretches, keep, kept);
       for (int k = 0; k < kept; ++k) walk.Emit(keep[k], *unnormalised);
       i = next;
     }

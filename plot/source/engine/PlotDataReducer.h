@@ -61,6 +61,12 @@ class PLOT_API PlotDataReducer {
     const double* y = nullptr;
     double xMin = 0, xSpan = 1, yMin = 0, ySpan = 1;
     std::function<void()> fill;
+    // With `ranges`: value k of the run is sample `origin` + k of its column, and ranges[2 * b]
+    // and ranges[2 * b + 1] are the least and the greatest y of the column's samples
+    // b * rangeBlock to (b + 1) * rangeBlock - 1, which a bucket reads for its whole blocks in
+    // place of their values.
+    const double* ranges = nullptr;
+    std::size_t origin = 0, rangeBlock = 0;
     double X(std::size_t k) const { return (x[k] - xMin) / xSpan; }
     double Y(std::size_t k) const { return (y[k] - yMin) / ySpan; }
   };

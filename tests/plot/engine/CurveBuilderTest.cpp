@@ -2,6 +2,7 @@
 // transforms, record columns and bounds queries, as the curve drawing receives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -331,10 +332,12 @@ TEST_F(CurveBuilderTest, TheBoundsPassTellsTheXColumnWhetherItAscends) {
 }
 
 // The bounds pass also tells the Y column whether every value is finite, which spares a long
-// curve's build its own check: it must say so exactly when it is so, and no longer once the
-// values change.
+// curve's build its own check, and keeps the extremes of each block of its values for the
+// reduction: it must say so exactly when it is so, keep every block's true extremes (also
+// those of a block it measured again for a NaN in X, and of the short tail), and no longer once
+// the values change.
 TEST_F(CurveBuilderTest, TheBoundsPassTellsTheYColumnWhetherEveryValueIsFinite) {
-  constexpr int kCount = 3000;
+  constexpr int kCount = 70001;
   struct Case {
     const char* what;
     int at;  // where a value is changed, -1 for nowhere
@@ -362,8 +365,19 @@ TEST_F(CurveBuilderTest, TheBoundsPassTellsTheYColumnWhetherEveryValueIsFinite) 
     double a = 0, b = 0, d = 0, e = 0;
     ASSERT_TRUE(builder.GetMinMax(source, a, b, d, e, nullptr)) << c.what;
     EXPECT_EQ(yColumn->IsKnownFinite(), c.at < 0 || !c.inY) << c.what;
+    const double* ranges = yColumn->KnownBlockRanges();
+    EXPECT_EQ(ranges != nullptr, c.at < 0 || !c.inY) << c.what;
+    constexpr std::size_t kBlock = DoubleColumn::kRangeBlock;
+    for (std::size_t b = 0; ranges != nullptr && b * kBlock < kCount; ++b) {
+      const auto from = y.begin() + static_cast<long>(b * kBlock);
+      const auto to =
+          y.begin() + static_cast<long>(std::min<std::size_t>(kCount, (b + 1) * kBlock));
+      ASSERT_EQ(ranges[2 * b], *std::min_element(from, to)) << c.what << ", block " << b;
+      ASSERT_EQ(ranges[2 * b + 1], *std::max_element(from, to)) << c.what << ", block " << b;
+    }
     const_cast<DoubleColumn*>(yColumn)->SetValues(y);
     EXPECT_FALSE(yColumn->IsKnownFinite()) << c.what << ", after a change";
+    EXPECT_EQ(yColumn->KnownBlockRanges(), nullptr) << c.what << ", after a change";
   }
 }
 

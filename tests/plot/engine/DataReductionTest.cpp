@@ -4,6 +4,7 @@
 // are drawn whole instead of hanging or reserving millions of points).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -572,25 +573,30 @@ TEST_F(DataReductionTest, TheWalkMatchesItsPlainReplayPointForPointOnAZoomedNois
 
 // A run reduced from its values before normalisation (only the kept points divided) gives the
 // very points, samples and last bucket that reducing the normalised run gives: over the whole
-// view and a zoom, for X that repeats values, and for Y whose neighbouring values divide alike
-// (a far minimum), where the first sample of a bucket's least value is not that of its least
-// value before the division.
+// view and a zoom, for X that repeats values or whose spacing grows (no bucket as long as the
+// last), and for Y whose neighbouring values divide alike (a far minimum), where the first
+// sample of a bucket's least value is not that of its least value before the division; with
+// and without the extremes of Y kept block by block (blocks that start before the run, a
+// bucket's least value in a block before its first exact one).
 TEST_F(DataReductionTest, AReductionOfValuesBeforeNormalisationGivesTheNormalisedRunsPoints) {
   RegressionMode();  // 2000 buckets at ratio 1
   struct Case {
     const char* name;
     double xMin, xSpan, yMin, ySpan;
     int repeatX;    // each X value this many times
+    double growth;  // how much X's spacing grows (shrinks, below 0) over the run
     double yScale;  // the noise's size
     DataReductionConfig view;
   };
   const int n = 300000;
   const Case cases[] = {
-      {"noise", 5.0, n * 1e-3, -1.5, 3.0, 1, 1.0, Visible(0, 1, 0, 1)},
-      {"zoom", 5.0, n * 1e-3, -1.5, 3.0, 1, 1.0, Visible(0.25, 0.6, 0.4, 0.45)},
-      {"repeated x", 5.0, n * 1e-3, -1.5, 3.0, 7, 1.0, Visible(0, 1, 0, 1)},
-      {"values that divide alike", 0.0, n * 1e-3, -1e6, 2e6, 1, 1e-9, Visible(0, 1, 0, 1)},
-      {"constant", 0.0, n * 1e-3, -1.0, 2.0, 1, 0.0, Visible(0, 1, 0, 1)},
+      {"noise", 5.0, n * 1e-3, -1.5, 3.0, 1, 0, 1.0, Visible(0, 1, 0, 1)},
+      {"zoom", 5.0, n * 1e-3, -1.5, 3.0, 1, 0, 1.0, Visible(0.25, 0.6, 0.4, 0.45)},
+      {"repeated x", 5.0, n * 1e-3, -1.5, 3.0, 7, 0, 1.0, Visible(0, 1, 0, 1)},
+      {"growing spacing", 5.0, n * 2e-3, -1.5, 3.0, 1, 3.0, 1.0, Visible(0.1, 0.7, 0, 1)},
+      {"shrinking spacing", 5.0, n * 0.55e-3, -1.5, 3.0, 1, -0.45, 1.0, Visible(0, 1, 0, 1)},
+      {"values that divide alike", 0.0, n * 1e-3, -1e6, 2e6, 1, 0, 1e-9, Visible(0, 1, 0, 1)},
+      {"constant", 0.0, n * 1e-3, -1.0, 2.0, 1, 0, 0.0, Visible(0, 1, 0, 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -598,7 +604,8 @@ TEST_F(DataReductionTest, AReductionOfValuesBeforeNormalisationGivesTheNormalise
     unsigned noise = 777;
     for (int i = 0; i < n; ++i) {
       noise = noise * 1103515245u + 12345u;
-      rawX[i] = c.xMin + (i / c.repeatX) * 1e-3 * c.repeatX;
+      const double k = (i / c.repeatX) * c.repeatX;
+      rawX[i] = c.xMin + k * 1e-3 * (1 + c.growth * k / n);
       rawY[i] = c.yScale * (std::sin(i * 0.002) + ((noise >> 16) % 1000 / 1000.0 - 0.5));
       x[i] = (rawX[i] - c.xMin) / c.xSpan;
       y[i] = (rawY[i] - c.yMin) / c.ySpan;
@@ -607,23 +614,43 @@ TEST_F(DataReductionTest, AReductionOfValuesBeforeNormalisationGivesTheNormalise
     std::size_t first = 0, last = n - 1;
     while (x[first] < c.view.m_visibleXMin) ++first;
     while (x[last] > c.view.m_visibleXMax) --last;
-    PlotDataReducer::Unnormalised values;
-    values.x = rawX.data();
-    values.y = rawY.data();
-    values.xMin = c.xMin, values.xSpan = c.xSpan, values.yMin = c.yMin, values.ySpan = c.ySpan;
-    DataReductionResult expected, got;
-    PlotDataReducer::LastBucket expectedLast, gotLast;
+    DataReductionResult expected;
+    PlotDataReducer::LastBucket expectedLast;
     ASSERT_TRUE(
         PlotDataReducer::Reduce(expected, 3, c.view, x, y, first, last, true, &expectedLast));
-    ASSERT_TRUE(
-        PlotDataReducer::Reduce(got, 3, c.view, x, y, first, last, true, &gotLast, &values));
     EXPECT_GT(expected.m_x.size(), 1000u);
-    EXPECT_EQ(got.startIdxOfSegs, expected.startIdxOfSegs);
-    EXPECT_EQ(got.reducedToOrigIdxMaps, expected.reducedToOrigIdxMaps);
-    EXPECT_EQ(got.m_x, expected.m_x);
-    EXPECT_EQ(got.m_y, expected.m_y);
-    EXPECT_EQ(gotLast.start, expectedLast.start);
-    EXPECT_EQ(gotLast.kept, expectedLast.kept);
+    // The extremes of every block of 64 values from the first sample, as the bounds pass keeps
+    // them for the column.
+    constexpr std::size_t kBlock = 64;
+    std::vector<double> ranges;
+    for (std::size_t b = 0; b < n; b += kBlock) {
+      const auto from = rawY.begin() + static_cast<long>(b);
+      const auto to = rawY.begin() + static_cast<long>(std::min<std::size_t>(n, b + kBlock));
+      ranges.push_back(*std::min_element(from, to));
+      ranges.push_back(*std::max_element(from, to));
+    }
+    for (bool kept : {false, true}) {
+      SCOPED_TRACE(kept ? "with the blocks' extremes" : "from the values");
+      PlotDataReducer::Unnormalised values;
+      values.x = rawX.data() + first;
+      values.y = rawY.data() + first;
+      values.xMin = c.xMin, values.xSpan = c.xSpan, values.yMin = c.yMin, values.ySpan = c.ySpan;
+      if (kept) values.ranges = ranges.data(), values.origin = first, values.rangeBlock = kBlock;
+      // The run's vectors from its first sample: the blocks do not start with it.
+      const std::vector<double> runX(x.begin() + static_cast<long>(first), x.end()),
+          runY(y.begin() + static_cast<long>(first), y.end());
+      DataReductionResult got;
+      PlotDataReducer::LastBucket gotLast;
+      ASSERT_TRUE(PlotDataReducer::Reduce(got, 3 + static_cast<long>(first), c.view, runX, runY, 0,
+                                          last - first, true, &gotLast, &values));
+      EXPECT_EQ(got.startIdxOfSegs, expected.startIdxOfSegs);
+      EXPECT_EQ(got.reducedToOrigIdxMaps, expected.reducedToOrigIdxMaps);
+      EXPECT_EQ(got.m_x, expected.m_x);
+      EXPECT_EQ(got.m_y, expected.m_y);
+      const std::size_t none = PlotDataReducer::LastBucket{}.start;
+      EXPECT_EQ(gotLast.start == none ? none : gotLast.start + first, expectedLast.start);
+      EXPECT_EQ(gotLast.kept, expectedLast.kept);
+    }
   }
 }
 
