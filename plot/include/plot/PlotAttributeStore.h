@@ -99,7 +99,11 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // its class) is set aside too; the test may ask which ids of the store hold one of the class.
   using MisplacedOwner = std::function<bool(const IPlotAttribute&, long ownerID,
                                             const std::function<bool(long)>& holdsClass)>;
-  void JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced = {});
+  // Whether the plot keeps attributes of the class under ids the host gives (its traces'), which
+  // the first unused id does not bound: the `misplaced` test alone judges them.
+  using KeptUnderHostIDs = std::function<bool(const IPlotAttribute&)>;
+  void JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced = {},
+                       const KeptUnderHostIDs& underHostIDs = {});
   // The lists of ids, each ascending, that may own the attribute by the kind of source,
   // drawing or sub-view that keeps attributes of its class, the likeliest first; none for a
   // class that any id, the plot's included, may hold.

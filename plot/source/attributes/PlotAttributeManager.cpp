@@ -104,12 +104,13 @@ void PlotAttributeManager::SettleViewStores(long viewID, bool read) {
   m_unsettledViewIDs.erase(other);
 }
 
-void PlotAttributeManager::JudgeReadOwners(long firstUnusedID,
-                                           const PlotAttributeStore::OwnerCandidates& candidatesOf,
-                                           const PlotAttributeStore::MisplacedOwner& misplaced,
-                                           const PlotAttributeStore::MisplacedOwner& ofDocument) {
+void PlotAttributeManager::JudgeReadOwners(
+    long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf,
+    const PlotAttributeStore::MisplacedOwner& misplaced,
+    const PlotAttributeStore::MisplacedOwner& ofDocument,
+    const PlotAttributeStore::KeptUnderHostIDs& underHostIDs) {
   auto judge = [&](PlotAttributeStore& store, const PlotAttributeStore::MisplacedOwner& rule) {
-    store.JudgeReadOwners(firstUnusedID, rule);
+    store.JudgeReadOwners(firstUnusedID, rule, underHostIDs);
     store.HandOutStrays(candidatesOf);
   };
   judge(*m_pDocStore, ofDocument ? ofDocument : misplaced);

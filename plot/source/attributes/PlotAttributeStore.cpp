@@ -242,13 +242,16 @@ void PlotAttributeStore::DropStrays() const {
   m_pMap->strays.clear();
 }
 
-void PlotAttributeStore::JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced) {
+void PlotAttributeStore::JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced,
+                                         const KeptUnderHostIDs& underHostIDs) {
   if (!m_pMap) return;
   for (auto& [type, inner] : m_pMap->classes) {
     const InnerMap& holders = inner;
     const std::function<bool(long)> holds = [&holders](long id) { return holders.contains(id); };
     for (auto it = inner.lower_bound(id::initialID); it != inner.end();) {
-      if (it->first < firstUnusedID && !(misplaced && misplaced(*it->second, it->first, holds))) {
+      const bool bounded = !(underHostIDs && underHostIDs(*it->second));
+      if ((it->first < firstUnusedID || !bounded) &&
+          !(misplaced && misplaced(*it->second, it->first, holds))) {
         ++it;
         continue;
       }
