@@ -320,6 +320,12 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       // A drawing list opened inside the list before it (rect.blk 725, 726): it goes after it
       // again with its entries, and the file saved reloads silently.
       {0, "lines 725 and 726 swapped", "[TransSrcDwg, TransSrcDwg, moved]", true},
+      // A drawing id and the source id of the next pair of its list swapped (rect.blk 733, 734:
+      // the Y1 axis 8 and the X axis's drawing 16; nyquist.blk 675, 676): each goes back.
+      {0, "lines 733 and 734 swapped", "[TransSrcDwg, 8, 16]", true},
+      {10, "lines 675 and 676 swapped", "[TransSrcDwg, 4, 18]", true},
+      // A curve's sub-curve key and source id swapped (pmf.blk 580, 581): each goes back.
+      {13, "lines 580 and 581 swapped", "[IDMapItem, -1, 21]", true},
       // A note's block opened in the place of its list item (bode.blk 135, 136): each takes its
       // name back, and the note stays.
       {8, "lines 135 and 136 swapped", "[ListItem, NoteDataSource, moved]", true},

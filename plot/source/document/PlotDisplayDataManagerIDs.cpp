@@ -202,6 +202,20 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   for (const auto& [id, types] : owners)
     if (InIDRange(id) && id < kLastSavedNextID && !claimed.count(id) && keepsCurveSettings(id))
       meant.push_back(id);
+  // An entry read with no source id after a sub-curve key that names curve settings no curve
+  // claims had the two swapped: the key takes none back, the id its settings.
+  std::erase_if(m_idlessCurveEntries, [&](const IdlessCurveEntry& idless) {
+    long read = 0;
+    const SCurveID whole{idless.key.traceID, idless.key.curveID, id::invalidID};
+    const auto at = std::find(meant.begin(), meant.end(), idless.key.subID);
+    if (!idless.saved.GetValue(read) || read != id::invalidID || at == meant.end() ||
+        m_curveSourceIDMap.contains(whole))
+      return false;
+    m_curveSourceIDMap.emplace(whole, *at);
+    PostSavedValueRepaired(L"IDMapItem", idless.saved, IDText(*at));
+    meant.erase(at);
+    return true;
+  });
   for (std::size_t i = 0; i < m_idlessCurveEntries.size(); ++i) {
     const IdlessCurveEntry& idless = m_idlessCurveEntries[i];
     if (meant.size() != m_idlessCurveEntries.size()) {
