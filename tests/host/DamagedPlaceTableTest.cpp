@@ -346,6 +346,10 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       {3, "lines 275 and 276 swapped", "[ImpedanceRGrid, FontAttribute, moved]", true},
       {2, "lines 112 and 113 swapped", "[CurveRenderAttribute, LineRenderAttribute, moved]", true},
       {0, "Font (their line 331) spliced in at line 199", "[Font, FontAttribute, dropped]"},
+      // A block with no owner id among the items of a settings entry (eye.blk's table font
+      // before smith.blk's polar grid, line 237) is left out, and the grid keeps its own.
+      {3, "TableFontAttrib (their line 162) spliced in at line 237", "[TableFontAttrib, ?, -]",
+       true},
       // Another kind's settings spliced in under the id of an item here whose kind never keeps
       // their class (a polar circle axis's under rect.blk's id 5, an axis's under bode.blk's
       // id 39), where no item lacks them: dropped, said.

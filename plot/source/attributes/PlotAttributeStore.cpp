@@ -94,11 +94,17 @@ bool IsSettingsClass(const AString& name) {
 // The class of settings a class's entry of the map holds: the one most of its entries hold (of
 // as many, the first). Each class is saved in an entry of its own, so a block of another class
 // among them came from elsewhere in a damaged file. Empty when no entry holds a known class.
+// A block of another sort among an entry's items, with no owner id (a font's block spliced in
+// from elsewhere): it holds no owner's settings.
+bool ForeignToEntry(const io::CBlock& subBlock) {
+  return subBlock.FindValue(kOwnerKey) == nullptr && subBlock.GetName() != AString(L"SubMapItem");
+}
+
 AString ClassOfEntry(const io::CBlock& mainBlock) {
   std::vector<std::pair<AString, int>> counts;  // in the order first met
   for (const auto& subItem : mainBlock) {
     const io::CBlock* subBlock = subItem->AsBlock();
-    if (subBlock == nullptr) continue;
+    if (subBlock == nullptr || ForeignToEntry(*subBlock)) continue;
     std::vector<AString> named;  // each class once per item
     for (const io::CBlock* inner : io::GetSubBlocks_G(*subBlock)) {
       const AString& name = inner->GetName();
@@ -526,7 +532,7 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
     io::CReadError record;
     for (const auto& subItem : *mainBlock) {
       const io::CBlock* subBlock = subItem->AsBlock();
-      if (subBlock == nullptr) {
+      if (subBlock == nullptr || ForeignToEntry(*subBlock)) {
         PostEntryLeftOut(subItem->GetName());
         continue;
       }
