@@ -350,6 +350,11 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       // before smith.blk's polar grid, line 237) is left out, and the grid keeps its own.
       {3, "TableFontAttrib (their line 162) spliced in at line 237", "[TableFontAttrib, ?, -]",
        true},
+      // A curve's look among a view's settings (pattern.blk's before polar.blk's view layouts,
+      // line 467), which a view never keeps: the document holds the curve's own, and it is
+      // dropped.
+      {1, "MainMapItem (their line 109) spliced in at line 467",
+       "[CurveRenderAttribute, 11, dropped]", true},
       // Another kind's settings spliced in under the id of an item here whose kind never keeps
       // their class (a polar circle axis's under rect.blk's id 5, an axis's under bode.blk's
       // id 39), where no item lacks them: dropped, said.

@@ -115,6 +115,10 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // block saved twice whole goes with its first when that is set aside, and is dropped with the
   // message when that stands.
   void HandOutStrays(const OwnerCandidates& candidatesOf);
+  // Read as a view's store, which keeps view settings alone: settings of the document's classes
+  // (another store's entry spliced or moved in) go to `doc` where it holds none of the class for
+  // the owner id, else they are dropped; each said with message 45181 naming its class.
+  void MoveDocSettingsTo(PlotAttributeStore& doc);
 
   // A new store read from the block, or null (and -1 added to the record) when the read fails.
   static PlotAttributeStore* CreateFromBlock(const io::CBlock& block, io::CReadError& record);

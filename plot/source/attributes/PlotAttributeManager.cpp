@@ -287,6 +287,7 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
     io::CBlock item(*itemBlock);
     std::unique_ptr<PlotAttributeStore> store(PlotAttributeStore::CreateFromBlock(item, err));
     if (store == nullptr) continue;
+    store->MoveDocSettingsTo(*m_pDocStore);
     // A store of no view id, or of one another store has, waits for the view it meant.
     const io::CBlock_named_value* saved = item.FindValue(L"ItemID");
     long viewID = id::invalidID;

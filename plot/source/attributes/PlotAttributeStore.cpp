@@ -331,6 +331,31 @@ void PlotAttributeStore::HandOutStrays(const OwnerCandidates& candidatesOf) {
   std::erase_if(map.classes, [](const auto& entry) { return entry.second.empty(); });
 }
 
+void PlotAttributeStore::MoveDocSettingsTo(PlotAttributeStore& doc) {
+  if (!m_pMap) return;
+  for (auto& [type, inner] : m_pMap->classes) {
+    for (auto it = inner.begin(); it != inner.end();) {
+      if (it->second->IsViewAttribute()) {
+        ++it;
+        continue;
+      }
+      if (!doc.m_pMap) doc.m_pMap = std::make_unique<TypeMap>();
+      const AString name = it->second->GetItemName();
+      const bool moved =
+          doc.m_pMap->classes[type].try_emplace(it->first, std::move(it->second)).second;
+      PostSavedValueRepaired(name, io::CBlock_value(it->first),
+                             AString(moved ? L"moved" : L"dropped"));
+      it = inner.erase(it);
+    }
+  }
+  std::erase_if(m_pMap->classes, [](const auto& entry) { return entry.second.empty(); });
+  std::erase_if(m_pMap->strays, [](const TypeMap::Stray& stray) {
+    if (stray.attrib->IsViewAttribute()) return false;
+    PostSavedValueRepaired(stray.attrib->GetItemName(), stray.saved, AString(L"dropped"));
+    return true;
+  });
+}
+
 bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib,
                                          long id) {
   if (attrib == nullptr) {
