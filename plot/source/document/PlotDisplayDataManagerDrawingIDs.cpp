@@ -110,7 +110,9 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
         !sources.count(drawing) || !sound(next.source, nextSource) || sources.count(nextSource) ||
         !sound(next.drawing, nextDrawing) || sources.count(nextDrawing) ||
         namedAs(drawing, &ReadDrawingEntry::source) ||
-        namedAs(nextSource, &ReadDrawingEntry::drawing))
+        namedAs(nextSource, &ReadDrawingEntry::drawing) ||
+        std::any_of(m_sourceList.begin(), m_sourceList.end(),
+                    [drawing](const IPlotDataSource* each) { return each->GetID() == drawing; }))
       continue;
     PostSavedValueRepaired(L"TransSrcDwg", entry.drawing, IDText(nextSource));
     std::swap(entry.drawing, next.source);
