@@ -320,6 +320,12 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       // A drawing list opened inside the list before it (rect.blk 725, 726): it goes after it
       // again with its entries, and the file saved reloads silently.
       {0, "lines 725 and 726 swapped", "[TransSrcDwg, TransSrcDwg, moved]", true},
+      // A drawing id and the source id of the next pair of its list swapped (rect.blk 733, 734:
+      // the Y1 axis 8 and the X axis's drawing 16; nyquist.blk 675, 676): each goes back.
+      {0, "lines 733 and 734 swapped", "[TransSrcDwg, 8, 16]", true},
+      {10, "lines 675 and 676 swapped", "[TransSrcDwg, 4, 18]", true},
+      // A curve's sub-curve key and source id swapped (pmf.blk 580, 581): each goes back.
+      {13, "lines 580 and 581 swapped", "[IDMapItem, -1, 21]", true},
       // A note's block opened in the place of its list item (bode.blk 135, 136): each takes its
       // name back, and the note stays.
       {8, "lines 135 and 136 swapped", "[ListItem, NoteDataSource, moved]", true},
@@ -340,6 +346,15 @@ TEST(DamagedPlaceTest, AnItemOrBlockOutOfItsListIsDroppedOrKeptWithTheMessage) {
       {3, "lines 275 and 276 swapped", "[ImpedanceRGrid, FontAttribute, moved]", true},
       {2, "lines 112 and 113 swapped", "[CurveRenderAttribute, LineRenderAttribute, moved]", true},
       {0, "Font (their line 331) spliced in at line 199", "[Font, FontAttribute, dropped]"},
+      // A block with no owner id among the items of a settings entry (eye.blk's table font
+      // before smith.blk's polar grid, line 237) is left out, and the grid keeps its own.
+      {3, "TableFontAttrib (their line 162) spliced in at line 237", "[TableFontAttrib, ?, -]",
+       true},
+      // A curve's look among a view's settings (pattern.blk's before polar.blk's view layouts,
+      // line 467), which a view never keeps: the document holds the curve's own, and it is
+      // dropped.
+      {1, "MainMapItem (their line 109) spliced in at line 467",
+       "[CurveRenderAttribute, 11, dropped]", true},
       // Another kind's settings spliced in under the id of an item here whose kind never keeps
       // their class (a polar circle axis's under rect.blk's id 5, an axis's under bode.blk's
       // id 39), where no item lacks them: dropped, said.

@@ -186,7 +186,8 @@ class PLOT_API PlotAttributeManager : public io::CStreamio_block_object {
   // ask for their classes. The document's store is judged by `ofDocument` where given.
   void JudgeReadOwners(long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf,
                        const PlotAttributeStore::MisplacedOwner& misplaced = {},
-                       const PlotAttributeStore::MisplacedOwner& ofDocument = {});
+                       const PlotAttributeStore::MisplacedOwner& ofDocument = {},
+                       const PlotAttributeStore::KeptUnderHostIDs& underHostIDs = {});
   // Moves a view's store to another view id; a store already there is replaced.
   void ReassignID(long viewID, long withThisID);
 

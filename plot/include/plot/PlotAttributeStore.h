@@ -99,7 +99,11 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // its class) is set aside too; the test may ask which ids of the store hold one of the class.
   using MisplacedOwner = std::function<bool(const IPlotAttribute&, long ownerID,
                                             const std::function<bool(long)>& holdsClass)>;
-  void JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced = {});
+  // Whether the plot keeps attributes of the class under ids the host gives (its traces'), which
+  // the first unused id does not bound: the `misplaced` test alone judges them.
+  using KeptUnderHostIDs = std::function<bool(const IPlotAttribute&)>;
+  void JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced = {},
+                       const KeptUnderHostIDs& underHostIDs = {});
   // The lists of ids, each ascending, that may own the attribute by the kind of source,
   // drawing or sub-view that keeps attributes of its class, the likeliest first; none for a
   // class that any id, the plot's included, may hold.
@@ -111,6 +115,10 @@ class PLOT_API PlotAttributeStore : public io::CStreamio_block_object {
   // block saved twice whole goes with its first when that is set aside, and is dropped with the
   // message when that stands.
   void HandOutStrays(const OwnerCandidates& candidatesOf);
+  // Read as a view's store, which keeps view settings alone: settings of the document's classes
+  // (another store's entry spliced or moved in) go to `doc` where it holds none of the class for
+  // the owner id, else they are dropped; each said with message 45181 naming its class.
+  void MoveDocSettingsTo(PlotAttributeStore& doc);
 
   // A new store read from the block, or null (and -1 added to the record) when the read fails.
   static PlotAttributeStore* CreateFromBlock(const io::CBlock& block, io::CReadError& record);

@@ -104,12 +104,13 @@ void PlotAttributeManager::SettleViewStores(long viewID, bool read) {
   m_unsettledViewIDs.erase(other);
 }
 
-void PlotAttributeManager::JudgeReadOwners(long firstUnusedID,
-                                           const PlotAttributeStore::OwnerCandidates& candidatesOf,
-                                           const PlotAttributeStore::MisplacedOwner& misplaced,
-                                           const PlotAttributeStore::MisplacedOwner& ofDocument) {
+void PlotAttributeManager::JudgeReadOwners(
+    long firstUnusedID, const PlotAttributeStore::OwnerCandidates& candidatesOf,
+    const PlotAttributeStore::MisplacedOwner& misplaced,
+    const PlotAttributeStore::MisplacedOwner& ofDocument,
+    const PlotAttributeStore::KeptUnderHostIDs& underHostIDs) {
   auto judge = [&](PlotAttributeStore& store, const PlotAttributeStore::MisplacedOwner& rule) {
-    store.JudgeReadOwners(firstUnusedID, rule);
+    store.JudgeReadOwners(firstUnusedID, rule, underHostIDs);
     store.HandOutStrays(candidatesOf);
   };
   judge(*m_pDocStore, ofDocument ? ofDocument : misplaced);
@@ -286,6 +287,7 @@ io::ReadError PlotAttributeManager::DoDataExchange(io::CBlock& block, bool readi
     io::CBlock item(*itemBlock);
     std::unique_ptr<PlotAttributeStore> store(PlotAttributeStore::CreateFromBlock(item, err));
     if (store == nullptr) continue;
+    store->MoveDocSettingsTo(*m_pDocStore);
     // A store of no view id, or of one another store has, waits for the view it meant.
     const io::CBlock_named_value* saved = item.FindValue(L"ItemID");
     long viewID = id::invalidID;

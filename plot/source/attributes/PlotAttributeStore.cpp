@@ -94,11 +94,17 @@ bool IsSettingsClass(const AString& name) {
 // The class of settings a class's entry of the map holds: the one most of its entries hold (of
 // as many, the first). Each class is saved in an entry of its own, so a block of another class
 // among them came from elsewhere in a damaged file. Empty when no entry holds a known class.
+// A block of another sort among an entry's items, with no owner id (a font's block spliced in
+// from elsewhere): it holds no owner's settings.
+bool ForeignToEntry(const io::CBlock& subBlock) {
+  return subBlock.FindValue(kOwnerKey) == nullptr && subBlock.GetName() != AString(L"SubMapItem");
+}
+
 AString ClassOfEntry(const io::CBlock& mainBlock) {
   std::vector<std::pair<AString, int>> counts;  // in the order first met
   for (const auto& subItem : mainBlock) {
     const io::CBlock* subBlock = subItem->AsBlock();
-    if (subBlock == nullptr) continue;
+    if (subBlock == nullptr || ForeignToEntry(*subBlock)) continue;
     std::vector<AString> named;  // each class once per item
     for (const io::CBlock* inner : io::GetSubBlocks_G(*subBlock)) {
       const AString& name = inner->GetName();
@@ -242,13 +248,16 @@ void PlotAttributeStore::DropStrays() const {
   m_pMap->strays.clear();
 }
 
-void PlotAttributeStore::JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced) {
+void PlotAttributeStore::JudgeReadOwners(long firstUnusedID, const MisplacedOwner& misplaced,
+                                         const KeptUnderHostIDs& underHostIDs) {
   if (!m_pMap) return;
   for (auto& [type, inner] : m_pMap->classes) {
     const InnerMap& holders = inner;
     const std::function<bool(long)> holds = [&holders](long id) { return holders.contains(id); };
     for (auto it = inner.lower_bound(id::initialID); it != inner.end();) {
-      if (it->first < firstUnusedID && !(misplaced && misplaced(*it->second, it->first, holds))) {
+      const bool bounded = !(underHostIDs && underHostIDs(*it->second));
+      if ((it->first < firstUnusedID || !bounded) &&
+          !(misplaced && misplaced(*it->second, it->first, holds))) {
         ++it;
         continue;
       }
@@ -320,6 +329,31 @@ void PlotAttributeStore::HandOutStrays(const OwnerCandidates& candidatesOf) {
   }
   std::erase_if(map.strays, [](const TypeMap::Stray& s) { return s.attrib == nullptr; });
   std::erase_if(map.classes, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void PlotAttributeStore::MoveDocSettingsTo(PlotAttributeStore& doc) {
+  if (!m_pMap) return;
+  for (auto& [type, inner] : m_pMap->classes) {
+    for (auto it = inner.begin(); it != inner.end();) {
+      if (it->second->IsViewAttribute()) {
+        ++it;
+        continue;
+      }
+      if (!doc.m_pMap) doc.m_pMap = std::make_unique<TypeMap>();
+      const AString name = it->second->GetItemName();
+      const bool moved =
+          doc.m_pMap->classes[type].try_emplace(it->first, std::move(it->second)).second;
+      PostSavedValueRepaired(name, io::CBlock_value(it->first),
+                             AString(moved ? L"moved" : L"dropped"));
+      it = inner.erase(it);
+    }
+  }
+  std::erase_if(m_pMap->classes, [](const auto& entry) { return entry.second.empty(); });
+  std::erase_if(m_pMap->strays, [](const TypeMap::Stray& stray) {
+    if (stray.attrib->IsViewAttribute()) return false;
+    PostSavedValueRepaired(stray.attrib->GetItemName(), stray.saved, AString(L"dropped"));
+    return true;
+  });
 }
 
 bool PlotAttributeStore::SetAttribOfType(const std::type_info& type, IPlotAttribute* attrib,
@@ -523,7 +557,7 @@ io::ReadError PlotAttributeStore::ReadStoreMap(const io::CBlock& mapBlock) {
     io::CReadError record;
     for (const auto& subItem : *mainBlock) {
       const io::CBlock* subBlock = subItem->AsBlock();
-      if (subBlock == nullptr) {
+      if (subBlock == nullptr || ForeignToEntry(*subBlock)) {
         PostEntryLeftOut(subItem->GetName());
         continue;
       }

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 #include "datamodel/PlotHeaderDataSource.h"
@@ -736,6 +737,9 @@ io::ReadError PlotDisplayDataManager::DoDataExchange(io::CBlock& parent, int rea
           [&candidates](const IPlotAttribute& attribute, long owner,
                         const std::function<bool(long)>& holdsClass) {
             return candidates.Misplaced(attribute, owner, holdsClass, true);
+          },
+          [](const IPlotAttribute& attribute) {
+            return SavedOwnerCandidates::KeptUnderTraceIDs(typeid(attribute));
           });
       RepairNextID(savedNextID);
       RepairAsideDrawingIDs();

@@ -89,6 +89,34 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     PostSavedValueRepaired(L"TransSrcDwg", entry.source, IDText(drawing));
     std::swap(entry.source, entry.drawing);
   }
+  // So is a drawing id that names a source read, no entry naming it as its source, before a
+  // source id of the next pair of its list that names none, no entry naming it a drawing: the
+  // two lines were swapped ((7, 8), (16, 17) for (7, 16), (8, 17)). Each goes back, said with
+  // the drawing id read and the one taken; judged as read, the source's drawing would take a
+  // new id and be laid out anew while its own place waited under the id.
+  auto namedAs = [&read](long id, io::CBlock_value ReadDrawingEntry::*part) {
+    return std::any_of(read.begin(), read.end(), [&](const ReadDrawingEntry& other) {
+      long each = id::invalidID;
+      return (other.*part).GetValue(each) && each == id;
+    });
+  };
+  for (std::size_t i = 0; i + 1 < read.size(); ++i) {
+    ReadDrawingEntry& entry = read[i];
+    ReadDrawingEntry& next = read[i + 1];
+    long source = id::invalidID, drawing = id::invalidID;
+    long nextSource = id::invalidID, nextDrawing = id::invalidID;
+    if (next.plotType != entry.plotType || next.transformationKey != entry.transformationKey ||
+        !sound(entry.source, source) || !sources.count(source) || !sound(entry.drawing, drawing) ||
+        !sources.count(drawing) || !sound(next.source, nextSource) || sources.count(nextSource) ||
+        !sound(next.drawing, nextDrawing) || sources.count(nextDrawing) ||
+        namedAs(drawing, &ReadDrawingEntry::source) ||
+        namedAs(nextSource, &ReadDrawingEntry::drawing) ||
+        std::any_of(m_sourceList.begin(), m_sourceList.end(),
+                    [drawing](const IPlotDataSource* each) { return each->GetID() == drawing; }))
+      continue;
+    PostSavedValueRepaired(L"TransSrcDwg", entry.drawing, IDText(nextSource));
+    std::swap(entry.drawing, next.source);
+  }
   // Ids are handed out once: a listed source (a marker, an x-marker, a note) whose id is a
   // drawing's had its id damaged when one entry alone names a source no item read and no
   // drawing. The source takes that id back, where its drawing and settings wait; judged as

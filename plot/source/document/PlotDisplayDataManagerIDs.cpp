@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -201,6 +202,20 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   for (const auto& [id, types] : owners)
     if (InIDRange(id) && id < kLastSavedNextID && !claimed.count(id) && keepsCurveSettings(id))
       meant.push_back(id);
+  // An entry read with no source id after a sub-curve key that names curve settings no curve
+  // claims had the two swapped: the key takes none back, the id its settings.
+  std::erase_if(m_idlessCurveEntries, [&](const IdlessCurveEntry& idless) {
+    long read = 0;
+    const SCurveID whole{idless.key.traceID, idless.key.curveID, id::invalidID};
+    const auto at = std::find(meant.begin(), meant.end(), idless.key.subID);
+    if (!idless.saved.GetValue(read) || read != id::invalidID || at == meant.end() ||
+        m_curveSourceIDMap.contains(whole))
+      return false;
+    m_curveSourceIDMap.emplace(whole, *at);
+    PostSavedValueRepaired(L"IDMapItem", idless.saved, IDText(*at));
+    meant.erase(at);
+    return true;
+  });
   for (std::size_t i = 0; i < m_idlessCurveEntries.size(); ++i) {
     const IdlessCurveEntry& idless = m_idlessCurveEntries[i];
     if (meant.size() != m_idlessCurveEntries.size()) {
@@ -254,8 +269,14 @@ SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
   for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
     for (const auto& [key, subViewID] : subViews)
       if (key >= id::initialID) candidates.AddItemOfNoKind(key);
-  for (const auto& [key, id] : m_curveSourceIDMap) candidates.AddSource(id, Kind::Curve);
-  for (const auto& [key, id] : m_accumulatedCurveMap) candidates.AddSource(id, Kind::Curve);
+  for (const auto& [key, id] : m_curveSourceIDMap) {
+    candidates.AddSource(id, Kind::Curve);
+    candidates.AddTrace(key.traceID);
+  }
+  for (const auto& [key, id] : m_accumulatedCurveMap) {
+    candidates.AddSource(id, Kind::Curve);
+    candidates.AddTrace(key.traceID);
+  }
   for (const StrayCurveEntry& stray : m_strayCurveEntries)
     candidates.AddSource(stray.sourceID, Kind::Curve);
   for (long id : GetAllSubViewIDs()) candidates.AddSource(id, Kind::SubView);
@@ -770,7 +791,17 @@ long PlotDisplayDataManager::GetHighestIDInUse(bool withJudgedIDs) const {
   std::set<long> ids = GetIDsOfReadSources();
   // Settings' owner ids are judged against the next id as stock ids are.
   if (withJudgedIDs) {
-    m_pAttrManager->GetAllIDs(ids, true);
+    // Settings under a trace's id (the host's) hold none of the plot's ids.
+    std::map<long, std::set<VelmarTypeInfo>> owners;
+    m_pAttrManager->GetDocOwners(owners);
+    m_pAttrManager->GetViewOwners(owners);
+    for (const auto& [id, types] : owners)
+      if (!std::all_of(types.begin(), types.end(), [](const VelmarTypeInfo& type) {
+            return type.Get() != nullptr && SavedOwnerCandidates::KeptUnderTraceIDs(*type.Get());
+          }))
+        ids.insert(id);
+    const std::set<long> views = m_pAttrManager->GetViewIDs();
+    ids.insert(views.begin(), views.end());
     for (const auto& [name, stockID] : m_stockNameIDMap) ids.insert(stockID);
   }
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) ids.insert({srcID, dwgID});

@@ -15,6 +15,7 @@
 #include "attributes/MapAttribute.h"
 #include "attributes/PolarLayoutAttribute.h"
 #include "datamodel/PlotItemNames.h"
+#include "kxcore/id/Ids.h"
 #include "plot/BasicLayoutAttribute.h"
 #include "plot/CContourAttribute.h"
 #include "plot/CContourCurveRenderAttribute.h"
@@ -153,8 +154,7 @@ std::vector<SavedOwnerCandidates::Role> SavedOwnerCandidates::RolesOfClass(
     return {{.kind = Kind::Grid, .drawing = false}};
   if (is(typeid(LineAxisRenderAttribute))) return {{.kind = Kind::Axis, .drawing = false}};
   if (is(typeid(LegendRenderAttribute))) return {{.kind = Kind::Legend, .drawing = false}};
-  if (is(typeid(HeaderRenderAttribute)) || is(typeid(CContourAttribute)))
-    return {{.kind = Kind::Header, .drawing = false}};
+  if (is(typeid(HeaderRenderAttribute))) return {{.kind = Kind::Header, .drawing = false}};
   if (is(typeid(PolarCircleAxisAttribute))) return {{.kind = Kind::CircleAxis, .drawing = false}};
   if (is(typeid(PolarGridAttribute)) || is(typeid(PolarRhoAxisAttribute)))
     return {{.kind = Kind::PolarGrid, .drawing = false}};
@@ -185,7 +185,18 @@ void SavedOwnerCandidates::AddBandSource(long id, Kind kind) {
   m_bandSources.insert(id);
 }
 
+void SavedOwnerCandidates::AddTrace(long traceID) {
+  if (traceID != id::invalidID) m_traces.insert(traceID);
+}
+
+bool SavedOwnerCandidates::KeptUnderTraceIDs(const std::type_info& type) {
+  return type == typeid(CContourAttribute);
+}
+
 std::vector<std::vector<long>> SavedOwnerCandidates::For(const IPlotAttribute& attribute) const {
+  if (KeptUnderTraceIDs(typeid(attribute)))
+    return m_traces.empty() ? std::vector<std::vector<long>>{}
+                            : std::vector<std::vector<long>>{{m_traces.begin(), m_traces.end()}};
   const std::vector<Role> roles = RolesOf(attribute);
   auto plays = [&roles](Kind kind, bool drawing) {
     return std::any_of(roles.begin(), roles.end(), [&](const Role& role) {
@@ -223,6 +234,12 @@ void SavedOwnerCandidates::AddView(long id) {
 bool SavedOwnerCandidates::Misplaced(const IPlotAttribute& attribute, long ownerID,
                                      const std::function<bool(long)>& holdsClass,
                                      bool ofDocument) const {
+  // What is kept under a trace's id says nothing of the item of the plot that has the same id:
+  // it stands under any trace's, and under another id only while every trace has its own (a
+  // trace deleted keeps its settings for when it is given again).
+  if (KeptUnderTraceIDs(typeid(attribute)))
+    return holdsClass && !m_traces.contains(ownerID) &&
+           std::any_of(m_traces.begin(), m_traces.end(), [&](long id) { return !holdsClass(id); });
   const auto source = m_sources.find(ownerID);
   // What the plot or its view keeps under its own id is no other item's: under the id of a
   // source, a drawing, a sub-view or an item of no kind, it waits for the plot or the view to ask.
@@ -279,31 +296,20 @@ bool SavedOwnerCandidates::OfAnotherItem(const IPlotAttribute& attribute, long o
   }
   if (played.empty() && !ofNoKind) return false;
   const bool plays = std::any_of(played.begin(), played.end(), [&](const Role& mine) {
-    return KeptAsWell(typeid(attribute), mine) ||
-           std::any_of(roles.begin(), roles.end(), [&mine](const Role& role) {
-             return role.kind == mine.kind && role.drawing == mine.drawing;
-           });
+    return std::any_of(roles.begin(), roles.end(), [&mine](const Role& role) {
+      return role.kind == mine.kind && role.drawing == mine.drawing;
+    });
   });
   if (plays) return false;
   const std::vector<std::vector<long>> lists = For(attribute);
   // Of the document's settings, an item of a kind that never keeps the class, and is no
   // candidate for it, holds none: they came from elsewhere (another plot's file), and go to an
   // item that lacks them or are dropped, said. A view's layouts are asked for by what its
-  // drawings show, which the kinds do not tell. Contour settings are kept by a sub-view as well,
-  // whose id may be a drawing's too (a Smith chart's view and its circle axis's drawing).
-  if (ofDocument && !played.empty() &&
-      !KeptAsWell(typeid(attribute), {.kind = Kind::SubView, .drawing = false}))
+  // drawings show, which the kinds do not tell.
+  if (ofDocument && !played.empty())
     return lists.empty() ||
            std::find(lists.front().begin(), lists.front().end(), ownerID) == lists.front().end();
   // Only where an item of a kind that keeps the class lacks one was its id damaged away.
   return !lists.empty() && std::any_of(lists.front().begin(), lists.front().end(),
                                        [&](long id) { return id != ownerID && !holdsClass(id); });
-}
-
-bool SavedOwnerCandidates::KeptAsWell(const std::type_info& type, Role role) {
-  // Contour settings are kept by the header, by a contour plot's sub-view and by a Smith chart's
-  // grid once its contour graph is deleted; a stray of the class is the header's. An axis, a
-  // legend or any drawing keeps none.
-  return type == typeid(CContourAttribute) && !role.drawing &&
-         (role.kind == Kind::SubView || role.kind == Kind::PolarGrid);
 }

@@ -51,6 +51,13 @@ class SavedOwnerCandidates {
   // A drawing of a source added before or after; a drawing of a source of no kind is none.
   void AddDrawing(long sourceID, long drawingID);
 
+  // A trace of the plot's curves. Its id is the host's, and may be any item's of the plot too.
+  void AddTrace(long traceID);
+  // Whether the plot keeps attributes of the class under the ids of its traces (a contour's
+  // levels and colours), not under its items': the class tells nothing of the item an id is,
+  // and the ids the plot hands out do not bound them.
+  static bool KeptUnderTraceIDs(const std::type_info& type);
+
   // Whether only stock sources (axes, grids, legends, headers, polar grids and circle axes) keep
   // attributes of the class: an id holding one is no note's, marker's or x-marker's.
   static bool KeptByStockSources(const VelmarTypeInfo& type);
@@ -103,9 +110,6 @@ class SavedOwnerCandidates {
   static bool PlaysRole(const VelmarTypeInfo& type, Role wanted);
   // The roles of a class whatever its content (none for the role tags).
   static std::vector<Role> RolesOfClass(const std::type_info& type);
-  // Whether a source or drawing keeps attributes of the class in some plots, though the class
-  // does not tell its kind.
-  static bool KeptAsWell(const std::type_info& type, Role role);
   // Misplaced for an owner other than the header.
   bool OfAnotherItem(const IPlotAttribute& attribute, long ownerID,
                      const std::function<bool(long)>& holdsClass, bool ofDocument) const;
@@ -114,5 +118,6 @@ class SavedOwnerCandidates {
   std::set<long> m_bandSources;
   std::set<long> m_ofNoKind;
   std::set<long> m_views;
+  std::set<long> m_traces;
   std::vector<std::pair<long, long>> m_drawings;  // source id, drawing id
 };
