@@ -428,6 +428,43 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
     std::printf("  %s: %d texts judged\n", kind.c_str(), count);
 }
 
+// The statistical eye's filter: the property window's "Value" row of the curve the filter picks
+// reads the measurement as the legend does, for a measurement of an axis (a level, a width) and
+// for a ratio of none.
+TEST(ReadoutText, TheEyeFilterReadsItsValueAsTheLegendDoes) {
+  TempDir dir("readout-eye-filter");
+  const std::string plot = "create E\ninit E 26 600 500\nadd-eye-pmf E 1 1 gen 60 80\ntc-add-eye E\n";
+  PlothostResult r = RunReadoutScenario(dir, plot + "drawings E\n");
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  // The curve's drawing: "source S drawing D: PMF Eye Cloud ...".
+  std::string drawing;
+  for (const std::string& line : Split(r.out, '\n'))
+    if (line.find("PMF Eye Cloud and Inner Eye Curve") != std::string::npos)
+      drawing = line.substr(line.find("drawing ") + 8, line.find(':') - line.find("drawing ") - 8);
+  ASSERT_FALSE(drawing.empty()) << r.out;
+  const std::pair<const char*, const char*> functions[] = {{"Eye Signal To Noise", "EyeSignalToNoise"},
+                                                           {"Eye Opening Factor", "EyeOpeningFactor"},
+                                                           {"Eye Height", "EyeHeight"},
+                                                           {"Eye Width", "EyeWidth"}};
+  std::string scenario = plot + "select E " + drawing + "\n";
+  for (const auto& [function, measurement] : functions)
+    scenario += std::string("eye-set E filter Max \"") + function + "\"\necho case " + measurement +
+                "\nlegend E\nprops E\n";
+  r = RunReadoutScenario(dir, scenario);
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  for (const auto& [function, measurement] : functions) {
+    SCOPED_TRACE(function);
+    ASSERT_EQ(cases.count(measurement), 1u) << r.out;
+    const std::vector<std::string>& lines = cases.at(measurement);
+    const std::string legend = ReadEyeMeasurements(lines).legend[measurement];
+    std::string value = "(no row)";
+    for (const std::string& line : lines)
+      if (line.rfind("      \"Value\" text ", 0) == 0) value = Quoted(line)[1];
+    EXPECT_EQ(value, legend) << "the filter's value and the legend differ";
+  }
+}
+
 namespace {
 
 // The lines of each `tooltip NAME X Y` that shows one, by the text of its lines joined with
