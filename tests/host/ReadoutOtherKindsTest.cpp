@@ -433,7 +433,8 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
 // for a ratio of none.
 TEST(ReadoutText, TheEyeFilterReadsItsValueAsTheLegendDoes) {
   TempDir dir("readout-eye-filter");
-  const std::string plot = "create E\ninit E 26 600 500\nadd-eye-pmf E 1 1 gen 60 80\ntc-add-eye E\n";
+  const std::string plot =
+      "create E\ninit E 26 600 500\nadd-eye-pmf E 1 1 gen 60 80\ntc-add-eye E\n";
   PlothostResult r = RunReadoutScenario(dir, plot + "drawings E\n");
   ASSERT_EQ(r.exit, 0) << r.err << r.out;
   // The curve's drawing: "source S drawing D: PMF Eye Cloud ...".
@@ -442,10 +443,11 @@ TEST(ReadoutText, TheEyeFilterReadsItsValueAsTheLegendDoes) {
     if (line.find("PMF Eye Cloud and Inner Eye Curve") != std::string::npos)
       drawing = line.substr(line.find("drawing ") + 8, line.find(':') - line.find("drawing ") - 8);
   ASSERT_FALSE(drawing.empty()) << r.out;
-  const std::pair<const char*, const char*> functions[] = {{"Eye Signal To Noise", "EyeSignalToNoise"},
-                                                           {"Eye Opening Factor", "EyeOpeningFactor"},
-                                                           {"Eye Height", "EyeHeight"},
-                                                           {"Eye Width", "EyeWidth"}};
+  const std::pair<const char*, const char*> functions[] = {
+      {"Eye Signal To Noise", "EyeSignalToNoise"},
+      {"Eye Opening Factor", "EyeOpeningFactor"},
+      {"Eye Height", "EyeHeight"},
+      {"Eye Width", "EyeWidth"}};
   std::string scenario = plot + "select E " + drawing + "\n";
   for (const auto& [function, measurement] : functions)
     scenario += std::string("eye-set E filter Max \"") + function + "\"\necho case " + measurement +
