@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,10 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
   const PlothostResult r = RunReadoutScenario(dir, s.str(), buildpaths::FastPlothostPath());
   ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
   const auto cases = Cases(r.out);
+  for (const auto& [name, lines] : cases) {
+    SCOPED_TRACE(name);
+    ExpectTitlesTrimmed(lines);
+  }
   // An angle reads back as `want` degrees, whichever turn the kind counts it in.
   const auto expectAngle = [](const std::string& text, double want) {
     double number = 0.0;
@@ -205,13 +211,16 @@ TEST(ReadoutText, EveryComplexKindShowsOneTextForOneValue) {
             ADD_FAILURE() << exportFault << ": exported '" << text << "' under 'Gain [" << header
                           << "]' for |z| " << magnitude;
         } else {
-          ExpectReads(row.count("Mag") ? row.at("Mag") : "(no cell)", magnitude, family);
+          // The magnitude in the trace's unit, named where it has one (a reflection has none).
+          const std::string mag = row.count("Mag") ? row.at("Mag") : "(no cell)";
+          ExpectReads(mag, magnitude, family);
+          if (family != Units::knone) {
+            EXPECT_NE(mag.find_last_of("0123456789") + 1, mag.size())
+                << "'" << mag << "' names no unit";
+          }
           expectAngle(row.count("Ang") ? row.at("Ang") : "(no cell)", angle);
-          EXPECT_EQ(row.count("Mag") ? row.at("Mag") : "(no cell)", largest)
-              << "the marker's magnitude and the legend's largest differ";
-          // The rings of a polar chart hold curves of any unit and name none: the magnitude
-          // reads, and exports, as the SI number.
-          expectExport("Mag", magnitude, Units::knone, false);
+          EXPECT_EQ(mag, largest) << "the marker's magnitude and the legend's largest differ";
+          expectExport("Mag", magnitude, family, false);
         }
       }
     }
@@ -233,6 +242,7 @@ TEST(ReadoutText, EyeMeasurementsShowOneTextInEveryPlace) {
   const auto cases = Cases(r.out);
   ASSERT_EQ(cases.count("eye"), 1u) << r.out;
   const std::vector<std::string>& lines = cases.at("eye");
+  ExpectTitlesTrimmed(lines);
   auto [legend, listed, dumpNames, dumpTexts] = ReadEyeMeasurements(lines);
   const Exported exported = ReadExport(lines, "export-table E Legend");
   ASSERT_GE(legend.size(), 10u);
@@ -382,4 +392,113 @@ TEST(ReadoutText, NyquistPartsShareOneUnitInEveryPlace) {
       EXPECT_EQ(fault, "") << row->second.at(k + shift) << " under " << e.titles[k];
     }
   }
+}
+
+namespace {
+
+// A complex read-out's text "re+imj" (or "re-imj") split into its parts' texts; false where it
+// is no such text. A sign after an exponent's E is the exponent's.
+bool SplitComplexText(const std::string& text, std::string& re, std::string& im) {
+  if (text.size() < 2 || text.back() != 'j') return false;
+  std::size_t split = text.find_first_of("+-", 1);
+  while (split != std::string::npos && (text[split - 1] == 'E' || text[split - 1] == 'e'))
+    split = text.find_first_of("+-", split + 1);
+  if (split == std::string::npos) return false;
+  re = text.substr(0, split);
+  im = text.substr(split, text.size() - split - 1);
+  return true;
+}
+
+}  // namespace
+
+// A Smith chart's impedance read-out (RX) over impedances whose parts lie decades apart or at
+// the edge of the fixed form (9999999.0004 beside 1e7): each text shows its two parts in one
+// form, both fixed or both scientific, and each part reads back as the impedance's part to its
+// shown digits, give or take what the chart's arithmetic near the open point may move it by.
+// Whole, every pair of decades from 1e-8 to 1e10 of either sign; by default a slice.
+TEST(ReadoutText, SmithImpedanceShowsItsPartsInOneForm) {
+  std::vector<double> parts = {9999999.0004, 1e7, 2e5, 1e-3, -1e-6, 3.0, 0.5};
+  if (WholeWalk()) {
+    for (int e = -8; e <= 10; ++e)
+      for (const double m : {1.0, -1.0, 9.9999990004, -1.23456789})
+        parts.push_back(m * std::pow(10.0, e));
+  }
+  std::vector<std::complex<double>> impedances;
+  for (const double re : parts)
+    for (const double im : parts)
+      // A passive load's resistance is not negative: the chart shows the disc.
+      if (re > 0) impedances.emplace_back(re, im);
+  constexpr std::size_t kPerPlot = 24;
+  TempDir dir("readout-smith-rx");
+  std::ostringstream s;
+  std::vector<std::vector<std::complex<double>>> reflections;  // as each file holds them
+  for (std::size_t first = 0, plot = 0; first < impedances.size(); first += kPerPlot, ++plot) {
+    const std::size_t last = std::min(impedances.size(), first + kPerPlot);
+    const std::string file = "z" + std::to_string(plot) + ".csv";
+    std::ofstream csv(dir / file, std::ios::binary);
+    csv.precision(17);
+    csv << "x";
+    for (std::size_t i = first; i < last; ++i) csv << ",r" << i << ",i" << i;
+    csv << "\n";
+    for (int row = 0; row < 2; ++row) {
+      csv << row;
+      for (std::size_t i = first; i < last; ++i) {
+        const std::complex<double> gamma = (impedances[i] - 1.0) / (impedances[i] + 1.0);
+        csv << "," << gamma.real() << "," << gamma.imag();
+      }
+      csv << "\n";
+    }
+    s << "create C\ninit C 4 640 480\n";
+    for (std::size_t i = first; i < last; ++i)
+      s << "add-trace C " << i + 1 << " 1 complex Continuous name t" << i << " csv " << file
+        << " x r" << i << " i" << i << "\nadd-marker C m" << i << " \"t" << i << " : Polar\" 0\n";
+    s << "echo case " << plot << "\ntable C markers\ndestroy C\n";
+  }
+  const PlothostResult r = RunReadoutScenario(dir, s.str(), buildpaths::FastPlothostPath());
+  ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
+  const auto cases = Cases(r.out);
+  int judged = 0;
+  for (std::size_t first = 0, plot = 0; first < impedances.size(); first += kPerPlot, ++plot) {
+    const std::vector<std::string>& lines = cases.at(std::to_string(plot));
+    std::map<std::string, std::string> rx;
+    for (int row = 0; row < static_cast<int>(kPerPlot); ++row) {
+      std::map<std::string, std::string> cells = Row(lines, row, "table C markers");
+      if (!cells.empty()) rx[cells["Name"]] = cells["RX"];
+    }
+    for (std::size_t i = first; i < std::min(impedances.size(), first + kPerPlot); ++i) {
+      // The impedance of the reflection as the file holds it, to its last bits.
+      const std::complex<double> gamma = (impedances[i] - 1.0) / (impedances[i] + 1.0);
+      const std::complex<double> z = (1.0 + gamma) / (1.0 - gamma);
+      std::ostringstream given;
+      given.precision(17);
+      given << "z = " << impedances[i].real() << (impedances[i].imag() < 0 ? "" : "+")
+            << impedances[i].imag() << "j";
+      SCOPED_TRACE(given.str());
+      const std::string text = rx["m" + std::to_string(i)];
+      std::string re, im;
+      if (!SplitComplexText(text, re, im)) {
+        ADD_FAILURE() << "no complex text: '" << text << "'";
+        continue;
+      }
+      const auto scientific = [](const std::string& part) {
+        return part.find_first_of("eE") != std::string::npos;
+      };
+      EXPECT_EQ(scientific(re), scientific(im)) << "'" << text << "' mixes forms";
+      // The chart recovers z from the reflection's angle and magnitude: a few units in the last
+      // place of the reflection, which near the open point move z by |z + 1|^2 / 2 of them.
+      const double slack = 16 * std::numeric_limits<double>::epsilon() * std::norm(z + 1.0);
+      for (const auto& [part, want] : {std::pair(re, z.real()), std::pair(im, z.imag())}) {
+        const std::wstring wide(part.begin(), part.end());
+        double number = 0.0;
+        if (NumberText::Parse(wide, number) != wide.size()) {
+          ADD_FAILURE() << "'" << part << "' of '" << text << "' is not a number";
+          continue;
+        }
+        EXPECT_LE(std::fabs(number - want), HalfOfLastShownDigit(wide) + slack)
+            << "'" << part << "' of '" << text << "' for " << want;
+      }
+      ++judged;
+    }
+  }
+  std::printf("  Smith, impedance read-out: %d texts judged\n", judged);
 }

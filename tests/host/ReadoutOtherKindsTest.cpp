@@ -173,6 +173,10 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
   ASSERT_EQ(r.exit, 0) << r.err << r.out.substr(0, 4000);
   EXPECT_NE(r.out.find("internal checks: 0 new"), std::string::npos) << "an internal check fired";
   const auto cases = Cases(r.out);
+  for (const auto& [name, lines] : cases) {
+    SCOPED_TRACE(name);
+    ExpectTitlesTrimmed(lines);
+  }
   std::map<std::string, int> judged;  // texts judged, per kind
   const auto listing = [](const std::vector<std::string>& lines) {
     std::map<std::string, std::string> listed;
@@ -235,10 +239,13 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
         const std::string column = name == "A" ? "Mag" : "Y";
         const std::map<std::string, std::string>& row = markers[m];
         const std::string marker = row.count(column) ? row.at(column) : "(no cell)";
-        // A radiation pattern's rings, as a polar chart's, name no unit: the gain reads as
-        // the SI number there; a constellation's names the trace's.
-        const Units::FullUnitType family = name == "A" ? Units::knone : item.unit->family;
+        // The gain (or Y) in the trace's unit, named where it has one.
+        const Units::FullUnitType family = item.unit->family;
         ExpectReads(marker, si, family);
+        if (family != Units::knone) {
+          EXPECT_NE(marker.find_last_of("0123456789") + 1, marker.size())
+              << "'" << marker << "' names no unit";
+        }
         // The angle is the imaginary part in radians, whatever the gain's unit (a gain in mV
         // scales no angle).
         const bool angleJudged = name == "A";
@@ -421,6 +428,45 @@ TEST(ReadoutText, EveryOtherKindShowsOneTextForOneValue) {
     std::printf("  %s: %d texts judged\n", kind.c_str(), count);
 }
 
+// The statistical eye's filter: the property window's "Value" row of the curve the filter picks
+// reads the measurement as the legend does, for a measurement of an axis (a level, a width) and
+// for a ratio of none.
+TEST(ReadoutText, TheEyeFilterReadsItsValueAsTheLegendDoes) {
+  TempDir dir("readout-eye-filter");
+  const std::string plot =
+      "create E\ninit E 26 600 500\nadd-eye-pmf E 1 1 gen 60 80\ntc-add-eye E\n";
+  PlothostResult r = RunReadoutScenario(dir, plot + "drawings E\n");
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  // The curve's drawing: "source S drawing D: PMF Eye Cloud ...".
+  std::string drawing;
+  for (const std::string& line : Split(r.out, '\n'))
+    if (line.find("PMF Eye Cloud and Inner Eye Curve") != std::string::npos)
+      drawing = line.substr(line.find("drawing ") + 8, line.find(':') - line.find("drawing ") - 8);
+  ASSERT_FALSE(drawing.empty()) << r.out;
+  const std::pair<const char*, const char*> functions[] = {
+      {"Eye Signal To Noise", "EyeSignalToNoise"},
+      {"Eye Opening Factor", "EyeOpeningFactor"},
+      {"Eye Height", "EyeHeight"},
+      {"Eye Width", "EyeWidth"}};
+  std::string scenario = plot + "select E " + drawing + "\n";
+  for (const auto& [function, measurement] : functions)
+    scenario += std::string("eye-set E filter Max \"") + function + "\"\necho case " + measurement +
+                "\nlegend E\nprops E\n";
+  r = RunReadoutScenario(dir, scenario);
+  ASSERT_EQ(r.exit, 0) << r.err << r.out;
+  const auto cases = Cases(r.out);
+  for (const auto& [function, measurement] : functions) {
+    SCOPED_TRACE(function);
+    ASSERT_EQ(cases.count(measurement), 1u) << r.out;
+    const std::vector<std::string>& lines = cases.at(measurement);
+    const std::string legend = ReadEyeMeasurements(lines).legend[measurement];
+    std::string value = "(no row)";
+    for (const std::string& line : lines)
+      if (line.rfind("      \"Value\" text ", 0) == 0) value = Quoted(line)[1];
+    EXPECT_EQ(value, legend) << "the filter's value and the legend differ";
+  }
+}
+
 namespace {
 
 // The lines of each `tooltip NAME X Y` that shows one, by the text of its lines joined with
@@ -592,7 +638,7 @@ TEST(ReadoutText, TooltipsShowWhatEveryOtherPlaceShows) {
       for (int y = 0; y < 480; ++y) second << "tooltip P 320 " << y << "\n";
     if (plot.type == 3 || plot.type == 6 || plot.type == 24) second << "table P markers\n";
     if (plot.type == 24 || plot.type == 26) second << "legend P\n";
-    if (plot.type == 7 || plot.type == 8) second << "coords P 320 240\n";
+    if (plot.type == 3 || plot.type == 7 || plot.type == 8) second << "coords P 320 240\n";
     second << "destroy P\n";
   }
   // The data tables: the sweep takes each value of the generated table, two rows a page.
@@ -655,10 +701,16 @@ TEST(ReadoutText, TooltipsShowWhatEveryOtherPlaceShows) {
       const double si = Units::ConvertToSI(g, plot.unit->unit);
       const std::string column = plot.type == 3 ? "Mag" : "Y";
       const std::string marker = Row(lines, 0, "table P markers")[column];
-      // A radiation pattern's rings, as a polar chart's, name no unit: the gain reads as the SI
-      // number there.
-      ExpectReads(marker, si, plot.type == 3 ? Units::knone : plot.unit->family);
+      ExpectReads(marker, si, plot.unit->family);
       places.emplace_back("marker table", marker);
+      if (plot.type == 3) {
+        // The pointer over the chart reads the magnitude in the unit of the chart's one curve.
+        const std::map<std::string, std::string> coords = Coordinates(lines, "coords P");
+        const std::string mag = coords.count("Mag") ? coords.at("Mag") : "(no read-out)";
+        const std::string fault = ReadWithUnit(mag, plot.unit->family).fault;
+        if (!fault.empty()) ADD_FAILURE() << fault << ": the pointer's Mag '" << mag << "'";
+        judged[kind + ", pointer's magnitude"] += 1;
+      }
       if (plot.type == 24) {
         std::string value = "(no value)";
         for (const std::string& line : lines) {

@@ -266,6 +266,25 @@ inline Exported ReadExport(const std::vector<std::string>& lines, const std::str
   return out;
 }
 
+// The column titles of every table listed (`columns:`) and every export's header line: a title
+// with a blank at either end (an empty line of a title joined to the others) names its column
+// otherwise in the table than in its export or in a user's script.
+inline void ExpectTitlesTrimmed(const std::vector<std::string>& lines) {
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    std::vector<std::string> titles;
+    if (lines[at].rfind("  columns:", 0) == 0) {
+      titles = Quoted(lines[at]);
+    } else if (lines[at].rfind("export-table ", 0) == 0 && at + 1 < lines.size() &&
+               lines[at + 1].rfind("  ", 0) == 0) {
+      titles = Split(lines[at + 1].substr(2), ',');
+    }
+    for (const std::string& title : titles) {
+      if (!title.empty() && (title.front() == ' ' || title.back() == ' '))
+        ADD_FAILURE() << "the title '" << title << "' has a blank at an end: " << lines[at];
+    }
+  }
+}
+
 // The dump's characteristic values: `"CURVE" ["TEXT"]`.
 inline std::map<std::string, std::string> DumpedCharacteristics(
     const std::vector<std::string>& lines) {

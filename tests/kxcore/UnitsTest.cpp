@@ -475,6 +475,16 @@ TEST_F(UnitsTest, ReadoutTextsTakeTheFormsAnEngineerReads) {
             AString(L"(0.0010-0.0020j)V"));
   EXPECT_EQ(ReadoutText::Text(Value(std::complex<double>(1e-3, -0.0), Units::kVolt), plot, true),
             AString(L"(0.0010+0.0000j)V"));
+  // One value's parts in one form: where either part needs the scientific form, both take it.
+  const std::pair<std::complex<double>, const wchar_t*> forms[] = {
+      {{9999999.0004, 1e7}, L"1.0000E+07+1.0000E+07j"},
+      {{1e7, 9999999.0004}, L"1.0000E+07+1.0000E+07j"},
+      {{0.5, -1e-6}, L"5.0000E-01-1.0000E-06j"},
+      {{2.5e-4, 3.0}, L"0.0002500+3.0000j"},
+      {{0.0, 2e20}, L"0.0000E+00+2.0000E+20j"},
+  };
+  for (const auto& [z, text] : forms)
+    EXPECT_EQ(ReadoutText::Text(Value(z, Units::knone), plot, false), AString(text)) << z;
 }
 
 // One value computed two ways (a magnitude by hypot or by the square root, a part converted

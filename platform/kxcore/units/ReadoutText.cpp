@@ -134,7 +134,16 @@ AString ReadoutText::Text(const Value& value, const Style& style, bool writeUnit
   const double im = d ? si.imag() / d->GetFactor() : si.imag();
   if (std::isnan(re) || std::isnan(im)) return AString(kNoValue);
   const bool negative = im < 0.0;
-  AString text = Number(re, style) + (negative ? L"-" : L"+") + Number(std::fabs(im), style) + L"j";
+  AString reText = Number(re, style), imText = Number(std::fabs(im), style);
+  // The two parts of one value read in one form: where either needs the scientific form, both
+  // take it (1.0000E+07+1.0000E+07j, not 9999999.0004+1.0000E+07j), so that neither part shows
+  // digits the other's form says the value does not have.
+  if (HasExponent(reText) != HasExponent(imText)) {
+    const Style scientific{.precision = style.precision, .scientific = true};
+    reText = Number(re, scientific);
+    imText = Number(std::fabs(im), scientific);
+  }
+  AString text = reText + (negative ? L"-" : L"+") + imText + L"j";
   const AString unit = writeUnit ? UnitText(value.GetUnits()) : AString();
   return unit.empty() ? text : L"(" + text + L")" + unit;
 }

@@ -38,7 +38,8 @@ class ReadoutText {
   // 0.0001s); without it the number is in `unit` itself. Where no prefix suffices (3e-18 V)
   // the scientific form in `unit` takes over.
   static AString Text(double si, Units::FullUnitType unit, const Style& style, bool writeUnit);
-  // A real value as Text; a complex one as "re+imj" of two Numbers in its unit.
+  // A real value as Text; a complex one as "re+imj" of two Numbers in its unit, both in one
+  // form: both scientific where either part needs it.
   static AString Text(const Value& value, const Style& style, bool writeUnit);
   // Whether a value is not there (NaN, or a complex one with a NaN part): it reads kNoValue,
   // with no unit, wherever it is shown or written.

@@ -369,6 +369,12 @@ const CartesianAxisDetails* EyeCurveGroupData::GetAxisDetails(CartesianAxisType 
   return it != m_axisDetailsMap.end() ? &it->second : nullptr;
 }
 
+Units::FullUnitType EyeCurveGroupData::GetMeasurementUnit(CartesianAxisType axis) const {
+  const CartesianAxisDetails* details = GetAxisDetails(axis);
+  const Units::FullUnitType unit = details != nullptr ? details->m_dataFut : Units::knone;
+  return axis == AXIS_X && unit == Units::knone ? Units::kSecond : unit;
+}
+
 int EyeCurveGroupData::GetNumCurvesOnAxis(CartesianAxisType axis) const {
   const CartesianAxisDetails* det = GetAxisDetails(axis);
   return det != nullptr ? static_cast<int>(det->m_curvesShown.size()) : 0;

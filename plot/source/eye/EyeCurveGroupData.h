@@ -12,6 +12,7 @@
 #include "cartesian/CartesianAxisOverride.h"
 #include "eye/EyeCurveDetail.h"
 #include "eyedata/EyeMeasurementData.h"
+#include "kxcore/units/Units.h"
 #include "plot/CartesianAxisDetails.h"
 #include "plot/CartesianAxisType.h"
 #include "plot/PlotApi.h"
@@ -61,6 +62,10 @@ class PLOT_API EyeCurveGroupData {
   int GetCurveDrawings(std::vector<IEyeCurveDrawing*>& out) const;
   int GetCurveDrawings(std::vector<const ICurveDrawing*>& out) const;
   const CartesianAxisDetails* GetAxisDetails(CartesianAxisType axis) const;
+  // The unit a measurement on the axis reads in: the axis's data unit, and a time in seconds also
+  // where the host gave the time axis no unit (the eye folds its waveform at a unit interval in
+  // seconds, and an eye width says so).
+  Units::FullUnitType GetMeasurementUnit(CartesianAxisType axis) const;
   int GetNumCurvesOnAxis(CartesianAxisType axis) const;
   const EyeMeasurementData* GetCompositeMeasurement() const {
     return m_pCompositeEyeMeasurement.get();

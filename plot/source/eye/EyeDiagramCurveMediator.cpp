@@ -13,6 +13,7 @@
 #include "kxcore/diag/Assert.h"
 #include "kxcore/diag/VelDebug.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/Value.h"
 #include "plot/BasePlotView.h"
 #include "plot/CPlotSnappedData.h"
 #include "plot/CPlotVelmarCommandInfo.h"
@@ -78,10 +79,11 @@ const CartesianAxisDetails* EyeDiagramCurveMediator::GetEyeAxisDetails(int axis)
   return m_pEyeGroup->GetGroupData().GetAxisDetails(static_cast<CartesianAxisType>(axis));
 }
 
-AString EyeDiagramCurveMediator::GetEyeAxisValueText(int axis, double si) const {
-  AString text;
-  m_pEyeGroup->FormatAxisValue(text, static_cast<CartesianAxisType>(axis), si, true);
-  return text;
+AString EyeDiagramCurveMediator::GetEyeMeasurementText(bool hasAxis, int axis, double si) const {
+  const Units::FullUnitType unit =
+      hasAxis ? m_pEyeGroup->GetGroupData().GetMeasurementUnit(static_cast<CartesianAxisType>(axis))
+              : Units::knone;
+  return PlotUtils::ReadoutValueText(Value(si, unit), GetPlotDoc(), true);
 }
 
 bool EyeDiagramCurveMediator::GetFilteredCurveDrawingID(int condition, int function, double& value,

@@ -57,8 +57,9 @@ class PLOT_API EyeDiagramCurveMediator : public BaseCurveMediator,
 
   // The eye group's detail of an axis (0 X, 1 to 4 the Y axes); null when the axis has none.
   const CartesianAxisDetails* GetEyeAxisDetails(int axis) const;
-  // The eye group's text of a value (SI) on an axis, with its unit.
-  AString GetEyeAxisValueText(int axis, double si) const;
+  // The text of an eye measurement's value (SI) as the legend shows it: in the unit of its axis
+  // with the unit named, or a plain number for a measurement of no axis (a ratio).
+  AString GetEyeMeasurementText(bool hasAxis, int axis, double si) const;
   // The curve the eye filter picks by condition and function, with the measurement value and
   // the axis the function is tied to; false for function 0 and when no curve qualifies.
   bool GetFilteredCurveDrawingID(int condition, int function, double& value,

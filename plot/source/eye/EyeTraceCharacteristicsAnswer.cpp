@@ -54,11 +54,8 @@ void AnswerEyeAxisUnits(IPlotDoc& doc, long, Units::FullUnitType& x, Units::Full
   EyeDiagramEyeCurveGroup* group = holder ? holder->GetEyeCurveGroup() : nullptr;
   if (!group) return;
   const EyeCurveGroupData& data = group->GetGroupDataForEdit();
-  if (const CartesianAxisDetails* time = data.GetAxisDetails(AXIS_X)) x = time->m_dataFut;
-  if (const CartesianAxisDetails* value = data.GetAxisDetails(AXIS_Y1)) y = value->m_dataFut;
-  // The eye folds its waveform at a unit interval in seconds: its times are seconds also where
-  // the host gave the time axis no unit, and an eye width says so.
-  if (x == Units::knone) x = Units::kSecond;
+  x = data.GetMeasurementUnit(AXIS_X);
+  if (data.GetAxisDetails(AXIS_Y1) != nullptr) y = data.GetMeasurementUnit(AXIS_Y1);
 }
 
 const bool kEyeRecordAnswerInstalled = [] {

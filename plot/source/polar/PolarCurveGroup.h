@@ -19,6 +19,7 @@
 
 class BaseCurveBuilder;
 class CScreen3DDevice;
+class ICurveDataSource;
 class IPlotProbeHit;
 class IDraw3DDevice;
 class IVelContext;
@@ -146,10 +147,14 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   bool DataToChart(double angle, double magnitude, double& x, double& y) const;
   // A point of the chart to angle and magnitude; false without a usable rho range.
   bool ChartToData(double x, double y, double& angle, double& magnitude) const;
-  // The read-out values of a chart point.
-  void ChartPointValues(std::vector<Value>& values, double x, double y) const;
-  // The read-out values of an angle (degrees, in the range the chart reads) and a magnitude.
-  void DataPointValues(std::vector<Value>& values, double angle, double magnitude) const;
+  // The read-out values of a chart point: of the curve's point where `curve` is given, else of
+  // the chart's.
+  void ChartPointValues(std::vector<Value>& values, double x, double y,
+                        const ICurveDataSource* curve = nullptr) const;
+  // The read-out values of an angle (degrees, in the range the chart reads) and a magnitude (SI),
+  // the magnitude read in `magnitudeUnit`.
+  void DataPointValues(std::vector<Value>& values, double angle, double magnitude,
+                       Units::FullUnitType magnitudeUnit) const;
   // The read-out values of the curve at a place of its samples.
   bool GetSampleValues(std::vector<Value>& values, const ICurveDrawing& curve,
                        const CurveSampleReader::Place& place) const;
@@ -166,11 +171,15 @@ class PLOT_API PolarCurveGroup : public ICurveGroup, public ICartesianAxisGridCo
   // the read form is a copy the group keeps, the edit form the shared settings given this
   // chart's data range first (so that "as shown" edits take what this chart shows).
   const PolarRhoAxisAttribute* GetRhoAxisAttribute() const;
-  // The unit the rings name and every magnitude read-out shows (a radiation pattern's gains'
-  // unit where they share one that keeps SI values); none before the first curves.
+  // The unit the rings name (a radiation pattern's gains' unit where they share one that keeps
+  // SI values); none before the first curves.
   Units::FullUnitType GetMagnitudeUnit() const {
     return m_rhoData ? m_rhoData->unit : Units::knone;
   }
+  // The unit a magnitude of `curve` reads in wherever it is shown (marker tables, legends,
+  // characteristics, tooltips): the unit the user chose for the rings, else the curve's own
+  // (a reflection has none). Without a curve, the chart's: the unit its curves share, else none.
+  Units::FullUnitType GetCurveMagnitudeUnit(const ICurveDataSource* curve) const;
   PolarRhoAxisAttribute* GetRhoAxisAttributeForEdit();
   const PolarCircleAxisAttribute* GetCircleAxisAttribute() const;
   // The radii on the unit disc of the minor and major rho circles, the last major on the rim;

@@ -115,19 +115,39 @@ void PolarCurveGroup::GetSmithReadouts(bool& impedance, bool& admittance) const 
   admittance = pPPRA->GetShowAdmittanceGrid();
 }
 
-void PolarCurveGroup::ChartPointValues(std::vector<Value>& values, double x, double y) const {
+void PolarCurveGroup::ChartPointValues(std::vector<Value>& values, double x, double y,
+                                       const ICurveDataSource* curve) const {
   double angle = 0.0, magnitude = 0.0;
   ChartToData(x, y, angle, magnitude);
-  DataPointValues(values, angle, magnitude);
+  DataPointValues(values, angle, magnitude, GetCurveMagnitudeUnit(curve));
 }
 
-void PolarCurveGroup::DataPointValues(std::vector<Value>& values, double angle,
-                                      double magnitude) const {
+Units::FullUnitType PolarCurveGroup::GetCurveMagnitudeUnit(const ICurveDataSource* curve) const {
+  Units::FullUnitType chosen = Units::knone;
+  const PolarRhoAxisAttribute* rho = m_curveDetails.empty() ? nullptr : GetRhoAxisAttribute();
+  if (rho != nullptr && rho->GetDisplayUnits(chosen) && chosen != Units::knone) return chosen;
+  // A reflection is a ratio whatever unit its trace was given.
+  if (m_plotType == kPTSmithChartPlot) return GetMagnitudeUnit();
+  if (curve != nullptr) return curve->GetYUnits();
+  Units::FullUnitType shared = Units::knone;
+  bool first = true;
+  for (const auto& [id, details] : m_curveDetails) {
+    const ICurveDataSource* source =
+        details.m_pCurveDrawing ? details.m_pCurveDrawing->GetCurveDataSource() : nullptr;
+    const Units::FullUnitType own = source ? source->GetYUnits() : Units::knone;
+    shared = first || own == shared ? own : Units::knone;
+    first = false;
+  }
+  return shared;
+}
+
+void PolarCurveGroup::DataPointValues(std::vector<Value>& values, double angle, double magnitude,
+                                      Units::FullUnitType magnitudeUnit) const {
   values.clear();
   values.push_back(Plain(angle));
-  // The magnitude in the unit the rings name (a radiation pattern's dB): always one that keeps
-  // SI numbers as they are, so the value stands for itself.
-  values.emplace_back(magnitude, m_rhoData ? m_rhoData->unit : Units::knone);
+  // The magnitude is held in SI: its unit (a trace's mV, a radiation pattern's dB) is the one
+  // it reads in, named, as every other place that shows the value names it.
+  values.emplace_back(magnitude, magnitudeUnit);
   if (m_plotType != kPTSmithChartPlot) return;
   bool impedance = false, admittance = false;
   GetSmithReadouts(impedance, admittance);
@@ -201,11 +221,9 @@ bool PolarCurveGroup::GetPlotCoordinateText(std::vector<AString>& texts, int x, 
   if (m_curveDetails.empty()) return false;
   std::vector<Value> values;
   if (!GetPlotCoordinateByScreen(values, x, y, view)) return false;
-  for (const Value& v : values) {
-    AString text = v.GetValueText();
-    if (m_pDoc != nullptr) PlotUtils::FormatAxisValue(text, v, *m_pDoc);
-    texts.push_back(text);
-  }
+  // The magnitude names its unit (the one its curves share), as a marker's row does; the angle
+  // and the Smith read-outs have none.
+  for (const Value& v : values) texts.push_back(PlotUtils::ReadoutValueText(v, m_pDoc, true));
   return true;
 }
 
@@ -227,7 +245,8 @@ bool PolarCurveGroup::GetBuiltPointValues(std::vector<Value>& values, const ICur
     return KX_FAIL("!\"Segment not found!!\"");
   if (pointIndex >= segment->m_xVec.size() || pointIndex >= segment->m_yVec.size())
     return KX_FAIL("!\"inSegment index out of bounds!!\"");
-  ChartPointValues(values, segment->m_xVec[pointIndex], segment->m_yVec[pointIndex]);
+  ChartPointValues(values, segment->m_xVec[pointIndex], segment->m_yVec[pointIndex],
+                   curve.GetCurveDataSource());
   return true;
 }
 
@@ -241,7 +260,8 @@ int PolarCurveGroup::GetCurveDataValues(std::vector<std::vector<Value>>& out,
     const std::size_t n = std::min(segment->m_xVec.size(), segment->m_yVec.size());
     for (std::size_t j = 0; j < n; ++j) {
       out.emplace_back();
-      ChartPointValues(out.back(), segment->m_xVec[j], segment->m_yVec[j]);
+      ChartPointValues(out.back(), segment->m_xVec[j], segment->m_yVec[j],
+                       curve->GetCurveDataSource());
     }
   }
   return static_cast<int>(out.size());
@@ -276,7 +296,7 @@ bool PolarCurveGroup::GetSampleValues(std::vector<Value>& values, const ICurveDr
     angle = std::remainder(angle, 360.0);
     if (angle == -180.0) angle = 180.0;
   }
-  DataPointValues(values, angle, magnitude);
+  DataPointValues(values, angle, magnitude, GetCurveMagnitudeUnit(source));
   return true;
 }
 

@@ -34,8 +34,9 @@ PolarCurveMediator::PolarCurveMediator(IDisplayTypeManager* manager, IPlotDoc* d
 
 PolarCurveMediator::~PolarCurveMediator() { m_pCurveGrp.reset(); }
 
-Units::FullUnitType PolarCurveMediator::GetCurveUnits(const ICurveDrawing*) const {
-  return m_pCurveGrp ? m_pCurveGrp->GetMagnitudeUnit() : Units::knone;
+Units::FullUnitType PolarCurveMediator::GetCurveUnits(const ICurveDrawing* curve) const {
+  if (!m_pCurveGrp) return Units::knone;
+  return m_pCurveGrp->GetCurveMagnitudeUnit(curve ? curve->GetCurveDataSource() : nullptr);
 }
 
 void PolarCurveMediator::AddCurveDrawing(ICurveDrawing& curve) {

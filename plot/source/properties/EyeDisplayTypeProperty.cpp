@@ -342,9 +342,8 @@ void EyeDisplayTypeProperty::ListEyeFilterRows(PropList& list, const EyeDisplayT
     label = CurveUtil::GetCurveLabel(GetPlotDoc(), *source);
   list.AddTextProp(kEyeRows[EyeRow::kFilteredVariation], label + L"[ " + variation + L" ]",
                    kReadOnly);
-  const AString shown =
-      hasAxis ? GetMediator()->GetEyeAxisValueText(axis, value) : AString::Format(L"%g", value);
-  list.AddTextProp(kEyeRows[EyeRow::kFilteredValue], shown, kReadOnly);
+  list.AddTextProp(kEyeRows[EyeRow::kFilteredValue],
+                   GetMediator()->GetEyeMeasurementText(hasAxis, axis, value), kReadOnly);
 }
 
 bool EyeDisplayTypeProperty::ApplyToAttributeOfTabWithCommand(IVelmarCommand* command,

@@ -18,11 +18,14 @@ AString CTableHeaderCell::GetHeaderText() const {
   return m_lines.empty() ? AString() : m_lines.front();
 }
 
+// An empty line (a curve without a solution name heading a transposed legend's column) adds no
+// separator: no blank dangles at the end of the title or doubles between its words.
 AString CTableHeaderCell::GetExportText() const {
   AString text;
-  for (std::size_t i = 0; i < m_lines.size(); ++i) {
-    if (i) text += L" ";
-    text += m_lines[i];
+  for (const AString& line : m_lines) {
+    if (line.IsEmpty()) continue;
+    if (!text.IsEmpty()) text += L" ";
+    text += line;
   }
   return text;
 }

@@ -11,6 +11,7 @@
 #include "engine/PlotUtils.h"
 #include "kxcore/diag/Assert.h"
 #include "kxcore/id/Ids.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxcore/units/UnitDefinition.h"
 #include "kxcore/units/Units.h"
 #include "kxcore/units/Value.h"
@@ -126,13 +127,8 @@ AString LegendDrawing::GetScaleText(const ICurveDataSource& curve) const {
       difference <= kUnitScaleTolerance * std::max(std::fabs(factor), 1.0)) {
     return AString();
   }
-  const Units::FullUnitType scaled = Units::GetScaleUnits(Units::kNumber, factor, factor);
-  const UnitDefinition* definition = Units::GetUnitDef(scaled);
-  const Units::FullUnitType unit =
-      Units::GetFullUnitType(Units::kNumberType, definition ? definition->GetQualifier() : 0);
-  const AString withUnit = Units::FloatToText(factor, unit, L" x %g", true);
-  const AString plain = AString::Format(L" x %g", factor);
-  return withUnit.length() < plain.length() ? withUnit : plain;
+  // The factor is a number the user reads as any other on the plot: the one read-out text.
+  return L" x " + ReadoutText::Number(factor, PlotUtils::GetReadoutStyle(GetPlotDoc()));
 }
 
 AString LegendDrawing::GetCharacteristicTitle(const ITraceCharacteristicsDataSource& source) {

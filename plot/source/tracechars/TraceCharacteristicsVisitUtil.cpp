@@ -121,7 +121,9 @@ void GetPolarUnits(PolarDisplayTypeManager& manager, long curveID, Units::FullUn
   const auto* mediator = dynamic_cast<const PolarCurveMediator*>(manager.GetCurveMediator());
   const PolarCurveGroup* group = mediator ? mediator->GetPolarCurveGroup() : nullptr;
   if (!group) return;
-  if (const PolarRhoAxisAttribute* rho = group->GetRhoAxisAttribute()) rho->GetDisplayUnits(y);
+  // The magnitude in the unit its marker reads it in.
+  const ICurveManager* curves = manager.GetPlotDoc().GetCurveManager();
+  y = group->GetCurveMagnitudeUnit(curves ? curves->GetCurveSource(curveID) : nullptr);
   if (manager.GetPlotType() != kPTRadiationPatternPlot) {
     GetTraceXUnit(manager.GetPlotDoc(), curveID, x);
   } else if (group->GetCircleAxisAttribute()) {

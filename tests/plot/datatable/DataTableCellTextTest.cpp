@@ -63,8 +63,9 @@ TEST_F(DataTableCellTextTest, ComplexValuesShowMagnitudeAndAngleOnRequest) {
   EditAttribute(id, [](CDataTableDataAttribute& a) {
     a.m_complexFormat = CDataTableDataAttribute::kRealImaginary;
   });
+  // The two parts of one value in one form: both scientific where the small one needs it.
   EXPECT_EQ(Text(Value(std::complex<double>(1, 1.23e-7), Units::knone), id),
-            L"1.000000+1.230000E-07j");
+            L"1.000000E+00+1.230000E-07j");
   EXPECT_EQ(Text(gap, id), L"-");
 }
 

@@ -3,6 +3,8 @@
 // command asks for.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CurveBuildTestSource.h"
 #include "PlotTestFixture.h"
 #include "TableTestSupport.h"
@@ -11,10 +13,13 @@
 #include "cartesian/CartesianCurveMediator.h"
 #include "datamodel/LegendDataSource.h"
 #include "engine/BaseDisplayTypeManager.h"
+#include "engine/PlotUtils.h"
 #include "kxcore/command/VelmarCommand.h"
 #include "kxcore/diag/AssertSink.h"
 #include "kxcore/io/CBlock.h"
 #include "kxcore/io/DataExchange.h"
+#include "kxcore/string/NumberText.h"
+#include "kxcore/units/ReadoutText.h"
 #include "kxcore/units/Units.h"
 #include "kxface/prop/PropList.h"
 #include "mfc/core/CRect.h"
@@ -491,7 +496,10 @@ TEST_F(CartesianLegendTest, TheYAxisColumnNamesEachCurvesAxisSortedAscending) {
   EXPECT_FALSE(names[0].IsEmpty());
 }
 
-TEST_F(CartesianLegendTest, AScaledCurveShowsTheShorterScaleTextAfterItsTraceName) {
+// A curve the best vertical fit scaled names its factor after its trace's name, as every other
+// number on the plot reads: the one read-out text, with the display's digits, reading back as
+// the factor.
+TEST_F(CartesianLegendTest, AScaledCurveNamesItsFactorAsEveryReadoutDoes) {
   const long curve = AddCurve(1, 1);
   const long drawing = CurveDrawingOf(curve).GetDrawingID();
   LegendDrawing& legend = Legend();
@@ -502,12 +510,19 @@ TEST_F(CartesianLegendTest, AScaledCurveShowsTheShorterScaleTextAfterItsTraceNam
     return Lines(legend, curve).front();
   };
   EXPECT_EQ(scale(1.0 + 1e-15), AString(L"Trace 1"));
-  // " x 1000" plainly, shorter with the unit's qualifier.
-  const AString scaled = scale(1000.0);
-  ASSERT_EQ(scaled.Left(10), AString(L"Trace 1 x ")) << scaled.ToUtf8();
-  EXPECT_LT(scaled.length(), AString(L"Trace 1 x 1000").length()) << scaled.ToUtf8();
-  // Where the qualifier gains nothing the plain text stands.
-  EXPECT_EQ(scale(2.5), AString(L"Trace 1 x 2.5"));
+  const ReadoutText::Style style = PlotUtils::GetReadoutStyle(&DocI());
+  for (const double factor : {2.0, 2.5, 1000.0, 1.0 / 3.0, 0.04321, 1.25e-7, 6.02e23}) {
+    SCOPED_TRACE(factor);
+    const AString line = scale(factor);
+    ASSERT_EQ(line.Left(10), AString(L"Trace 1 x ")) << line.ToUtf8();
+    const AString number = line.Mid(10);
+    EXPECT_EQ(number, ReadoutText::Number(factor, style)) << line.ToUtf8();
+    double read = 0.0;
+    ASSERT_EQ(NumberText::Parse(number.str(), read), number.str().size()) << line.ToUtf8();
+    // Four significant digits at least: within half a unit in the fourth.
+    EXPECT_GE(ReadoutText::SignificantDigits(number), 4) << line.ToUtf8();
+    EXPECT_LE(std::fabs(read - factor), 5e-4 * std::fabs(factor)) << line.ToUtf8();
+  }
 }
 
 TEST_F(CartesianLegendTest, ASelectedCurveDimsEveryOtherCurvesCells) {
