@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "buildpaths/BuildPaths.h"
 #include "contour/ReportContourGenerator.h"
 #include "kxvistools/draw/vgl_DrawFun.h"
 #include "kxvistools/vis/vis_ColorMap.h"
@@ -139,7 +140,8 @@ class StoringDrawFun : public vgl_DrawFun {
 void RunContourpy(benchmark::State& state, Case c) {
   const fs::path dir = CaseDir(c);
   fs::create_directories(dir);
-  const std::string script = std::string(PLOT_BENCH_DIR) + "/contour_generate_contourpy.py";
+  const std::string script =
+      (fs::path(buildpaths::SourceDir()) / "bench" / "contour_generate_contourpy.py").string();
   const std::string command = std::string(kPython) + " " + script + " " + c.field + " " +
                               std::to_string(c.n) + " " + std::to_string(c.levels) + " " +
                               dir.string() + " " + std::to_string(c.repeats);

@@ -36,5 +36,9 @@ const char* FastPlothostPath() { return \"${_fast}\"; }
 }  // namespace buildpaths
 ")
 add_library(buildpaths STATIC ${PROJECT_BINARY_DIR}/buildpaths/BuildPaths.cpp)
+# Its text names this clone's folders, so no other clone could ever be served its object: it is
+# compiled without the compiler cache (a tenth of a second), and a second clone's misses are
+# then only what it truly compiles anew.
+set_target_properties(buildpaths PROPERTIES CXX_COMPILER_LAUNCHER "")
 target_include_directories(buildpaths PUBLIC ${PROJECT_SOURCE_DIR}/host)
 plot_target_options(buildpaths)

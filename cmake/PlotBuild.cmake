@@ -31,12 +31,13 @@ endfunction()
 # build folders in the tree), and the compiler cache, whose paths are relative to the tree
 # (scripts/steps.sh), serves a second clone what the first compiled.
 option(PLOT_UNITY_BUILD "Compile the sources of each target in batches" ON)
-set(PLOT_UNITY_BATCH 16 CACHE STRING "Sources per unit of the batched build (0: one unit)")
-# The test programs take batches twice as large: under the sanitizers at -O0 most of a unit's
-# time is code generation, and one batch of 32 tests cost about a quarter less CPU than the two
-# batches of 16 it joins, as the inline and template functions its sources share (the test
-# framework's, the fixtures', the containers') are generated and their headers parsed once, not
-# twice. Such a batch peaks near 1.6 GB of compiler memory.
+# Batches of 32: under the sanitizers at -O0 most of a unit's time is code generation, and the
+# inline and template functions a batch's sources share (the containers', the test framework's,
+# the fixtures') are generated and their headers parsed once a batch. One batch of 32 tests cost
+# about a quarter less CPU than the two batches of 16 it joins; the module's sources in batches
+# of 32, an eighth less (two of its libraries, 145 CPU s against 127 at the same load). Such a
+# batch peaks near 1.6 GB of compiler memory.
+set(PLOT_UNITY_BATCH 32 CACHE STRING "Sources per unit of the batched build (0: one unit)")
 set(PLOT_UNITY_TEST_BATCH 32 CACHE STRING "Sources per unit of a test program (0: one unit)")
 
 # Writes the batch GROUP of TARGET, which includes SOURCES (absolute paths) in their order,

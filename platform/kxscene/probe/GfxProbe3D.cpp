@@ -194,6 +194,9 @@ void GfxProbe3D::Edges(long partID, const std::map<long, CPolyline>& edges) {
 void GfxProbe3D::Triangles(long partID, const std::vector<long>& ids,
                            const std::vector<double>& coords) {
   m_placed.valid = false;
+  // Room for a whole batch at once, still growing geometrically when called a triangle a time.
+  const std::size_t wanted = m_entities.size() + std::min(ids.size(), coords.size() / 9);
+  if (wanted > m_entities.capacity()) m_entities.reserve(std::max(wanted, 2 * m_entities.size()));
   for (std::size_t i = 0; i < ids.size() && 9 * i + 8 < coords.size(); ++i) {
     const double* c = &coords[9 * i];
     m_entities.push_back({.part = partID,

@@ -55,6 +55,9 @@ class PLOT_API CurveProbe {
   void AddTriangle(long partID, double x0, double y0, double x1, double y1, double x2, double y2,
                    double z);
   void AddRectangle(long partID, double x0, double y0, double x1, double y1, double z);
+  // Rectangle after rectangle, four numbers each (x0, y0, x1, y1): as AddRectangle on each in
+  // turn, in one pass.
+  void AddRectangles(long partID, const std::vector<double>& corners, double z);
   void RemoveProbeDataForPart(long partID);
   // The engine forgets its geometry; the part records stay (callers remove a part before they
   // register it again).

@@ -35,6 +35,10 @@ class PLOT_API Plot3DProbe {
                    double z);
   long AddTriangle(long partID, long entityID, double x0, double y0, double x1, double y1,
                    double x2, double y2, double z);
+  // Triangle after triangle, three points each; the new ids in turn (none when the counts
+  // differ or are not a multiple of three).
+  std::vector<long> AddTriangles(long partID, const std::vector<double>& xValues,
+                                 const std::vector<double>& yValues, double z);
   void RemoveProbeDataForPart(long partID);
   // Forgets all geometry; ids start again at id::initialID.
   void Clear();

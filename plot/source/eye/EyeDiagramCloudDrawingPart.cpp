@@ -71,6 +71,8 @@ void EyeDiagramCloudDrawingPart::BuildCloud(const EyeCurveTransform& transform,
   m_cells.assign(static_cast<std::size_t>(numX) * static_cast<std::size_t>(numY), kEmpty);
   m_occupied = 0;
   m_lastIndex = -1;
+  // Each column's runs of filled cells answer as rectangles, given to the probe in one call.
+  std::vector<double> runs;
   for (int e = 0; e < numX; ++e) {
     const auto x0 = static_cast<float>(transform.NormalizedCellEdge(e, AXIS_X));
     const auto x1 = static_cast<float>(transform.NormalizedCellEdge(e + 1, AXIS_X));
@@ -79,8 +81,7 @@ void EyeDiagramCloudDrawingPart::BuildCloud(const EyeCurveTransform& transform,
     bool runOpen = false;
     float runStart = 0.0f, runEnd = 0.0f;
     auto closeRun = [&] {
-      if (runOpen && m_pProbe != nullptr)
-        m_pProbe->AddRectangle(m_probePartID, x0, runStart, x1, runEnd, m_depth);
+      if (runOpen) runs.insert(runs.end(), {x0, runStart, x1, runEnd});
       runOpen = false;
     };
     for (int j = 0; j < numY; ++j) {
@@ -99,6 +100,7 @@ void EyeDiagramCloudDrawingPart::BuildCloud(const EyeCurveTransform& transform,
     }
     closeRun();
   }
+  if (m_pProbe != nullptr && !runs.empty()) m_pProbe->AddRectangles(m_probePartID, runs, m_depth);
 }
 
 void EyeDiagramCloudDrawingPart::PointOf(int column, int row, float x[3]) const {

@@ -70,11 +70,20 @@ void EyeDiagramBinData::Initialize(const EyeDiagramBinAccumulator& accumulator) 
     return;
   }
   const std::uint32_t largest = *std::max_element(counts.begin(), counts.end());
-  Allocate(accumulator.GetNumXBins(), accumulator.GetNumYBins());
-  if (largest == 0 || !m_bins) return;
-  const double scale = 1.0 / largest;
+  const int numXBins = accumulator.GetNumXBins();
+  const int numYBins = accumulator.GetNumYBins();
+  if (numXBins <= 0 || numYBins <= 0) return;
+  // Every cell is written once below: the grid is not zeroed first (a measurement builds
+  // several grids of the window's size, and zeroing each cost as much as filling it).
+  m_numXBins = numXBins;
+  m_numYBins = numYBins;
+  const std::size_t cells = CellCount(numXBins, numYBins);
+  m_bins = std::make_unique_for_overwrite<double[]>(cells);
   double* out = m_bins.get();
-  const std::size_t n = std::min(counts.size(), CellCount(m_numXBins, m_numYBins));
+  const std::size_t n = largest == 0 ? 0 : std::min(counts.size(), cells);
+  std::fill(out + n, out + cells, 0.0);
+  if (n == 0) return;
+  const double scale = 1.0 / largest;
   for (std::size_t i = 0; i < n; ++i) out[i] = counts[i] * scale;
   // Exactly 1.0 where the count is the largest, whatever the rounding of the reciprocal.
   for (std::size_t i = 0; i < n; ++i)

@@ -71,10 +71,10 @@ void CurveProbe::AddTriangles(long partID, const std::vector<double>& xVals,
                               const std::vector<double>& yVals, double z) {
   if (!KX_ASSERT(xVals.size() == yVals.size())) return;
   if (!KX_ASSERT(xVals.size() % 3 == 0)) return;
-  for (std::size_t i = 0; i + 2 < xVals.size(); i += 3) {
-    AddTriangle(partID, xVals[i], yVals[i], xVals[i + 1], yVals[i + 1], xVals[i + 2], yVals[i + 2],
-                z);
-  }
+  const std::vector<long> ids = m_probe->AddTriangles(partID, xVals, yVals, z);
+  std::vector<Record>& records = m_parts[partID];
+  records.reserve(records.size() + ids.size());
+  for (const long id : ids) records.push_back(MakeEdgeRecord<Record>(id));
 }
 
 void CurveProbe::AddTriangle(long partID, double x0, double y0, double x1, double y1, double x2,
@@ -86,6 +86,21 @@ void CurveProbe::AddTriangle(long partID, double x0, double y0, double x1, doubl
 void CurveProbe::AddRectangle(long partID, double x0, double y0, double x1, double y1, double z) {
   AddTriangle(partID, x0, y0, x0, y1, x1, y1, z);
   AddTriangle(partID, x0, y0, x1, y1, x1, y0, z);
+}
+
+void CurveProbe::AddRectangles(long partID, const std::vector<double>& corners, double z) {
+  if (!KX_ASSERT(corners.size() % 4 == 0)) return;
+  std::vector<double> xVals;
+  std::vector<double> yVals;
+  xVals.reserve(corners.size() / 4 * 6);
+  yVals.reserve(corners.size() / 4 * 6);
+  for (std::size_t i = 0; i + 3 < corners.size(); i += 4) {
+    const double x0 = corners[i], y0 = corners[i + 1], x1 = corners[i + 2], y1 = corners[i + 3];
+    // The two triangles of AddRectangle, in its order.
+    xVals.insert(xVals.end(), {x0, x0, x1, x0, x1, x1});
+    yVals.insert(yVals.end(), {y0, y1, y1, y0, y1, y0});
+  }
+  AddTriangles(partID, xVals, yVals, z);
 }
 
 void CurveProbe::RemoveProbeDataForPart(long partID) {

@@ -69,6 +69,23 @@ long Plot3DProbe::AddTriangle(long partID, long entityID, double x0, double y0, 
   return entityID;
 }
 
+std::vector<long> Plot3DProbe::AddTriangles(long partID, const std::vector<double>& xValues,
+                                            const std::vector<double>& yValues, double z) {
+  std::vector<long> ids;
+  if (!SameCount(xValues, yValues) || !KX_ASSERT(xValues.size() % 3 == 0)) return ids;
+  const std::size_t count = xValues.size() / 3;
+  ids.reserve(count);
+  std::vector<double> coords;
+  coords.reserve(9 * count);
+  for (std::size_t i = 0; i < 3 * count; ++i) {
+    if (i % 3 == 0) ids.push_back(m_idServer->GetNewID());
+    coords.insert(coords.end(), {xValues[i], yValues[i], z});
+  }
+  m_parts.insert(partID);
+  m_engine->Triangles(partID, ids, coords);
+  return ids;
+}
+
 void Plot3DProbe::RemoveProbeDataForPart(long partID) {
   m_engine->MarkDelete(partID);
   m_engine->DeleteMarkedEntities(nullptr);
