@@ -392,6 +392,19 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   // the id its settings wait under, and the row stays the X axis row.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[9], {{.line = 1932, .damage = "6", .said = "[IDMapItem, 6, 23]"}});
+  // A curve's id in the id map set to a drawing's (rect.blk, the curve 24, line 667, to the
+  // marker's drawing 27; bode.blk, the curve 33, line 1123, to a stock source's drawing 43), to
+  // the view's (datatable.blk, the curve 8, line 132, to the view 7) or to a row's (stacked.blk,
+  // the curve 36, line 1938, to the row 37): the curve takes back the id its settings wait
+  // under, and the other item keeps its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 667, .damage = "27", .said = "[IDMapItem, 27, 24]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[8], {{.line = 1123, .damage = "43", .said = "[IDMapItem, 43, 33]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[12], {{.line = 132, .damage = "7", .said = "[IDMapItem, 7, 8]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 1938, .damage = "37", .said = "[IDMapItem, 37, 36]"}});
   // eye.blk: the eye X axis's source id in the drawing list (line 1099) set to the curve's 33,
   // which the list names beside its own drawing: the axis takes back its drawing, and the curve
   // keeps its own.

@@ -179,6 +179,16 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   // The X axis row's id, which stands once read, is that row's alone.
   const long xAxisRow = m_xAxisStackID;
   if (xAxisRow != id::invalidID) others.insert(xAxisRow);
+  // So are the ids of drawings, views, sub-views and rows: a curve's settings under one tell
+  // that the curve holds it, and the other item's entry is the damaged one.
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) others.insert(dwgID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  others.insert(views.begin(), views.end());
+  for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : subViews) {
+      others.insert(subViewID);
+      if (key >= id::initialID) others.insert(key);
+    }
   for (auto it = m_curveSourceIDMap.begin(); it != m_curveSourceIDMap.end();) {
     const long id = it->second;
     if (id != headerID && id != xAxisRow && (!others.count(id) || keepsCurveSettings(id))) {
@@ -211,6 +221,32 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
     PostSavedValueRepaired(L"IDMapItem", idless.saved, IDText(meant[i]));
   }
   m_idlessCurveEntries.clear();
+}
+
+std::set<long> PlotDisplayDataManager::CurveIDsTakenFromDrawings(
+    const std::set<long>& drawings) const {
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  auto keepsCurveSettings = [&owners](long id) {
+    const auto it = owners.find(id);
+    return it != owners.end() &&
+           std::any_of(it->second.begin(), it->second.end(), SavedOwnerCandidates::KeptByCurves);
+  };
+  std::set<long> claimed = GetIDsOfReadSources();
+  claimed.insert(drawings.begin(), drawings.end());
+  for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
+  if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  const bool settingsWait = std::any_of(owners.begin(), owners.end(), [&](const auto& owner) {
+    return InIDRange(owner.first) && owner.first < kLastSavedNextID &&
+           !claimed.contains(owner.first) && keepsCurveSettings(owner.first);
+  });
+  std::set<long> taken;
+  if (!settingsWait) return taken;
+  for (const auto& [key, id] : m_curveSourceIDMap)
+    if (drawings.contains(id) && !keepsCurveSettings(id)) taken.insert(id);
+  return taken;
 }
 
 SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
