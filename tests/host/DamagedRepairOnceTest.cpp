@@ -277,6 +277,18 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
                                        {{.line = 58, .damage = "32", .said = "[AxisX, 32, 7]"},
                                         {.line = 62, .damage = "40", .said = "[AxisY4, 40, 11]"}});
+  // An axis's stock id set to another axis's (rect.blk, the Y1 axis 8, line 59, to the Y2
+  // axis's 9; contour.blk, the X axis 3, line 51, to the Y3 axis's 6; stacked.blk, row 24's Y2
+  // axis 28, line 130, to row 6's Y3 axis's 11 and to row 50's X axis's 52): the axes are made
+  // in the order of their names, and the axis whose id leaves its axes out of that order takes
+  // back the id its settings wait under; the other keeps its id and settings.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
+                                       {{.line = 59, .damage = "9", .said = "[AxisY1, 9, 8]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[6],
+                                       {{.line = 51, .damage = "6", .said = "[AxisX, 6, 3]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 130, .damage = "11", .said = "[Stack24_AxisY2, 11, 28]"},
+                                {.line = 130, .damage = "52", .said = "[Stack24_AxisY2, 52, 28]"}});
   // contour.blk: the header's contour settings (line 346) set to the X axis's id 3: an axis
   // keeps none, and they go back to the header.
   ExpectRepairedOnceAsTheUndamagedPlot(

@@ -593,8 +593,37 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     namesOfID[stockID].push_back(name);
     ++it;
   }
-  // Of names that share an id, the one of the kind the id's settings show keeps it (the first
-  // when that does not tell).
+  // The axes of a plot, a row or a half are made one after another, X first, so their ids
+  // ascend in the order of their names. Of names sharing an id, one may have lost an id nothing
+  // read claims: put in its place, the axes of each name sharing the id ascend.
+  std::set<long> waiting;
+  for (const auto& [id, types] : owners)
+    if (InIDRange(id) && id < savedNextID && !namesOfID.contains(id) && !sourceIDs.count(id) &&
+        !notSources.count(id))
+      waiting.insert(id);
+  auto ascends = [&](const AString& member, const AString& lost, long id) {
+    const std::wstring& text = member.str();
+    const std::wstring prefix = text.substr(0, text.rfind(L'_') + 1);
+    long last = LONG_MIN;
+    for (const auto& [name, stockID] : m_stockNameIDMap) {
+      if (!name.str().starts_with(prefix) ||
+          name.str().find(L'_', prefix.size()) != std::wstring::npos ||
+          SavedOwnerCandidates::StockKind(name) != SavedOwnerCandidates::StockKind(member))
+        continue;
+      const long each = name == lost ? id : stockID;
+      if (each <= last) return false;
+      last = each;
+    }
+    return true;
+  };
+  auto mayHaveLost = [&](const AString& lost, const std::vector<AString>& sharing) {
+    return std::any_of(waiting.begin(), waiting.end(), [&](long id) {
+      return std::all_of(sharing.begin(), sharing.end(),
+                         [&](const AString& member) { return ascends(member, lost, id); });
+    });
+  };
+  // Of names that share an id, the one of the kind the id's settings show keeps it; of two that
+  // fit, the one that cannot have lost an id nothing claims; else the first.
   std::set<long> claimed;
   for (const auto& [stockID, names] : namesOfID) {
     claimed.insert(stockID);
@@ -604,8 +633,13 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
       const std::set<VelmarTypeInfo> kind = kindTypes(name);
       return kind.empty() || ofKind(own, kind);
     };
+    std::vector<AString> fitting;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(fitting), fits);
     const auto keeper = std::find_if(names.begin(), names.end(), fits);
-    const AString kept = keeper != names.end() ? *keeper : names.front();
+    AString kept = keeper != names.end() ? *keeper : names.front();
+    if (fitting.size() == 2 &&
+        mayHaveLost(fitting[0], fitting) != mayHaveLost(fitting[1], fitting))
+      kept = mayHaveLost(fitting[0], fitting) ? fitting[1] : fitting[0];
     for (const AString& name : names) {
       if (name == kept) continue;
       notTaken.emplace(name, io::CBlock_value(stockID));
