@@ -289,6 +289,30 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[9], {{.line = 130, .damage = "11", .said = "[Stack24_AxisY2, 11, 28]"},
                                 {.line = 130, .damage = "52", .said = "[Stack24_AxisY2, 52, 28]"}});
+  // A stock id set to another stock source's where the settings under it are the other's kind's
+  // (polar.blk, the circle axis 5, line 43, to the legend's 3; stacked.blk, the delta marker
+  // legend 77, line 124, to the legend's 3), or where the name's own kind's settings wait under
+  // an id nothing claims (nyquist.blk, the legend 4, line 59, to the scroller layout's 3;
+  // constellation.blk, the grid 12, line 58, to the marker legend's 26): the name whose kind the
+  // id's settings are not takes back its own, and the other keeps its id.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[1], {{.line = 43, .damage = "3", .said = "[CircleAxis, 3, 5]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 124, .damage = "3", .said = "[DeltaMarkerLegend, 3, 77]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[10],
+                                       {{.line = 59, .damage = "3", .said = "[Legend, 3, 4]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[5],
+                                       {{.line = 58, .damage = "26", .said = "[Grid, 26, 12]"}});
+  // A stock id set to a row's id (stacked.blk, row 24's Y3 axis 29, line 131, to the row 50;
+  // row 6's grid 13, line 154, to the row 24): a row's id is no source's, and the stock source
+  // takes back its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 131, .damage = "50", .said = "[Stack24_AxisY3, 50, 29]"},
+                                {.line = 154, .damage = "24", .said = "[Stack6_Grid, 24, 13]"}});
+  // The header's entry set to the note's id (pattern.blk, line 45, to the note 25): the header's
+  // source is made first, and the note keeps its id.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[2],
+                                       {{.line = 45, .damage = "25", .said = "[Header, 25, 1]"}});
   // contour.blk: the header's contour settings (line 346) set to the X axis's id 3: an axis
   // keeps none, and they go back to the header.
   ExpectRepairedOnceAsTheUndamagedPlot(

@@ -501,6 +501,8 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // settings stand while a curve's wait under an id nothing read claims: the curve's entry is
   // the damaged one, and the drawing keeps its id.
   std::set<long> CurveIDsTakenFromDrawings(const std::set<long>& drawings) const;
+  // The ids of a plot's rows: the keys of its sub-views that its stock sources' names name.
+  std::set<long> GetRowIDs() const;
   // The first curve saved with no sub-curve key under a key no curve came back under since the
   // file was read, whose key is the one given, a curve of a sub-curve key, less one part: the
   // key a newer entry that lost a line holds for it (the older form), or that lost its sub-curve

@@ -184,11 +184,10 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   for (const auto& [srcID, dwgID] : GetDrawingEntries()) others.insert(dwgID);
   const std::set<long> views = m_pAttrManager->GetViewIDs();
   others.insert(views.begin(), views.end());
-  for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
-    for (const auto& [key, subViewID] : subViews) {
-      others.insert(subViewID);
-      if (key >= id::initialID) others.insert(key);
-    }
+  const std::set<long> subViews = GetAllSubViewIDs();
+  others.insert(subViews.begin(), subViews.end());
+  const std::set<long> rows = GetRowIDs();
+  others.insert(rows.begin(), rows.end());
   for (auto it = m_curveSourceIDMap.begin(); it != m_curveSourceIDMap.end();) {
     const long id = it->second;
     if (id != headerID && id != xAxisRow && (!others.count(id) || keepsCurveSettings(id))) {
@@ -205,7 +204,6 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   std::set<long> claimed = GetIDsOfReadSources();
   claimed.insert(others.begin(), others.end());
   claimed.insert(headerID);
-  const std::set<long> subViews = GetAllSubViewIDs();
   claimed.insert(subViews.begin(), subViews.end());
   std::vector<long> meant;
   for (const auto& [id, types] : owners)
@@ -221,6 +219,19 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
     PostSavedValueRepaired(L"IDMapItem", idless.saved, IDText(meant[i]));
   }
   m_idlessCurveEntries.clear();
+}
+
+std::set<long> PlotDisplayDataManager::GetRowIDs() const {
+  std::set<long> named;
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    long row = id::invalidID;
+    if (StackRow::GetStackIDOfStockName(name, row)) named.insert(row);
+  }
+  std::set<long> rows;
+  for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : subViews)
+      if (key >= id::initialID && named.contains(key)) rows.insert(key);
+  return rows;
 }
 
 std::set<long> PlotDisplayDataManager::CurveIDsTakenFromDrawings(
@@ -385,9 +396,12 @@ void PlotDisplayDataManager::DropDeltaMarkersOnNoMarker() {
 
 void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& read,
                                              long savedNextID) {
-  // Ids of other owners, which a listed source cannot share.
+  // Ids of other owners, which a listed source cannot share. The header's entry is the header's
+  // source's id, made before anything is read: one naming another id is the damaged one.
   std::set<long> others = GetIDsOfCurvesAndCharacteristics();
-  for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
+  for (const auto& [name, stockID] : m_stockNameIDMap)
+    if (!m_pHeaderDs || name != GetPlotItemName(0) || stockID == m_pHeaderDs->GetID())
+      others.insert(stockID);
   if (m_pHeaderDs) others.insert(m_pHeaderDs->GetID());
   // A stock id that is also a listed source's, with none of its kind's settings under it while
   // such settings wait under an id nothing claims, is the damaged one: the stock ids' judge finds
@@ -549,6 +563,9 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   // own id was then the damaged one).
   std::set<long> notSources = GetAllSubViewIDs();
   notSources.insert(m_xAxisStackID);
+  // Nor is a row's.
+  const std::set<long> rows = GetRowIDs();
+  notSources.insert(rows.begin(), rows.end());
   Owners allOwners;
   m_pAttrManager->GetDocOwners(allOwners);
   m_pAttrManager->GetViewOwners(allOwners);
@@ -622,8 +639,37 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
                          [&](const AString& member) { return ascends(member, lost, id); });
     });
   };
-  // Of names that share an id, the one of the kind the id's settings show keeps it; of two that
-  // fit, the one that cannot have lost an id nothing claims; else the first.
+  // Whether settings of the name's kind (or its drawings' places) stand under the id.
+  Owners placed;
+  m_pAttrManager->GetViewOwners(placed);
+  auto keepsOwnKind = [&](const AString& name, long id) {
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    if (!SavedOwnerCandidates::KindOfStockName(name, kind)) return false;
+    const std::set<VelmarTypeInfo> own = typesOf(id);
+    if (std::any_of(own.begin(), own.end(), [kind](const VelmarTypeInfo& type) {
+          return SavedOwnerCandidates::KeptByKind(type, kind);
+        }))
+      return true;
+    return std::any_of(drawings.begin(), drawings.end(), [&](const std::pair<long, long>& entry) {
+      const auto places = placed.find(entry.second);
+      return entry.first == id && places != placed.end() &&
+             std::any_of(places->second.begin(), places->second.end(),
+                         [kind](const VelmarTypeInfo& type) {
+                           return SavedOwnerCandidates::DrawnByKind(type, kind);
+                         });
+    });
+  };
+  // A name of a kind with none of its kind's settings under its id, while they wait under an id
+  // nothing claims, lost its id.
+  auto lostOwnKind = [&](const AString& name, long id) {
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    return SavedOwnerCandidates::KindOfStockName(name, kind) && !keepsOwnKind(name, id) &&
+           std::any_of(waiting.begin(), waiting.end(),
+                       [&](long other) { return keepsOwnKind(name, other); });
+  };
+  // Of names that share an id, the one alone in holding its kind's settings there keeps it, or
+  // the one alone in not having lost them; else the one of the kind the id's settings show; of
+  // two that fit, the one that cannot have lost an id nothing claims; else the first.
   std::set<long> claimed;
   for (const auto& [stockID, names] : namesOfID) {
     claimed.insert(stockID);
@@ -640,6 +686,16 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     if (fitting.size() == 2 &&
         mayHaveLost(fitting[0], fitting) != mayHaveLost(fitting[1], fitting))
       kept = mayHaveLost(fitting[0], fitting) ? fitting[1] : fitting[0];
+    std::vector<AString> holding;
+    std::vector<AString> notLost;
+    for (const AString& name : names) {
+      if (keepsOwnKind(name, stockID)) holding.push_back(name);
+      if (!lostOwnKind(name, stockID)) notLost.push_back(name);
+    }
+    if (holding.size() == 1)
+      kept = holding.front();
+    else if (notLost.size() == 1)
+      kept = notLost.front();
     for (const AString& name : names) {
       if (name == kept) continue;
       notTaken.emplace(name, io::CBlock_value(stockID));
