@@ -309,6 +309,15 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[9], {{.line = 131, .damage = "50", .said = "[Stack24_AxisY3, 50, 29]"},
                                 {.line = 154, .damage = "24", .said = "[Stack6_Grid, 24, 13]"}});
+  // An axis's stock id set to a sub-view's (stacked.blk, row 24's Y4 axis 30, line 132, to the
+  // X axis row's sub-view 7; eye.blk, the Y3 axis 21, line 78, to the sub-view 4): no axis's
+  // settings stand under it while the axis's wait under an id nothing claims. The sub-view keeps
+  // its id, and the axis takes back its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 132, .damage = "7", .said = "[Stack24_AxisY4, 7, 30]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4],
+      {{.line = 78, .damage = "4", .said = "[EyeCartesian_AxisY3, 4, 21]"}});
   // The header's entry set to the note's id (pattern.blk, line 45, to the note 25): the header's
   // source is made first, and the note keeps its id.
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[2],

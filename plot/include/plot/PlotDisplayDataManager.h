@@ -503,6 +503,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   std::set<long> CurveIDsTakenFromDrawings(const std::set<long>& drawings) const;
   // The ids of a plot's rows: the keys of its sub-views that its stock sources' names name.
   std::set<long> GetRowIDs() const;
+  // The stock ids under which none of their kind's settings stand, while such settings wait
+  // under an id no item read claims: each stock source lost its id, and its entry claims none.
+  std::set<long> GetStockIDsLost() const;
   // The first curve saved with no sub-curve key under a key no curve came back under since the
   // file was read, whose key is the one given, a curve of a sub-curve key, less one part: the
   // key a newer entry that lost a line holds for it (the older form), or that lost its sub-curve

@@ -234,6 +234,39 @@ std::set<long> PlotDisplayDataManager::GetRowIDs() const {
   return rows;
 }
 
+std::set<long> PlotDisplayDataManager::GetStockIDsLost() const {
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  // The ids items read stand under; a drawing's source id is not one, as a lost id keeps its
+  // drawings.
+  std::set<long> claimed = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
+  if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) claimed.insert(dwgID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  claimed.insert(views.begin(), views.end());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  auto keepsKind = [&owners](long id, SavedOwnerCandidates::Kind kind) {
+    const auto it = owners.find(id);
+    return it != owners.end() &&
+           std::any_of(it->second.begin(), it->second.end(), [kind](const VelmarTypeInfo& type) {
+             return SavedOwnerCandidates::KeptByKind(type, kind);
+           });
+  };
+  std::set<long> lost;
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    if (!SavedOwnerCandidates::KindOfStockName(name, kind) || keepsKind(stockID, kind)) continue;
+    if (std::any_of(owners.begin(), owners.end(), [&](const auto& owner) {
+          return InIDRange(owner.first) && owner.first < kLastSavedNextID &&
+                 !claimed.contains(owner.first) && keepsKind(owner.first, kind);
+        }))
+      lost.insert(stockID);
+  }
+  return lost;
+}
+
 std::set<long> PlotDisplayDataManager::CurveIDsTakenFromDrawings(
     const std::set<long>& drawings) const {
   Owners owners;
