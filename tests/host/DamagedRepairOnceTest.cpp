@@ -295,10 +295,11 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   // an id nothing claims (nyquist.blk, the legend 4, line 59, to the scroller layout's 3;
   // constellation.blk, the grid 12, line 58, to the marker legend's 26): the name whose kind the
   // id's settings are not takes back its own, and the other keeps its id.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[1],
+                                       {{.line = 43, .damage = "3", .said = "[CircleAxis, 3, 5]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[1], {{.line = 43, .damage = "3", .said = "[CircleAxis, 3, 5]"}});
-  ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[9], {{.line = 124, .damage = "3", .said = "[DeltaMarkerLegend, 3, 77]"}});
+      support::kSavedKinds[9],
+      {{.line = 124, .damage = "3", .said = "[DeltaMarkerLegend, 3, 77]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[10],
                                        {{.line = 59, .damage = "3", .said = "[Legend, 3, 4]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[5],
@@ -446,8 +447,8 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
       support::kSavedKinds[0], {{.line = 667, .damage = "27", .said = "[IDMapItem, 27, 24]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[8], {{.line = 1123, .damage = "43", .said = "[IDMapItem, 43, 33]"}});
-  ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[12], {{.line = 132, .damage = "7", .said = "[IDMapItem, 7, 8]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[12],
+                                       {{.line = 132, .damage = "7", .said = "[IDMapItem, 7, 8]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[9], {{.line = 1938, .damage = "37", .said = "[IDMapItem, 37, 36]"}});
   // eye.blk: the eye X axis's source id in the drawing list (line 1099) set to the curve's 33,

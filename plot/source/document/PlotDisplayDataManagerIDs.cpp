@@ -716,8 +716,7 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     std::copy_if(names.begin(), names.end(), std::back_inserter(fitting), fits);
     const auto keeper = std::find_if(names.begin(), names.end(), fits);
     AString kept = keeper != names.end() ? *keeper : names.front();
-    if (fitting.size() == 2 &&
-        mayHaveLost(fitting[0], fitting) != mayHaveLost(fitting[1], fitting))
+    if (fitting.size() == 2 && mayHaveLost(fitting[0], fitting) != mayHaveLost(fitting[1], fitting))
       kept = mayHaveLost(fitting[0], fitting) ? fitting[1] : fitting[0];
     std::vector<AString> holding;
     std::vector<AString> notLost;
