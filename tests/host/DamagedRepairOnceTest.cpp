@@ -277,6 +277,52 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
                                        {{.line = 58, .damage = "32", .said = "[AxisX, 32, 7]"},
                                         {.line = 62, .damage = "40", .said = "[AxisY4, 40, 11]"}});
+  // An axis's stock id set to another axis's (rect.blk, the Y1 axis 8, line 59, to the Y2
+  // axis's 9; contour.blk, the X axis 3, line 51, to the Y3 axis's 6; stacked.blk, row 24's Y2
+  // axis 28, line 130, to row 6's Y3 axis's 11 and to row 50's X axis's 52): the axes are made
+  // in the order of their names, and the axis whose id leaves its axes out of that order takes
+  // back the id its settings wait under; the other keeps its id and settings.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
+                                       {{.line = 59, .damage = "9", .said = "[AxisY1, 9, 8]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[6],
+                                       {{.line = 51, .damage = "6", .said = "[AxisX, 6, 3]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 130, .damage = "11", .said = "[Stack24_AxisY2, 11, 28]"},
+                                {.line = 130, .damage = "52", .said = "[Stack24_AxisY2, 52, 28]"}});
+  // A stock id set to another stock source's where the settings under it are the other's kind's
+  // (polar.blk, the circle axis 5, line 43, to the legend's 3; stacked.blk, the delta marker
+  // legend 77, line 124, to the legend's 3), or where the name's own kind's settings wait under
+  // an id nothing claims (nyquist.blk, the legend 4, line 59, to the scroller layout's 3;
+  // constellation.blk, the grid 12, line 58, to the marker legend's 26): the name whose kind the
+  // id's settings are not takes back its own, and the other keeps its id.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[1],
+                                       {{.line = 43, .damage = "3", .said = "[CircleAxis, 3, 5]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9],
+      {{.line = 124, .damage = "3", .said = "[DeltaMarkerLegend, 3, 77]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[10],
+                                       {{.line = 59, .damage = "3", .said = "[Legend, 3, 4]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[5],
+                                       {{.line = 58, .damage = "26", .said = "[Grid, 26, 12]"}});
+  // A stock id set to a row's id (stacked.blk, row 24's Y3 axis 29, line 131, to the row 50;
+  // row 6's grid 13, line 154, to the row 24): a row's id is no source's, and the stock source
+  // takes back its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 131, .damage = "50", .said = "[Stack24_AxisY3, 50, 29]"},
+                                {.line = 154, .damage = "24", .said = "[Stack6_Grid, 24, 13]"}});
+  // An axis's stock id set to a sub-view's (stacked.blk, row 24's Y4 axis 30, line 132, to the
+  // X axis row's sub-view 7; eye.blk, the Y3 axis 21, line 78, to the sub-view 4): no axis's
+  // settings stand under it while the axis's wait under an id nothing claims. The sub-view keeps
+  // its id, and the axis takes back its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 132, .damage = "7", .said = "[Stack24_AxisY4, 7, 30]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[4],
+      {{.line = 78, .damage = "4", .said = "[EyeCartesian_AxisY3, 4, 21]"}});
+  // The header's entry set to the note's id (pattern.blk, line 45, to the note 25): the header's
+  // source is made first, and the note keeps its id.
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[2],
+                                       {{.line = 45, .damage = "25", .said = "[Header, 25, 1]"}});
   // contour.blk: the header's contour settings (line 346) set to the X axis's id 3: an axis
   // keeps none, and they go back to the header.
   ExpectRepairedOnceAsTheUndamagedPlot(
@@ -392,6 +438,19 @@ TEST(DamagedIDOfAnotherItemTest, TheItemWhoseIdIsDamagedIsTheOneRepaired) {
   // the id its settings wait under, and the row stays the X axis row.
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[9], {{.line = 1932, .damage = "6", .said = "[IDMapItem, 6, 23]"}});
+  // A curve's id in the id map set to a drawing's (rect.blk, the curve 24, line 667, to the
+  // marker's drawing 27; bode.blk, the curve 33, line 1123, to a stock source's drawing 43), to
+  // the view's (datatable.blk, the curve 8, line 132, to the view 7) or to a row's (stacked.blk,
+  // the curve 36, line 1938, to the row 37): the curve takes back the id its settings wait
+  // under, and the other item keeps its own.
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 667, .damage = "27", .said = "[IDMapItem, 27, 24]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[8], {{.line = 1123, .damage = "43", .said = "[IDMapItem, 43, 33]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[12],
+                                       {{.line = 132, .damage = "7", .said = "[IDMapItem, 7, 8]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[9], {{.line = 1938, .damage = "37", .said = "[IDMapItem, 37, 36]"}});
   // eye.blk: the eye X axis's source id in the drawing list (line 1099) set to the curve's 33,
   // which the list names beside its own drawing: the axis takes back its drawing, and the curve
   // keeps its own.

@@ -497,6 +497,15 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   // saved order, when there are as many; else they are dropped and come back as new curves.
   // Each says so (45181).
   void RepairCurveSourceIDs();
+  // Of the curves' ids that are also among `drawings`, those under which none of a curve's
+  // settings stand while a curve's wait under an id nothing read claims: the curve's entry is
+  // the damaged one, and the drawing keeps its id.
+  std::set<long> CurveIDsTakenFromDrawings(const std::set<long>& drawings) const;
+  // The ids of a plot's rows: the keys of its sub-views that its stock sources' names name.
+  std::set<long> GetRowIDs() const;
+  // The stock ids under which none of their kind's settings stand, while such settings wait
+  // under an id no item read claims: each stock source lost its id, and its entry claims none.
+  std::set<long> GetStockIDsLost() const;
   // The first curve saved with no sub-curve key under a key no curve came back under since the
   // file was read, whose key is the one given, a curve of a sub-curve key, less one part: the
   // key a newer entry that lost a line holds for it (the older form), or that lost its sub-curve

@@ -70,6 +70,9 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
         namedSources.count(stockID))
       sources.insert(stockID);
   if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
+  // A curve's id that is also a drawing's, where none of a curve's settings stand, is the
+  // curve's damaged id: the curves' ids are judged after the drawings (RepairCurveSourceIDs).
+  for (long id : CurveIDsTakenFromDrawings(readDrawings)) sources.erase(id);
   // A pair whose source id names no source read, before a drawing id that names one that has no
   // other entry in its map, is the pair with its two values swapped: it is taken the right way
   // round, said with the source id read and the one taken. Judged as read, the source's drawing

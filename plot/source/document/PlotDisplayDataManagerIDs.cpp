@@ -180,6 +180,15 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   // The X axis row's id, which stands once read, is that row's alone.
   const long xAxisRow = m_xAxisStackID;
   if (xAxisRow != id::invalidID) others.insert(xAxisRow);
+  // So are the ids of drawings, views, sub-views and rows: a curve's settings under one tell
+  // that the curve holds it, and the other item's entry is the damaged one.
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) others.insert(dwgID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  others.insert(views.begin(), views.end());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  others.insert(subViews.begin(), subViews.end());
+  const std::set<long> rows = GetRowIDs();
+  others.insert(rows.begin(), rows.end());
   for (auto it = m_curveSourceIDMap.begin(); it != m_curveSourceIDMap.end();) {
     const long id = it->second;
     if (id != headerID && id != xAxisRow && (!others.count(id) || keepsCurveSettings(id))) {
@@ -196,7 +205,6 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
   std::set<long> claimed = GetIDsOfReadSources();
   claimed.insert(others.begin(), others.end());
   claimed.insert(headerID);
-  const std::set<long> subViews = GetAllSubViewIDs();
   claimed.insert(subViews.begin(), subViews.end());
   std::vector<long> meant;
   for (const auto& [id, types] : owners)
@@ -226,6 +234,78 @@ void PlotDisplayDataManager::RepairCurveSourceIDs() {
     PostSavedValueRepaired(L"IDMapItem", idless.saved, IDText(meant[i]));
   }
   m_idlessCurveEntries.clear();
+}
+
+std::set<long> PlotDisplayDataManager::GetRowIDs() const {
+  std::set<long> named;
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    long row = id::invalidID;
+    if (StackRow::GetStackIDOfStockName(name, row)) named.insert(row);
+  }
+  std::set<long> rows;
+  for (const auto& [plotType, subViews] : m_plotTypeIDIDMap)
+    for (const auto& [key, subViewID] : subViews)
+      if (key >= id::initialID && named.contains(key)) rows.insert(key);
+  return rows;
+}
+
+std::set<long> PlotDisplayDataManager::GetStockIDsLost() const {
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  // The ids items read stand under; a drawing's source id is not one, as a lost id keeps its
+  // drawings.
+  std::set<long> claimed = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
+  if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
+  for (const auto& [srcID, dwgID] : GetDrawingEntries()) claimed.insert(dwgID);
+  const std::set<long> views = m_pAttrManager->GetViewIDs();
+  claimed.insert(views.begin(), views.end());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  auto keepsKind = [&owners](long id, SavedOwnerCandidates::Kind kind) {
+    const auto it = owners.find(id);
+    return it != owners.end() &&
+           std::any_of(it->second.begin(), it->second.end(), [kind](const VelmarTypeInfo& type) {
+             return SavedOwnerCandidates::KeptByKind(type, kind);
+           });
+  };
+  std::set<long> lost;
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    if (!SavedOwnerCandidates::KindOfStockName(name, kind) || keepsKind(stockID, kind)) continue;
+    if (std::any_of(owners.begin(), owners.end(), [&](const auto& owner) {
+          return InIDRange(owner.first) && owner.first < kLastSavedNextID &&
+                 !claimed.contains(owner.first) && keepsKind(owner.first, kind);
+        }))
+      lost.insert(stockID);
+  }
+  return lost;
+}
+
+std::set<long> PlotDisplayDataManager::CurveIDsTakenFromDrawings(
+    const std::set<long>& drawings) const {
+  Owners owners;
+  m_pAttrManager->GetDocOwners(owners);
+  auto keepsCurveSettings = [&owners](long id) {
+    const auto it = owners.find(id);
+    return it != owners.end() &&
+           std::any_of(it->second.begin(), it->second.end(), SavedOwnerCandidates::KeptByCurves);
+  };
+  std::set<long> claimed = GetIDsOfReadSources();
+  claimed.insert(drawings.begin(), drawings.end());
+  for (const auto& [name, stockID] : m_stockNameIDMap) claimed.insert(stockID);
+  if (m_pHeaderDs) claimed.insert(m_pHeaderDs->GetID());
+  const std::set<long> subViews = GetAllSubViewIDs();
+  claimed.insert(subViews.begin(), subViews.end());
+  const bool settingsWait = std::any_of(owners.begin(), owners.end(), [&](const auto& owner) {
+    return InIDRange(owner.first) && owner.first < kLastSavedNextID &&
+           !claimed.contains(owner.first) && keepsCurveSettings(owner.first);
+  });
+  std::set<long> taken;
+  if (!settingsWait) return taken;
+  for (const auto& [key, id] : m_curveSourceIDMap)
+    if (drawings.contains(id) && !keepsCurveSettings(id)) taken.insert(id);
+  return taken;
 }
 
 SavedOwnerCandidates PlotDisplayDataManager::CollectOwnerCandidates() const {
@@ -370,9 +450,12 @@ void PlotDisplayDataManager::DropDeltaMarkersOnNoMarker() {
 
 void PlotDisplayDataManager::RepairSourceIDs(const std::vector<SavedSourceID>& read,
                                              long savedNextID) {
-  // Ids of other owners, which a listed source cannot share.
+  // Ids of other owners, which a listed source cannot share. The header's entry is the header's
+  // source's id, made before anything is read: one naming another id is the damaged one.
   std::set<long> others = GetIDsOfCurvesAndCharacteristics();
-  for (const auto& [name, stockID] : m_stockNameIDMap) others.insert(stockID);
+  for (const auto& [name, stockID] : m_stockNameIDMap)
+    if (!m_pHeaderDs || name != GetPlotItemName(0) || stockID == m_pHeaderDs->GetID())
+      others.insert(stockID);
   if (m_pHeaderDs) others.insert(m_pHeaderDs->GetID());
   // A stock id that is also a listed source's, with none of its kind's settings under it while
   // such settings wait under an id nothing claims, is the damaged one: the stock ids' judge finds
@@ -534,6 +617,9 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
   // own id was then the damaged one).
   std::set<long> notSources = GetAllSubViewIDs();
   notSources.insert(m_xAxisStackID);
+  // Nor is a row's.
+  const std::set<long> rows = GetRowIDs();
+  notSources.insert(rows.begin(), rows.end());
   Owners allOwners;
   m_pAttrManager->GetDocOwners(allOwners);
   m_pAttrManager->GetViewOwners(allOwners);
@@ -578,8 +664,66 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
     namesOfID[stockID].push_back(name);
     ++it;
   }
-  // Of names that share an id, the one of the kind the id's settings show keeps it (the first
-  // when that does not tell).
+  // The axes of a plot, a row or a half are made one after another, X first, so their ids
+  // ascend in the order of their names. Of names sharing an id, one may have lost an id nothing
+  // read claims: put in its place, the axes of each name sharing the id ascend.
+  std::set<long> waiting;
+  for (const auto& [id, types] : owners)
+    if (InIDRange(id) && id < savedNextID && !namesOfID.contains(id) && !sourceIDs.count(id) &&
+        !notSources.count(id))
+      waiting.insert(id);
+  auto ascends = [&](const AString& member, const AString& lost, long id) {
+    const std::wstring& text = member.str();
+    const std::wstring prefix = text.substr(0, text.rfind(L'_') + 1);
+    long last = LONG_MIN;
+    for (const auto& [name, stockID] : m_stockNameIDMap) {
+      if (!name.str().starts_with(prefix) ||
+          name.str().find(L'_', prefix.size()) != std::wstring::npos ||
+          SavedOwnerCandidates::StockKind(name) != SavedOwnerCandidates::StockKind(member))
+        continue;
+      const long each = name == lost ? id : stockID;
+      if (each <= last) return false;
+      last = each;
+    }
+    return true;
+  };
+  auto mayHaveLost = [&](const AString& lost, const std::vector<AString>& sharing) {
+    return std::any_of(waiting.begin(), waiting.end(), [&](long id) {
+      return std::all_of(sharing.begin(), sharing.end(),
+                         [&](const AString& member) { return ascends(member, lost, id); });
+    });
+  };
+  // Whether settings of the name's kind (or its drawings' places) stand under the id.
+  Owners placed;
+  m_pAttrManager->GetViewOwners(placed);
+  auto keepsOwnKind = [&](const AString& name, long id) {
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    if (!SavedOwnerCandidates::KindOfStockName(name, kind)) return false;
+    const std::set<VelmarTypeInfo> own = typesOf(id);
+    if (std::any_of(own.begin(), own.end(), [kind](const VelmarTypeInfo& type) {
+          return SavedOwnerCandidates::KeptByKind(type, kind);
+        }))
+      return true;
+    return std::any_of(drawings.begin(), drawings.end(), [&](const std::pair<long, long>& entry) {
+      const auto places = placed.find(entry.second);
+      return entry.first == id && places != placed.end() &&
+             std::any_of(places->second.begin(), places->second.end(),
+                         [kind](const VelmarTypeInfo& type) {
+                           return SavedOwnerCandidates::DrawnByKind(type, kind);
+                         });
+    });
+  };
+  // A name of a kind with none of its kind's settings under its id, while they wait under an id
+  // nothing claims, lost its id.
+  auto lostOwnKind = [&](const AString& name, long id) {
+    SavedOwnerCandidates::Kind kind = SavedOwnerCandidates::Kind::Axis;
+    return SavedOwnerCandidates::KindOfStockName(name, kind) && !keepsOwnKind(name, id) &&
+           std::any_of(waiting.begin(), waiting.end(),
+                       [&](long other) { return keepsOwnKind(name, other); });
+  };
+  // Of names that share an id, the one alone in holding its kind's settings there keeps it, or
+  // the one alone in not having lost them; else the one of the kind the id's settings show; of
+  // two that fit, the one that cannot have lost an id nothing claims; else the first.
   std::set<long> claimed;
   for (const auto& [stockID, names] : namesOfID) {
     claimed.insert(stockID);
@@ -589,8 +733,22 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
       const std::set<VelmarTypeInfo> kind = kindTypes(name);
       return kind.empty() || ofKind(own, kind);
     };
+    std::vector<AString> fitting;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(fitting), fits);
     const auto keeper = std::find_if(names.begin(), names.end(), fits);
-    const AString kept = keeper != names.end() ? *keeper : names.front();
+    AString kept = keeper != names.end() ? *keeper : names.front();
+    if (fitting.size() == 2 && mayHaveLost(fitting[0], fitting) != mayHaveLost(fitting[1], fitting))
+      kept = mayHaveLost(fitting[0], fitting) ? fitting[1] : fitting[0];
+    std::vector<AString> holding;
+    std::vector<AString> notLost;
+    for (const AString& name : names) {
+      if (keepsOwnKind(name, stockID)) holding.push_back(name);
+      if (!lostOwnKind(name, stockID)) notLost.push_back(name);
+    }
+    if (holding.size() == 1)
+      kept = holding.front();
+    else if (notLost.size() == 1)
+      kept = notLost.front();
     for (const AString& name : names) {
       if (name == kept) continue;
       notTaken.emplace(name, io::CBlock_value(stockID));

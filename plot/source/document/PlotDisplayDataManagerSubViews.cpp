@@ -110,6 +110,8 @@ io::ReadError PlotDisplayDataManager::DoDataExchangePlotTypeSubViewIDMap(io::CBl
   // row's damage, repaired to the row of no curve), so it claims no sub-view id here.
   std::set<long> others = GetIDsOfOwnersButSubViews();
   others.erase(m_xAxisStackID);
+  // Nor does a stock id its stock source lost (the stock ids are judged after the sub-views).
+  for (long id : GetStockIDsLost()) others.erase(id);
   auto soundSubViewID = [&](long id) {
     return id >= id::initialID && id < kLastSavedNextID &&
            (!others.contains(id) || SetAsideDrawingOfSubViewID(id));
