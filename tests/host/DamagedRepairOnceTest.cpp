@@ -176,6 +176,23 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
       {{.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]"}});
 }
 
+// A drawing id set to the id of a stock source of no kind that keeps nothing and is drawn
+// nowhere (the scroller's or its layout's), while what the drawing's source draws waits under
+// the one id nothing names: the drawing id is the damaged one and takes that id back, and the
+// stock source keeps its own (pmf.blk: the note's drawing 24, line 602, and the grid's drawing
+// 11, line 615; rect.blk: the Y1 axis's drawing 17, line 735; constellation.blk: the header's
+// drawing 20, line 672).
+TEST(DamagedIDOfAnotherItemTest,
+     ADrawingIdSetToAStockIdOfNoKindTakesBackTheIdItsSettingsWaitUnder) {
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13], {{.line = 602, .damage = "6", .said = "[TransSrcDwg, 6, 24]"},
+                                 {.line = 615, .damage = "2", .said = "[TransSrcDwg, 2, 11]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 735, .damage = "2", .said = "[TransSrcDwg, 2, 17]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[5], {{.line = 672, .damage = "6", .said = "[TransSrcDwg, 6, 20]"}});
+}
+
 // A settings block whose owner id a damaged file changed. An x-marker's tag place, laid out
 // anew once drawn, under an id no drawing has (none, the plot's, the header's, one never handed
 // out, no id) is dropped with the message. The polar chart's grid switches and the eye's display

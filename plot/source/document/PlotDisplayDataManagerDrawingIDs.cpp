@@ -47,6 +47,42 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
   m_pAttrManager->GetDocOwners(owners);
   m_pAttrManager->GetViewOwners(owners);
   using Kind = SavedOwnerCandidates::Kind;
+  // The kind of the source, where the plot knows it.
+  auto kindOf = [&](long sourceID, Kind& kind) {
+    kind = Kind::Axis;
+    bool known = false;
+    if (m_pHeaderDs && m_pHeaderDs->GetID() == sourceID) {
+      kind = Kind::Header;
+      known = true;
+    }
+    for (const auto& [name, stockID] : m_stockNameIDMap)
+      if (!known && stockID == sourceID) known = SavedOwnerCandidates::KindOfStockName(name, kind);
+    for (const auto& [key, id] : m_curveSourceIDMap)
+      if (!known && id == sourceID) {
+        kind = Kind::Curve;
+        known = true;
+      }
+    for (const IPlotDataSource* source : m_sourceList)
+      if (!known && source->GetID() == sourceID && dynamic_cast<const INoteDataSource*>(source)) {
+        kind = Kind::Note;
+        known = true;
+      }
+    return known;
+  };
+  // Whether a class of the settings saved under the drawing id passes the test for the source's
+  // kind (false where the kind is not known).
+  auto savedUnderDrawing = [&](long sourceID, long drawingID, auto test) {
+    Kind kind = Kind::Axis;
+    if (!kindOf(sourceID, kind)) return false;
+    const auto held = owners.find(drawingID);
+    return held != owners.end() &&
+           std::any_of(held->second.begin(), held->second.end(),
+                       [kind, &test](const VelmarTypeInfo& type) { return test(type, kind); });
+  };
+  // Whether the source's kind draws a class of the settings saved under the drawing id.
+  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
+    return savedUnderDrawing(sourceID, drawingID, &SavedOwnerCandidates::DrawnByKind);
+  };
   // A stock id that is also a drawing's is the stock source's where the settings saved under it
   // are the ones its kind keeps, which no drawing keeps: the drawing id is the damaged one.
   auto keepsStockSettings = [&](const AString& name, long id) {
@@ -64,11 +100,36 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     long source = id::invalidID;
     if (sound(entry.source, source)) namedSources.insert(source);
   }
+  // So is one of no kind with nothing under it that the source of the entry naming it a drawing
+  // draws, while what that source draws waits under the one id that nothing else names: the
+  // drawing id was damaged to the stock id, and the drawing takes that id back.
+  std::set<long> readSources = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) readSources.insert(stockID);
+  auto drawingWaitsElsewhere = [&](long stockID) {
+    for (const ReadDrawingEntry& entry : read) {
+      long source = id::invalidID, drawing = id::invalidID;
+      if (!sound(entry.source, source) || !sound(entry.drawing, drawing) || drawing != stockID ||
+          drawsSavedSettingsOf(source, stockID))
+        continue;
+      const std::size_t waiting = std::count_if(owners.begin(), owners.end(), [&](const auto& o) {
+        const auto& [id, types] = o;
+        return InIDRange(id) && !readDrawings.count(id) && !readSources.count(id) &&
+               drawsSavedSettingsOf(source, id) &&
+               std::none_of(types.begin(), types.end(), SavedOwnerCandidates::KeptBySubViewsAlone);
+      });
+      if (waiting == 1) return true;
+    }
+    return false;
+  };
   std::set<long> sources = GetIDsOfReadSources();
-  for (const auto& [name, stockID] : m_stockNameIDMap)
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    Kind kind = Kind::Axis;
     if (!readDrawings.count(stockID) || keepsStockSettings(name, stockID) ||
-        namedSources.count(stockID))
+        namedSources.count(stockID) ||
+        (!SavedOwnerCandidates::KindOfStockName(name, kind) && !owners.contains(stockID) &&
+         drawingWaitsElsewhere(stockID)))
       sources.insert(stockID);
+  }
   if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
   // A pair whose source id names no source read, before a drawing id that names one that has no
   // other entry in its map, is the pair with its two values swapped: it is taken the right way
@@ -187,42 +248,6 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     if (outOfOrder.size() == 1) judged[outOfOrder.front()].sourceStands = false;
     first = end;
   }
-  // The kind of the source, where the plot knows it.
-  auto kindOf = [&](long sourceID, Kind& kind) {
-    kind = Kind::Axis;
-    bool known = false;
-    if (m_pHeaderDs && m_pHeaderDs->GetID() == sourceID) {
-      kind = Kind::Header;
-      known = true;
-    }
-    for (const auto& [name, stockID] : m_stockNameIDMap)
-      if (!known && stockID == sourceID) known = SavedOwnerCandidates::KindOfStockName(name, kind);
-    for (const auto& [key, id] : m_curveSourceIDMap)
-      if (!known && id == sourceID) {
-        kind = Kind::Curve;
-        known = true;
-      }
-    for (const IPlotDataSource* source : m_sourceList)
-      if (!known && source->GetID() == sourceID && dynamic_cast<const INoteDataSource*>(source)) {
-        kind = Kind::Note;
-        known = true;
-      }
-    return known;
-  };
-  // Whether a class of the settings saved under the drawing id passes the test for the source's
-  // kind (false where the kind is not known).
-  auto savedUnderDrawing = [&](long sourceID, long drawingID, auto test) {
-    Kind kind = Kind::Axis;
-    if (!kindOf(sourceID, kind)) return false;
-    const auto held = owners.find(drawingID);
-    return held != owners.end() &&
-           std::any_of(held->second.begin(), held->second.end(),
-                       [kind, &test](const VelmarTypeInfo& type) { return test(type, kind); });
-  };
-  // Whether the source's kind draws a class of the settings saved under the drawing id.
-  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
-    return savedUnderDrawing(sourceID, drawingID, &SavedOwnerCandidates::DrawnByKind);
-  };
   // Whether the source is one whose drawings keep none of the classes that tell a kind: a stock
   // source of no kind (a range mask, a scroller) or a listed source other than a note (a marker,
   // an x-marker).
