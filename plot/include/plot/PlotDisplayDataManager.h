@@ -597,6 +597,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
     long sourceID;   // invalidID when the source id was damaged
     long drawingID;  // invalidID when the drawing id was damaged
     io::CBlock_value saved;
+    // Where the source id was damaged: the source ids of the entries standing before and after
+    // it in its list, which is saved ascending. Only a source between the two fits.
+    long after = LONG_MIN;
+    long before = LONG_MAX;
   };
   std::vector<AsideDrawingEntry> m_asideDrawingEntries;
   // A list of a drawing map whose key is no whole number, none a plot asks under (-1 or a

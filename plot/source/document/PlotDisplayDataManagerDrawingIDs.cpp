@@ -245,7 +245,12 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     if (!ascendingWithout(read.size()))
       for (std::size_t i : listed)
         if (ascendingWithout(i)) outOfOrder.push_back(i);
-    if (outOfOrder.size() == 1) judged[outOfOrder.front()].sourceStands = false;
+    // Two entries of two sources side by side, either of which may be the one out of order: both
+    // wait, and the source each names takes its own back, the other the one that fits where it
+    // stood. Two of one source are judged by their drawings (below).
+    if (outOfOrder.size() == 1 || (outOfOrder.size() == 2 && judged[outOfOrder.front()].source !=
+                                                                 judged[outOfOrder.back()].source))
+      for (std::size_t i : outOfOrder) judged[i].sourceStands = false;
     first = end;
   }
   // Whether the source is one whose drawings keep none of the classes that tell a kind: a stock
@@ -343,6 +348,26 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     for (std::size_t i : entries)
       if (i != drawn.front()) judged[i].sourceStands = false;
   }
+  // A source other than a curve is drawn under one key of a plot type: of its entries under two
+  // keys, the one whose drawing keeps settings the source's kind draws (else the one alone whose
+  // drawing keeps none another kind's) is its own, and the others' source id is the damaged one.
+  std::map<std::pair<int, long>, std::vector<std::size_t>> keysOfSource;
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (judged[i].sourceStands && judged[i].drawingStands &&
+        std::none_of(m_curveSourceIDMap.begin(), m_curveSourceIDMap.end(),
+                     [&](const auto& curve) { return curve.second == judged[i].source; }))
+      keysOfSource[{read[i].plotType, judged[i].source}].push_back(i);
+  for (const auto& [key, entries] : keysOfSource) {
+    std::vector<std::size_t> drawn;
+    for (std::size_t i : entries)
+      if (drawsSavedSettingsOf(judged[i].source, judged[i].drawing)) drawn.push_back(i);
+    if (drawn.empty())
+      for (std::size_t i : entries)
+        if (!holdsSettingsOfAnotherKind(judged[i].source, judged[i].drawing)) drawn.push_back(i);
+    if (entries.size() < 2 || drawn.size() != 1) continue;
+    for (std::size_t i : entries)
+      if (i != drawn.front()) judged[i].sourceStands = false;
+  }
   // A source id that is a drawing's and no source's read is the damaged one; of two entries of
   // one source in a map left standing above, or of one drawing, the later is.
   std::set<long> drawings;
@@ -400,11 +425,24 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     if (j.sourceStands && j.drawingStands) {
       m_transformationSrcDwgIDMap[entry.plotType][entry.transformationKey][j.source] = j.drawing;
     } else if (j.sourceStands || j.drawingStands) {
+      // The neighbours in the list of an entry whose source id was damaged.
+      long after = LONG_MIN, before = LONG_MAX;
+      for (std::size_t k = 0; !j.sourceStands && k < read.size(); ++k) {
+        if (k == i || !judged[k].sourceStands || read[k].plotType != entry.plotType ||
+            read[k].transformationKey != entry.transformationKey)
+          continue;
+        if (k < i)
+          after = judged[k].source;
+        else if (before == LONG_MAX)
+          before = judged[k].source;
+      }
       m_asideDrawingEntries.push_back({.plotType = entry.plotType,
                                        .transformationKey = entry.transformationKey,
                                        .sourceID = j.sourceStands ? j.source : id::invalidID,
                                        .drawingID = j.drawingStands ? j.drawing : id::invalidID,
-                                       .saved = j.sourceStands ? entry.drawing : entry.source});
+                                       .saved = j.sourceStands ? entry.drawing : entry.source,
+                                       .after = after,
+                                       .before = before});
     } else {
       PostSavedValueRepaired(L"TransSrcDwg", entry.source, AString(L"dropped"));
     }
@@ -484,11 +522,20 @@ long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformatio
     m_asideDrawingLists.erase(list);
     return taken;
   }
-  const auto waiting = std::find_if(
-      m_asideDrawingEntries.begin(), m_asideDrawingEntries.end(), [&](const AsideDrawingEntry& a) {
-        return a.plotType == plotType && a.transformationKey == transformationKey &&
-               a.sourceID == id::invalidID;
-      });
+  // A drawing whose source id was damaged is the one of a source that fits where its entry
+  // stood in the ascending list; another source asking under the key takes a new drawing.
+  auto waits = [&](const AsideDrawingEntry& a) {
+    return a.plotType == plotType && a.transformationKey == transformationKey &&
+           a.sourceID == id::invalidID && a.after < sourceID && sourceID < a.before;
+  };
+  // The source the entry names takes it back first.
+  auto waiting = std::find_if(m_asideDrawingEntries.begin(), m_asideDrawingEntries.end(),
+                              [&](const AsideDrawingEntry& a) {
+                                long saved = id::invalidID;
+                                return waits(a) && a.saved.GetValue(saved) && saved == sourceID;
+                              });
+  if (waiting == m_asideDrawingEntries.end())
+    waiting = std::find_if(m_asideDrawingEntries.begin(), m_asideDrawingEntries.end(), waits);
   if (waiting == m_asideDrawingEntries.end()) return id::invalidID;
   const long taken = waiting->drawingID;
   // The source that was judged the wrong one may yet be the one asking: nothing is repaired.
