@@ -210,6 +210,20 @@ TEST(DamagedIDOfAnotherItemTest, ADrawingListSourceSetToAnotherSourcesIdGoesToTh
       support::kSavedKinds[11], {{.line = 1023, .damage = "34", .said = "[TransSrcDwg, 34, 36]"}});
 }
 
+// A trace characteristic's id set to a drawing's id (rect.blk: the characteristic 42, line
+// 672, to the first curve's drawing 23; bode.blk: 52, line 1128, to 49; stacked.blk: 65, line
+// 1949, to 32), while its own drawing's entry names a source no item has: the characteristic
+// takes that id back, said, and the drawing keeps its own.
+TEST(DamagedIDOfAnotherItemTest,
+     ACharacteristicGivenADrawingsIdTakesBackTheIdItsDrawingWaitsUnder) {
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
+                                       {{.line = 672, .damage = "23", .said = "[ID, 23, 42]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[8],
+                                       {{.line = 1128, .damage = "49", .said = "[ID, 49, 52]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[9],
+                                       {{.line = 1949, .damage = "32", .said = "[ID, 32, 65]"}});
+}
+
 // A settings block whose owner id a damaged file changed. An x-marker's tag place, laid out
 // anew once drawn, under an id no drawing has (none, the plot's, the header's, one never handed
 // out, no id) is dropped with the message. The polar chart's grid switches and the eye's display

@@ -528,8 +528,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   };
   // Keeps the entries that stand and sets the others aside (see AsideDrawingEntry); a pair
   // whose two values were swapped is taken the right way round, with the message.
-  // A listed source whose id is a drawing's read takes back the source id of the one entry
-  // that names no source read, with the message: its own id was the damaged one.
+  // A listed source or trace characteristic whose id is a drawing's read takes back the source
+  // id of the one entry that names no source read, with the message: its own id was the
+  // damaged one.
   void SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read,
                                      const std::vector<SavedSourceID>* listed);
   // A drawing id read that is a sub-view's, under which settings only a sub-view keeps wait:

@@ -21,6 +21,8 @@
 #include "kxcore/names/VelmarIDServer.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/PlotAttributeManager.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
 
@@ -172,7 +174,26 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     if (sound(entry.source, source) && !sources.count(source) && !readDrawings.count(source))
       waiting.insert(source);
   }
-  if (onDrawings.size() == 1 && waiting.size() == 1) {
+  // So had a trace characteristic's, read before the drawings: it takes the id back under the
+  // message naming its id, and the drawing keeps its own.
+  std::vector<long> charsOnDrawings;
+  if (m_traceCharsMgr) {
+    std::vector<long> ids;
+    m_traceCharsMgr->GetAllIDs(ids);
+    for (long id : ids)
+      if (readDrawings.count(id)) charsOnDrawings.push_back(id);
+  }
+  if (onDrawings.empty() && charsOnDrawings.size() == 1 && waiting.size() == 1) {
+    const long damaged = charsOnDrawings.front();
+    const long taken = *waiting.begin();
+    m_traceCharsMgr->SetAsideFrom(LONG_MAX, {damaged});
+    for (const TraceCharacteristicsMgr::SetAside& aside : m_traceCharsMgr->GetSetAside())
+      if (aside.source->GetID() == damaged) aside.source->SetID(taken);
+    PostSavedValueRepaired(L"ID", io::CBlock_value(damaged), IDText(taken));
+    sources.erase(damaged);
+    sources.insert(taken);
+  }
+  if (onDrawings.size() == 1 && charsOnDrawings.empty() && waiting.size() == 1) {
     IPlotDataSource* source = onDrawings.front()->source;
     const long taken = *waiting.begin();
     PostSavedValueRepaired(onDrawings.front()->key, onDrawings.front()->saved, IDText(taken));
