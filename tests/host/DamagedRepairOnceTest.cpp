@@ -193,19 +193,17 @@ TEST(DamagedIDOfAnotherItemTest,
       support::kSavedKinds[5], {{.line = 672, .damage = "6", .said = "[TransSrcDwg, 6, 20]"}});
 }
 
-// A drawing list's source id set to another source's, which the list then names twice (under
-// two keys) or out of its ascending order: the entry the file damaged waits, and the source
-// that fits where it stood takes its drawing back, said; the other source keeps its own entry.
-// rect.blk: the range mask 14 (line 699) set to the legend 4, whose own entry keeps its place;
-// constellation.blk: the marker crossing 18 (line 648) to the legend 4, and the X axis 7 (line
-// 675) to the Y3 axis 10, the list 1, 4, 10, 8, 12 out of order at either of two entries;
-// digital.blk: a row's range mask 36 (line 1023) to the row's grid 34.
+// A drawing list's source id set to another source's, which the list then names under two keys:
+// the entry whose drawing keeps nothing the source's kind draws waits, and the source that fits
+// where it stood takes its drawing back, said; the other source keeps its own entry. rect.blk:
+// the range mask 14 (line 699) set to the legend 4; constellation.blk: the marker crossing 18
+// (line 648) to the legend 4; digital.blk: a row's range mask 36 (line 1023) to the row's grid
+// 34.
 TEST(DamagedIDOfAnotherItemTest, ADrawingListSourceSetToAnotherSourcesIdGoesToTheSourceThatFits) {
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[0], {{.line = 699, .damage = "4", .said = "[TransSrcDwg, 4, 14]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
-      support::kSavedKinds[5], {{.line = 648, .damage = "4", .said = "[TransSrcDwg, 4, 18]"},
-                                {.line = 675, .damage = "10", .said = "[TransSrcDwg, 10, 7]"}});
+      support::kSavedKinds[5], {{.line = 648, .damage = "4", .said = "[TransSrcDwg, 4, 18]"}});
   ExpectRepairedOnceAsTheUndamagedPlot(
       support::kSavedKinds[11], {{.line = 1023, .damage = "34", .said = "[TransSrcDwg, 34, 36]"}});
 }

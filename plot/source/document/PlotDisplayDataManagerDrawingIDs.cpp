@@ -266,12 +266,7 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     if (!ascendingWithout(read.size()))
       for (std::size_t i : listed)
         if (ascendingWithout(i)) outOfOrder.push_back(i);
-    // Two entries of two sources side by side, either of which may be the one out of order: both
-    // wait, and the source each names takes its own back, the other the one that fits where it
-    // stood. Two of one source are judged by their drawings (below).
-    if (outOfOrder.size() == 1 || (outOfOrder.size() == 2 && judged[outOfOrder.front()].source !=
-                                                                 judged[outOfOrder.back()].source))
-      for (std::size_t i : outOfOrder) judged[i].sourceStands = false;
+    if (outOfOrder.size() == 1) judged[outOfOrder.front()].sourceStands = false;
     first = end;
   }
   // Whether the source is one whose drawings keep none of the classes that tell a kind: a stock
@@ -370,8 +365,8 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
       if (i != drawn.front()) judged[i].sourceStands = false;
   }
   // A source other than a curve is drawn under one key of a plot type: of its entries under two
-  // keys, the one whose drawing keeps settings the source's kind draws (else the one alone whose
-  // drawing keeps none another kind's) is its own, and the others' source id is the damaged one.
+  // keys, the one whose drawing keeps settings the source's kind draws is its own, and the
+  // others' source id is the damaged one.
   std::map<std::pair<int, long>, std::vector<std::size_t>> keysOfSource;
   for (std::size_t i = 0; i < read.size(); ++i)
     if (judged[i].sourceStands && judged[i].drawingStands &&
@@ -382,9 +377,6 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     std::vector<std::size_t> drawn;
     for (std::size_t i : entries)
       if (drawsSavedSettingsOf(judged[i].source, judged[i].drawing)) drawn.push_back(i);
-    if (drawn.empty())
-      for (std::size_t i : entries)
-        if (!holdsSettingsOfAnotherKind(judged[i].source, judged[i].drawing)) drawn.push_back(i);
     if (entries.size() < 2 || drawn.size() != 1) continue;
     for (std::size_t i : entries)
       if (i != drawn.front()) judged[i].sourceStands = false;
