@@ -176,6 +176,52 @@ TEST(DamagedMapEntryTest, AnEntryThatNamesNothingIsRepairedToWhatItMeantOnce) {
       {{.line = 51, .damage = "deleted", .said = "[EyeCompositePMF, -, 15]"}});
 }
 
+// A drawing id set to the id of a stock source of no kind that keeps nothing and is drawn
+// nowhere (the scroller's or its layout's), while what the drawing's source draws waits under
+// the one id nothing names: the drawing id is the damaged one and takes that id back, and the
+// stock source keeps its own (pmf.blk: the note's drawing 24, line 602, and the grid's drawing
+// 11, line 615; rect.blk: the Y1 axis's drawing 17, line 735; constellation.blk: the header's
+// drawing 20, line 672).
+TEST(DamagedIDOfAnotherItemTest,
+     ADrawingIdSetToAStockIdOfNoKindTakesBackTheIdItsSettingsWaitUnder) {
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[13], {{.line = 602, .damage = "6", .said = "[TransSrcDwg, 6, 24]"},
+                                 {.line = 615, .damage = "2", .said = "[TransSrcDwg, 2, 11]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 735, .damage = "2", .said = "[TransSrcDwg, 2, 17]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[5], {{.line = 672, .damage = "6", .said = "[TransSrcDwg, 6, 20]"}});
+}
+
+// A drawing list's source id set to another source's, which the list then names under two keys:
+// the entry whose drawing keeps nothing the source's kind draws waits, and the source that fits
+// where it stood takes its drawing back, said; the other source keeps its own entry. rect.blk:
+// the range mask 14 (line 699) set to the legend 4; constellation.blk: the marker crossing 18
+// (line 648) to the legend 4; digital.blk: a row's range mask 36 (line 1023) to the row's grid
+// 34.
+TEST(DamagedIDOfAnotherItemTest, ADrawingListSourceSetToAnotherSourcesIdGoesToTheSourceThatFits) {
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[0], {{.line = 699, .damage = "4", .said = "[TransSrcDwg, 4, 14]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[5], {{.line = 648, .damage = "4", .said = "[TransSrcDwg, 4, 18]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(
+      support::kSavedKinds[11], {{.line = 1023, .damage = "34", .said = "[TransSrcDwg, 34, 36]"}});
+}
+
+// A trace characteristic's id set to a drawing's id (rect.blk: the characteristic 42, line
+// 672, to the first curve's drawing 23; bode.blk: 52, line 1128, to 49; stacked.blk: 65, line
+// 1949, to 32), while its own drawing's entry names a source no item has: the characteristic
+// takes that id back, said, and the drawing keeps its own.
+TEST(DamagedIDOfAnotherItemTest,
+     ACharacteristicGivenADrawingsIdTakesBackTheIdItsDrawingWaitsUnder) {
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[0],
+                                       {{.line = 672, .damage = "23", .said = "[ID, 23, 42]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[8],
+                                       {{.line = 1128, .damage = "49", .said = "[ID, 49, 52]"}});
+  ExpectRepairedOnceAsTheUndamagedPlot(support::kSavedKinds[9],
+                                       {{.line = 1949, .damage = "32", .said = "[ID, 32, 65]"}});
+}
+
 // A settings block whose owner id a damaged file changed. An x-marker's tag place, laid out
 // anew once drawn, under an id no drawing has (none, the plot's, the header's, one never handed
 // out, no id) is dropped with the message. The polar chart's grid switches and the eye's display

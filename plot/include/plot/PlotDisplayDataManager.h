@@ -537,8 +537,9 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
   };
   // Keeps the entries that stand and sets the others aside (see AsideDrawingEntry); a pair
   // whose two values were swapped is taken the right way round, with the message.
-  // A listed source whose id is a drawing's read takes back the source id of the one entry
-  // that names no source read, with the message: its own id was the damaged one.
+  // A listed source or trace characteristic whose id is a drawing's read takes back the source
+  // id of the one entry that names no source read, with the message: its own id was the
+  // damaged one.
   void SetAsideDamagedDrawingEntries(std::vector<ReadDrawingEntry> read,
                                      const std::vector<SavedSourceID>* listed);
   // A drawing id read that is a sub-view's, under which settings only a sub-view keeps wait:
@@ -606,6 +607,10 @@ class PLOT_API PlotDisplayDataManager : public IPlotDisplayDataManager,
     long sourceID;   // invalidID when the source id was damaged
     long drawingID;  // invalidID when the drawing id was damaged
     io::CBlock_value saved;
+    // Where the source id was damaged: the source ids of the entries standing before and after
+    // it in its list, which is saved ascending. Only a source between the two fits.
+    long after = LONG_MIN;
+    long before = LONG_MAX;
   };
   std::vector<AsideDrawingEntry> m_asideDrawingEntries;
   // A list of a drawing map whose key is no whole number, none a plot asks under (-1 or a

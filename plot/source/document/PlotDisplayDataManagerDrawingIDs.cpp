@@ -21,6 +21,8 @@
 #include "kxcore/names/VelmarIDServer.h"
 #include "plot/IPlotDataSource.h"
 #include "plot/PlotAttributeManager.h"
+#include "tracechardata/TraceCharacteristicsDataSource.h"
+#include "tracechardata/TraceCharacteristicsMgr.h"
 
 namespace {
 
@@ -47,6 +49,42 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
   m_pAttrManager->GetDocOwners(owners);
   m_pAttrManager->GetViewOwners(owners);
   using Kind = SavedOwnerCandidates::Kind;
+  // The kind of the source, where the plot knows it.
+  auto kindOf = [&](long sourceID, Kind& kind) {
+    kind = Kind::Axis;
+    bool known = false;
+    if (m_pHeaderDs && m_pHeaderDs->GetID() == sourceID) {
+      kind = Kind::Header;
+      known = true;
+    }
+    for (const auto& [name, stockID] : m_stockNameIDMap)
+      if (!known && stockID == sourceID) known = SavedOwnerCandidates::KindOfStockName(name, kind);
+    for (const auto& [key, id] : m_curveSourceIDMap)
+      if (!known && id == sourceID) {
+        kind = Kind::Curve;
+        known = true;
+      }
+    for (const IPlotDataSource* source : m_sourceList)
+      if (!known && source->GetID() == sourceID && dynamic_cast<const INoteDataSource*>(source)) {
+        kind = Kind::Note;
+        known = true;
+      }
+    return known;
+  };
+  // Whether a class of the settings saved under the drawing id passes the test for the source's
+  // kind (false where the kind is not known).
+  auto savedUnderDrawing = [&](long sourceID, long drawingID, auto test) {
+    Kind kind = Kind::Axis;
+    if (!kindOf(sourceID, kind)) return false;
+    const auto held = owners.find(drawingID);
+    return held != owners.end() &&
+           std::any_of(held->second.begin(), held->second.end(),
+                       [kind, &test](const VelmarTypeInfo& type) { return test(type, kind); });
+  };
+  // Whether the source's kind draws a class of the settings saved under the drawing id.
+  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
+    return savedUnderDrawing(sourceID, drawingID, &SavedOwnerCandidates::DrawnByKind);
+  };
   // A stock id that is also a drawing's is the stock source's where the settings saved under it
   // are the ones its kind keeps, which no drawing keeps: the drawing id is the damaged one.
   auto keepsStockSettings = [&](const AString& name, long id) {
@@ -64,11 +102,36 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     long source = id::invalidID;
     if (sound(entry.source, source)) namedSources.insert(source);
   }
+  // So is one of no kind with nothing under it that the source of the entry naming it a drawing
+  // draws, while what that source draws waits under the one id that nothing else names: the
+  // drawing id was damaged to the stock id, and the drawing takes that id back.
+  std::set<long> readSources = GetIDsOfReadSources();
+  for (const auto& [name, stockID] : m_stockNameIDMap) readSources.insert(stockID);
+  auto drawingWaitsElsewhere = [&](long stockID) {
+    for (const ReadDrawingEntry& entry : read) {
+      long source = id::invalidID, drawing = id::invalidID;
+      if (!sound(entry.source, source) || !sound(entry.drawing, drawing) || drawing != stockID ||
+          drawsSavedSettingsOf(source, stockID))
+        continue;
+      const std::size_t waiting = std::count_if(owners.begin(), owners.end(), [&](const auto& o) {
+        const auto& [id, types] = o;
+        return InIDRange(id) && !readDrawings.count(id) && !readSources.count(id) &&
+               drawsSavedSettingsOf(source, id) &&
+               std::none_of(types.begin(), types.end(), SavedOwnerCandidates::KeptBySubViewsAlone);
+      });
+      if (waiting == 1) return true;
+    }
+    return false;
+  };
   std::set<long> sources = GetIDsOfReadSources();
-  for (const auto& [name, stockID] : m_stockNameIDMap)
+  for (const auto& [name, stockID] : m_stockNameIDMap) {
+    Kind kind = Kind::Axis;
     if (!readDrawings.count(stockID) || keepsStockSettings(name, stockID) ||
-        namedSources.count(stockID))
+        namedSources.count(stockID) ||
+        (!SavedOwnerCandidates::KindOfStockName(name, kind) && !owners.contains(stockID) &&
+         drawingWaitsElsewhere(stockID)))
       sources.insert(stockID);
+  }
   if (m_pHeaderDs) sources.insert(m_pHeaderDs->GetID());
   // A curve's id that is also a drawing's, where none of a curve's settings stand, is the
   // curve's damaged id: the curves' ids are judged after the drawings (RepairCurveSourceIDs).
@@ -142,7 +205,26 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     if (sound(entry.source, source) && !sources.count(source) && !readDrawings.count(source))
       waiting.insert(source);
   }
-  if (onDrawings.size() == 1 && waiting.size() == 1) {
+  // So had a trace characteristic's, read before the drawings: it takes the id back under the
+  // message naming its id, and the drawing keeps its own.
+  std::vector<long> charsOnDrawings;
+  if (m_traceCharsMgr) {
+    std::vector<long> ids;
+    m_traceCharsMgr->GetAllIDs(ids);
+    for (long id : ids)
+      if (readDrawings.count(id)) charsOnDrawings.push_back(id);
+  }
+  if (onDrawings.empty() && charsOnDrawings.size() == 1 && waiting.size() == 1) {
+    const long damaged = charsOnDrawings.front();
+    const long taken = *waiting.begin();
+    m_traceCharsMgr->SetAsideFrom(LONG_MAX, {damaged});
+    for (const TraceCharacteristicsMgr::SetAside& aside : m_traceCharsMgr->GetSetAside())
+      if (aside.source->GetID() == damaged) aside.source->SetID(taken);
+    PostSavedValueRepaired(L"ID", io::CBlock_value(damaged), IDText(taken));
+    sources.erase(damaged);
+    sources.insert(taken);
+  }
+  if (onDrawings.size() == 1 && charsOnDrawings.empty() && waiting.size() == 1) {
     IPlotDataSource* source = onDrawings.front()->source;
     const long taken = *waiting.begin();
     PostSavedValueRepaired(onDrawings.front()->key, onDrawings.front()->saved, IDText(taken));
@@ -218,42 +300,6 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     if (outOfOrder.size() == 1) judged[outOfOrder.front()].sourceStands = false;
     first = end;
   }
-  // The kind of the source, where the plot knows it.
-  auto kindOf = [&](long sourceID, Kind& kind) {
-    kind = Kind::Axis;
-    bool known = false;
-    if (m_pHeaderDs && m_pHeaderDs->GetID() == sourceID) {
-      kind = Kind::Header;
-      known = true;
-    }
-    for (const auto& [name, stockID] : m_stockNameIDMap)
-      if (!known && stockID == sourceID) known = SavedOwnerCandidates::KindOfStockName(name, kind);
-    for (const auto& [key, id] : m_curveSourceIDMap)
-      if (!known && id == sourceID) {
-        kind = Kind::Curve;
-        known = true;
-      }
-    for (const IPlotDataSource* source : m_sourceList)
-      if (!known && source->GetID() == sourceID && dynamic_cast<const INoteDataSource*>(source)) {
-        kind = Kind::Note;
-        known = true;
-      }
-    return known;
-  };
-  // Whether a class of the settings saved under the drawing id passes the test for the source's
-  // kind (false where the kind is not known).
-  auto savedUnderDrawing = [&](long sourceID, long drawingID, auto test) {
-    Kind kind = Kind::Axis;
-    if (!kindOf(sourceID, kind)) return false;
-    const auto held = owners.find(drawingID);
-    return held != owners.end() &&
-           std::any_of(held->second.begin(), held->second.end(),
-                       [kind, &test](const VelmarTypeInfo& type) { return test(type, kind); });
-  };
-  // Whether the source's kind draws a class of the settings saved under the drawing id.
-  auto drawsSavedSettingsOf = [&](long sourceID, long drawingID) {
-    return savedUnderDrawing(sourceID, drawingID, &SavedOwnerCandidates::DrawnByKind);
-  };
   // Whether the source is one whose drawings keep none of the classes that tell a kind: a stock
   // source of no kind (a range mask, a scroller) or a listed source other than a note (a marker,
   // an x-marker).
@@ -349,6 +395,23 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     for (std::size_t i : entries)
       if (i != drawn.front()) judged[i].sourceStands = false;
   }
+  // A source other than a curve is drawn under one key of a plot type: of its entries under two
+  // keys, the one whose drawing keeps settings the source's kind draws is its own, and the
+  // others' source id is the damaged one.
+  std::map<std::pair<int, long>, std::vector<std::size_t>> keysOfSource;
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (judged[i].sourceStands && judged[i].drawingStands &&
+        std::none_of(m_curveSourceIDMap.begin(), m_curveSourceIDMap.end(),
+                     [&](const auto& curve) { return curve.second == judged[i].source; }))
+      keysOfSource[{read[i].plotType, judged[i].source}].push_back(i);
+  for (const auto& [key, entries] : keysOfSource) {
+    std::vector<std::size_t> drawn;
+    for (std::size_t i : entries)
+      if (drawsSavedSettingsOf(judged[i].source, judged[i].drawing)) drawn.push_back(i);
+    if (entries.size() < 2 || drawn.size() != 1) continue;
+    for (std::size_t i : entries)
+      if (i != drawn.front()) judged[i].sourceStands = false;
+  }
   // A source id that is a drawing's and no source's read is the damaged one; of two entries of
   // one source in a map left standing above, or of one drawing, the later is.
   std::set<long> drawings;
@@ -406,11 +469,24 @@ void PlotDisplayDataManager::SetAsideDamagedDrawingEntries(
     if (j.sourceStands && j.drawingStands) {
       m_transformationSrcDwgIDMap[entry.plotType][entry.transformationKey][j.source] = j.drawing;
     } else if (j.sourceStands || j.drawingStands) {
+      // The neighbours in the list of an entry whose source id was damaged.
+      long after = LONG_MIN, before = LONG_MAX;
+      for (std::size_t k = 0; !j.sourceStands && k < read.size(); ++k) {
+        if (k == i || !judged[k].sourceStands || read[k].plotType != entry.plotType ||
+            read[k].transformationKey != entry.transformationKey)
+          continue;
+        if (k < i)
+          after = judged[k].source;
+        else if (before == LONG_MAX)
+          before = judged[k].source;
+      }
       m_asideDrawingEntries.push_back({.plotType = entry.plotType,
                                        .transformationKey = entry.transformationKey,
                                        .sourceID = j.sourceStands ? j.source : id::invalidID,
                                        .drawingID = j.drawingStands ? j.drawing : id::invalidID,
-                                       .saved = j.sourceStands ? entry.drawing : entry.source});
+                                       .saved = j.sourceStands ? entry.drawing : entry.source,
+                                       .after = after,
+                                       .before = before});
     } else {
       PostSavedValueRepaired(L"TransSrcDwg", entry.source, AString(L"dropped"));
     }
@@ -490,11 +566,20 @@ long PlotDisplayDataManager::TakeAsideDrawingID(int plotType, long transformatio
     m_asideDrawingLists.erase(list);
     return taken;
   }
-  const auto waiting = std::find_if(
-      m_asideDrawingEntries.begin(), m_asideDrawingEntries.end(), [&](const AsideDrawingEntry& a) {
-        return a.plotType == plotType && a.transformationKey == transformationKey &&
-               a.sourceID == id::invalidID;
-      });
+  // A drawing whose source id was damaged is the one of a source that fits where its entry
+  // stood in the ascending list; another source asking under the key takes a new drawing.
+  auto waits = [&](const AsideDrawingEntry& a) {
+    return a.plotType == plotType && a.transformationKey == transformationKey &&
+           a.sourceID == id::invalidID && a.after < sourceID && sourceID < a.before;
+  };
+  // The source the entry names takes it back first.
+  auto waiting = std::find_if(m_asideDrawingEntries.begin(), m_asideDrawingEntries.end(),
+                              [&](const AsideDrawingEntry& a) {
+                                long saved = id::invalidID;
+                                return waits(a) && a.saved.GetValue(saved) && saved == sourceID;
+                              });
+  if (waiting == m_asideDrawingEntries.end())
+    waiting = std::find_if(m_asideDrawingEntries.begin(), m_asideDrawingEntries.end(), waits);
   if (waiting == m_asideDrawingEntries.end()) return id::invalidID;
   const long taken = waiting->drawingID;
   // The source that was judged the wrong one may yet be the one asking: nothing is repaired.
