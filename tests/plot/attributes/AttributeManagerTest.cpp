@@ -5,6 +5,7 @@
 #include "plot/CurveRenderAttribute.h"
 #include "plot/FontAttribute.h"
 #include "plot/LineAxisRenderAttribute.h"
+#include "plot/OverlayLayoutAttribute.h"
 #include "plot/PlotAttributeImpl.h"
 #include "plot/PlotAttributeManager.h"
 #include "plot/PlotAttributeServer.h"
@@ -132,8 +133,10 @@ TEST_F(AttributeManagerTest, SavesAndReadsBackEveryStore) {
   CurveRenderAttribute* docDefault = nullptr;
   manager.GetDocDefaultAttribForEdit(&docDefault);
   docDefault->SetCurveSymbolFrequency(30);
-  // A view store (any class stored directly in it).
-  manager.GetViewAttribStore(7, true)->SetAttrib(Curve(8), 1);
+  // A view store, which keeps the view's own settings.
+  auto* layout = new OverlayLayoutAttribute();
+  layout->SetLayout(RECT{10, 20, 300, 400}, true, false);
+  manager.GetViewAttribStore(7, true)->SetAttrib(layout, 1);
   io::CBlock block(L"PlotDisplayDataManager");
   manager.DoDataExchange(block, false);
   EXPECT_EQ((std::vector<std::wstring>{L"DocAttributes", L"DocDefaultAttributes",
@@ -148,8 +151,11 @@ TEST_F(AttributeManagerTest, SavesAndReadsBackEveryStore) {
   EXPECT_EQ(2, curve->GetCurveSymbolFrequency());
   back.GetDocAttrib(&curve, 2);
   EXPECT_EQ(30, curve->GetCurveSymbolFrequency());
-  back.GetViewAttrib(7, &curve, 1);
-  EXPECT_EQ(8, curve->GetCurveSymbolFrequency());
+  const OverlayLayoutAttribute* read = nullptr;
+  back.GetViewAttrib(7, &read, 1);
+  ASSERT_NE(nullptr, read);
+  EXPECT_EQ(300, read->m_boundingRect.right);
+  EXPECT_TRUE(read->m_modifySize);
 }
 
 TEST_F(AttributeManagerTest, ReadsAnOlderBlockWithTheStoreMapDirectlyInside) {
