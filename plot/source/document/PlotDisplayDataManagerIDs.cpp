@@ -44,6 +44,19 @@ AString IDText(long id) {
   return id == id::invalidID ? AString(L"-") : AString::Format(L"%ld", id);
 }
 
+// Whether a drawing listed for the source `id` has its place kept in a class that `kind` draws.
+bool HasDrawingOfKind(const std::vector<std::pair<long, long>>& drawings, const Owners& placed,
+                      long id, SavedOwnerCandidates::Kind kind) {
+  return std::any_of(drawings.begin(), drawings.end(), [&](const std::pair<long, long>& entry) {
+    const auto places = placed.find(entry.second);
+    return entry.first == id && places != placed.end() &&
+           std::any_of(places->second.begin(), places->second.end(),
+                       [kind](const VelmarTypeInfo& type) {
+                         return SavedOwnerCandidates::DrawnByKind(type, kind);
+                       });
+  });
+}
+
 }  // namespace
 
 bool PlotDisplayDataManager::InIDRange(long id) { return id >= id::initialID && id <= kLastID; }
@@ -704,14 +717,7 @@ void PlotDisplayDataManager::RepairStockIDs(std::map<AString, io::CBlock_value> 
           return SavedOwnerCandidates::KeptByKind(type, kind);
         }))
       return true;
-    return std::any_of(drawings.begin(), drawings.end(), [&](const std::pair<long, long>& entry) {
-      const auto places = placed.find(entry.second);
-      return entry.first == id && places != placed.end() &&
-             std::any_of(places->second.begin(), places->second.end(),
-                         [kind](const VelmarTypeInfo& type) {
-                           return SavedOwnerCandidates::DrawnByKind(type, kind);
-                         });
-    });
+    return HasDrawingOfKind(drawings, placed, id, kind);
   };
   // A name of a kind with none of its kind's settings under its id, while they wait under an id
   // nothing claims, lost its id.
@@ -882,14 +888,7 @@ long PlotDisplayDataManager::TakeWaitingStockID(const AString& name) {
       return true;
     // A kind whose settings are its drawings' (a marker legend's or a data table's place) is
     // known by them.
-    return std::any_of(drawings.begin(), drawings.end(), [&](const std::pair<long, long>& entry) {
-      const auto places = drawn.find(entry.second);
-      return entry.first == id && places != drawn.end() &&
-             std::any_of(places->second.begin(), places->second.end(),
-                         [ownKind](const VelmarTypeInfo& type) {
-                           return SavedOwnerCandidates::DrawnByKind(type, ownKind);
-                         });
-    });
+    return HasDrawingOfKind(drawings, drawn, id, ownKind);
   };
   std::vector<long> found;
   for (long id : m_waitingStockIDs)
